@@ -1,0 +1,90 @@
+// The flight controls as data: one table of scroll bars, the state of every
+// control a handler reads or writes, and the handlers themselves. The window
+// and the headless runner both drive this one model, so the toolkit's event
+// rules live here once:
+//   - a bar's change handler runs only when its clamped position differs;
+//   - a radio button's handler runs only when it becomes checked;
+//   - a check box's click handler runs only when its state changes;
+//   - a disabled button ignores clicks.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "state.h"
+
+namespace airlark {
+
+struct BarSpec {
+    int number;            // K of ScrollBarK
+    std::int32_t min;
+    std::int32_t max;
+    std::int32_t design;   // position at start-up
+    std::int32_t largeChange;
+    bool vertical;         // minimum at the top
+};
+
+inline constexpr int kBarCount = 21;
+inline constexpr int kEditCount = 19;
+inline constexpr int kButtonCount = 13;
+inline constexpr int kCheckBoxCount = 4;
+
+// Bar K at index K - 1.
+extern const std::array<BarSpec, kBarCount> kBars;
+const BarSpec& BarSpecOf(int k);
+
+// What the window shows; indices are the control numbers (slot 0 unused).
+struct ControlState {
+    std::array<std::int32_t, kBarCount + 1> bar{};
+    std::array<std::string, kEditCount + 1> edit{};
+    std::array<bool, kCheckBoxCount + 1> checked{};
+    bool radio1Static = false;      // RadioButton1
+    bool radio2Following = true;    // RadioButton2
+    std::array<bool, kButtonCount + 1> buttonEnabled{};
+    bool zoomBarVisible = true;     // ScrollBar7
+    bool zoomCaptionEnabled = true; // Label7
+    bool panelVisible = false;      // Panel1
+    std::string button13Caption;
+    bool osdVisible = false;        // Label8, Label10, Label13, Label14, Image2, Image3
+    std::string label27, label29, label30, label47, label48;  // settings panel texts
+};
+
+class Cockpit {
+public:
+    // Controls at their design values; no handler runs.
+    Cockpit(Simulation& sim, char decimal);
+
+    // The window's creation handler for the variables: start-up values in
+    // their order, with the wing area and wing loading labels.
+    void FormCreate();
+
+    // User actions. Each returns whether a handler ran.
+    bool MoveBar(int k, std::int64_t position);   // clamped to the bar's range
+    bool ClickButton(int k);
+    bool SetCheck(int k, bool ticked);
+    bool ClickRadio(int k);                        // 1 static, 2 following
+
+    const ControlState& ui() const { return ui_; }
+    char decimal() const { return decimal_; }
+    bool followingCamera() const { return ui_.radio2Following; }
+    bool staticCamera() const { return ui_.radio1Static; }
+
+    // Raised by Button3 (About) and after the wing's span or chord changed
+    // (the chart must be redrawn), for the window to act on.
+    std::function<void()> onAbout;
+    std::function<void()> onWingShapeChanged;
+
+private:
+    void BarChanged(int k);
+    void WingShapeUpdate();
+    void StabShapeUpdate();
+    void WingLoadingUpdate();
+
+    Simulation& sim_;
+    char decimal_;
+    ControlState ui_;
+};
+
+}  // namespace airlark

@@ -1,0 +1,23 @@
+// Texts of the readout labels; the decimal separator is the caller's locale.
+#pragma once
+
+#include <string>
+
+#include "state.h"
+
+namespace airlark {
+
+// Fixed point with one decimal: the magnitude to the nearest tenth, a tie
+// away from zero; a minus sign only when the result is not zero.
+std::string FormatReadout(double value, char decimal);
+
+struct LabelTexts {
+    std::string Label16, Label17, Label18, Label19, Label20, Label21;  // group A
+    std::string Label12;                                             // group A, grams
+    std::string Label10;                                             // group B
+    std::string Label8, Label13, Label14;                            // group C
+};
+
+LabelTexts FormatLabels(const Readouts& r, char decimal);
+
+}  // namespace airlark

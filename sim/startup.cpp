@@ -1,0 +1,105 @@
+#include <cmath>
+#include <numbers>
+
+#include "flight.h"
+
+namespace airlark {
+
+float InertiaFor(float stabX, float mass)
+{
+    // (|1.3 x StabX|)^2 x (Mass x 1 / 12) + 0.001, read left to right.
+    const double arm = std::fabs(1.3 * double(stabX));
+    return float(arm * arm * (double(mass) * 1.0 / 12.0) + 0.001);
+}
+
+void SetStartupValues(Simulation& s)
+{
+    RunControl& run = s.run;
+    StepQuantities& q = s.step;
+    Parameters& p = s.par;
+    BodyState& b = s.body;
+
+    run.Dt = 0.01f;
+    run.Scale = 351;
+    q.Gravity = 0;
+    p.Rho = 1.2f;
+    p.Mass = 0.7f;
+
+    p.WingSpan = 1.26f;
+    p.WingChord = 0.17f;
+    p.WingArea = float(double(p.WingSpan) * double(p.WingChord));
+    p.WingAR = float(double(p.WingSpan) / double(p.WingChord));
+
+    p.StabSpan = 0.43f;
+    p.StabChord = 0.09f;
+    p.StabArea = float(double(p.StabSpan) * double(p.StabChord));
+
+    q.PropAngle = float(std::numbers::pi / 2);
+    p.PropPitch = 0.15f;
+    p.MaxThrust = 7;
+    p.MotorRps = 25;
+    p.Voltage = 11;
+    q.Throttle = 0;
+
+    p.WingAngle = 0.05235988f;  // 3 degrees
+    p.ElevatorAngle = 0;
+    p.ThrustAngle = 0;
+
+    p.PropX = 0.25f;
+    p.PropY = 0;
+    p.StabX = -0.51f;
+    p.StabY = 0.16f;
+    p.WingX = 0;
+    p.WingY = -0.0f;  // negative zero, as the design leaves it
+
+    p.WingStallAngle = 0.42f;
+    p.StabStallAngle = 0.35f;
+
+    p.Inertia = InertiaFor(p.StabX, p.Mass);
+
+    b.X0 = 3;
+    b.Y0 = 7;
+    b.Pitch0 = 0;
+
+    const double c = std::cos(double(b.Pitch0));
+    const double sn = std::sin(double(b.Pitch0));
+    q.StabWX = float(c * p.StabX - sn * p.StabY);
+    q.StabWY = float(sn * p.StabX + c * p.StabY);
+    q.WingWX = float(c * p.WingX - sn * p.WingY);
+    q.WingWY = float(sn * p.WingX + c * p.WingY);
+
+    b.Vx0 = 0;
+    b.Vy0 = 0;
+    b.Omega0 = 0;
+}
+
+void UpdateNU(Simulation& s)
+{
+    BodyState& b = s.body;
+    b.X0 = b.X1;
+    b.Y0 = b.Y1;
+    b.Pitch0 = b.Pitch1;
+    b.Vx0 = b.Vx1;
+    b.Vy0 = b.Vy1;
+    b.Omega0 = b.Omega1;
+}
+
+void StartRun(Simulation& s)
+{
+    s.run.Started = true;
+}
+
+void StopRun(Simulation& s)
+{
+    s.run.Started = false;
+    s.step.Gravity = 0;
+    BodyState& b = s.body;
+    b.X0 = 3;
+    b.Y0 = 7;
+    b.Pitch0 = 0;
+    b.Vx0 = 0;
+    b.Vy0 = 0;
+    b.Omega0 = 0;
+}
+
+}  // namespace airlark
