@@ -1,0 +1,23 @@
+// The two cameras: they turn the outline tables, the vector ends and (for the
+// following camera) the background dots into pixels of the w x h picture.
+// A scaled offset is rounded half to even on its own, then the integer centre
+// is added; every pixel value saturates at the int32 range.
+#pragma once
+
+#include <cstdint>
+
+#include "state.h"
+
+namespace airlark {
+
+// Following camera: the CG stays at (w div 2, h div 2), or at (300, 300) while
+// the settings panel covers the upper right of the picture; the dots scroll
+// against the step's displacement and wrap once per axis.
+void CalcDynamicScreenCoords(Simulation& s, std::int32_t w, std::int32_t h, bool panelVisible);
+
+// Static camera: the picture is a window onto the world with the origin at
+// its bottom-left corner. Wraps X1, Y1 back into the window first; leaves the
+// dots and CenterX, CenterY alone.
+void CalcStaticScreenCoords(Simulation& s, std::int32_t w, std::int32_t h);
+
+}  // namespace airlark

@@ -1,0 +1,72 @@
+// A small raster surface over a QImage (Format_RGB32) with the semantics the
+// frame and the chart are written against:
+// - a line from the pen position to a point leaves that end point unpainted,
+//   so a line from a point to itself paints nothing;
+// - a polygon is filled by the odd-even rule (pixels whose top-left corner is
+//   inside, right and bottom edges exclusive), then outlined with the pen;
+// - an ellipse fills the pixels whose centres lie inside the ellipse
+//   inscribed in [left, right) x [top, bottom), its rim in the pen colour;
+// - no antialiasing; everything is clipped to the picture, and coordinates
+//   anywhere in the int32 range cost no more than the visible part.
+// Pen and brush persist between calls, as on the platform's canvas.
+#pragma once
+
+#include <cstdint>
+
+#include <QImage>
+
+namespace airlark {
+
+// Colours are written as $00BBGGRR values (red in the low byte).
+constexpr QRgb FromBgr(std::uint32_t bgr)
+{
+    return 0xff000000u | ((bgr & 0xffu) << 16) | (bgr & 0xff00u) | ((bgr >> 16) & 0xffu);
+}
+
+enum class PenStyle { Solid, Dashed, Dotted };
+enum class BrushStyle { Solid, Clear };
+
+struct Pen {
+    QRgb color = FromBgr(0);
+    PenStyle style = PenStyle::Solid;
+    std::int32_t width = 1;
+};
+
+struct Brush {
+    QRgb color = FromBgr(0xffffff);
+    BrushStyle style = BrushStyle::Solid;
+};
+
+struct CanvasPoint {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+};
+
+class Canvas {
+public:
+    // Draws into image, which must outlive the canvas and stay RGB32 or ARGB32.
+    explicit Canvas(QImage& image);
+
+    Pen pen;
+    Brush brush;
+
+    // Fills [left, right] x [top, bottom], both corners included, with the brush colour.
+    void FillRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
+    void SetPixel(std::int32_t x, std::int32_t y, QRgb color);
+    void MoveTo(std::int32_t x, std::int32_t y);
+    // Paints from the pen position up to, not including, (x, y), which becomes the pen position.
+    void LineTo(std::int32_t x, std::int32_t y);
+    void Polygon(const CanvasPoint* pts, int count);
+    void Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
+
+    CanvasPoint PenPos() const { return pos_; }
+
+private:
+    void Plot(std::int64_t x, std::int64_t y, QRgb color);
+    void StrokeSegment(CanvasPoint a, CanvasPoint b);
+
+    QImage* image_;
+    CanvasPoint pos_;
+};
+
+}  // namespace airlark

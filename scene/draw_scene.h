@@ -1,0 +1,42 @@
+// The flight picture: one 889 x 497 frame painted from nothing on every tick.
+#pragma once
+
+#include <QImage>
+
+#include "canvas.h"
+#include "state.h"
+
+namespace airlark {
+
+struct DrawFlags {
+    bool following = true;  // RadioButton2: following camera (streaks, CG disc)
+    bool axis = false;      // CheckBox1: thrust line
+    bool osd = false;       // CheckBox3: chart marker
+    bool vectors = false;   // CheckBox4: forces and velocities
+};
+
+class FlightPicture {
+public:
+    FlightPicture();
+
+    // Paints the frame from the screen arrays the camera of this tick filled.
+    // With flags.osd it also recomputes the wing's angle of attack for the
+    // chart marker and leaves it, in degrees, in s.step.Alpha.
+    void DrawScene(Simulation& s, const DrawFlags& flags);
+
+    // Show it by copying (QPixmap::fromImage); a QImage copy kept alive would
+    // make the next frame detach and allocate.
+    const QImage& image() const { return image_; }
+    const Canvas& canvas() const { return canvas_; }
+
+private:
+    void DrawStreaks(const Simulation& s);
+    void DrawSilhouette(const Picture& pic);
+    void DrawChartMarker(Simulation& s);
+    void DrawVectors(const Picture& pic);
+
+    QImage image_;
+    Canvas canvas_;
+};
+
+}  // namespace airlark

@@ -1,0 +1,19 @@
+// The model's fixed outlines and the field of background dots.
+#pragma once
+
+#include <cstdint>
+
+#include "state.h"
+
+namespace airlark {
+
+// Sets the five outline tables (fuselage, stabiliser, wing, propeller, thrust
+// axis) to their start-up values, in metres, each in its own frame.
+void FillOutlineTables(Picture& pic);
+
+// Places the 100 dots on whole pixels, uniform over 0 .. w-2 and 0 .. h-2,
+// drawing x then y for each dot. The caller picks the seed (the window takes
+// it from a clock, so the pattern differs between runs). DotScr is untouched.
+void ScatterDots(Picture& pic, std::int32_t w, std::int32_t h, std::uint64_t seed);
+
+}  // namespace airlark
