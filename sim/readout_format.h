@@ -8,8 +8,12 @@
 namespace airlark {
 
 // Fixed point with one decimal: the magnitude to the nearest tenth, a tie
-// away from zero; a minus sign only when the result is not zero.
+// away from zero; a minus sign only when the result is not zero. NaN is
+// written "NAN", infinities "INF" and "-INF".
 std::string FormatReadout(double value, char decimal);
+
+// The same text, appended to out (no temporary string).
+void AppendReadout(std::string& out, double value, char decimal);
 
 struct LabelTexts {
     std::string Label16, Label17, Label18, Label19, Label20, Label21;  // group A
@@ -19,5 +23,9 @@ struct LabelTexts {
 };
 
 LabelTexts FormatLabels(const Readouts& r, char decimal);
+
+// The text of readout label K (8, 10, 12, 13, 14, 16 .. 21) appended to out;
+// any other K appends nothing.
+void AppendLabel(std::string& out, int k, const Readouts& r, char decimal);
 
 }  // namespace airlark

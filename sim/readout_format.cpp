@@ -1,0 +1,113 @@
+#include "readout_format.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <numbers>
+
+namespace airlark {
+
+// |v| x 10 must be exact before rounding: a double's 53 bits times 10 need 57.
+static_assert(std::numeric_limits<long double>::digits >= 57, "needs x87 extended long double");
+
+void AppendReadout(std::string& out, double value, char decimal)
+{
+    if (std::isnan(value)) {
+        out += "NAN";
+        return;
+    }
+    if (std::isinf(value)) {
+        out += value < 0 ? "-INF" : "INF";
+        return;
+    }
+    // Tenths of the magnitude, a tie away from zero (roundl's rule).
+    const long double tenths = std::roundl(std::fabs(static_cast<long double>(value)) * 10.0L);
+
+    char digits[400];  // DBL_MAX x 10 has 310 digits
+    int n = 0;
+    if (tenths < 1e18L) {
+        char rev[24];
+        std::uint64_t u = static_cast<std::uint64_t>(tenths);
+        do {
+            rev[n++] = char('0' + u % 10);
+            u /= 10;
+        } while (u != 0);
+        for (int i = 0; i < n; ++i) digits[i] = rev[n - 1 - i];
+    } else {
+        n = std::snprintf(digits, sizeof digits, "%.0Lf", tenths);
+    }
+
+    if (tenths != 0 && value < 0) out += '-';
+    if (n == 1) out += '0';
+    out.append(digits, std::size_t(n - 1));
+    out += decimal;
+    out += digits[n - 1];
+}
+
+std::string FormatReadout(double value, char decimal)
+{
+    std::string s;
+    AppendReadout(s, value, decimal);
+    return s;
+}
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+double Degrees(float radians)
+{
+    return double(radians) * 180.0 / kPi;
+}
+
+void Append(std::string& out, const char* before, double value, const char* after, char decimal)
+{
+    out += before;
+    AppendReadout(out, value, decimal);
+    out += after;
+}
+
+}  // namespace
+
+void AppendLabel(std::string& out, int k, const Readouts& r, char decimal)
+{
+    // " м/с" ends in a Cyrillic letter in Label19 and Label20, " м/c" in a
+    // Latin one in Label8 and Label13: both as the window has always shown them.
+    switch (k) {
+    case 16: Append(out, "Газ ", r.Throttle, " процентов", decimal); break;
+    case 17: Append(out, "k ", r.ThrottleK, "", decimal); break;
+    case 18: Append(out, "Fупор ", r.StaticThrust, " Н", decimal); break;
+    case 19: Append(out, "Vвинта ", r.PitchSpeed, " м/с", decimal); break;
+    case 20: Append(out, "Vперп ", r.AxialSpeed, " м/с", decimal); break;
+    case 21: Append(out, "Fпроп ", r.Thrust, " Н", decimal); break;
+    case 12: Append(out, "", double(r.Thrust) * 100.0, " г", decimal); break;  // 100 g per newton
+    case 10: Append(out, "Угол атаки: ", Degrees(r.WingAlpha), " градуса", decimal); break;
+    case 8:
+        Append(out, "Скорость: ", r.WingSpeed, " м/c  (", decimal);
+        Append(out, "", double(r.WingSpeed) * 3.6, " км/ч)", decimal);
+        break;
+    case 13: Append(out, "Скороподъёмность: ", r.Vy0, " м/c", decimal); break;
+    case 14: Append(out, "Угол планирования: ", Degrees(r.WingPathAngle), " градуса", decimal); break;
+    default: break;
+    }
+}
+
+LabelTexts FormatLabels(const Readouts& r, char decimal)
+{
+    LabelTexts t;
+    AppendLabel(t.Label16, 16, r, decimal);
+    AppendLabel(t.Label17, 17, r, decimal);
+    AppendLabel(t.Label18, 18, r, decimal);
+    AppendLabel(t.Label19, 19, r, decimal);
+    AppendLabel(t.Label20, 20, r, decimal);
+    AppendLabel(t.Label21, 21, r, decimal);
+    AppendLabel(t.Label12, 12, r, decimal);
+    AppendLabel(t.Label10, 10, r, decimal);
+    AppendLabel(t.Label8, 8, r, decimal);
+    AppendLabel(t.Label13, 13, r, decimal);
+    AppendLabel(t.Label14, 14, r, decimal);
+    return t;
+}
+
+}  // namespace airlark
