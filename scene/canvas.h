@@ -11,9 +11,13 @@
 // Pen and brush persist between calls, as on the platform's canvas.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include <QImage>
+
+#include "state.h"
 
 namespace airlark {
 
@@ -23,6 +27,9 @@ constexpr QRgb FromBgr(std::uint32_t bgr)
     return 0xff000000u | ((bgr & 0xffu) << 16) | (bgr & 0xff00u) | ((bgr >> 16) & 0xffu);
 }
 
+// Dashed: 18 pixels drawn, 6 left; dotted: 3 and 3, counted from each line's
+// start. The gaps take the brush colour while the brush is solid and are left
+// untouched while it is clear.
 enum class PenStyle { Solid, Dashed, Dotted };
 enum class BrushStyle { Solid, Clear };
 
@@ -37,36 +44,40 @@ struct Brush {
     BrushStyle style = BrushStyle::Solid;
 };
 
-struct CanvasPoint {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-};
+using CanvasPoint = ScreenPoint;
 
 class Canvas {
 public:
     // Draws into image, which must outlive the canvas and stay RGB32 or ARGB32.
     explicit Canvas(QImage& image);
 
-    Pen pen;
+    Pen pen;      // a width w paints w pixels across the line, along its minor axis
     Brush brush;
 
-    // Fills [left, right] x [top, bottom], both corners included, with the brush colour.
+    // Fills [left, right) x [top, bottom) with the brush (nothing when it is clear).
     void FillRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
     void SetPixel(std::int32_t x, std::int32_t y, QRgb color);
     void MoveTo(std::int32_t x, std::int32_t y);
     // Paints from the pen position up to, not including, (x, y), which becomes the pen position.
     void LineTo(std::int32_t x, std::int32_t y);
-    void Polygon(const CanvasPoint* pts, int count);
+    // Closed outline through count points; the pen position does not move.
+    void Polygon(const CanvasPoint* pts, std::size_t count);
+    // Nothing when right <= left or bottom <= top.
     void Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
 
     CanvasPoint PenPos() const { return pos_; }
 
 private:
-    void Plot(std::int64_t x, std::int64_t y, QRgb color);
+    void Bind();
+    void Span(std::int64_t y, std::int64_t x0, std::int64_t x1, QRgb color);
     void StrokeSegment(CanvasPoint a, CanvasPoint b);
 
     QImage* image_;
     CanvasPoint pos_;
+    // Bound to the image at the start of every operation.
+    QRgb* bits_ = nullptr;
+    std::int64_t stride_ = 0, width_ = 0, height_ = 0;
+    std::vector<std::int64_t> crossings_;  // polygon scratch, grown once
 };
 
 }  // namespace airlark

@@ -1,0 +1,128 @@
+#include "cameras.h"
+
+#include <cmath>
+
+#include "rounding.h"
+#include "saturate.h"
+#include "world_wrap.h"
+
+namespace airlark {
+
+namespace {
+
+// Turns model points by one angle; cos and sin are taken once per table.
+struct Turn {
+    explicit Turn(double angle) : c(std::cos(angle)), s(std::sin(angle)) {}
+    double X(ModelPoint p) const { return double(p.x) * c - double(p.y) * s; }
+    double Y(ModelPoint p) const { return double(p.x) * s + double(p.y) * c; }
+    double c, s;
+};
+
+// An offset (u, v) in metres becomes a pixel: the scaled offset is rounded on
+// its own and the integer centre added after, so a scaled offset ending in
+// exactly one half goes to the even neighbour whatever the centre.
+struct Projector {
+    double scale;
+    std::int32_t cx, cy;
+    ScreenPoint operator()(double u, double v) const
+    {
+        return {AddSat(RoundHalfEven(u * scale), cx), SubSat(cy, RoundHalfEven(v * scale))};
+    }
+};
+
+template <std::size_t N>
+void ProjectTable(std::array<ScreenPoint, N>& dst, const std::array<ModelPoint, N>& src,
+                  double ox, double oy, const Turn& t, const Projector& proj)
+{
+    for (std::size_t i = 0; i < N; ++i) dst[i] = proj(ox + t.X(src[i]), oy + t.Y(src[i]));
+}
+
+// Outlines and vector ends around the CG at (x0, y0) metres: (0, 0) for the
+// following camera, the world position for the static one.
+void ProjectModel(Simulation& s, double x0, double y0, const Projector& proj)
+{
+    const StepQuantities& q = s.step;
+    const Parameters& p = s.par;
+    Picture& pic = s.pic;
+    const double theta = double(s.body.Pitch1);
+    const Turn body(theta);
+
+    ProjectTable(pic.FuselageScr, pic.FuselagePts, x0, y0, body, proj);
+
+    const double wingX = x0 + double(q.WingWX);
+    const double wingY = y0 + double(q.WingWY);
+    ProjectTable(pic.WingScr, pic.WingPts, wingX, wingY, Turn(theta + double(p.WingAngle)), proj);
+
+    const double stabX = x0 + double(q.StabWX);
+    const double stabY = y0 + double(q.StabWY);
+    ProjectTable(pic.StabScr, pic.StabPts, stabX, stabY, Turn(theta + double(p.ElevatorAngle)), proj);
+
+    // The propeller point is turned here from the body frame; the wing and
+    // stabiliser points come already turned from the step.
+    const ModelPoint propPoint{p.PropX, p.PropY};
+    const double propX = x0 + body.X(propPoint);
+    const double propY = y0 + body.Y(propPoint);
+    const Turn thrust(theta + double(p.ThrustAngle));
+    ProjectTable(pic.PropScr, pic.PropPts, propX, propY, thrust, proj);
+    ProjectTable(pic.AxisScr, pic.AxisPts, propX, propY, thrust, proj);
+
+    // 30 N or 30 m/s is drawn one metre long.
+    auto tip = [&](double ax, double ay, float vx, float vy) {
+        return proj(ax + double(vx) / 30.0, ay + double(vy) / 30.0);
+    };
+    pic.WingLiftTip = tip(wingX, wingY, q.WingLiftX, q.WingLiftY);
+    pic.WingDragTip = tip(wingX, wingY, q.WingDragX, q.WingDragY);
+    pic.WingVelTip = tip(wingX, wingY, q.WingVx, q.WingVy);
+    pic.WingCenter = proj(wingX, wingY);
+    pic.StabLiftTip = tip(stabX, stabY, q.StabLiftX, q.StabLiftY);
+    pic.StabDragTip = tip(stabX, stabY, q.StabDragX, q.StabDragY);
+    pic.StabVelTip = tip(stabX, stabY, q.StabVx, q.StabVy);
+    pic.StabCenter = proj(stabX, stabY);
+}
+
+// One axis of a dot: moved by the step's displacement in pixels, then one
+// correction by the picture size (strict comparisons: 0 and size stay).
+float ScrollDot(float d, double shift, std::int32_t size)
+{
+    d = float(double(d) + shift);
+    if (double(d) > double(size)) d = float(double(d) - double(size));
+    if (d < 0) d = float(double(d) + double(size));
+    return d;
+}
+
+void ScrollDots(Simulation& s, std::int32_t w, std::int32_t h)
+{
+    const BodyState& b = s.body;
+    const double scale = double(s.run.Scale);
+    // Against the motion: forward flight moves the dots left, a climb moves them down.
+    const double dx = -((double(b.X1) - double(b.X0)) * scale);
+    const double dy = (double(b.Y1) - double(b.Y0)) * scale;
+    for (std::size_t i = 0; i < s.pic.DotPts.size(); ++i) {
+        DotPos& d = s.pic.DotPts[i];
+        ScreenPoint& scr = s.pic.DotScr[i];
+        d.x = ScrollDot(d.x, dx, w);
+        scr.x = RoundHalfEven(d.x);
+        d.y = ScrollDot(d.y, dy, h);
+        scr.y = RoundHalfEven(d.y);
+    }
+}
+
+}  // namespace
+
+void CalcDynamicScreenCoords(Simulation& s, std::int32_t w, std::int32_t h, bool panelVisible)
+{
+    // The settings panel covers the upper right; the model moves below-left of it.
+    s.run.CenterX = panelVisible ? 300 : w / 2;
+    s.run.CenterY = panelVisible ? 300 : h / 2;
+    ScrollDots(s, w, h);
+    ProjectModel(s, 0.0, 0.0, Projector{double(s.run.Scale), s.run.CenterX, s.run.CenterY});
+}
+
+void CalcStaticScreenCoords(Simulation& s, std::int32_t w, std::int32_t h)
+{
+    WrapWorld(s.body, s.run.Scale, w, h);
+    // World x = 0 is column 0, world y = 0 is row h, just below the picture.
+    ProjectModel(s, double(s.body.X1), double(s.body.Y1), Projector{double(s.run.Scale), 0, h});
+}
+
+}  // namespace airlark

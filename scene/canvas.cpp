@@ -1,0 +1,245 @@
+#include "canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace airlark {
+
+namespace {
+
+// Products of two int32-range deltas can pass 2^63 once doubled.
+__extension__ typedef __int128 Wide;
+
+// Rounds num / den up; den > 0.
+Wide CeilDiv(Wide num, Wide den)
+{
+    return num >= 0 ? (num + den - 1) / den : -((-num) / den);
+}
+
+std::int64_t Clamp64(Wide v, std::int64_t lo, std::int64_t hi)
+{
+    return v < lo ? lo : v > hi ? hi : std::int64_t(v);
+}
+
+struct DashPattern {
+    std::int64_t period;
+    std::int64_t on;
+};
+
+DashPattern PatternOf(PenStyle style)
+{
+    switch (style) {
+    case PenStyle::Dashed: return {24, 18};
+    case PenStyle::Dotted: return {6, 3};
+    case PenStyle::Solid: break;
+    }
+    return {1, 1};
+}
+
+}  // namespace
+
+Canvas::Canvas(QImage& image) : image_(&image)
+{
+    crossings_.reserve(64);
+}
+
+void Canvas::Bind()
+{
+    bits_ = reinterpret_cast<QRgb*>(image_->bits());
+    stride_ = image_->bytesPerLine() / std::int64_t(sizeof(QRgb));
+    width_ = image_->width();
+    height_ = image_->height();
+}
+
+void Canvas::Span(std::int64_t y, std::int64_t x0, std::int64_t x1, QRgb color)
+{
+    if (y < 0 || y >= height_) return;
+    x0 = std::max<std::int64_t>(x0, 0);
+    x1 = std::min(x1, width_);
+    if (x0 >= x1) return;
+    QRgb* row = bits_ + y * stride_;
+    std::fill(row + x0, row + x1, color);
+}
+
+void Canvas::FillRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)
+{
+    if (brush.style == BrushStyle::Clear) return;
+    Bind();
+    const std::int64_t y0 = std::max<std::int64_t>(top, 0);
+    const std::int64_t y1 = std::min<std::int64_t>(bottom, height_);
+    for (std::int64_t y = y0; y < y1; ++y) Span(y, left, right, brush.color);
+}
+
+void Canvas::SetPixel(std::int32_t x, std::int32_t y, QRgb color)
+{
+    Bind();
+    Span(y, x, std::int64_t(x) + 1, color);
+}
+
+void Canvas::MoveTo(std::int32_t x, std::int32_t y)
+{
+    pos_ = {x, y};
+}
+
+void Canvas::LineTo(std::int32_t x, std::int32_t y)
+{
+    Bind();
+    StrokeSegment(pos_, {x, y});
+    pos_ = {x, y};
+}
+
+// Pixel k (0 <= k < n, n the longer extent) of a line lies k steps along the
+// major axis and floor((2k * minor extent + n) / 2n) along the minor one. Only
+// the steps whose pixels can reach the picture are walked, starting with the
+// exact error term, so a far end point costs nothing extra.
+void Canvas::StrokeSegment(CanvasPoint a, CanvasPoint b)
+{
+    const std::int64_t dx = std::int64_t(b.x) - a.x;
+    const std::int64_t dy = std::int64_t(b.y) - a.y;
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const std::int64_t dMa = xMajor ? dx : dy;
+    const std::int64_t dMi = xMajor ? dy : dx;
+    const std::int64_t n = std::llabs(dMa);
+    const std::int64_t aMi = std::llabs(dMi);
+    if (n == 0) return;  // the end point is never painted
+    const std::int64_t ma = xMajor ? a.x : a.y;
+    const std::int64_t mi = xMajor ? a.y : a.x;
+    const std::int64_t sMa = dMa < 0 ? -1 : 1;
+    const std::int64_t sMi = dMi < 0 ? -1 : 1;
+    const std::int64_t limMa = xMajor ? width_ : height_;
+    const std::int64_t limMi = xMajor ? height_ : width_;
+    const std::int64_t w = std::clamp<std::int64_t>(pen.width, 1, 4096);
+    const std::int64_t offLo = -(w - 1) / 2;
+    const std::int64_t offHi = w / 2;
+
+    // Steps whose major coordinate is inside.
+    std::int64_t k0 = 0, k1 = n;
+    if (sMa > 0) {
+        k0 = std::max(k0, -ma);
+        k1 = std::min(k1, limMa - ma);
+    } else {
+        k0 = std::max(k0, ma - (limMa - 1));
+        k1 = std::min(k1, ma + 1);
+    }
+    // Minor offsets q(k) that can still reach a row (column) inside.
+    const std::int64_t qMin = sMi > 0 ? -offHi - mi : mi - limMi + offLo + 1;
+    const std::int64_t qMax = sMi > 0 ? limMi - offLo - 1 - mi : mi + offHi;
+    if (aMi == 0) {
+        if (qMin > 0 || qMax < 0) return;
+    } else {
+        // q(k) >= Q from k = ceil((2nQ - n) / (2 aMi)) on.
+        const Wide twoN = Wide(2) * n;
+        const Wide twoA = Wide(2) * aMi;
+        k0 = std::max(k0, Clamp64(CeilDiv(twoN * qMin - n, twoA), 0, n));
+        k1 = std::min(k1, Clamp64(CeilDiv(twoN * (Wide(qMax) + 1) - n, twoA), 0, n));
+    }
+    if (k0 >= k1) return;
+
+    const Wide num = Wide(2) * k0 * aMi + n;
+    std::int64_t q = std::int64_t(num / (Wide(2) * n));
+    std::int64_t r = std::int64_t(num % (Wide(2) * n));
+    const DashPattern dash = PatternOf(pen.style);
+    const bool gapsPainted = brush.style == BrushStyle::Solid;
+    for (std::int64_t k = k0; k < k1; ++k) {
+        const bool on = k % dash.period < dash.on;
+        if (on || gapsPainted) {
+            const QRgb color = on ? pen.color : brush.color;
+            const std::int64_t major = ma + sMa * k;
+            const std::int64_t minor = mi + sMi * q;
+            for (std::int64_t off = offLo; off <= offHi; ++off) {
+                if (xMajor) Span(minor + off, major, major + 1, color);
+                else Span(major, minor + off, minor + off + 1, color);
+            }
+        }
+        r += 2 * aMi;
+        if (r >= 2 * n) {
+            r -= 2 * n;
+            ++q;
+        }
+    }
+}
+
+// Odd-even fill sampled at the pixels' top-left corners, so right and bottom
+// edges are exclusive; the pen's outline then covers the border.
+void Canvas::Polygon(const CanvasPoint* pts, std::size_t count)
+{
+    if (count == 0) return;
+    Bind();
+    if (brush.style == BrushStyle::Solid && count >= 3) {
+        std::int64_t yTop = pts[0].y, yEnd = pts[0].y;
+        for (std::size_t i = 1; i < count; ++i) {
+            yTop = std::min<std::int64_t>(yTop, pts[i].y);
+            yEnd = std::max<std::int64_t>(yEnd, pts[i].y);
+        }
+        yTop = std::max<std::int64_t>(yTop, 0);
+        yEnd = std::min(yEnd, height_);
+        for (std::int64_t y = yTop; y < yEnd; ++y) {
+            crossings_.clear();
+            for (std::size_t i = 0; i < count; ++i) {
+                CanvasPoint p = pts[i];
+                CanvasPoint e = pts[(i + 1) % count];
+                if (p.y == e.y) continue;
+                if (p.y > e.y) std::swap(p, e);
+                if (y < p.y || y >= e.y) continue;
+                const Wide run = Wide(y - p.y) * (std::int64_t(e.x) - p.x);
+                crossings_.push_back(p.x + std::int64_t(CeilDiv(run, std::int64_t(e.y) - p.y)));
+            }
+            std::sort(crossings_.begin(), crossings_.end());
+            for (std::size_t i = 0; i + 1 < crossings_.size(); i += 2)
+                Span(y, crossings_[i], crossings_[i + 1], brush.color);
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) StrokeSegment(pts[i], pts[(i + 1) % count]);
+}
+
+void Canvas::Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)
+{
+    if (right <= left || bottom <= top) return;
+    Bind();
+    const double cx = (double(left) + double(right)) / 2;
+    const double cy = (double(top) + double(bottom)) / 2;
+    const double rx = (double(right) - double(left)) / 2;
+    const double ry = (double(bottom) - double(top)) / 2;
+    // Pixels of row y whose centres lie inside: [first, last].
+    auto row = [&](std::int64_t y, std::int64_t& first, std::int64_t& last) {
+        if (y < top || y >= bottom) return false;
+        const double v = (double(y) + 0.5 - cy) / ry;
+        const double t = 1 - v * v;
+        if (t < 0) return false;
+        const double half = rx * std::sqrt(t);
+        first = std::int64_t(std::ceil(cx - half - 0.5));
+        last = std::int64_t(std::floor(cx + half - 0.5));
+        return first <= last;
+    };
+    const std::int64_t y0 = std::max<std::int64_t>(top, 0);
+    const std::int64_t y1 = std::min<std::int64_t>(bottom, height_);
+    for (std::int64_t y = y0; y < y1; ++y) {
+        std::int64_t first = 0, last = 0;
+        if (!row(y, first, last)) continue;
+        // Inside pixels with all four neighbours inside take the brush; the rest are the rim.
+        std::int64_t inFirst = first + 1, inEnd = last;
+        std::int64_t f = 0, l = 0;
+        if (row(y - 1, f, l)) {
+            inFirst = std::max(inFirst, f);
+            inEnd = std::min(inEnd, l + 1);
+        } else {
+            inEnd = inFirst;
+        }
+        if (row(y + 1, f, l)) {
+            inFirst = std::max(inFirst, f);
+            inEnd = std::min(inEnd, l + 1);
+        } else {
+            inEnd = inFirst;
+        }
+        if (inFirst >= inEnd) {
+            Span(y, first, last + 1, pen.color);
+            continue;
+        }
+        Span(y, first, inFirst, pen.color);
+        Span(y, inEnd, last + 1, pen.color);
+        if (brush.style == BrushStyle::Solid) Span(y, inFirst, inEnd, brush.color);
+    }
+}
+
+}  // namespace airlark
