@@ -1,0 +1,115 @@
+// airlark-trace [--ticks N] [--decimal C] SCRIPT
+// Flies the model headless from a script of control events and prints one
+// tab-separated row per tick. Exit status: 0 done, 1 output failed, 2 bad
+// command line or bad script (then nothing is written to standard output).
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "trace.h"
+
+namespace {
+
+constexpr std::int64_t kMaxTicks = 1'000'000'000;  // rows are streamed; this only bounds the run time
+
+int Usage(const std::string& fault)
+{
+    std::fprintf(stderr,
+                 "airlark-trace: %s\n"
+                 "usage: airlark-trace [--ticks N] [--decimal C] SCRIPT\n"
+                 "  --ticks N    ticks to run, 0 .. %lld (default 100)\n"
+                 "  --decimal C  decimal separator of the label texts: ',' (default) or '.'\n"
+                 "  SCRIPT       a file of events 'TICK CONTROL [VALUE]', or - for standard input\n",
+                 fault.c_str(), static_cast<long long>(kMaxTicks));
+    return 2;
+}
+
+bool ParseTicks(std::string_view s, std::int64_t& ticks)
+{
+    if (s.empty() || s.size() > 10) return false;
+    std::int64_t v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    if (v > kMaxTicks) return false;
+    ticks = v;
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::int64_t ticks = 100;
+    char decimal = ',';
+    const char* script = nullptr;
+
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        std::string_view value;
+        const auto option = [&](std::string_view name) {
+            if (a == name) {
+                if (i + 1 >= argc) return false;
+                value = argv[++i];
+                return true;
+            }
+            if (a.size() > name.size() && a.substr(0, name.size()) == name && a[name.size()] == '=') {
+                value = a.substr(name.size() + 1);
+                return true;
+            }
+            return false;
+        };
+        if (option("--ticks")) {
+            if (!ParseTicks(value, ticks)) return Usage("--ticks needs a whole number from 0 to 1000000000");
+        } else if (option("--decimal")) {
+            if (value != "," && value != ".") return Usage("--decimal needs ',' or '.'");
+            decimal = value[0];
+        } else if (a == "--ticks" || a == "--decimal") {
+            return Usage(std::string(a) + " needs a value");
+        } else if (a.size() > 1 && a[0] == '-') {
+            return Usage("unknown option '" + std::string(a) + "'");
+        } else if (script) {
+            return Usage("more than one SCRIPT");
+        } else {
+            script = argv[i];
+        }
+    }
+    if (!script) return Usage("missing SCRIPT");
+
+    const bool fromStdin = std::string_view(script) == "-";
+    const std::string name = fromStdin ? "<stdin>" : script;
+    const int fd = fromStdin ? STDIN_FILENO : ::open(script, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        std::fprintf(stderr, "airlark-trace: %s: cannot read: %s\n", name.c_str(), std::strerror(errno));
+        return 2;
+    }
+    // A regular file is checked to its end. Any other source may never end,
+    // so reading stops at the first event beyond the last tick.
+    struct stat st {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+
+    std::vector<airlark::trace::ScriptEvent> events;
+    const auto error = airlark::trace::ReadScript(fd, ticks, !regular, events);
+    if (!fromStdin) ::close(fd);
+    if (error) {
+        std::fprintf(stderr, "airlark-trace: %s:%lld: %s\n", name.c_str(), static_cast<long long>(error->line),
+                     error->message.c_str());
+        return 2;
+    }
+
+    const auto sink = [](std::string_view out) {
+        return std::fwrite(out.data(), 1, out.size(), stdout) == out.size();
+    };
+    if (!airlark::trace::RunTrace(events, ticks, decimal, sink) || std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "airlark-trace: cannot write the rows: %s\n", std::strerror(errno));
+        return 1;
+    }
+    return 0;
+}
