@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygonF>
 #include <QRadialGradient>
 #include <QLinearGradient>
@@ -122,8 +121,8 @@ void AddFuselage(std::vector<Face>& faces) {
   }
 }
 
-// A flying surface as a thin cambered plate: root and tip stations given by
-// leading edge, chord and height; 'side' tilts it (0 horizontal, 1 vertical fin).
+// A flying surface as a thin cambered section swept from root to tip, given by
+// leading-edge points and chords; a fin stands vertical on the fuselage.
 struct Surface {
   Vec rootLe, tipLe;
   double rootChord, tipChord;
@@ -136,8 +135,9 @@ void AddSurface(std::vector<Face>& faces, const Surface& s, int spanSteps, int c
   auto station = [&](double t) {
     Vec le = s.rootLe + t * (s.tipLe - s.rootLe);
     if (!s.vertical) le.z += s.bend * t * t;
-    // Elliptic-ish taper: straight at the root, rounding off at the tip.
-    const double chord = Lerp(s.rootChord, s.tipChord, t) * (t > 0.9 ? std::sqrt(1 - std::pow((t - 0.9) / 0.1, 2) * 0.75) : 1.0);
+    // Straight taper, rounded off over the last tenth of the span.
+    const double round = t > 0.9 ? std::sqrt(1 - 0.75 * std::pow((t - 0.9) / 0.1, 2)) : 1.0;
+    const double chord = Lerp(s.rootChord, s.tipChord, t) * round;
     return std::pair{le, chord};
   };
   auto point = [&](double t, double xi, double sideSign) {
@@ -170,10 +170,14 @@ std::vector<Face> Sailplane() {
   AddFuselage(faces);
   const double dihedral = std::tan(Rad(2.5));
   for (double side : {1.0, -1.0}) {
-    AddSurface(faces, {{0.50, side * 0.2, 0.22}, {0.28, side * 7.6, 0.22 + 7.4 * dihedral}, 0.92, 0.34, 0.14, false, 0.45}, 40, 6);
-    AddSurface(faces, {{-4.14, side * 0.02, 1.42}, {-4.28, side * 1.2, 1.42}, 0.50, 0.30, 0.10, false, 0.0}, 8, 4);
+    // 15 m wing, shoulder-mounted, bending up in flight.
+    const Surface wing{{0.50, side * 0.2, 0.22}, {0.28, side * 7.6, 0.22 + 7.4 * dihedral}, 0.92, 0.34, 0.14, false, 0.45};
+    AddSurface(faces, wing, 40, 6);
+    const Surface tailplane{{-4.14, side * 0.02, 1.42}, {-4.28, side * 1.2, 1.42}, 0.50, 0.30, 0.10, false, 0.0};
+    AddSurface(faces, tailplane, 8, 4);
   }
-  AddSurface(faces, {{-3.72, 0.0, 0.05}, {-4.18, 0.0, 1.44}, 1.12, 0.66, 0.10, true, 0.0}, 10, 4);
+  const Surface fin{{-3.72, 0.0, 0.05}, {-4.18, 0.0, 1.44}, 1.12, 0.66, 0.10, true, 0.0};
+  AddSurface(faces, fin, 10, 4);
   return faces;
 }
 

@@ -1,0 +1,59 @@
+#include "about_dialog.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+
+#include "icon.h"
+
+// The picture is compiled into this static library; referencing its
+// initialiser here keeps the linker from dropping it from executables.
+static void InitAboutResources() { Q_INIT_RESOURCE(about); }
+
+namespace airlark {
+
+namespace {
+
+QFont DesignFont(const QString& family, int pixelSize, bool bold) {
+  QFont font(family);
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  return font;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font, QPoint at) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setFont(font);
+  label->move(at);
+  label->adjustSize();
+  return label;
+}
+
+}  // namespace
+
+TForm2::TForm2(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+  InitAboutResources();
+  setObjectName(QStringLiteral("Form2"));
+  setWindowTitle(QStringLiteral("О программе"));
+  setWindowIcon(AirlarkIcon());
+  setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11, false));
+  setFixedSize(490, 294);
+
+  Image1 = new QLabel(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setGeometry(16, 16, 256, 260);
+  Image1->setPixmap(QPixmap(QStringLiteral(":/about/about.jpg")));
+
+  Label1 = MakeLabel(this, "Label1", QStringLiteral("Airlark"), DesignFont(QStringLiteral("Calibri"), 32, true), {296, 24});
+  QPalette black = Label1->palette();
+  black.setColor(QPalette::WindowText, Qt::black);
+  Label1->setPalette(black);
+  Label2 = MakeLabel(this, "Label2", QStringLiteral("Версия 1.6.3"), DesignFont(QStringLiteral("Calibri"), 19, true),
+                     {330, 64});
+  Label3 = MakeLabel(this, "Label3", QStringLiteral("2014 г."), font(), {362, 240});
+}
+
+}  // namespace airlark

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+
+namespace airlark {
+
+// The About window: the program's name, version and year beside a picture of
+// a sailplane. Created hidden with the main window as parent; the main window
+// shows it with exec(), and QDialog centres it over its parent on every show.
+class TForm2 : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TForm2(QWidget* parent);
+
+  QLabel* Image1;
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label3;
+};
+
+}  // namespace airlark
