@@ -1,0 +1,417 @@
+#include "form1.h"
+
+#include <chrono>
+#include <functional>
+#include <utility>
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTabWidget>
+
+#include "about_dialog.h"
+#include "cameras.h"
+#include "chart.h"
+#include "design.h"
+#include "flight.h"
+#include "fonts.h"
+#include "hr_timer.h"
+#include "icon.h"
+#include "outlines.h"
+#include "picture_box.h"
+#include "readout_format.h"
+#include "world_wrap.h"
+
+using namespace airlark;
+
+namespace {
+
+constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint
+    | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+    | Qt::WindowCloseButtonHint;
+
+QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+QString Name(const char* kind, int number)
+{
+    return QString::fromLatin1(kind) + QString::number(number);
+}
+
+void Place(QWidget* w, const design::Rect& r) { w->setGeometry(r.x, r.y, r.w, r.h); }
+
+void SetColor(QWidget* w, QPalette::ColorRole role, QColor color)
+{
+    QPalette pal = w->palette();
+    pal.setColor(role, color);
+    w->setPalette(pal);
+}
+
+// Labels that size themselves to their text, as the design's labels do.
+void SetAutoText(QLabel* label, const QString& text)
+{
+    if (label->text() == text) return;
+    label->setText(text);
+    label->adjustSize();
+}
+
+}  // namespace
+
+TForm1::TForm1(char decimal, QWidget* parent)
+    : QWidget(parent, kWindowFlags)
+    , cockpit_(sim_, decimal)
+{
+    RegisterFontSubstitutes();
+    setObjectName("Form1");
+    setWindowTitle("Airlark v1.6.3");
+    setWindowIcon(AirlarkIcon());
+    setFont(WindowFont());
+    setFixedSize(design::kClientWidth, design::kClientHeight);
+
+    BuildControls();
+    BuildPanel();
+    SetFocusOrder();
+    SyncControls();
+    ConnectControls();  // no handler runs while the window is built
+    FormCreate();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+TForm1::~TForm1()
+{
+    // Stop the ticks before any control they write goes away.
+    hrTimer_.reset();
+}
+
+char TForm1::SystemDecimal()
+{
+    const QString point = QLocale::system().decimalPoint();
+    return point == QLatin1String(",") ? ',' : '.';
+}
+
+QWidget* TForm1::Container(int place) const
+{
+    return place == 0 ? const_cast<TForm1*>(this) : tabs_[std::size_t(place)];
+}
+
+void TForm1::BuildControls()
+{
+    // Creation order is stacking order: the flight picture at the bottom,
+    // then the labels over it, the curves, the chart background, and every
+    // control on top.
+    image1_ = new PictureBox(this);
+    image1_->setObjectName("Image1");
+    Place(image1_, design::kImage1);
+    image1_->SetSource(&picture_.image());
+
+    // The panel's tabs exist before any label is placed on them; they join
+    // the window with the panel, after every other control.
+    for (std::size_t t = 1; t < tabs_.size(); ++t) {
+        tabs_[t] = new QWidget;
+        tabs_[t]->setObjectName(Name("TabSheet", int(t)));
+    }
+
+    for (const design::LabelDesign& d : design::Labels()) {
+        auto* label = new QLabel(Container(int(d.place)));
+        labels_[std::size_t(d.number)] = label;
+        label->setObjectName(Name("Label", d.number));
+        label->setTextFormat(Qt::PlainText);
+        Place(label, d.rect);
+        label->setText(QString::fromUtf8(d.caption));
+        switch (d.kind) {
+        case design::LabelKind::Caption:
+            label->adjustSize();
+            break;
+        case design::LabelKind::Osd:
+            SetColor(label, QPalette::WindowText, QColor(192, 192, 192));
+            label->adjustSize();
+            label->hide();
+            break;
+        case design::LabelKind::Readout:
+            label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+            break;
+        case design::LabelKind::Stall:
+            label->setFont(StallFont());
+            SetColor(label, QPalette::WindowText, QColor(255, 255, 0));
+            label->adjustSize();
+            label->hide();
+            break;
+        case design::LabelKind::Superscript:
+            label->setFont(SuperscriptFont());
+            label->adjustSize();
+            break;
+        case design::LabelKind::Underlined: {
+            QFont f = label->font();
+            f.setUnderline(true);
+            label->setFont(f);
+            label->adjustSize();
+            break;
+        }
+        }
+    }
+
+    image3_ = new PictureBox(this);
+    image3_->setObjectName("Image3");
+    Place(image3_, design::kImage3);
+    image3_->hide();
+
+    image2_ = new PictureBox(this);
+    image2_->setObjectName("Image2");
+    Place(image2_, design::kImage2);
+    image2_->SetImage(BlackAsTransparent(ChartBackground()));
+    image2_->hide();
+
+    shape2_ = new Shape(QColor(192, 192, 192), this);
+    shape2_->setObjectName("Shape2");
+    Place(shape2_, design::kShape2);
+    shape1_ = new Shape(QColor(0, 84, 135), this);
+    shape1_->setObjectName("Shape1");
+    Place(shape1_, design::kShape2);
+
+    for (const design::BarDesign& d : design::Bars()) {
+        const BarSpec& spec = BarSpecOf(d.number);
+        auto* bar = new QScrollBar(spec.vertical ? Qt::Vertical : Qt::Horizontal,
+                                   Container(int(d.place)));
+        bars_[std::size_t(d.number)] = bar;
+        bar->setObjectName(Name("ScrollBar", d.number));
+        Place(bar, d.rect);
+        bar->setRange(spec.min, spec.max);
+        bar->setSingleStep(1);
+        bar->setPageStep(spec.largeChange);
+        bar->setValue(spec.design);
+        bar->setFocusPolicy(Qt::StrongFocus);
+    }
+
+    for (const design::EditDesign& d : design::Edits()) {
+        auto* edit = new QLineEdit(Container(int(d.place)));
+        edits_[std::size_t(d.number)] = edit;
+        edit->setObjectName(Name("Edit", d.number));
+        Place(edit, d.rect);
+        edit->setReadOnly(true);
+        // The boxes are as narrow as their longest number; Qt's inner margin
+        // would otherwise scroll a minus sign out of sight.
+        edit->setTextMargins(-1, 0, -1, 0);
+    }
+
+    for (const design::ButtonDesign& d : design::Buttons()) {
+        auto* button = new QPushButton(QString::fromUtf8(d.caption), this);
+        buttons_[std::size_t(d.number)] = button;
+        button->setObjectName(Name("Button", d.number));
+        Place(button, d.rect);
+        if (d.hint) button->setToolTip(QString::fromUtf8(d.hint));
+    }
+
+    for (const design::CheckDesign& d : design::CheckBoxes()) {
+        auto* check = new QCheckBox(QString::fromUtf8(d.caption), this);
+        checks_[std::size_t(d.number)] = check;
+        check->setObjectName(Name("CheckBox", d.number));
+        Place(check, d.rect);
+    }
+
+    radio1_ = new QRadioButton(QStringLiteral("Статичная камера"), this);
+    radio1_->setObjectName("RadioButton1");
+    Place(radio1_, design::kRadioButton1);
+    radio2_ = new QRadioButton(QStringLiteral("Следящая камера"), this);
+    radio2_->setObjectName("RadioButton2");
+    Place(radio2_, design::kRadioButton2);
+}
+
+void TForm1::BuildPanel()
+{
+    panel1_ = new QFrame(this);
+    pageControl1_ = new QTabWidget(panel1_);
+    panel1_->setObjectName("Panel1");
+    panel1_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel1_->setAutoFillBackground(true);
+    Place(panel1_, design::kPanel1);
+    panel1_->hide();
+
+    pageControl1_->setObjectName("PageControl1");
+    Place(pageControl1_, design::kPageControl1);
+    const auto captions = design::TabCaptions();
+    for (std::size_t t = 1; t < tabs_.size(); ++t)
+        pageControl1_->addTab(tabs_[t], QString::fromUtf8(captions[t - 1]));
+    pageControl1_->setCurrentIndex(1);
+
+    radio3_ = new QRadioButton(QStringLiteral("Абстрактный симметричный"), tabs_[4]);
+    radio3_->setObjectName("RadioButton3");
+    Place(radio3_, design::kRadioButton3);
+    radio3_->setChecked(true);
+
+    // The toggle button lies in front of the panel's top right corner.
+    buttons_[13]->raise();
+}
+
+void TForm1::SetFocusOrder()
+{
+    const auto order = design::FocusOrder();
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget* first = findChild<QWidget*>(QString::fromLatin1(order[i - 1]));
+        QWidget* second = findChild<QWidget*>(QString::fromLatin1(order[i]));
+        setTabOrder(first, second);
+    }
+}
+
+void TForm1::ConnectControls()
+{
+    for (int k = 1; k <= kBarCount; ++k) {
+        connect(bars_[std::size_t(k)], &QScrollBar::valueChanged, this, [this, k](int value) {
+            cockpit_.MoveBar(k, value);
+            SyncControls();
+        });
+    }
+    for (int k = 1; k <= kButtonCount; ++k) {
+        connect(buttons_[std::size_t(k)], &QPushButton::clicked, this, [this, k] {
+            cockpit_.ClickButton(k);
+            SyncControls();
+        });
+    }
+    for (int k = 1; k <= kCheckBoxCount; ++k) {
+        connect(checks_[std::size_t(k)], &QCheckBox::toggled, this, [this, k](bool ticked) {
+            cockpit_.SetCheck(k, ticked);
+            SyncControls();
+        });
+    }
+    // A radio button's handler runs only when it becomes checked.
+    const std::pair<QRadioButton*, int> radios[] = {{radio1_, 1}, {radio2_, 2}};
+    for (const auto& [radio, k] : radios) {
+        connect(radio, &QRadioButton::toggled, this, [this, k = k](bool on) {
+            if (!on) return;
+            cockpit_.ClickRadio(k);
+            SyncControls();
+        });
+    }
+    cockpit_.onAbout = [this] { ShowAbout(); };
+    cockpit_.onWingShapeChanged = [this] { RedrawChart(); };
+}
+
+void TForm1::FormCreate()
+{
+    hrTimer_ = std::make_unique<THRTimer>([this](std::function<void()> fn) {
+        QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
+    });
+    hrTimer_->SetInterval(10);
+    hrTimer_->SetOnTimer([this](THRTimer&) { TimerTick(); });
+    hrTimer_->SetEnabled(true);
+    // Qt paints every widget through its backing store: double-buffered.
+
+    cockpit_.FormCreate();
+    SyncControls();  // the wing area and the wing loading with its superscript
+
+    const auto seed = std::chrono::steady_clock::now().time_since_epoch().count();
+    ScatterDots(sim_.pic, kPictureWidth, kPictureHeight, std::uint64_t(seed));
+    FillOutlineTables(sim_.pic);
+    RedrawChart();
+}
+
+void TForm1::CreateAboutWindow()
+{
+    if (about_) return;
+    about_ = new TForm2(this);
+    about_->setWindowIcon(AirlarkIcon());
+}
+
+void TForm1::ShowAbout()
+{
+    CreateAboutWindow();
+    about_->exec();  // ticks keep arriving through the dialog's own loop
+}
+
+void TForm1::TimerTick()
+{
+    if (!sim_.run.Busy) {
+        sim_.run.Busy = true;
+        CalcPhysics(sim_);
+        DrawFlags flags;
+        flags.axis = checks_[1]->isChecked();
+        flags.osd = checks_[3]->isChecked();
+        flags.vectors = checks_[4]->isChecked();
+        if (radio2_->isChecked()) {
+            CalcDynamicScreenCoords(sim_, kPictureWidth, kPictureHeight, cockpit_.ui().panelVisible);
+            flags.following = true;
+            picture_.DrawScene(sim_, flags);
+        }
+        if (radio1_->isChecked()) {
+            CalcStaticScreenCoords(sim_, kPictureWidth, kPictureHeight);
+            flags.following = false;
+            picture_.DrawScene(sim_, flags);
+        }
+        UpdateNU(sim_);
+        ShowReadouts();
+        ++frames_;
+        image1_->update();
+    }
+    sim_.run.Busy = false;
+}
+
+void TForm1::ShowReadouts()
+{
+    const Readouts& r = sim_.readout;
+    const LabelTexts t = FormatLabels(r, cockpit_.decimal());
+    const std::pair<int, const std::string*> texts[] = {
+        {16, &t.Label16}, {17, &t.Label17}, {18, &t.Label18}, {19, &t.Label19},
+        {20, &t.Label20}, {21, &t.Label21}, {10, &t.Label10}, {8, &t.Label8},
+        {13, &t.Label13}, {14, &t.Label14},
+    };
+    for (const auto& [number, text] : texts)
+        SetAutoText(labels_[std::size_t(number)], Text(*text));
+    labels_[12]->setText(Text(t.Label12));
+    shape1_->setGeometry(design::kGaugeLeft, r.GaugeTop, design::kGaugeWidth, r.GaugeHeight);
+    labels_[9]->setVisible(r.Stalled);
+}
+
+void TForm1::RedrawChart()
+{
+    image3_->SetImage(BlackAsTransparent(CxCyDraw(sim_.par)));
+}
+
+void TForm1::SyncControls()
+{
+    const ControlState& ui = cockpit_.ui();
+    for (std::size_t k = 1; k <= kBarCount; ++k) {
+        const QSignalBlocker b(bars_[k]);
+        bars_[k]->setValue(ui.bar[k]);
+    }
+    for (std::size_t k = 1; k <= kEditCount; ++k)
+        edits_[k]->setText(Text(ui.edit[k]));
+    for (std::size_t k = 1; k <= kCheckBoxCount; ++k) {
+        const QSignalBlocker b(checks_[k]);
+        checks_[k]->setChecked(ui.checked[k]);
+    }
+    {
+        const QSignalBlocker b1(radio1_);
+        const QSignalBlocker b2(radio2_);
+        // Checking one unchecks the other (an exclusive button refuses to be
+        // unchecked directly, so the unchecking line is a no-op or redundant).
+        radio1_->setChecked(ui.radio1Static);
+        radio2_->setChecked(ui.radio2Following);
+    }
+    for (std::size_t k = 1; k <= kButtonCount; ++k)
+        buttons_[k]->setEnabled(ui.buttonEnabled[k]);
+
+    bars_[7]->setVisible(ui.zoomBarVisible);
+    labels_[7]->setEnabled(ui.zoomCaptionEnabled);
+    panel1_->setVisible(ui.panelVisible);
+    buttons_[13]->setText(Text(ui.button13Caption));
+    for (QWidget* w : {static_cast<QWidget*>(labels_[8]), static_cast<QWidget*>(labels_[10]),
+                       static_cast<QWidget*>(labels_[13]), static_cast<QWidget*>(labels_[14]),
+                       static_cast<QWidget*>(image2_), static_cast<QWidget*>(image3_)})
+        w->setVisible(ui.osdVisible);
+
+    const std::pair<int, const std::string*> panelTexts[] = {
+        {27, &ui.label27}, {29, &ui.label29}, {30, &ui.label30}, {47, &ui.label47}, {48, &ui.label48},
+    };
+    for (const auto& [number, text] : panelTexts)
+        SetAutoText(labels_[std::size_t(number)], Text(*text));
+    // The superscript "2" follows the wing loading's unit one pixel behind.
+    QLabel* loading = labels_[29];
+    labels_[34]->move(loading->x() + loading->width() + 1, labels_[34]->y());
+}

@@ -1,0 +1,93 @@
+// The main window: every control at its design place, the frame cycle on the
+// UI thread, and the wiring of each control to the Cockpit, which owns what
+// the controls mean. The window only forwards and mirrors.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include <QWidget>
+
+#include "controls.h"
+#include "draw_scene.h"
+#include "state.h"
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTabWidget;
+
+
+namespace airlark {
+class PictureBox;
+class Shape;
+class THRTimer;
+class TForm2;
+}  // namespace airlark
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    // decimal: the separator of one-decimal texts, ',' or '.'.
+    explicit TForm1(char decimal = SystemDecimal(), QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The user's locale's decimal separator, '.' unless it is ','.
+    static char SystemDecimal();
+
+    // Start-up step after the main window: the About window, created hidden.
+    void CreateAboutWindow();
+    airlark::TForm2* AboutWindow() const { return about_; }
+
+    // One frame; called by the timer every Interval.
+    void TimerTick();
+
+    airlark::Simulation& sim() { return sim_; }
+    airlark::Cockpit& cockpit() { return cockpit_; }
+    airlark::THRTimer* HRTimer() const { return hrTimer_.get(); }
+    std::uint64_t FrameCount() const { return frames_; }
+
+private:
+    void BuildControls();
+    void BuildPanel();
+    void SetFocusOrder();
+    void ConnectControls();
+    void FormCreate();
+
+    void SyncControls();
+    void ShowReadouts();
+    void RedrawChart();
+    void ShowAbout();
+
+    QWidget* Container(int place) const;
+
+    airlark::Simulation sim_;
+    airlark::Cockpit cockpit_;
+    airlark::FlightPicture picture_;
+    std::unique_ptr<airlark::THRTimer> hrTimer_;
+    std::uint64_t frames_ = 0;
+    airlark::TForm2* about_ = nullptr;
+
+    // Controls by number; slot 0 unused, as in the design's names.
+    std::array<QScrollBar*, airlark::kBarCount + 1> bars_{};
+    std::array<QLineEdit*, airlark::kEditCount + 1> edits_{};
+    std::array<QPushButton*, airlark::kButtonCount + 1> buttons_{};
+    std::array<QCheckBox*, airlark::kCheckBoxCount + 1> checks_{};
+    std::array<QLabel*, 51> labels_{};
+    QRadioButton* radio1_ = nullptr;
+    QRadioButton* radio2_ = nullptr;
+    QRadioButton* radio3_ = nullptr;
+    airlark::PictureBox* image1_ = nullptr;
+    airlark::PictureBox* image2_ = nullptr;
+    airlark::PictureBox* image3_ = nullptr;
+    airlark::Shape* shape1_ = nullptr;
+    airlark::Shape* shape2_ = nullptr;
+    QFrame* panel1_ = nullptr;
+    QTabWidget* pageControl1_ = nullptr;
+    std::array<QWidget*, 5> tabs_{};
+};

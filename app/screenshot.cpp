@@ -1,0 +1,53 @@
+#include "screenshot.h"
+
+#include <cstdio>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "form1.h"
+#include "hr_timer.h"
+
+namespace airlark {
+
+namespace {
+
+constexpr int kFrames = 420;  // 4.2 s of flight: airborne and climbing
+
+template <typename T>
+T* Control(TForm1& form, const char* name)
+{
+    return form.findChild<T*>(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+QString ScreenshotPath(const QStringList& arguments)
+{
+    const qsizetype i = arguments.indexOf(QStringLiteral("--screenshot"));
+    return i >= 0 && i + 1 < arguments.size() ? arguments[i + 1] : QString();
+}
+
+int TakeScreenshot(TForm1& form, const QString& path)
+{
+    // Frames are driven here, one after another, not by the clock.
+    form.HRTimer()->SetEnabled(false);
+    Control<QCheckBox>(form, "CheckBox3")->setChecked(true);
+    Control<QCheckBox>(form, "CheckBox4")->setChecked(true);
+    Control<QScrollBar>(form, "ScrollBar5")->setValue(-50);  // full throttle
+    Control<QPushButton>(form, "Button1")->click();
+    for (int i = 0; i < kFrames; ++i) {
+        form.TimerTick();
+        QCoreApplication::processEvents();
+    }
+    if (!form.grab().save(path)) {
+        std::fprintf(stderr, "airlark: cannot write %s\n", qPrintable(path));
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace airlark
