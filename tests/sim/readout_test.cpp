@@ -1,0 +1,83 @@
+#include <cfloat>
+#include <cmath>
+#include <numbers>
+
+#include <gtest/gtest.h>
+
+#include "readout_format.h"
+
+namespace airlark {
+namespace {
+
+TEST(FormatReadout, OneDecimalTiesAwayFromZeroSignOnlyWhenNonZero)
+{
+    struct Row {
+        double value;
+        char decimal;
+        const char* text;
+    };
+    const Row rows[] = {
+        {-0.04, ',', "0,0"},
+        {-0.05, ',', "-0,1"},
+        {0.05, ',', "0,1"},
+        {-0.0, ',', "0,0"},
+        {0.0, '.', "0.0"},
+        {0.25, ',', "0,3"},    // exactly halfway: away from zero
+        {-0.25, ',', "-0,3"},
+        {0.35, ',', "0,3"},    // 0.35 is stored just below the tie
+        {12.5, ',', "12,5"},
+        {700.0, ',', "700,0"},
+        {-180.0, ',', "-180,0"},
+        {32.679738, ',', "32,7"},
+        {99.95, '.', "100.0"},
+        {1e20, ',', "100000000000000000000,0"},
+        {NAN, ',', "NAN"},
+        {INFINITY, ',', "INF"},
+        {-INFINITY, ',', "-INF"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.value);
+        EXPECT_EQ(FormatReadout(r.value, r.decimal), r.text);
+    }
+    const std::string huge = FormatReadout(-DBL_MAX, ',');
+    EXPECT_EQ(huge.substr(0, 18), "-17976931348623157");
+    EXPECT_EQ(huge.size(), 1 + 309 + 2u);
+    EXPECT_EQ(huge.substr(huge.size() - 2), ",0");
+}
+
+TEST(FormatLabels, TextsOfEveryReadout)
+{
+    Readouts r;
+    r.Throttle = 100;
+    r.ThrottleK = 1;
+    r.StaticThrust = 7;
+    r.PitchSpeed = 41.25f;
+    r.AxialSpeed = -0.04f;
+    r.Thrust = 7;
+    r.WingAlpha = float(20 * std::numbers::pi / 180);
+    r.WingSpeed = 10;
+    r.Vy0 = -0.05f;
+    r.WingPathAngle = float(-std::numbers::pi);
+    const LabelTexts t = FormatLabels(r, ',');
+    EXPECT_EQ(t.Label16, "Газ 100,0 процентов");
+    EXPECT_EQ(t.Label17, "k 1,0");
+    EXPECT_EQ(t.Label18, "Fупор 7,0 Н");
+    EXPECT_EQ(t.Label19, "Vвинта 41,3 м/с");
+    EXPECT_EQ(t.Label20, "Vперп 0,0 м/с");
+    EXPECT_EQ(t.Label21, "Fпроп 7,0 Н");
+    EXPECT_EQ(t.Label12, "700,0 г");
+    EXPECT_EQ(t.Label10, "Угол атаки: 20,0 градуса");
+    EXPECT_EQ(t.Label8, "Скорость: 10,0 м/c  (36,0 км/ч)");
+    EXPECT_EQ(t.Label13, "Скороподъёмность: -0,1 м/c");
+    EXPECT_EQ(t.Label14, "Угол планирования: -180,0 градуса");
+    // Latin c in Label8 and Label13, Cyrillic с in Label19 and Label20.
+    EXPECT_NE(t.Label8.find("м/c"), std::string::npos);
+    EXPECT_NE(t.Label19.find("м/\xd1\x81"), std::string::npos);
+
+    std::string none;
+    AppendLabel(none, 9, r, ',');
+    EXPECT_TRUE(none.empty());
+}
+
+}  // namespace
+}  // namespace airlark
