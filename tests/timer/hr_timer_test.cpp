@@ -34,6 +34,21 @@ namespace {
 using testing::EventLoop;
 using Clock = std::chrono::steady_clock;
 
+// How late the first tick may come after enabling, for the tight checks:
+// starting a thread costs milliseconds under the sanitizers.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+#define AIRLARK_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer) || __has_feature(address_sanitizer)
+#define AIRLARK_SANITIZED 1
+#endif
+#endif
+#ifdef AIRLARK_SANITIZED
+constexpr double kStartMs = 25;
+#else
+constexpr double kStartMs = 3;
+#endif
+
 // Ticks as the handler sees them: ReadTimer (ms since enabling) at the start
 // and the end of each handler run. body(k, timer) runs inside tick k (from 1).
 struct Ticks {
@@ -67,6 +82,18 @@ std::vector<pid_t> TimerThreads() {
     }
     closedir(dir);
     return tids;
+}
+
+double MsSince(Clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+// ReadTimer counts from a stamp taken after `before`.
+void ExpectCountsFrom(const THRTimer& timer, Clock::time_point before) {
+    const double read = timer.ReadTimer();
+    const double bound = MsSince(before);
+    EXPECT_GE(read, 0);
+    EXPECT_LE(read, bound);
 }
 
 // Polls cond every millisecond for up to timeout_ms.
@@ -141,7 +168,7 @@ TEST(HRTimer, WithoutANewIntervalTicksOncePerSecond) {
         EXPECT_EQ(ticks.Count(), 2);
         ExpectNeverEarly(ticks, 1000);
         if (ticks.Count() != 2) return std::string("not two ticks");
-        if (ticks.start_ms[0] > 1020 || ticks.start_ms[1] > 2020)
+        if (ticks.start_ms[0] > 1000 + kStartMs + 20 || ticks.start_ms[1] > 2000 + kStartMs + 20)
             return "ticks at " + std::to_string(ticks.start_ms[0]) + ", " + std::to_string(ticks.start_ms[1]);
         return std::string();
     });
@@ -161,7 +188,7 @@ TEST(HRTimer, TicksEveryTenMillisecondsOnTheOwnersThread) {
         EXPECT_LE(ticks.Count(), 100);
         for (const auto& id : ticks.thread) EXPECT_EQ(id, std::this_thread::get_id());
         if (ticks.Count() < 97) return "only " + std::to_string(ticks.Count()) + " ticks in one second";
-        if (ticks.start_ms[0] > 13) return "first tick at " + std::to_string(ticks.start_ms[0]) + " ms";
+        if (ticks.start_ms[0] > 10 + kStartMs) return "first tick at " + std::to_string(ticks.start_ms[0]) + " ms";
         return std::string();
     });
 }
@@ -187,11 +214,11 @@ TEST(HRTimer, CatchUpHandsOverLateTicksBackToBack) {
         const auto& s = ticks.start_ms;
         const auto& e = ticks.end_ms;
         std::ostringstream why;
-        if (s[0] > 13) why << "tick 1 at " << s[0] << "; ";
+        // Times from tick 1's start, so the worker's own start-up cancels out.
+        if (s[0] > 10 + kStartMs) why << "tick 1 at " << s[0] << "; ";
         if (s[1] - e[0] > 3) why << "tick 2 " << s[1] - e[0] << " ms after tick 1 ended; ";
         if (s[2] - e[1] > 3) why << "tick 3 " << s[2] - e[1] << " ms after tick 2 ended; ";
-        if (s[2] > 39) why << "tick 3 at " << s[2] << "; ";
-        if (s[3] > 43) why << "tick 4 at " << s[3] << "; ";
+        if (s[3] - s[0] < 28 || s[3] - s[0] > 33) why << "tick 4 " << s[3] - s[0] << " ms after tick 1; ";
         return why.str();
     });
 }
@@ -265,10 +292,11 @@ TEST(HRTimer, SettingANewIntervalRestartsTheSchedule) {
     loop.RunUntil([&] { return ticks.Count() == 3; }, 1000);
     const auto before = OnlyTimerThread();
     ASSERT_TRUE(before);
+    const auto before_set = Clock::now();
     timer.SetInterval(20);
     EXPECT_TRUE(timer.Enabled());
     EXPECT_EQ(timer.Interval(), 20.0);
-    EXPECT_LT(timer.ReadTimer(), 15);  // a new start stamp
+    ExpectCountsFrom(timer, before_set);  // a new start stamp
     loop.RunUntil([&] { return ticks.Count() == 5; }, 1000);
     ASSERT_EQ(ticks.Count(), 5);
     EXPECT_GT(ticks.start_ms[3], 20);  // tick 1 of the new schedule
@@ -378,23 +406,26 @@ TEST(HRTimer, ATickStillQueuedWhenDisabledIsIgnored) {
 }
 
 TEST(HRTimer, ReadTimerCountsFromTheLastEnabling) {
+    // Bounded by clock readings taken just before the call that stamps.
     EventLoop loop;
     THRTimer timer(loop.Poster());
     timer.SetInterval(5);
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    auto before = Clock::now();
     timer.SetEnabled(true);
-    EXPECT_GE(timer.ReadTimer(), 0);
-    EXPECT_LT(timer.ReadTimer(), 15);
+    ExpectCountsFrom(timer, before);
     loop.RunFor(40);
     timer.SetEnabled(false);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_GE(timer.ReadTimer(), 60);  // still counting while disabled
+    before = Clock::now();
     timer.SetEnabled(true);
-    EXPECT_LT(timer.ReadTimer(), 15);
+    ExpectCountsFrom(timer, before);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_GE(timer.ReadTimer(), 20);
+    before = Clock::now();
     EXPECT_TRUE(timer.StartStamp());
-    EXPECT_LT(timer.ReadTimer(), 15);
+    ExpectCountsFrom(timer, before);
 }
 
 struct ThrowCase {
