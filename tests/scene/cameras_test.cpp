@@ -1,0 +1,236 @@
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include <gtest/gtest.h>
+
+#include "cameras.h"
+#include "flight.h"
+#include "outlines.h"
+
+namespace airlark {
+namespace {
+
+constexpr std::int32_t W = 889;
+constexpr std::int32_t H = 497;
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+
+using PointOf = ScreenPoint (*)(const Picture&);
+
+struct NamedPoint {
+    const char* name;
+    PointOf point;
+    std::int32_t x, y;
+};
+
+// Start-up values, the model at rest where the step left it.
+class CameraTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetStartupValues(s);
+        FillOutlineTables(s.pic);
+        s.body.X1 = s.body.X0;
+        s.body.Y1 = s.body.Y0;
+    }
+
+    void ExpectPoints(const NamedPoint* begin, const NamedPoint* end, std::int32_t dx = 0, std::int32_t dy = 0)
+    {
+        for (const NamedPoint* p = begin; p != end; ++p) {
+            const ScreenPoint got = p->point(s.pic);
+            EXPECT_EQ(got.x, p->x + dx) << p->name;
+            EXPECT_EQ(got.y, p->y + dy) << p->name;
+        }
+    }
+
+    Simulation s;
+};
+
+const NamedPoint kLevelAt351[] = {
+    {"fuselage 1", [](const Picture& p) { return p.FuselageScr[0]; }, 541, 248},
+    {"fuselage 10", [](const Picture& p) { return p.FuselageScr[9]; }, 235, 253},
+    {"wing 11, turned 3 degrees", [](const Picture& p) { return p.WingScr[10]; }, 395, 251},
+    {"propeller 2", [](const Picture& p) { return p.PropScr[1]; }, 532, 217},
+    {"axis 1", [](const Picture& p) { return p.AxisScr[0]; }, 409, 248},
+    {"axis 2", [](const Picture& p) { return p.AxisScr[1]; }, 795, 248},
+    {"wing centre", [](const Picture& p) { return p.WingCenter; }, 444, 248},
+    {"stabiliser centre", [](const Picture& p) { return p.StabCenter; }, 265, 192},
+    {"wing lift tip, 3 N up", [](const Picture& p) { return p.WingLiftTip; }, 444, 213},
+    {"stabiliser velocity tip, 3 m/s", [](const Picture& p) { return p.StabVelTip; }, 300, 192},
+};
+
+TEST_F(CameraTest, FollowingCameraPlacesNamedPointsAroundTheCentre)
+{
+    s.step.WingLiftY = 3;
+    s.step.StabVx = 3;
+    CalcDynamicScreenCoords(s, W, H, false);
+    EXPECT_EQ(s.run.CenterX, 444);
+    EXPECT_EQ(s.run.CenterY, 248);
+    ExpectPoints(std::begin(kLevelAt351), std::end(kLevelAt351));
+
+    // The settings panel moves the CG to (300, 300).
+    CalcDynamicScreenCoords(s, W, H, true);
+    EXPECT_EQ(s.run.CenterX, 300);
+    EXPECT_EQ(s.run.CenterY, 300);
+    ExpectPoints(std::begin(kLevelAt351), std::end(kLevelAt351), -144, 52);
+}
+
+TEST_F(CameraTest, FollowingCameraTurnsTheNoseWithThePitch)
+{
+    const struct { double pitch; std::int32_t x, y; } cases[] = {
+        {std::numbers::pi / 2, 444, 151},   // nose straight up the picture
+        {-std::numbers::pi / 2, 444, 345},  // and straight down
+    };
+    for (const auto& c : cases) {
+        s.body.Pitch1 = float(c.pitch);
+        CalcDynamicScreenCoords(s, W, H, false);
+        EXPECT_EQ(s.pic.FuselageScr[0].x, c.x) << c.pitch;
+        EXPECT_EQ(s.pic.FuselageScr[0].y, c.y) << c.pitch;
+    }
+}
+
+// With an odd centre (445, 249) rounding the sum would differ from rounding
+// the scaled offset first.
+TEST_F(CameraTest, ScaledOffsetIsRoundedHalfToEvenBeforeTheCentreIsAdded)
+{
+    const struct { float u, v; std::int32_t x, y; } cases[] = {
+        {2.5f, 2.5f, 447, 247},
+        {-2.5f, -2.5f, 443, 251},
+        {3.5f, 0.5f, 449, 249},
+        {1.5f, -1.5f, 447, 251},
+    };
+    s.run.Scale = 1;
+    for (const auto& c : cases) {
+        s.pic.FuselagePts[0] = {c.u, c.v};
+        CalcDynamicScreenCoords(s, 891, 499, false);
+        EXPECT_EQ(s.pic.FuselageScr[0].x, c.x) << c.u;
+        EXPECT_EQ(s.pic.FuselageScr[0].y, c.y) << c.v;
+    }
+}
+
+// Scale 1 px/m so that the step's displacement is the dots' shift in pixels.
+TEST_F(CameraTest, DotsScrollAgainstTheMotionAndWrapOncePerAxis)
+{
+    const struct {
+        const char* what;
+        float x, y, dx, dy;  // start (px) and the step's displacement (m)
+        float endX, endY;
+        std::int32_t scrX, scrY;
+    } cases[] = {
+        {"at rest", 100.25f, 50.75f, 0, 0, 100.25f, 50.75f, 100, 51},
+        {"left past 0 by 3.5", 0.5f, 10, 4, 0, 885.5f, 10, 886, 10},
+        {"exactly W stays", 888, 10, -1, 0, 889, 10, 889, 10},
+        {"exactly 0 stays", 1, 10, 1, 0, 0, 10, 0, 10},
+        {"1000 px jump, one width back", 100, 10, 1000, 0, -11, 10, -11, 10},
+        {"right past W", 880, 10, -20, 0, 11, 10, 11, 10},
+        {"climb moves dots down", 10, 10, 0, 5, 10, 15, 10, 15},
+        {"down past H", 10, 495, 0, 5, 10, 3, 10, 3},
+        {"up past 0 by 2.5", 10, 2, 0, -4.5f, 10, 494.5f, 10, 494},
+    };
+    s.run.Scale = 1;
+    for (const auto& c : cases) {
+        s.body.X0 = 0;
+        s.body.Y0 = 0;
+        s.body.X1 = c.dx;
+        s.body.Y1 = c.dy;
+        for (DotPos& d : s.pic.DotPts) d = {c.x, c.y};
+        CalcDynamicScreenCoords(s, W, H, false);
+        for (std::size_t i = 0; i < s.pic.DotPts.size(); ++i) {
+            ASSERT_EQ(s.pic.DotPts[i].x, c.endX) << c.what;
+            ASSERT_EQ(s.pic.DotPts[i].y, c.endY) << c.what;
+            ASSERT_EQ(s.pic.DotScr[i].x, c.scrX) << c.what;
+            ASSERT_EQ(s.pic.DotScr[i].y, c.scrY) << c.what;
+        }
+    }
+}
+
+TEST_F(CameraTest, StaticCameraPlacesTheWorldPositionFromTheBottomLeft)
+{
+    s.body.X1 = 3;
+    s.body.Y1 = 7;
+    s.run.Scale = 60;
+    CalcStaticScreenCoords(s, W, H);
+    EXPECT_EQ(s.pic.FuselageScr[0].x, 197);
+    EXPECT_EQ(s.pic.FuselageScr[0].y, 77);
+    EXPECT_EQ(s.pic.FuselageScr[9].x, 144);
+    EXPECT_EQ(s.pic.FuselageScr[9].y, 78);
+    EXPECT_EQ(s.pic.WingCenter.x, 180);
+    EXPECT_EQ(s.pic.WingCenter.y, 77);
+}
+
+// 889 = 7 x 127 and 497 = 7 x 71: positions exactly on the far edges.
+TEST_F(CameraTest, StaticCameraWrapsOnlyPastTheEdges)
+{
+    const float justPast7 = std::nextafter(7.0f, 8.0f);
+    const struct { const char* what; float scale, x, y, endX, endY; } cases[] = {
+        {"x on the right edge", 127, 7, 1, 7, 1},
+        {"x past the right edge", 127, justPast7, 1, 0, 1},
+        {"origin", 60, 0, 0, 0, 0},
+        {"x left of 0", 60, -1e-3f, 1, float(888.0 / 60.0), 1},
+        {"y below 0", 60, 1, -1e-3f, 1, float(496.0 / 60.0)},
+        {"y on the top edge", 71, 1, 7, 1, 7},
+        {"y past the top edge", 71, 1, justPast7, 1, 0},
+    };
+    for (const auto& c : cases) {
+        s.run.Scale = c.scale;
+        s.body.X1 = c.x;
+        s.body.Y1 = c.y;
+        CalcStaticScreenCoords(s, W, H);
+        EXPECT_EQ(s.body.X1, c.endX) << c.what;
+        EXPECT_EQ(s.body.Y1, c.endY) << c.what;
+    }
+}
+
+TEST_F(CameraTest, StaticCameraLeavesDotsAndCentreFrozen)
+{
+    CalcDynamicScreenCoords(s, W, H, false);
+    for (std::size_t i = 0; i < s.pic.DotPts.size(); ++i) s.pic.DotPts[i] = {float(i), 3.25f};
+    const Picture before = s.pic;
+    s.run.Scale = 60;
+    s.body.X0 = 14;
+    s.body.X1 = 20;  // flies out on the right and wraps
+    CalcStaticScreenCoords(s, W, H);
+    EXPECT_EQ(s.body.X1, 0.0f);
+    EXPECT_EQ(s.run.CenterX, 444);
+    EXPECT_EQ(s.run.CenterY, 248);
+    for (std::size_t i = 0; i < s.pic.DotPts.size(); ++i) {
+        EXPECT_EQ(s.pic.DotPts[i].x, before.DotPts[i].x);
+        EXPECT_EQ(s.pic.DotPts[i].y, before.DotPts[i].y);
+        EXPECT_EQ(s.pic.DotScr[i].x, before.DotScr[i].x);
+        EXPECT_EQ(s.pic.DotScr[i].y, before.DotScr[i].y);
+    }
+}
+
+TEST_F(CameraTest, ProjectedCoordinatesSaturateAtTheIntRange)
+{
+    // A far world position (wrapped back) with huge force vectors.
+    s.run.Scale = 60;
+    s.body.X1 = 1e30f;
+    s.body.Y1 = 1e30f;
+    s.step.WingLiftX = 3e38f;
+    s.step.WingLiftY = -3e38f;
+    s.step.WingDragX = -3e38f;
+    s.step.WingDragY = 3e38f;
+    CalcStaticScreenCoords(s, W, H);
+    EXPECT_EQ(s.pic.WingLiftTip.x, kMax);
+    EXPECT_EQ(s.pic.WingLiftTip.y, kMax);  // H - (most negative) saturates
+    EXPECT_EQ(s.pic.WingDragTip.x, kMin);
+    EXPECT_EQ(s.pic.WingDragTip.y, H - kMax);
+
+    CalcDynamicScreenCoords(s, W, H, false);
+    EXPECT_EQ(s.pic.WingLiftTip.x, kMax);  // centre added to a saturated offset
+    EXPECT_EQ(s.pic.WingLiftTip.y, kMax);
+
+    // A scale near the float limit saturates the outline itself.
+    s.run.Scale = 3e38f;
+    s.body.X1 = s.body.X0;
+    s.body.Y1 = s.body.Y0;
+    CalcDynamicScreenCoords(s, W, H, false);
+    EXPECT_EQ(s.pic.FuselageScr[0].x, kMax);
+    EXPECT_EQ(s.pic.FuselageScr[9].x, kMin + 444);  // saturated offset, then the centre
+    EXPECT_EQ(s.pic.FuselageScr[9].y, kMax);
+}
+
+}  // namespace
+}  // namespace airlark
