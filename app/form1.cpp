@@ -4,16 +4,19 @@
 #include <functional>
 #include <utility>
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "about_dialog.h"
@@ -60,6 +63,17 @@ void SetAutoText(QLabel* label, const QString& text)
     label->setText(text);
     label->adjustSize();
 }
+
+// The design's tabs are a little narrower than Qt's: all four must end left
+// of Button13, which lies over the panel's top right corner.
+class CompactTabs : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_TabBarTabHSpace) return 12;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
 
 }  // namespace
 
@@ -222,6 +236,11 @@ void TForm1::BuildControls()
     radio2_ = new QRadioButton(QStringLiteral("Следящая камера"), this);
     radio2_->setObjectName("RadioButton2");
     Place(radio2_, design::kRadioButton2);
+    // An explicit group: Qt's automatic exclusivity would also reach the
+    // profile button on the settings panel, a descendant of the window.
+    auto* cameras = new QButtonGroup(this);
+    cameras->addButton(radio1_);
+    cameras->addButton(radio2_);
 }
 
 void TForm1::BuildPanel()
@@ -240,6 +259,9 @@ void TForm1::BuildPanel()
     for (std::size_t t = 1; t < tabs_.size(); ++t)
         pageControl1_->addTab(tabs_[t], QString::fromUtf8(captions[t - 1]));
     pageControl1_->setCurrentIndex(1);
+    auto* tabStyle = new CompactTabs;
+    tabStyle->setParent(pageControl1_);
+    pageControl1_->tabBar()->setStyle(tabStyle);
 
     radio3_ = new QRadioButton(QStringLiteral("Абстрактный симметричный"), tabs_[4]);
     radio3_->setObjectName("RadioButton3");
