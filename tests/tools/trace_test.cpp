@@ -1,0 +1,280 @@
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "trace.h"
+
+namespace airlark::trace {
+namespace {
+
+std::vector<std::vector<std::string>> Rows(const std::string& text)
+{
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> fields;
+        std::istringstream cells(line);
+        for (std::string f; std::getline(cells, f, '\t');) fields.push_back(f);
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
+// The script read from a temporary file, then flown.
+struct Flight {
+    std::optional<ScriptError> error;
+    std::vector<std::vector<std::string>> rows;
+};
+
+Flight Fly(const std::string& script, std::int64_t ticks, char decimal = ',', bool stopBeyond = false,
+           const ScriptLimits& limits = {})
+{
+    std::FILE* f = std::tmpfile();
+    std::fwrite(script.data(), 1, script.size(), f);
+    std::rewind(f);
+    std::vector<ScriptEvent> events;
+    Flight flight;
+    flight.error = ReadScript(fileno(f), ticks, stopBeyond, events, limits);
+    std::fclose(f);
+    if (flight.error) return flight;
+    std::string out;
+    EXPECT_TRUE(RunTrace(events, ticks, decimal, [&](std::string_view s) {
+        out += s;
+        return true;
+    }));
+    flight.rows = Rows(out);
+    return flight;
+}
+
+enum Column { kTick, kX, kY, kPitch, kVx, kVy, kOmega, kThrottle, kThrust, kCxMark = 12, kStall = 14, kGauge,
+              kLabel8, kLabel10, kLabel12, kLabel13, kLabel14, kColumns };
+
+TEST(ScriptLines, GoodLinesAndTheirEvents)
+{
+    struct Row {
+        std::string line;
+        bool isEvent;
+        std::int64_t tick;
+        ControlKind kind;
+        int number;
+        std::int32_t value;
+    };
+    const Row rows[] = {
+        {"", false, 0, {}, 0, 0},
+        {"   \t ", false, 0, {}, 0, 0},
+        {"  # a comment 12 Button1", false, 0, {}, 0, 0},
+        {"0 Button1", true, 0, ControlKind::Button, 1, 0},
+        {"\t7\tScrollBar21  -3\r", true, 7, ControlKind::ScrollBar, 21, -3},
+        {"007 CheckBox4 1", true, 7, ControlKind::CheckBox, 4, 1},
+        {"8 RadioButton2", true, 8, ControlKind::RadioButton, 2, 0},
+        {"9 ScrollBar5 +99999999999999999999999", true, 9, ControlKind::ScrollBar, 5, 2147483647},
+        {"9 ScrollBar5 -99999999999999999999999", true, 9, ControlKind::ScrollBar, 5, -2147483647 - 1},
+        {"99999999999999999999999 Button13", true, INT64_MAX, ControlKind::Button, 13, 0},
+    };
+    std::string previous;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.line);
+        const LineResult res = ParseLine(r.line, previous);
+        EXPECT_EQ(res.fault, "");
+        ASSERT_EQ(res.event.has_value(), r.isEvent);
+        if (!r.isEvent) continue;
+        EXPECT_EQ(res.event->tick, r.tick);
+        EXPECT_EQ(res.event->kind, r.kind);
+        EXPECT_EQ(res.event->number, r.number);
+        EXPECT_EQ(res.event->value, r.value);
+    }
+}
+
+TEST(ScriptLines, Faults)
+{
+    struct Row {
+        std::string line;
+        const char* fault;  // a part of the message
+    };
+    const Row rows[] = {
+        {"x Button1", "malformed tick"},
+        {"-1 Button1", "malformed tick"},
+        {"1.5 Button1", "malformed tick"},
+        {"4", "missing control"},
+        {"4 Button14", "unknown control"},
+        {"4 ScrollBar0 3", "unknown control"},
+        {"4 ScrollBar05 3", "unknown control"},
+        {"4 RadioButton3", "unknown control"},
+        {"4 scrollbar5 3", "unknown control"},
+        {"4 ScrollBar5", "missing value"},
+        {"4 CheckBox2", "missing value"},
+        {"4 ScrollBar5 1 2", "extra value"},
+        {"4 Button1 #", "extra value"},
+        {"4 ScrollBar5 3x", "malformed value"},
+        {"4 ScrollBar5 -", "malformed value"},
+        {"4 ScrollBar5 1e3", "malformed value"},
+        {"4 CheckBox2 2", "malformed value"},
+        {"4 CheckBox2 01", "malformed value"},
+        {"4 Button1\x01", "unknown control 'Button1\\x01'"},
+        {"3 Button1", "smaller than the one before"},
+        {"000003 Button1", "smaller than the one before"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.line);
+        std::string previous = "4";
+        const LineResult res = ParseLine(r.line, previous);
+        EXPECT_FALSE(res.event);
+        EXPECT_NE(res.fault.find(r.fault), std::string::npos) << res.fault;
+        EXPECT_EQ(previous, "4");
+    }
+    // Ticks beyond any integer still compare exactly.
+    std::string previous = "100000000000000000000001";
+    EXPECT_NE(ParseLine("100000000000000000000000 Button1", previous).fault, "");
+}
+
+TEST(ScriptFiles, FaultsNameTheirLineAndLimitsHold)
+{
+    const Flight bad = Fly("0 Button1\n# fine\n\n5 Button99\n", 100);
+    ASSERT_TRUE(bad.error);
+    EXPECT_EQ(bad.error->line, 4);
+    EXPECT_TRUE(bad.rows.empty());
+
+    ScriptLimits small;
+    small.maxLineBytes = 16;
+    small.maxEvents = 2;
+    small.maxLines = 5;
+    EXPECT_EQ(Fly("0 Button1\n" + std::string(17, ' ') + "\n", 10, ',', false, small).error->line, 2);
+    EXPECT_EQ(Fly("0 Button3\n0 Button3\n0 Button3\n", 10, ',', false, small).error->line, 3);
+    EXPECT_EQ(Fly("\n\n\n\n\n\n", 10, ',', false, small).error->line, 6);
+    EXPECT_FALSE(Fly("0 Button3\n0 Button3\n50 Button3\n", 10, ',', false, small).error);  // beyond: not kept
+
+    // A stream stops at the first event beyond the last tick; a file is read to its end.
+    EXPECT_FALSE(Fly("0 Button1\n11 Button2\n3 Button1\n", 10, ',', true).error);
+    EXPECT_TRUE(Fly("0 Button1\n11 Button2\n3 Button1\n", 10, ',', false).error);
+    // A last line without its newline still counts.
+    EXPECT_EQ(Fly("0 Button1\n0 Foo", 10).error->line, 2);
+}
+
+TEST(Runner, RestBeforeStartThenFreeFall)
+{
+    const Flight f = Fly("2 Button1\n", 3);
+    ASSERT_FALSE(f.error);
+    ASSERT_EQ(f.rows.size(), 4u);
+    EXPECT_EQ(f.rows[0][kTick], "tick");
+    EXPECT_EQ(f.rows[0][kLabel14], "Label14");
+    for (const auto& row : f.rows) EXPECT_EQ(row.size(), std::size_t(kColumns));
+    const std::vector<std::string> rest = {"3", "7", "0", "0", "0", "0", "0", "0"};
+    for (int t = 1; t <= 2; ++t) {
+        EXPECT_EQ(f.rows[t][kTick], std::to_string(t));
+        EXPECT_EQ(std::vector<std::string>(f.rows[t].begin() + kX, f.rows[t].begin() + kThrust + 1), rest);
+        EXPECT_EQ(f.rows[t][kLabel8], "Скорость: 0,0 м/c  (0,0 км/ч)");
+        EXPECT_EQ(f.rows[t][kLabel10], "Угол атаки: 3,0 градуса");  // the wing's incidence at rest
+        EXPECT_EQ(f.rows[t][kStall], "0");
+    }
+    // Started after two ticks: -9.8 x Dt and 7 - 9.8 x Dt^2 / 2 in single precision.
+    EXPECT_EQ(f.rows[3][kVy], "-0.0979999974");
+    EXPECT_EQ(f.rows[3][kY], "6.99950981");
+    EXPECT_EQ(f.rows[3][kX], "3");
+    EXPECT_EQ(f.rows[3][kOmega], "0");
+    EXPECT_EQ(f.rows[3][kLabel13], "Скороподъёмность: 0,0 м/c");  // the climb rate at the step's start
+}
+
+TEST(Runner, ThrottleGaugeAndDecimalPoint)
+{
+    const Flight f = Fly("0 ScrollBar5 -50\n", 2, '.');
+    ASSERT_FALSE(f.error);
+    EXPECT_EQ(f.rows[1][kThrottle], "5");
+    EXPECT_EQ(f.rows[1][kThrust], "0");  // gated: not started
+    EXPECT_EQ(f.rows[1][kLabel12], "35.0 г");  // the ungated thrust
+    EXPECT_EQ(f.rows[1][kGauge], "6");  // 130 x 0.35 / 7 = 6.5: the tie to even
+    EXPECT_EQ(f.rows[2][kThrottle], "9.75");
+    EXPECT_EQ(f.rows[2][kY], "7");
+}
+
+TEST(Runner, StaticCameraWrapsTheFall)
+{
+    // A model let fall under the static camera reappears at the top, again and again.
+    const Flight f = Fly("0 RadioButton1\n0 Button1\n", 1500);
+    ASSERT_FALSE(f.error);
+    int wraps = 0;
+    double previousY = 7;
+    for (std::size_t t = 1; t < f.rows.size(); ++t) {
+        const double y = std::stod(f.rows[t][kY]);
+        ASSERT_GE(y, 0.0);
+        ASSERT_LE(y * 60, 497.0);
+        wraps += y > previousY + 1;
+        previousY = y;
+    }
+    EXPECT_GE(wraps, 1);
+}
+
+TEST(Runner, NoTicksGivesTheHeaderOnly)
+{
+    const Flight f = Fly("0 Button1\n", 0);
+    ASSERT_FALSE(f.error);
+    EXPECT_EQ(f.rows.size(), 1u);
+}
+
+// The executable's own contract: exit status, standard error, no rows.
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+Outcome Execute(const std::string& args, const std::string& input)
+{
+    char dir[] = "/tmp/airlark-trace-test-XXXXXX";
+    if (!mkdtemp(dir)) return {-1, "", ""};
+    const std::string d = dir;
+    std::ofstream(d + "/in") << input;
+    const std::string cmd = std::string(AIRLARK_TRACE_EXE) + " " + args + " < " + d + "/in > " + d + "/out 2> " + d
+                            + "/err";
+    const int raw = std::system(cmd.c_str());
+    const auto slurp = [](const std::string& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    Outcome r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(d + "/out"), slurp(d + "/err")};
+    std::system(("rm -rf " + d).c_str());
+    return r;
+}
+
+TEST(Executable, ExitStatusAndMessages)
+{
+    struct Row {
+        std::string args, input;
+        int status;
+        const char* err;  // a part of standard error
+    };
+    const Row rows[] = {
+        {"--ticks 3 -", "0 Button1\n", 0, ""},
+        {"--ticks=2 --decimal . -", "", 0, ""},
+        {"-", "0 Button1\n1 Button7 3\n", 2, "<stdin>:2: extra value"},
+        {"-", "5 Button1\n4 Button2\n", 2, "<stdin>:2: tick '4' is smaller"},
+        {"/nonexistent/script", "", 2, "/nonexistent/script: cannot read"},
+        {"--ticks -1 -", "", 2, "--ticks"},
+        {"--ticks 1000000001 -", "", 2, "--ticks"},
+        {"--decimal x -", "", 2, "--decimal"},
+        {"--frobnicate -", "", 2, "unknown option"},
+        {"", "", 2, "missing SCRIPT"},
+        {"- -", "", 2, "more than one"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.args);
+        const Outcome run = Execute(r.args, r.input);
+        EXPECT_EQ(run.status, r.status);
+        EXPECT_NE(run.err.find(r.err), std::string::npos) << run.err;
+        if (r.status != 0) {
+            EXPECT_EQ(run.out, "");
+        }
+    }
+    EXPECT_EQ(Rows(Execute("--ticks 3 -", "").out).size(), 4u);
+    EXPECT_EQ(Rows(Execute("-", "").out).size(), 101u);  // 100 ticks by default
+}
+
+}  // namespace
+}  // namespace airlark::trace
