@@ -31,6 +31,9 @@ float NormaliseAlpha(float alpha)
 {
     // Folding by pi, not 2 pi: every law repeats every pi. The quotient stays
     // in double so that no angle, however large, meets an integer conversion.
+    // Within (-pi, pi) the quotient truncates to zero (no float below pi
+    // divides to 1), so the angle is its own result.
+    if (std::fabs(double(alpha)) < kPi) return alpha;
     const double k = std::trunc(double(alpha) / kPi);
     return float(double(alpha) - k * kPi);
 }

@@ -115,17 +115,16 @@ void RunStateGate(Simulation& s)
     if (s.run.Started) s.step.Gravity = s.in.GravityTicked ? kGravityOn : 0.0f;
 }
 
-void ForcesAndMoment(Simulation& s)
+void ForcesAndMoment(Simulation& s, const ThrustLine& line)
 {
     StepQuantities& q = s.step;
     const Parameters& p = s.par;
 
     // Thrust along the start-of-step attitude. Pitch1 as the last tick left
     // it differs from Pitch0 right after Stop, and Start may follow at once.
-    const double line = double(s.body.Pitch0) + double(p.ThrustAngle);
-    q.Fx = float(std::cos(line) * double(q.Thrust) + double(q.WingDragX) + double(q.WingLiftX)
+    q.Fx = float(line.cos * double(q.Thrust) + double(q.WingDragX) + double(q.WingLiftX)
                  + double(q.StabDragX) + double(q.StabLiftX));
-    q.Fy = float(std::sin(line) * double(q.Thrust) + double(q.WingDragY) + double(q.WingLiftY)
+    q.Fy = float(line.sin * double(q.Thrust) + double(q.WingDragY) + double(q.WingLiftY)
                  + double(q.StabDragY) + double(q.StabLiftY) - double(p.Mass) * double(q.Gravity));
 
     // Arm x force y - arm y force x; the thrust's arm is taken in the body frame.
@@ -198,12 +197,13 @@ void RecordFlight(Simulation& s)
 
 void CalcPhysics(Simulation& s)
 {
-    Propulsion(s);
+    const ThrustLine line = ThrustLineOf(s);  // Pitch0 and ThrustAngle hold through the step
+    Propulsion(s, line);
     RecordPropulsion(s);
     Wing(s);
     Stabiliser(s);
     RunStateGate(s);
-    ForcesAndMoment(s);
+    ForcesAndMoment(s, line);
     Integrate(s);
     RotateOffsets(s);
     RecordFlight(s);

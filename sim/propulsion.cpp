@@ -26,7 +26,13 @@ float ThrustLaw(float throttle, float staticThrust, float axialSpeed, float pitc
     return float((1.0 - double(axialSpeed) / double(pitchSpeed)) * double(staticThrust));
 }
 
-void Propulsion(Simulation& s)
+ThrustLine ThrustLineOf(const Simulation& s)
+{
+    const double angle = double(s.body.Pitch0) + double(s.par.ThrustAngle);
+    return {std::cos(angle), std::sin(angle)};
+}
+
+void Propulsion(Simulation& s, const ThrustLine& line)
 {
     StepQuantities& q = s.step;
     const Parameters& p = s.par;
@@ -40,8 +46,7 @@ void Propulsion(Simulation& s)
     q.PitchSpeed = float(double(p.MotorRps) * double(p.Voltage) * double(p.PropPitch) * double(q.ThrottleK));
 
     // CG velocity along the thrust line; the pitch rate plays no part.
-    const double line = double(b.Pitch0) + double(p.ThrustAngle);
-    q.AxialSpeed = float(std::cos(line) * double(b.Vx0) + std::sin(line) * double(b.Vy0));
+    q.AxialSpeed = float(line.cos * double(b.Vx0) + line.sin * double(b.Vy0));
 
     q.Thrust = ThrustLaw(q.Throttle, q.StaticThrust, q.AxialSpeed, q.PitchSpeed);
 

@@ -1,0 +1,30 @@
+// Cost of one CalcPhysics over a real flight: started, full throttle, some
+// down elevator, so the model climbs, loops and stalls in turn.
+#include <benchmark/benchmark.h>
+
+#include "controls.h"
+#include "flight.h"
+
+namespace {
+
+void CalcPhysicsInFlight(benchmark::State& state)
+{
+    airlark::Simulation sim;
+    airlark::Cockpit cockpit(sim, ',');
+    cockpit.FormCreate();
+    cockpit.MoveBar(5, -50);  // full throttle
+    cockpit.MoveBar(6, 6);    // elevator -3 degrees
+    cockpit.ClickButton(1);
+    for (auto _ : state) {
+        airlark::CalcPhysics(sim);
+        airlark::UpdateNU(sim);
+        benchmark::DoNotOptimize(sim.body);
+    }
+    // One iteration is one step: the Time column is the cost per step.
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(CalcPhysicsInFlight)->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
