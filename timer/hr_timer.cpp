@@ -136,7 +136,7 @@ public:
         return nanoseconds(static_cast<std::int64_t>(us * 1000.0));
     }
     void RecordLateness(double late_us) {
-        late95_us_ += late_us > late95_us_ ? 19.0 * kStepUs : -kStepUs;
+        late95_us_ += late_us > late95_us_ ? 32.0 * kStepUs : -kStepUs;
         late95_us_ = std::clamp(late95_us_, 0.0, kMaxUs);
     }
 

@@ -2,6 +2,13 @@
 // enabling, late ticks are caught up back to back, and at most one tick is in
 // flight. A worker thread keeps time; each tick runs on the owner's (UI)
 // thread through an injected poster, and the worker waits for it.
+//
+// Threads: construct, set properties, run the posted ticks and destroy on the
+// owner's thread; ReadTimer may be called from any thread. The poster is
+// called on the worker thread and must only queue (never run the callable
+// itself); a callable still queued after the timer was disabled or destroyed
+// does nothing when it runs. An exception thrown by OnTimer is caught before
+// it reaches the event loop and ends the worker (Enabled still reads true).
 #pragma once
 
 #include <functional>

@@ -1,0 +1,224 @@
+// Timer precision and cost: THRTimer as built against a worker that polls the
+// clock without pause (the Part's original), each delivering 10 ms ticks to a
+// real Qt event loop for --seconds N (default 10) one after the other.
+//
+// Lateness is the handler's start behind its due time. The due times are
+// origin + k x Interval, where origin is the worker's own first clock reading;
+// it is estimated, the same way for both workers, as the smallest of
+// (moment tick k was posted - k x Interval): the moment a polling worker sees
+// a tick fall due is within a fraction of a microsecond of the due time.
+#include "hr_timer.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QMetaObject>
+#include <QTimer>
+
+#include <time.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double kIntervalMs = 10.0;
+
+std::int64_t NowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
+
+double ProcessCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// What one run records: when each tick was posted (worker) and when its
+// handler started (event loop). Preallocated; read only after the worker ended.
+struct Record {
+    explicit Record(std::size_t capacity) : posted_ns(capacity), started_ns(capacity) {}
+    std::vector<std::int64_t> posted_ns;
+    std::vector<std::int64_t> started_ns;
+    std::atomic<std::size_t> posts{0};
+    std::size_t starts = 0;
+
+    void Posted() {
+        const std::size_t i = posts.load(std::memory_order_relaxed);
+        if (i < posted_ns.size()) posted_ns[i] = NowNs();
+        posts.store(i + 1, std::memory_order_relaxed);
+    }
+    void Started() {
+        if (starts < started_ns.size()) started_ns[starts] = NowNs();
+        ++starts;
+    }
+};
+
+// The Part's worker as written: polls the clock without sleeping or
+// yielding, hands each due tick to the event loop and waits for it.
+class PollingWorker {
+public:
+    PollingWorker(QObject* context, std::function<void()> on_tick, Record& record)
+        : state_(std::make_shared<State>()) {
+        state_->on_tick = std::move(on_tick);
+        thread_ = std::thread([this, context, &record] { Run(context, record); });
+    }
+    ~PollingWorker() {
+        {
+            std::lock_guard lock(state_->m);
+            state_->stop = true;
+        }
+        state_->cv.notify_all();
+        thread_.join();
+    }
+
+private:
+    struct State {
+        std::mutex m;
+        std::condition_variable cv;
+        std::atomic<bool> stop{false};
+        bool pending = false;
+        std::function<void()> on_tick;
+    };
+
+    void Run(QObject* context, Record& record) {
+        const auto start = Clock::now();
+        std::int64_t n = 1;
+        std::shared_ptr<State> s = state_;
+        while (!s->stop.load(std::memory_order_relaxed)) {
+            const double elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            if (static_cast<double>(n) * kIntervalMs < elapsed) {
+                {
+                    std::lock_guard lock(s->m);
+                    s->pending = true;
+                }
+                record.Posted();
+                QMetaObject::invokeMethod(
+                    context,
+                    [s] {
+                        {
+                            std::lock_guard lock(s->m);
+                            if (s->stop) return;
+                        }
+                        s->on_tick();
+                        {
+                            std::lock_guard lock(s->m);
+                            s->pending = false;
+                        }
+                        s->cv.notify_all();
+                    },
+                    Qt::QueuedConnection);
+                std::unique_lock lock(s->m);
+                s->cv.wait(lock, [&] { return !s->pending || s->stop.load(); });
+                ++n;
+            }
+        }
+    }
+
+    std::shared_ptr<State> state_;
+    std::thread thread_;
+};
+
+struct Figures {
+    double p50_us = 0, p99_us = 0, max_us = 0, ticks_per_s = 0, cpu_percent = 0;
+    std::size_t ticks = 0;
+};
+
+double Percentile(const std::vector<double>& sorted, double p) {
+    if (sorted.empty()) return 0;
+    const auto i = static_cast<std::size_t>(p * static_cast<double>(sorted.size() - 1) + 0.5);
+    return sorted[std::min(i, sorted.size() - 1)];
+}
+
+Figures Summarise(const Record& r, double wall_s, double cpu_s) {
+    Figures f;
+    const std::size_t n = std::min({r.posts.load(), r.starts, r.posted_ns.size()});
+    f.ticks = r.starts;
+    f.ticks_per_s = static_cast<double>(r.starts) / wall_s;
+    f.cpu_percent = 100.0 * cpu_s / wall_s;
+    if (n == 0) return f;
+    double origin = std::numeric_limits<double>::infinity();
+    for (std::size_t k = 1; k <= n; ++k)
+        origin = std::min(origin, static_cast<double>(r.posted_ns[k - 1]) - static_cast<double>(k) * kIntervalMs * 1e6);
+    std::vector<double> late_us(n);
+    for (std::size_t k = 1; k <= n; ++k)
+        late_us[k - 1] = (static_cast<double>(r.started_ns[k - 1]) - origin - static_cast<double>(k) * kIntervalMs * 1e6) / 1e3;
+    std::sort(late_us.begin(), late_us.end());
+    f.p50_us = Percentile(late_us, 0.50);
+    f.p99_us = Percentile(late_us, 0.99);
+    f.max_us = late_us.back();
+    return f;
+}
+
+// Runs the event loop for `seconds` with a worker made by start(); returns
+// the figures of that stretch.
+template <class Start>
+Figures Measure(double seconds, Start start) {
+    Record record(static_cast<std::size_t>(seconds * 1000.0 / kIntervalMs) + 1000);
+    QEventLoop loop;
+    const double cpu0 = ProcessCpuSeconds();
+    const auto wall0 = Clock::now();
+    {
+        auto worker = start(record);
+        QTimer::singleShot(static_cast<int>(seconds * 1000.0), &loop, &QEventLoop::quit);
+        loop.exec();
+    }  // the worker is stopped and joined here
+    const double wall_s = std::chrono::duration<double>(Clock::now() - wall0).count();
+    const double cpu_s = ProcessCpuSeconds() - cpu0;
+    QCoreApplication::processEvents();  // ticks still queued are ignored
+    return Summarise(record, wall_s, cpu_s);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    double seconds = 10;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) {
+            seconds = std::atof(argv[++i]);
+        } else {
+            std::fprintf(stderr, "usage: %s [--seconds N]   (default 10, for each of the two workers)\n", argv[0]);
+            return 2;
+        }
+    }
+    if (!(seconds > 0)) seconds = 10;
+    QCoreApplication app(argc, argv);
+
+    const Figures timer = Measure(seconds, [&app](Record& record) {
+        auto t = std::make_unique<airlark::THRTimer>([&app, &record](std::function<void()> fn) {
+            record.Posted();
+            QMetaObject::invokeMethod(&app, std::move(fn), Qt::QueuedConnection);
+        });
+        t->SetInterval(kIntervalMs);
+        t->SetOnTimer([&record](airlark::THRTimer&) { record.Started(); });
+        t->SetEnabled(true);
+        return t;
+    });
+    const Figures polling = Measure(seconds, [&app](Record& record) {
+        return std::make_unique<PollingWorker>(&app, [&record] { record.Started(); }, record);
+    });
+
+    std::printf("timer: %.0f ms period, %.0f s per worker, ticks into a Qt event loop\n", kIntervalMs, seconds);
+    std::printf("%-14s %9s %9s %9s %9s %12s\n", "worker", "p50 us", "p99 us", "max us", "ticks/s", "CPU % core");
+    for (const auto& [name, f] : {std::pair{"THRTimer", timer}, std::pair{"pure polling", polling}})
+        std::printf("%-14s %9.1f %9.1f %9.1f %9.2f %12.1f\n", name, f.p50_us, f.p99_us, f.max_us, f.ticks_per_s,
+                    f.cpu_percent);
+    const bool p50_ok = timer.p50_us <= 2 * polling.p50_us && timer.p50_us <= 50;
+    const bool cpu_ok = timer.cpu_percent <= 5;
+    std::printf("targets: p50 <= 2 x polling and <= 50 us: %s; CPU <= 5 %% of a core: %s\n", p50_ok ? "met" : "MISSED",
+                cpu_ok ? "met" : "MISSED");
+    return 0;
+}
