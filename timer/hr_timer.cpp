@@ -126,18 +126,20 @@ inline void CpuRelax() {
 }
 
 // How long before a due time the worker stops sleeping and starts polling:
-// a running estimate of the 95th percentile of how late its sleeps wake
-// (each late wake raises it by 19 steps, each timely one lowers it by one
-// step), plus a small reserve.
+// a running estimate of the 97th percentile of how late its sleeps wake
+// (each wake later than the estimate raises it by 32 steps, each earlier one
+// lowers it by one step), plus a small reserve. A higher percentile buys a
+// better p99 of tick lateness for more polling: on a 2-core virtual machine
+// whose sleeps wake 100-300 us late, about 2-3 % of a core.
 class PollStretch {
 public:
     nanoseconds Get() const {
-        const double us = std::clamp(late95_us_ + kReserveUs, kMinUs, kMaxUs);
+        const double us = std::clamp(late97_us_ + kReserveUs, kMinUs, kMaxUs);
         return nanoseconds(static_cast<std::int64_t>(us * 1000.0));
     }
     void RecordLateness(double late_us) {
-        late95_us_ += late_us > late95_us_ ? 32.0 * kStepUs : -kStepUs;
-        late95_us_ = std::clamp(late95_us_, 0.0, kMaxUs);
+        late97_us_ += late_us > late97_us_ ? 32.0 * kStepUs : -kStepUs;
+        late97_us_ = std::clamp(late97_us_, 0.0, kMaxUs);
     }
 
 private:
@@ -145,7 +147,7 @@ private:
     static constexpr double kReserveUs = 50.0;
     static constexpr double kMinUs = 50.0;
     static constexpr double kMaxUs = 2000.0;
-    double late95_us_ = 200.0;  // a typical virtual machine's sleep lateness
+    double late97_us_ = 200.0;  // a typical virtual machine's sleep lateness
 };
 
 // TTimerThread.Execute. Reads no field of the timer: the interval, the
@@ -228,7 +230,8 @@ struct THRTimer::Impl {
     std::vector<std::thread> stopping; // told to stop, not yet joined
 
     void JoinStopped() {
-        for (std::thread& t : stopping) t.join();
+        for (std::thread& t : stopping)
+            if (t.joinable()) t.join();
         stopping.clear();
     }
 };

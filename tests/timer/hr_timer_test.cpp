@@ -468,6 +468,29 @@ std::string ThrowName(const ::testing::TestParamInfo<ThrowCase>& info) { return 
 
 INSTANTIATE_TEST_SUITE_P(Table, HRTimerThrow, ::testing::ValuesIn(kThrowCases), ThrowName);
 
+// The worker reaches DoTimer as a virtual operation: a descendant's override
+// takes its place (and here skips OnTimer).
+class CountingTimer : public THRTimer {
+public:
+    using THRTimer::THRTimer;
+    int overridden = 0;
+
+protected:
+    void DoTimer() override { ++overridden; }
+};
+
+TEST(HRTimer, ADescendantsDoTimerRunsInsteadOfOnTimer) {
+    EventLoop loop;
+    Ticks ticks;
+    CountingTimer timer(loop.Poster());
+    timer.SetOnTimer(ticks.Handler());
+    timer.SetInterval(2);
+    timer.SetEnabled(true);
+    loop.RunUntil([&] { return timer.overridden == 3; }, 1000);
+    EXPECT_EQ(timer.overridden, 3);
+    EXPECT_EQ(ticks.Count(), 0);
+}
+
 TEST(HRTimer, DestroyingAnEnabledTimerReturnsPromptly) {
     for (double interval : {1000.0, 1.0}) {
         EventLoop loop;
