@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -95,8 +96,9 @@ TForm1::TForm1(char decimal, QWidget* parent)
     ConnectControls();  // no handler runs while the window is built
     FormCreate();
 
+    // Centre the client area; the window manager's frame is not known yet.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
 }
 
 TForm1::~TForm1()

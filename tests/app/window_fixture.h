@@ -1,0 +1,70 @@
+// The real window, built with an explicit decimal separator so the tests do
+// not depend on the machine's locale, and found by the design's names.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "form1.h"
+#include "hr_timer.h"
+
+namespace airlark::testing {
+
+class WindowTest : public ::testing::Test {
+protected:
+    // The clock's ticks would interleave with the steps of a test; tests that
+    // need the real frame cycle switch it back on.
+    void Open(char decimal = ',', bool ticking = false)
+    {
+        form_ = std::make_unique<TForm1>(decimal);
+        form_->HRTimer()->SetEnabled(ticking);
+        form_->show();
+    }
+
+    void SetUp() override { Open(); }
+
+    TForm1& form() { return *form_; }
+    Simulation& sim() { return form_->sim(); }
+
+    template <typename T = QWidget>
+    T* Find(const QString& name)
+    {
+        T* w = form_->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    QScrollBar* Bar(int k) { return Find<QScrollBar>(QStringLiteral("ScrollBar%1").arg(k)); }
+    QLineEdit* Edit(int k) { return Find<QLineEdit>(QStringLiteral("Edit%1").arg(k)); }
+    QPushButton* Button(int k) { return Find<QPushButton>(QStringLiteral("Button%1").arg(k)); }
+    QCheckBox* Check(int k) { return Find<QCheckBox>(QStringLiteral("CheckBox%1").arg(k)); }
+    QRadioButton* Radio(int k) { return Find<QRadioButton>(QStringLiteral("RadioButton%1").arg(k)); }
+    QLabel* Label(int k) { return Find<QLabel>(QStringLiteral("Label%1").arg(k)); }
+
+    // Clicks as a user does: press and release over the control.
+    static void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+    // Runs the real event loop (QTest::qWait would sleep in slices).
+    static void Spin(std::chrono::milliseconds span)
+    {
+        QElapsedTimer t;
+        t.start();
+        QEventLoop loop;
+        while (t.elapsed() < span.count()) loop.processEvents(QEventLoop::AllEvents, 5);
+    }
+
+    std::unique_ptr<TForm1> form_;
+};
+
+}  // namespace airlark::testing

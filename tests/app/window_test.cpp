@@ -1,0 +1,330 @@
+// The window as built and its controls driven through the real widgets.
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "controls.h"
+#include "design.h"
+#include "flight.h"
+#include "picture_box.h"
+#include "window_fixture.h"
+
+namespace airlark::testing {
+namespace {
+
+TEST_F(WindowTest, WindowIsFixedCentredAndCaptioned)
+{
+    EXPECT_EQ(form().windowTitle(), QStringLiteral("Airlark v1.6.3"));
+    EXPECT_EQ(form().size(), QSize(1016, 719));
+    EXPECT_EQ(form().minimumSize(), form().maximumSize());
+    const Qt::WindowFlags flags = form().windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    const QRect screen = form().screen()->availableGeometry();
+    EXPECT_LE((form().geometry().center() - screen.center()).manhattanLength(), 2);
+}
+
+struct Placed {
+    const char* name;
+    QRect rect;
+};
+
+TEST_F(WindowTest, ControlsStandAtTheirDesignPlaces)
+{
+    const Placed cases[] = {
+        {"Image1", {64, 144, 889, 497}},   {"Image2", {568, 464, 379, 169}},
+        {"Image3", {577, 464, 361, 169}},  {"Shape2", {541, 8, 9, 130}},
+        {"Shape1", {541, 8, 9, 130}},      {"Button1", {856, 16, 65, 25}},
+        {"Button2", {928, 16, 65, 25}},    {"Button3", {856, 48, 137, 25}},
+        {"Button13", {872, 152, 73, 25}},  {"Panel1", {483, 147, 467, 181}},
+        {"PageControl1", {5, 14, 457, 161}}, {"Edit9", {11, 342, 28, 21}},
+        {"ScrollBar10", {24, 144, 17, 185}}, {"ScrollBar17", {112, 16, 121, 17}},
+        {"Edit19", {217, 86, 36, 21}},     {"RadioButton2", {867, 107, 113, 17}},
+        {"RadioButton3", {16, 16, 169, 17}}, {"CheckBox4", {736, 54, 113, 17}},
+        {"Label12", {487, 72, 49, 13}},
+    };
+    for (const Placed& c : cases) {
+        const QWidget* w = Find(QString::fromLatin1(c.name));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->geometry(), c.rect) << c.name;
+    }
+    // Self-sizing labels keep their design's top-left corner.
+    EXPECT_EQ(Label(2)->pos(), QPoint(24, 16));
+    EXPECT_EQ(Label(9)->pos(), QPoint(288, 168));
+}
+
+TEST_F(WindowTest, ControlsStartInTheirDesignStates)
+{
+    EXPECT_EQ(Button(1)->text(), QStringLiteral("Пуск"));
+    EXPECT_EQ(Button(2)->text(), QStringLiteral("Стоп"));
+    EXPECT_EQ(Button(3)->text(), QStringLiteral("О программе"));
+    EXPECT_TRUE(Button(1)->isEnabled());
+    EXPECT_FALSE(Button(2)->isEnabled());
+    EXPECT_TRUE(Radio(2)->isChecked());
+    EXPECT_FALSE(Radio(1)->isChecked());
+    EXPECT_TRUE(Radio(3)->isChecked());
+    EXPECT_TRUE(Check(2)->isChecked());
+    EXPECT_FALSE(Check(3)->isChecked());
+    EXPECT_TRUE(Find("Panel1")->isHidden());
+    EXPECT_EQ(Find<QTabWidget>("PageControl1")->currentWidget()->objectName(), QStringLiteral("TabSheet2"));
+    const char* tabs[] = {"Основные", "Размеры", "Тяговые характеристики", "Профиль крыла"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Find<QTabWidget>("PageControl1")->tabText(i), QString::fromUtf8(tabs[i]));
+    EXPECT_EQ(Edit(1)->text(), QStringLiteral("3"));
+    EXPECT_EQ(Edit(6)->text(), QStringLiteral("0,0"));
+    EXPECT_EQ(Edit(9)->text(), QStringLiteral("160"));
+    EXPECT_EQ(Edit(18)->text(), QStringLiteral("6,0"));
+    EXPECT_EQ(Label(12)->text(), QStringLiteral("0 г"));
+    EXPECT_EQ(Button(9)->toolTip(), QStringLiteral("Установить в -510"));
+    EXPECT_EQ(Button(4)->toolTip(), QStringLiteral("Установить в 0"));
+    for (int k = 1; k <= kEditCount; ++k) EXPECT_TRUE(Edit(k)->isReadOnly()) << k;
+    for (int k : {8, 10, 13, 14, 16, 17, 18, 19, 20, 21, 9}) EXPECT_TRUE(Label(k)->isHidden()) << k;
+    EXPECT_TRUE(Find("Image2")->isHidden());
+    EXPECT_TRUE(Find("Image3")->isHidden());
+}
+
+TEST_F(WindowTest, ScrollBarsFollowTheTableOfBars)
+{
+    for (const BarSpec& spec : kBars) {
+        const QScrollBar* bar = Bar(spec.number);
+        EXPECT_EQ(bar->minimum(), spec.min) << spec.number;
+        EXPECT_EQ(bar->maximum(), spec.max) << spec.number;
+        EXPECT_EQ(bar->value(), spec.design) << spec.number;
+        EXPECT_EQ(bar->pageStep(), spec.largeChange) << spec.number;
+        EXPECT_EQ(bar->singleStep(), 1) << spec.number;
+        EXPECT_EQ(bar->orientation() == Qt::Vertical, spec.vertical) << spec.number;
+    }
+}
+
+// Bottom to top: picture, labels over it, curves, chart background, controls.
+TEST_F(WindowTest, LayersStackInTheirOrder)
+{
+    const QObjectList& z = form().children();
+    const auto at = [&](const char* name) { return z.indexOf(Find(QString::fromLatin1(name))); };
+    EXPECT_LT(at("Image1"), at("Label8"));
+    EXPECT_LT(at("Image1"), at("Label9"));
+    EXPECT_LT(at("Label10"), at("Image3"));
+    EXPECT_LT(at("Image3"), at("Image2"));
+    EXPECT_LT(at("Image2"), at("ScrollBar1"));
+    EXPECT_LT(at("Shape2"), at("Shape1"));
+    EXPECT_LT(at("Image2"), at("Panel1"));
+    EXPECT_LT(at("Panel1"), at("Button13"));
+    EXPECT_FALSE(Label(8)->autoFillBackground());
+    EXPECT_EQ(Label(8)->palette().color(QPalette::WindowText), QColor(192, 192, 192));
+}
+
+TEST_F(WindowTest, FocusMovesInTheDesignOrder)
+{
+    QStringList wanted;
+    for (const char* name : design::FocusOrder()) wanted << QString::fromLatin1(name);
+    QStringList seen;
+    QWidget* w = Bar(1);
+    do {
+        if (wanted.contains(w->objectName()) && !seen.contains(w->objectName())) seen << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != Bar(1));
+    EXPECT_EQ(seen, wanted);
+    for (const QString& name : wanted) {
+        if (name == QLatin1String("Panel1")) continue;
+        EXPECT_TRUE(Find(name)->focusPolicy() & Qt::TabFocus) << name.toStdString();
+    }
+}
+
+struct ResetCase {
+    int button;
+    int bar;
+    int resetTo;
+    int edit;
+    const char* text;
+    float Parameters::*variable;
+    float value;
+};
+
+const ResetCase kResets[] = {
+    {4, 3, 0, 1, "0", &Parameters::WingAngle, 0.0f},
+    {5, 4, 0, 2, "0", &Parameters::ThrustAngle, 0.0f},
+    {6, 1, 0, 3, "0", &Parameters::PropX, 0.0f},
+    {7, 2, 0, 4, "0", &Parameters::PropY, 0.0f},
+    {8, 6, 0, 6, "0,0", &Parameters::ElevatorAngle, 0.0f},
+    {9, 9, -510, 7, "-510", &Parameters::StabX, -0.51f},
+    {10, 8, 0, 8, "0", &Parameters::WingX, 0.0f},
+    {11, 10, 0, 9, "0", &Parameters::StabY, 0.0f},
+    {12, 11, 0, 10, "0", &Parameters::WingY, 0.0f},
+};
+
+// Inertia is the witness of a change handler: only ScrollBar9's recomputes it.
+TEST_F(WindowTest, ResetButtonsMoveTheirBarThenWriteTextAndVariable)
+{
+    for (const ResetCase& c : kResets) {
+        Bar(c.bar)->setValue(c.resetTo + 7);
+        sim().par.Inertia = 9.0f;
+        Click(Button(c.button));
+        EXPECT_EQ(Bar(c.bar)->value(), c.resetTo) << "Button" << c.button;
+        EXPECT_EQ(Edit(c.edit)->text(), QString::fromUtf8(c.text)) << "Button" << c.button;
+        EXPECT_EQ(sim().par.*c.variable, c.value) << "Button" << c.button;
+        const float inertia = c.button == 9 ? InertiaFor(-0.51f, sim().par.Mass) : 9.0f;
+        EXPECT_EQ(sim().par.Inertia, inertia) << "Button" << c.button;
+    }
+}
+
+TEST_F(WindowTest, ResetButtonsWriteEvenWhenTheBarAlreadyStandsThere)
+{
+    for (const ResetCase& c : kResets) {
+        Bar(c.bar)->setValue(c.resetTo);
+        sim().par.*c.variable = 123.0f;  // only the button itself can mend this
+        sim().par.Inertia = 9.0f;
+        Click(Button(c.button));
+        EXPECT_EQ(Bar(c.bar)->value(), c.resetTo) << "Button" << c.button;
+        EXPECT_EQ(Edit(c.edit)->text(), QString::fromUtf8(c.text)) << "Button" << c.button;
+        EXPECT_EQ(sim().par.*c.variable, c.value) << "Button" << c.button;
+        EXPECT_EQ(sim().par.Inertia, 9.0f) << "Button" << c.button;  // no change handler ran
+    }
+}
+
+struct BarCase {
+    const char* what;
+    int bar;
+    int position;
+    int edit;  // 0: the bar has no text box
+    const char* text;
+    std::function<float(const Simulation&)> variable;
+    float value;
+};
+
+TEST_F(WindowTest, BarsWriteTheirTextAndVariable)
+{
+    const double pi = std::numbers::pi;
+    const BarCase cases[] = {
+        {"stabiliser x at 0", 9, 0, 7, "0", [](const Simulation& s) { return s.par.StabX; }, 0.0f},
+        {"inertia at its floor", 9, 0, 7, "0", [](const Simulation& s) { return s.par.Inertia; }, 0.001f},
+        {"elevator one step down", 6, 1, 6, "-0,5",
+         [](const Simulation& s) { return s.par.ElevatorAngle; }, float(-1.0 * pi / 180.0 / 2.0)},
+        {"elevator at the top", 6, -80, 6, "40,0",
+         [](const Simulation& s) { return s.par.ElevatorAngle; }, float(80.0 * pi / 180.0 / 2.0)},
+        {"throttle at the top", 5, -50, 5, "100", [](const Simulation& s) { return float(s.in.ThrottleLever); }, -50.0f},
+        {"throttle at the bottom", 5, 50, 5, "0", [](const Simulation& s) { return float(s.in.ThrottleLever); }, 50.0f},
+        {"stabiliser y up", 10, -250, 9, "250", [](const Simulation& s) { return s.par.StabY; }, 0.25f},
+        {"slow-down at its end", 12, 1500, 0, "", [](const Simulation& s) { return s.run.Dt; }, float(1.0 / 1500.0)},
+        {"zoom", 7, 700, 0, "", [](const Simulation& s) { return s.run.Scale; }, 700.0f},
+        {"propeller pitch at 2", 20, 2, 18, "1,0", [](const Simulation& s) { return s.par.PropPitch; }, 0.025f},
+        {"mass at 30 g", 17, 30, 13, "30", [](const Simulation& s) { return s.par.Mass; }, 0.03f},
+    };
+    for (const BarCase& c : cases) {
+        Bar(c.bar)->setValue(c.position);
+        if (c.edit != 0) {
+            EXPECT_EQ(Edit(c.edit)->text(), QString::fromUtf8(c.text)) << c.what;
+        }
+        EXPECT_EQ(c.variable(sim()), c.value) << c.what;
+    }
+}
+
+TEST_F(WindowTest, ElevatorTextsFollowTheDecimalSeparator)
+{
+    Open('.');
+    Bar(6)->setValue(1);
+    EXPECT_EQ(Edit(6)->text(), QStringLiteral("-0.5"));
+    Click(Button(8));
+    EXPECT_EQ(Edit(6)->text(), QStringLiteral("0.0"));
+    EXPECT_EQ(Label(27)->text(), QStringLiteral("21.4"));
+}
+
+TEST_F(WindowTest, CameraButtonsSwitchScaleAndZoomBar)
+{
+    struct Step {
+        int radio;
+        float scale;
+        int zoomBar;
+        bool zoomShown;
+    };
+    // The second return to the following camera finds the bar at 351, so its
+    // change handler does not run and the scale stays 350.
+    const Step steps[] = {
+        {1, 60, 350, false}, {2, 351, 351, true}, {2, 351, 351, true},
+        {1, 60, 351, false}, {2, 350, 351, true},
+    };
+    for (const Step& s : steps) {
+        Click(Radio(s.radio));
+        EXPECT_TRUE(Radio(s.radio)->isChecked());
+        EXPECT_FALSE(Radio(3 - s.radio)->isChecked());
+        EXPECT_EQ(sim().run.Scale, s.scale) << "RadioButton" << s.radio;
+        EXPECT_EQ(Bar(7)->value(), s.zoomBar);
+        EXPECT_EQ(!Bar(7)->isHidden(), s.zoomShown);
+        EXPECT_EQ(Label(7)->isEnabled(), s.zoomShown);
+    }
+}
+
+TEST_F(WindowTest, SettingsPanelOpensClosesAndKeepsItsTab)
+{
+    auto* pages = Find<QTabWidget>("PageControl1");
+    Click(Button(13));
+    EXPECT_FALSE(Find("Panel1")->isHidden());
+    EXPECT_EQ(Button(13)->text(), QStringLiteral("Скрыть"));
+    pages->setCurrentIndex(2);
+    Click(Button(13));
+    EXPECT_TRUE(Find("Panel1")->isHidden());
+    EXPECT_EQ(Button(13)->text(), QStringLiteral("Настройки"));
+    Click(Button(13));
+    EXPECT_EQ(pages->currentIndex(), 2);
+    // Every tab ends left of the button lying over the panel's corner.
+    const QRect button = Button(13)->geometry();
+    for (int i = 0; i < pages->count(); ++i) {
+        const QRect tab = pages->tabBar()->tabRect(i).translated(pages->tabBar()->mapTo(&form(), QPoint()));
+        EXPECT_LT(tab.right(), button.left()) << i;
+    }
+}
+
+TEST_F(WindowTest, WingLoadingSuperscriptFollowsItsLabel)
+{
+    const auto superscriptBehind = [&] {
+        const QLabel* loading = Label(29);
+        EXPECT_EQ(Label(34)->x(), loading->x() + loading->width() + 1);
+        EXPECT_EQ(loading->width(), loading->sizeHint().width());
+    };
+    EXPECT_EQ(Label(29)->text(), QStringLiteral("Нагрузка 32,7 г/дм"));
+    EXPECT_EQ(Label(27)->text(), QStringLiteral("21,4"));
+    superscriptBehind();
+
+    Bar(15)->setValue(1000);  // chord 1 m
+    Bar(13)->setValue(1);     // span 1 mm
+    EXPECT_EQ(Label(48)->text(), QStringLiteral("0,0"));
+    EXPECT_EQ(Label(27)->text(), QStringLiteral("0,1"));
+    EXPECT_EQ(Label(29)->text(), QStringLiteral("Нагрузка 7000,0 г/дм"));
+    superscriptBehind();
+
+    Bar(16)->setValue(43);  // stabiliser chord equal to a tenth of its span
+    EXPECT_EQ(Label(47)->text(), QStringLiteral("10,0"));
+}
+
+TEST_F(WindowTest, WingShapeRedrawsTheCurves)
+{
+    const auto curves = [&] { return Find<PictureBox>("Image3")->image(); };
+    const QImage before = curves();
+    Bar(17)->setValue(1500);  // mass: the curves do not depend on it
+    EXPECT_EQ(curves(), before);
+    Bar(13)->setValue(630);
+    EXPECT_NE(curves(), before);
+    EXPECT_EQ(curves().size(), QSize(361, 169));
+}
+
+TEST_F(WindowTest, DisplaySwitchShowsTheChartAndReadoutsTogether)
+{
+    const char* display[] = {"Label8", "Label10", "Label13", "Label14", "Image2", "Image3"};
+    const auto shown = [&](bool expected) {
+        for (const char* name : display) EXPECT_EQ(!Find(QString::fromLatin1(name))->isHidden(), expected) << name;
+        for (int k = 16; k <= 21; ++k) EXPECT_TRUE(Label(k)->isHidden()) << k;
+    };
+    Click(Check(4));
+    shown(false);
+    Click(Check(3));
+    shown(true);
+    Click(Check(3));
+    EXPECT_TRUE(Check(4)->isChecked());
+    shown(false);
+}
+
+}  // namespace
+}  // namespace airlark::testing
