@@ -1,6 +1,7 @@
 // Timer precision and cost: THRTimer as built against a worker that polls the
 // clock without pause (the Part's original), each delivering 10 ms ticks to a
-// real Qt event loop for --seconds N (default 10) one after the other.
+// real Qt event loop for --seconds N each (default 10), in alternating slices
+// of about a second.
 //
 // Lateness is the handler's start behind its due time. The due times are
 // origin + k x Interval, where origin is the worker's own first clock reading;
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
@@ -132,9 +134,30 @@ private:
     std::thread thread_;
 };
 
-struct Figures {
-    double p50_us = 0, p99_us = 0, max_us = 0, ticks_per_s = 0, cpu_percent = 0;
+// Everything measured for one worker over all its slices.
+struct Totals {
+    std::vector<double> late_us;    // handler start behind due time
+    std::vector<double> posted_us;  // tick posted behind due time (the worker's share)
     std::size_t ticks = 0;
+    double wall_s = 0;
+    double cpu_s = 0;
+
+    void Add(const Record& r) {
+        ticks += r.starts;
+        const std::size_t n = std::min({r.posts.load(), r.starts, r.posted_ns.size()});
+        double origin = std::numeric_limits<double>::infinity();
+        for (std::size_t k = 1; k <= n; ++k)
+            origin = std::min(origin, static_cast<double>(r.posted_ns[k - 1]) - static_cast<double>(k) * kIntervalMs * 1e6);
+        for (std::size_t k = 1; k <= n; ++k) {
+            const double due = origin + static_cast<double>(k) * kIntervalMs * 1e6;
+            late_us.push_back((static_cast<double>(r.started_ns[k - 1]) - due) / 1e3);
+            posted_us.push_back((static_cast<double>(r.posted_ns[k - 1]) - due) / 1e3);
+        }
+    }
+};
+
+struct Figures {
+    double p50_us = 0, p99_us = 0, max_us = 0, posted_p50_us = 0, ticks_per_s = 0, cpu_percent = 0;
 };
 
 double Percentile(const std::vector<double>& sorted, double p) {
@@ -143,30 +166,23 @@ double Percentile(const std::vector<double>& sorted, double p) {
     return sorted[std::min(i, sorted.size() - 1)];
 }
 
-Figures Summarise(const Record& r, double wall_s, double cpu_s) {
+Figures Summarise(Totals t) {
     Figures f;
-    const std::size_t n = std::min({r.posts.load(), r.starts, r.posted_ns.size()});
-    f.ticks = r.starts;
-    f.ticks_per_s = static_cast<double>(r.starts) / wall_s;
-    f.cpu_percent = 100.0 * cpu_s / wall_s;
-    if (n == 0) return f;
-    double origin = std::numeric_limits<double>::infinity();
-    for (std::size_t k = 1; k <= n; ++k)
-        origin = std::min(origin, static_cast<double>(r.posted_ns[k - 1]) - static_cast<double>(k) * kIntervalMs * 1e6);
-    std::vector<double> late_us(n);
-    for (std::size_t k = 1; k <= n; ++k)
-        late_us[k - 1] = (static_cast<double>(r.started_ns[k - 1]) - origin - static_cast<double>(k) * kIntervalMs * 1e6) / 1e3;
-    std::sort(late_us.begin(), late_us.end());
-    f.p50_us = Percentile(late_us, 0.50);
-    f.p99_us = Percentile(late_us, 0.99);
-    f.max_us = late_us.back();
+    f.ticks_per_s = static_cast<double>(t.ticks) / t.wall_s;
+    f.cpu_percent = 100.0 * t.cpu_s / t.wall_s;
+    std::sort(t.late_us.begin(), t.late_us.end());
+    std::sort(t.posted_us.begin(), t.posted_us.end());
+    f.p50_us = Percentile(t.late_us, 0.50);
+    f.p99_us = Percentile(t.late_us, 0.99);
+    f.max_us = t.late_us.empty() ? 0 : t.late_us.back();
+    f.posted_p50_us = Percentile(t.posted_us, 0.50);
     return f;
 }
 
-// Runs the event loop for `seconds` with a worker made by start(); returns
-// the figures of that stretch.
+// Runs the event loop for one slice of `seconds` with a worker made by
+// start(), and adds what it measured to `totals`.
 template <class Start>
-Figures Measure(double seconds, Start start) {
+void MeasureSlice(double seconds, Start start, Totals& totals) {
     Record record(static_cast<std::size_t>(seconds * 1000.0 / kIntervalMs) + 1000);
     QEventLoop loop;
     const double cpu0 = ProcessCpuSeconds();
@@ -176,10 +192,10 @@ Figures Measure(double seconds, Start start) {
         QTimer::singleShot(static_cast<int>(seconds * 1000.0), &loop, &QEventLoop::quit);
         loop.exec();
     }  // the worker is stopped and joined here
-    const double wall_s = std::chrono::duration<double>(Clock::now() - wall0).count();
-    const double cpu_s = ProcessCpuSeconds() - cpu0;
+    totals.wall_s += std::chrono::duration<double>(Clock::now() - wall0).count();
+    totals.cpu_s += ProcessCpuSeconds() - cpu0;
     QCoreApplication::processEvents();  // ticks still queued are ignored
-    return Summarise(record, wall_s, cpu_s);
+    totals.Add(record);
 }
 
 }  // namespace
@@ -197,7 +213,7 @@ int main(int argc, char** argv) {
     if (!(seconds > 0)) seconds = 10;
     QCoreApplication app(argc, argv);
 
-    const Figures timer = Measure(seconds, [&app](Record& record) {
+    auto start_timer = [&app](Record& record) {
         auto t = std::make_unique<airlark::THRTimer>([&app, &record](std::function<void()> fn) {
             record.Posted();
             QMetaObject::invokeMethod(&app, std::move(fn), Qt::QueuedConnection);
@@ -206,16 +222,30 @@ int main(int argc, char** argv) {
         t->SetOnTimer([&record](airlark::THRTimer&) { record.Started(); });
         t->SetEnabled(true);
         return t;
-    });
-    const Figures polling = Measure(seconds, [&app](Record& record) {
+    };
+    auto start_polling = [&app](Record& record) {
         return std::make_unique<PollingWorker>(&app, [&record] { record.Started(); }, record);
-    });
+    };
+    // One-second slices taken in turn, so that both workers meet the same
+    // load on a shared machine.
+    const int slices = std::max(1, static_cast<int>(std::ceil(seconds)));
+    const double slice_s = seconds / slices;
+    Totals timer_totals;
+    Totals polling_totals;
+    for (int i = 0; i < slices; ++i) {
+        MeasureSlice(slice_s, start_timer, timer_totals);
+        MeasureSlice(slice_s, start_polling, polling_totals);
+    }
+    const Figures timer = Summarise(std::move(timer_totals));
+    const Figures polling = Summarise(std::move(polling_totals));
 
-    std::printf("timer: %.0f ms period, %.0f s per worker, ticks into a Qt event loop\n", kIntervalMs, seconds);
-    std::printf("%-14s %9s %9s %9s %9s %12s\n", "worker", "p50 us", "p99 us", "max us", "ticks/s", "CPU % core");
+    std::printf("timer: %.0f ms period, %.0f s per worker in 1 s slices taken in turn, ticks into a Qt event loop\n", kIntervalMs, seconds);
+    std::printf("handler start behind due time; 'posted' = the worker's share of p50\n");
+    std::printf("%-14s %9s %9s %9s %12s %9s %12s\n", "worker", "p50 us", "p99 us", "max us", "posted p50", "ticks/s",
+                "CPU % core");
     for (const auto& [name, f] : {std::pair{"THRTimer", timer}, std::pair{"pure polling", polling}})
-        std::printf("%-14s %9.1f %9.1f %9.1f %9.2f %12.1f\n", name, f.p50_us, f.p99_us, f.max_us, f.ticks_per_s,
-                    f.cpu_percent);
+        std::printf("%-14s %9.1f %9.1f %9.1f %12.1f %9.2f %12.1f\n", name, f.p50_us, f.p99_us, f.max_us,
+                    f.posted_p50_us, f.ticks_per_s, f.cpu_percent);
     const bool p50_ok = timer.p50_us <= 2 * polling.p50_us && timer.p50_us <= 50;
     const bool cpu_ok = timer.cpu_percent <= 5;
     std::printf("targets: p50 <= 2 x polling and <= 50 us: %s; CPU <= 5 %% of a core: %s\n", p50_ok ? "met" : "MISSED",
