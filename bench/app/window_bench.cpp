@@ -1,0 +1,163 @@
+// Start-up to the first painted frame, and resident memory over a long run.
+//
+// The start-up figure is taken from outside: this program starts itself
+// again as a child on Qt's offscreen platform and times the span from the
+// spawn to the child's report that Image1 has painted a computed frame
+// (ticked by the real timer). The memory figures come from a child that then
+// drives TimerTick itself, painting after every frame.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QCoreApplication>
+
+#include "fonts.h"
+#include "form1.h"
+#include "hr_timer.h"
+#include "picture_box.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kStartRuns = 7;
+constexpr int kFrames = 10000;
+
+long RssKiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            long kib = 0;
+            status >> kib;
+            return kib;
+        }
+        status.ignore(4096, '\n');
+    }
+    return -1;
+}
+
+// Child: the program's own start-up sequence, reporting on stdout.
+int Child(int argc, char** argv, bool longRun)
+{
+    QApplication app(argc, argv);
+    airlark::RegisterFontSubstitutes();
+    TForm1 form;
+    form.CreateAboutWindow();
+    auto* image1 = form.findChild<airlark::PictureBox*>(QStringLiteral("Image1"));
+    bool reported = false;
+    QObject::connect(image1, &airlark::PictureBox::painted, &form, [&] {
+        if (reported || form.FrameCount() == 0) return;
+        reported = true;
+        std::printf("painted\n");
+        std::fflush(stdout);
+        // Leave once this paint has been flushed to the window.
+        if (!longRun) QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
+    });
+    form.show();
+    if (!longRun) return app.exec();
+
+    while (!reported) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    form.HRTimer()->SetEnabled(false);
+    const auto t0 = Clock::now();
+    for (int i = 1; i <= kFrames; ++i) {
+        form.TimerTick();
+        QCoreApplication::processEvents();
+        if (i == 1000 || i == 2000 || i == 5000 || i == kFrames)
+            std::printf("rss %d %ld\n", i, RssKiB());
+    }
+    const double s = std::chrono::duration<double>(Clock::now() - t0).count();
+    std::printf("frame %.3f\n", s * 1e6 / kFrames);
+    return 0;
+}
+
+struct ChildRun {
+    double firstFrameMs = -1;
+    std::vector<std::string> lines;
+};
+
+ChildRun RunChild(const char* self, const char* mode)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    int out[2];
+    if (pipe(out) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    char* args[] = {const_cast<char*>(self), const_cast<char*>(mode), nullptr};
+
+    ChildRun run;
+    const auto t0 = Clock::now();
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, self, &actions, nullptr, args, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (rc != 0) {
+        close(out[0]);
+        return run;
+    }
+    FILE* in = fdopen(out[0], "r");
+    char line[256];
+    while (std::fgets(line, sizeof line, in)) {
+        if (run.firstFrameMs < 0 && std::strncmp(line, "painted", 7) == 0)
+            run.firstFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        run.lines.emplace_back(line);
+    }
+    std::fclose(in);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return run;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], "--first-frame") == 0) return Child(argc, argv, false);
+    if (argc > 1 && std::strcmp(argv[1], "--frames") == 0) return Child(argc, argv, true);
+
+    const char* self = "/proc/self/exe";
+    char path[4096];
+    const ssize_t n = readlink(self, path, sizeof path - 1);
+    if (n > 0) path[n] = '\0';
+
+    std::vector<double> starts;
+    for (int i = 0; i < kStartRuns; ++i) {
+        const ChildRun run = RunChild(n > 0 ? path : argv[0], "--first-frame");
+        if (run.firstFrameMs >= 0) starts.push_back(run.firstFrameMs);
+    }
+    std::sort(starts.begin(), starts.end());
+    std::printf("%-44s %10s\n", "figure (offscreen platform)", "value");
+    if (!starts.empty()) {
+        std::printf("%-44s %7.1f ms\n", "process start to first painted frame, median", starts[starts.size() / 2]);
+        std::printf("%-44s %7.1f ms\n", "process start to first painted frame, worst", starts.back());
+    }
+
+    const ChildRun run = RunChild(n > 0 ? path : argv[0], "--frames");
+    for (const std::string& line : run.lines) {
+        int frames = 0;
+        long kib = 0;
+        double us = 0;
+        if (std::sscanf(line.c_str(), "rss %d %ld", &frames, &kib) == 2) {
+            const std::string what = "resident memory after " + std::to_string(frames) + " frames";
+            std::printf("%-44s %7.1f MB\n", what.c_str(), double(kib) / 1024.0);
+        }
+        else if (std::sscanf(line.c_str(), "frame %lf", &us) == 1)
+            std::printf("%-44s %7.1f us\n", "frame with its paint, mean", us);
+    }
+    return starts.size() == std::size_t(kStartRuns) ? 0 : 1;
+}
