@@ -15,7 +15,7 @@ namespace airlark {
 
 namespace {
 
-constexpr int kFrames = 420;  // 4.2 s of flight: airborne and climbing
+constexpr int kFrames = 600;  // 6 s of flight: airborne and climbing
 
 template <typename T>
 T* Control(TForm1& form, const char* name)
@@ -37,7 +37,7 @@ int TakeScreenshot(TForm1& form, const QString& path)
     form.HRTimer()->SetEnabled(false);
     Control<QCheckBox>(form, "CheckBox3")->setChecked(true);
     Control<QCheckBox>(form, "CheckBox4")->setChecked(true);
-    Control<QScrollBar>(form, "ScrollBar5")->setValue(-50);  // full throttle
+    Control<QScrollBar>(form, "ScrollBar5")->setValue(-10);  // 60 % throttle
     Control<QPushButton>(form, "Button1")->click();
     for (int i = 0; i < kFrames; ++i) {
         form.TimerTick();
