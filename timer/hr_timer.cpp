@@ -117,14 +117,6 @@ void ApplyPriority(ThreadPriority priority) {
     (void)setpriority(PRIO_PROCESS, tid, std::clamp(inherited + delta, -20, 19));
 }
 
-inline void CpuRelax() {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#elif defined(__aarch64__)
-    asm volatile("yield");
-#endif
-}
-
 // How long before a due time the worker stops sleeping and starts polling:
 // a running estimate of the 97th percentile of how late its sleeps wake
 // (each wake later than the estimate raises it by 32 steps, each earlier one
@@ -207,9 +199,9 @@ void RunWorker(const std::shared_ptr<Channel>& ch, const THRTimer::Poster& post,
             lock.unlock();
             stretch.RecordLateness(
                 std::chrono::duration<double, std::micro>(Clock::now() - wake).count());
-        } else {
-            CpuRelax();
         }
+        // else poll: no PAUSE instruction here, as in a virtual machine a
+        // tight PAUSE loop can trap to the host (pause-loop exiting).
     }
 }
 
