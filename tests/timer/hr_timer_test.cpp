@@ -19,6 +19,7 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <ostream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -312,6 +313,8 @@ struct PriorityCase {
     bool idle_policy;
 };
 
+void PrintTo(const PriorityCase& c, std::ostream* os) { *os << "priority " << static_cast<int>(c.priority); }
+
 class HRTimerPriority : public ::testing::TestWithParam<PriorityCase> {};
 
 // A new Priority reaches only the next worker; the one running keeps its own.
@@ -432,6 +435,8 @@ struct ThrowCase {
     const char* name;
     std::function<void()> raise;
 };
+
+void PrintTo(const ThrowCase& c, std::ostream* os) { *os << c.name; }
 
 class HRTimerThrow : public ::testing::TestWithParam<ThrowCase> {};
 
