@@ -65,14 +65,20 @@ void SetAutoText(QLabel* label, const QString& text)
     label->adjustSize();
 }
 
-// The design's tabs are a little narrower than Qt's: all four must end left
-// of Button13, which lies over the panel's top right corner.
-class CompactTabs : public QProxyStyle {
+// The design's toolkit sets captions closer to their tick boxes and tabs a
+// little narrower than Qt's style: with Qt's spacing the camera captions
+// would lose their last pixels, and the last tab would slip under Button13,
+// which lies over the panel's top right corner.
+class DesignMetrics : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
-        if (metric == PM_TabBarTabHSpace) return 12;
-        return QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_TabBarTabHSpace: return 12;
+        case PM_RadioButtonLabelSpacing:
+        case PM_CheckBoxLabelSpacing: return 4;
+        default: return QProxyStyle::pixelMetric(metric, option, widget);
+        }
     }
 };
 
@@ -133,6 +139,7 @@ void TForm1::BuildControls()
     for (std::size_t t = 1; t < tabs_.size(); ++t) {
         tabs_[t] = new QWidget;
         tabs_[t]->setObjectName(Name("TabSheet", int(t)));
+        tabs_[t]->setFont(font());  // labels size themselves before the tab joins the window
     }
 
     for (const design::LabelDesign& d : design::Labels()) {
@@ -261,9 +268,6 @@ void TForm1::BuildPanel()
     for (std::size_t t = 1; t < tabs_.size(); ++t)
         pageControl1_->addTab(tabs_[t], QString::fromUtf8(captions[t - 1]));
     pageControl1_->setCurrentIndex(1);
-    auto* tabStyle = new CompactTabs;
-    tabStyle->setParent(pageControl1_);
-    pageControl1_->tabBar()->setStyle(tabStyle);
 
     radio3_ = new QRadioButton(QStringLiteral("Абстрактный симметричный"), tabs_[4]);
     radio3_->setObjectName("RadioButton3");
@@ -272,6 +276,14 @@ void TForm1::BuildPanel()
 
     // The toggle button lies in front of the panel's top right corner.
     buttons_[13]->raise();
+
+    // Created last, so that it is also freed last, after every user.
+    auto* metrics = new DesignMetrics;
+    metrics->setParent(this);
+    pageControl1_->tabBar()->setStyle(metrics);
+    for (QAbstractButton* box : std::initializer_list<QAbstractButton*>{
+             checks_[1], checks_[2], checks_[3], checks_[4], radio1_, radio2_, radio3_})
+        box->setStyle(metrics);
 }
 
 void TForm1::SetFocusOrder()

@@ -3,12 +3,16 @@
 #include <functional>
 #include <numbers>
 
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 
 #include "controls.h"
 #include "design.h"
 #include "flight.h"
+#include "fonts.h"
 #include "picture_box.h"
 #include "window_fixture.h"
 
@@ -324,6 +328,61 @@ TEST_F(WindowTest, DisplaySwitchShowsTheChartAndReadoutsTogether)
     Click(Check(3));
     EXPECT_TRUE(Check(4)->isChecked());
     shown(false);
+}
+
+}  // namespace
+}  // namespace airlark::testing
+
+namespace airlark::testing {
+namespace {
+
+TEST(Fonts, DesignFamiliesMapToInstalledFontsWithCyrillic)
+{
+    const struct {
+        QFont font;
+        const char* family;
+    } cases[] = {
+        {WindowFont(), "Liberation Sans"},
+        {SuperscriptFont(), "Liberation Serif"},
+        {StallFont(), "DejaVu Sans"},
+        {QFont(QStringLiteral("Calibri")), "Carlito"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(QFontInfo(c.font).family(), QString::fromLatin1(c.family)) << c.family;
+        for (char32_t ch : {U'Ж', U'ё', U'ъ', U'Щ'})
+            EXPECT_TRUE(QFontMetrics(c.font).inFontUcs4(ch)) << c.family << " U+" << std::hex << unsigned(ch);
+    }
+}
+
+// The layout was drawn for narrow bitmap fonts: with the substitutes every
+// caption must still fit its control and stop short of its neighbours.
+TEST_F(WindowTest, CaptionsFitTheirPlaces)
+{
+    for (const design::LabelDesign& d : design::Labels()) {
+        if (d.kind != design::LabelKind::Caption) continue;
+        const QLabel* label = Label(d.number);
+        for (QObject* o : label->parentWidget()->children()) {
+            const auto* other = qobject_cast<const QWidget*>(o);
+            if (!other || other == label || qobject_cast<const PictureBox*>(other)) continue;
+            if (other->objectName() == QLatin1String("Panel1")) continue;
+            EXPECT_FALSE(label->geometry().intersects(other->geometry()))
+                << label->objectName().toStdString() << " runs into " << other->objectName().toStdString();
+        }
+    }
+    // The ink of a box's caption ends inside the box.
+    for (const char* name : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "RadioButton1", "RadioButton2",
+                             "RadioButton3"}) {
+        const auto* w = Find<QAbstractButton>(QString::fromLatin1(name));
+        const bool radio = qobject_cast<const QRadioButton*>(w) != nullptr;
+        const QStyle* style = w->style();
+        const int indicator = style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth);
+        const int spacing = style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing);
+        EXPECT_LE(indicator + spacing + w->fontMetrics().boundingRect(w->text()).right(), w->width()) << name;
+    }
+    for (int k = 1; k <= kButtonCount; ++k) {
+        const QPushButton* b = Button(k);
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 6, b->width()) << k;
+    }
 }
 
 }  // namespace
