@@ -1,4 +1,4 @@
-// THRTimer (Part 3.1) on std::thread and std::chrono::steady_clock.
+// THRTimer on std::thread and std::chrono::steady_clock.
 //
 // The worker shares with the timer only a small Channel (mutex, condition
 // variable, stop flag, "a tick is pending") and never touches the timer
@@ -69,7 +69,7 @@ void StopChannel(Channel& ch) {
 
 // The queued callable: runs one tick on the owner's thread. An exception from
 // the handler is caught here, never in the owner's event loop, and is carried
-// back to the worker, which then ends (Part 3.1, Failure handling).
+// back to the worker, which then ends.
 void RunTick(const std::shared_ptr<Channel>& ch) {
     {
         std::lock_guard lock(ch->m);

@@ -1,4 +1,4 @@
-// THRTimer (Part 3.1 and issue 2) against a plain event loop of our own that
+// THRTimer against a plain event loop of our own that
 // stands in for the UI thread. Real time, so every timing check has two kinds
 // of bound: the hard ones the schedule guarantees on any machine (tick k
 // never before k x Interval) are checked on every run; the "about" ones are
