@@ -10,7 +10,7 @@
 // ever waits for the owner's thread, so destroying the timer while a tick is
 // queued cannot deadlock, and the queued tick is ignored when it runs later.
 //
-// Mended fault: the Part's worker polls the counter without pause. Here it
+// A worker that polled the counter without pause would keep a core busy. This one
 // sleeps until shortly before each due time (timer slack lowered to 1 ns) and
 // polls only for the last stretch, whose length follows how late the sleeps
 // of this machine actually wake.
@@ -152,7 +152,7 @@ void RunWorker(const std::shared_ptr<Channel>& ch, const THRTimer::Poster& post,
     ApplyPriority(priority);
 
     const Clock::time_point start = Clock::now();  // the worker's first reading
-    std::int64_t n = 1;  // 64-bit: the Part's 32-bit counter would overflow after 248 days at 10 ms
+    std::int64_t n = 1;  // 64-bit: a 32-bit counter would overflow after 248 days at 10 ms
     PollStretch stretch;
 
     while (!ch->stop.load(std::memory_order_relaxed)) {

@@ -1,5 +1,5 @@
 // Timer precision and cost: THRTimer as built against a worker that polls the
-// clock without pause (the Part's original), each delivering 10 ms ticks to a
+// clock without pause (pure polling, the reference), each delivering 10 ms ticks to a
 // real Qt event loop for --seconds N each (default 10), in alternating slices
 // of about a second.
 //
@@ -69,7 +69,7 @@ struct Record {
     }
 };
 
-// The Part's worker as written: polls the clock without sleeping or
+// The reference worker: polls the clock without sleeping or
 // yielding, hands each due tick to the event loop and waits for it.
 class PollingWorker {
 public:
