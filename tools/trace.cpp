@@ -205,7 +205,7 @@ std::optional<ScriptError> ReadScript(int fd, std::int64_t ticks, bool stopBeyon
             if (events.size() >= limits.maxEvents)
                 return ScriptError{lineNo, "more than " + std::to_string(limits.maxEvents) + " events"};
             events.push_back(*r.event);
-        } else if (stopBeyond && r.event->tick > ticks) {
+        } else if (stopBeyond) {  // tick >= ticks: neither it nor any later event can change a row
             eof = true;
         }
         return std::nullopt;

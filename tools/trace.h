@@ -34,7 +34,7 @@ struct ScriptLimits {
 
 // Reads and checks a whole script from fd. Only events that can change a row (tick
 // below `ticks`) are kept. With stopBeyond, reading ends at the first event
-// whose tick is beyond `ticks`: nothing after it can change a row, so an
+// whose tick is `ticks` or more: nothing from it on can change a row, so an
 // endless stream still ends (that event and the lines after it go unchecked).
 std::optional<ScriptError> ReadScript(int fd, std::int64_t ticks, bool stopBeyond,
                                       std::vector<ScriptEvent>& events, const ScriptLimits& limits = {});

@@ -17,7 +17,7 @@ namespace airlark::robust {
 namespace {
 
 #ifdef AIRLARK_ROBUST_SANITIZED
-constexpr std::int64_t kTicksPerFlight = 20'000;  // the sanitizers cost about ten times the time
+constexpr std::int64_t kTicksPerFlight = 50'000;  // the sanitizers cost about ten times the time
 #else
 constexpr std::int64_t kTicksPerFlight = 100'000;
 #endif
