@@ -119,9 +119,9 @@ char TForm1::SystemDecimal()
     return point == QLatin1String(",") ? ',' : '.';
 }
 
-QWidget* TForm1::Container(int place) const
+QWidget* TForm1::Container(int place)
 {
-    return place == 0 ? const_cast<TForm1*>(this) : tabs_[std::size_t(place)];
+    return place == 0 ? static_cast<QWidget*>(this) : tabs_[std::size_t(place)];
 }
 
 void TForm1::BuildControls()

@@ -64,7 +64,7 @@ private:
     void RedrawChart();
     void ShowAbout();
 
-    QWidget* Container(int place) const;
+    QWidget* Container(int place);
 
     airlark::Simulation sim_;
     airlark::Cockpit cockpit_;
