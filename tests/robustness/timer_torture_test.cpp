@@ -26,7 +26,6 @@
 namespace airlark {
 namespace {
 
-
 // Small deterministic generator (the schedule itself is not deterministic).
 class Dice {
 public:

@@ -1,0 +1,141 @@
+// airlark-bench-window-soak [--frames N]
+// The real main window on Qt's offscreen platform, flying with the on-screen
+// display and the vectors on, the camera switched and the settings panel
+// toggled now and then, every frame painted. Drives TimerTick directly (the
+// timer is switched off) and works the controls through their widgets.
+// Prints the resident memory along the way. Without arguments a short run of
+// 5,000 frames; the long run is `airlark-bench-window-soak --frames 100000`,
+// which also fails (exit status 1) when the memory grew by 2 MB or more
+// between frame 10,000 and the last.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "fonts.h"
+#include "form1.h"
+#include "hr_timer.h"
+
+namespace {
+
+long RssKiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            long kib = 0;
+            status >> kib;
+            return kib;
+        }
+        status.ignore(4096, '\n');
+    }
+    return -1;
+}
+
+template <typename T>
+T* Control(TForm1& form, const char* name)
+{
+    T* w = form.findChild<T*>(QString::fromLatin1(name));
+    if (!w) {
+        std::fprintf(stderr, "no control %s\n", name);
+        std::exit(2);
+    }
+    return w;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    long frames = 5000;
+    if (argc == 3 && std::strcmp(argv[1], "--frames") == 0) {
+        char* end = nullptr;
+        frames = std::strtol(argv[2], &end, 10);
+        if (*end != '\0' || frames < 1) frames = -1;
+    } else if (argc != 1) {
+        frames = -1;
+    }
+    if (frames < 0) {
+        std::fprintf(stderr, "usage: airlark-bench-window-soak [--frames N]\n");
+        return 2;
+    }
+
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    airlark::RegisterFontSubstitutes();
+    TForm1 form(',');
+    form.CreateAboutWindow();
+    form.HRTimer()->SetEnabled(false);  // the frames are driven here, back to back
+    form.show();
+    QCoreApplication::processEvents();
+
+    auto* start = Control<QPushButton>(form, "Button1");
+    auto* stop = Control<QPushButton>(form, "Button2");
+    auto* settings = Control<QPushButton>(form, "Button13");
+    auto* staticCamera = Control<QRadioButton>(form, "RadioButton1");
+    auto* followingCamera = Control<QRadioButton>(form, "RadioButton2");
+    auto* throttle = Control<QScrollBar>(form, "ScrollBar5");
+    auto* elevator = Control<QScrollBar>(form, "ScrollBar6");
+    Control<QCheckBox>(form, "CheckBox3")->setChecked(true);  // on-screen display
+    Control<QCheckBox>(form, "CheckBox4")->setChecked(true);  // vectors
+    Control<QCheckBox>(form, "CheckBox1")->setChecked(true);  // thrust axis
+    throttle->setValue(-20);  // 70 %
+    start->click();
+
+    std::uint64_t lcg = 12345;
+    bool panelShown = false;
+    long rssAt10k = -1;
+    const auto t0 = std::chrono::steady_clock::now();
+    for (long i = 1; i <= frames; ++i) {
+        form.TimerTick();
+        QCoreApplication::processEvents();  // paints the frame
+
+        if (i % 1000 == 0) {
+            (staticCamera->isChecked() ? followingCamera : staticCamera)->click();
+        }
+        if (i % 1700 == 0) {
+            settings->click();
+            panelShown = !panelShown;
+        }
+        // The widgets must have reached the window's model of the controls.
+        const airlark::ControlState& ui = form.cockpit().ui();
+        if (ui.radio1Static != staticCamera->isChecked() || ui.panelVisible != panelShown || !ui.osdVisible
+            || !form.sim().run.Started) {
+            std::fprintf(stderr, "frame %ld: the controls did not reach the window\n", i);
+            return 2;
+        }
+        if (i % 7000 == 0) {  // back to the start point now and then
+            stop->click();
+            start->click();
+        }
+        if (i % 150 == 0) {
+            lcg = lcg * 6364136223846793005ull + 1442695040888963407ull;
+            elevator->setValue(int(lcg >> 33) % 41 - 20);
+        }
+        if (i == 1000 || i == 10000 || i % 50000 == 0 || i == frames) {
+            const long rss = RssKiB();
+            if (i == 10000) rssAt10k = rss;
+            std::printf("frame %7ld: resident %ld KiB\n", i, rss);
+            std::fflush(stdout);
+        }
+    }
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    std::printf("%ld frames (%llu computed) in %.1f s, %.0f us per frame\n", frames,
+                static_cast<unsigned long long>(form.FrameCount()), s, s * 1e6 / double(frames));
+    if (rssAt10k > 0 && frames > 10000) {
+        const long growth = RssKiB() - rssAt10k;
+        std::printf("growth from frame 10000 to %ld: %ld KiB (limit 2048 KiB)\n", frames, growth);
+        if (growth >= 2048) return 1;
+    }
+    return 0;
+}
