@@ -20,10 +20,12 @@
 
 namespace {
 
+// Far above the slowest good run on a loaded machine (the endless comments,
+// about 15 s); reached only by a hang.
 #ifdef AIRLARK_ROBUST_SANITIZED
-constexpr auto kBound = std::chrono::seconds(60);
+constexpr auto kBound = std::chrono::seconds(120);
 #else
-constexpr auto kBound = std::chrono::seconds(20);
+constexpr auto kBound = std::chrono::seconds(60);
 #endif
 
 // The k-th piece a writer sends; "" makes it fall silent, pipe still open.
