@@ -252,7 +252,7 @@ public:
         // %.9g of the single-precision value: enough to read the same float back.
         char s[32];
         const auto res = std::to_chars(s, s + sizeof s, double(v), std::chars_format::general, 9);
-        buf_.append(s, res.ptr);
+        buf_.append(s, std::size_t(res.ptr - s));
         buf_ += '\t';
     }
 
@@ -260,7 +260,7 @@ public:
     {
         char s[24];
         const auto res = std::to_chars(s, s + sizeof s, v);
-        buf_.append(s, res.ptr);
+        buf_.append(s, std::size_t(res.ptr - s));
         buf_ += '\t';
     }
 
