@@ -254,6 +254,20 @@ TEST(HostileFiles, BinaryLongLinesAndHugeNumbers)
             EXPECT_EQ(o.out, "");
         }
     }
+
+    // Paths that are no script file: a directory, an endless device.
+    const struct {
+        std::string path;
+        const char* err;
+    } odd[] = {{dir, ":1: read error"}, {"/dev/zero", ":1: line longer than 4096 bytes"}};
+    for (const auto& c : odd) {
+        SCOPED_TRACE(c.path);
+        const Outcome o = RunFed({"--ticks", "5", c.path}, Once(""));
+        ASSERT_TRUE(o.ended) << "still running after the bound: a hang";
+        EXPECT_EQ(o.status, 2);
+        EXPECT_NE(o.err.find(c.err), std::string::npos) << o.err;
+        EXPECT_EQ(o.out, "");
+    }
     std::remove(path.c_str());
     rmdir(dir);
 }
