@@ -287,7 +287,7 @@ void CheckProjection(Checker& c, const Simulation& s, double cgX, double cgY)
 }
 
 struct Flight {
-    explicit Flight(std::uint64_t seed) : cockpit(sim, ','), rnd(seed)
+    Flight(std::uint64_t seed, const DrawHook& drawHook) : cockpit(sim, ','), rnd(seed), draw(drawHook)
     {
         cockpit.FormCreate();
         FillOutlineTables(sim.pic);
@@ -356,6 +356,7 @@ struct Flight {
                 c.Expect(sim.pic.DotScr[i].x == RoundHalfEven(d.x) && sim.pic.DotScr[i].y == RoundHalfEven(d.y),
                          "DotScr is not the rounded dot");
             }
+            if (draw) draw(sim, cockpit.ui(), true);
         }
         if (fixed) {
             ++cov.staticTicks;
@@ -368,6 +369,7 @@ struct Flight {
             for (std::size_t i = 0; i < dotsBefore.size(); ++i)
                 c.Expect(sim.pic.DotPts[i].x == dotsBefore[i].x && sim.pic.DotPts[i].y == dotsBefore[i].y,
                          "the static camera moved a dot");
+            if (draw) draw(sim, cockpit.ui(), false);
         }
 
         UpdateNU(sim);
@@ -385,6 +387,7 @@ struct Flight {
     Simulation sim;
     Cockpit cockpit;
     Random rnd;
+    const DrawHook& draw;
 };
 
 }  // namespace
@@ -414,11 +417,17 @@ std::string Coverage::Text() const
     return s.str();
 }
 
-FlightResult FlyRandomFlight(std::uint64_t seed, std::int64_t ticks)
+FlightResult FlyRandomFlight(std::uint64_t seed, std::int64_t ticks, const DrawHook& draw,
+                             const std::vector<FlightEvent>& opening)
 {
     FlightResult res;
     res.seed = seed;
-    Flight f(seed);
+    Flight f(seed, draw);
+    for (FlightEvent e : opening) {
+        e.tick = 0;
+        Apply(f.cockpit, e);
+        res.events.push_back(e);
+    }
     Random& rnd = f.rnd;
 
     // Quiet stretches and bursts: the mean gap between actions changes now and then.

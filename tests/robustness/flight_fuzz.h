@@ -6,8 +6,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "controls.h"
+#include "state.h"
 
 namespace airlark::robust {
 
@@ -50,10 +54,16 @@ struct FlightResult {
     std::array<float, 6> final{};
 };
 
+// Called right after each camera of a tick, where the window draws the
+// frame; `following` names the camera that just ran.
+using DrawHook = std::function<void(Simulation& s, const ControlState& ui, bool following)>;
+
 // Flies `ticks` ticks from the window's start-up state with events drawn
-// from `seed`. Keeps flying after a failure (counting failed ticks), but
-// records events only up to the first one.
-FlightResult FlyRandomFlight(std::uint64_t seed, std::int64_t ticks);
+// from `seed`, after the `opening` events (applied before the first tick).
+// Keeps flying after a failure (counting failed ticks), but records events
+// only up to the first one.
+FlightResult FlyRandomFlight(std::uint64_t seed, std::int64_t ticks, const DrawHook& draw = {},
+                             const std::vector<FlightEvent>& opening = {});
 
 // The events as an airlark-trace script that replays the flight up to the
 // first failure: `airlark-trace --ticks <firstFailedTick> <file>`.

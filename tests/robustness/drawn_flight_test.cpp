@@ -1,0 +1,63 @@
+// Random flights with every frame painted, as the window paints it: the
+// cameras' far or wild points, the chart marker and the vectors go through
+// the real drawing. The invariants are those of the undrawn flights; under
+// the sanitizers this also shows the drawing free of overflow and of reads
+// outside the picture.
+#include <cstdio>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "draw_scene.h"
+#include "flight_fuzz.h"
+
+namespace airlark::robust {
+namespace {
+
+#ifdef AIRLARK_ROBUST_SANITIZED
+constexpr std::int64_t kTicks = 6'000;
+#else
+constexpr std::int64_t kTicks = 8'000;
+#endif
+
+// Thrust line, on-screen display and vectors ticked before the first tick
+// (the random events may untick them later).
+const std::vector<FlightEvent> kEverythingShown = {
+    {0, EventKind::Check, 1, 1}, {0, EventKind::Check, 3, 1}, {0, EventKind::Check, 4, 1}};
+
+class DrawnFlight : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(DrawnFlight, EveryFramePaints)
+{
+    const std::uint64_t seed = GetParam();
+    FlightPicture picture;
+    std::int64_t frames = 0, vectorFrames = 0, chartFrames = 0;
+    const FlightResult r = FlyRandomFlight(seed, kTicks, [&](Simulation& s, const ControlState& ui, bool following) {
+        DrawFlags flags;
+        flags.following = following;
+        flags.axis = ui.checked[1];
+        flags.osd = ui.checked[3];
+        flags.vectors = ui.checked[4];
+        picture.DrawScene(s, flags);
+        ++frames;
+        vectorFrames += flags.vectors;
+        chartFrames += flags.osd;
+    }, kEverythingShown);
+    std::printf("seed %llu: %lld frames, %lld with vectors, %lld with the chart marker\n",
+                static_cast<unsigned long long>(seed), static_cast<long long>(frames),
+                static_cast<long long>(vectorFrames), static_cast<long long>(chartFrames));
+    EXPECT_EQ(frames, kTicks);  // one camera, one picture per tick
+    EXPECT_EQ(picture.image().size(), QSize(889, 497));
+    if (r.failedTicks > 0) {
+        const std::string path = WriteReplayScript(r, std::filesystem::current_path().string());
+        ADD_FAILURE() << "seed " << seed << ": first failure at tick " << r.firstFailedTick << ": "
+                      << r.firstFailure << "\nreplay: airlark-trace --ticks " << r.firstFailedTick << " " << path;
+    }
+    EXPECT_GT(vectorFrames, 0);
+    EXPECT_GT(chartFrames, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, DrawnFlight, ::testing::Values(11u, 12u));
+
+}  // namespace
+}  // namespace airlark::robust
