@@ -19,6 +19,9 @@ void UpdateNU(Simulation& s);
 void StartRun(Simulation& s);
 void StopRun(Simulation& s);
 
+// The wing and stabiliser points turned into world axes by a pitch angle.
+void RotateSurfaceOffsets(Simulation& s, float pitch);
+
 // Pitch moment of inertia from the stabiliser's x and the mass, kg*m^2.
 float InertiaFor(float stabX, float mass);
 

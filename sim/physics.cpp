@@ -170,19 +170,6 @@ void Integrate(Simulation& s)
     if (!(std::fabs(double(b.Pitch1)) <= kPi)) b.Pitch1 = float(std::remainder(double(b.Pitch1), 2 * kPi));
 }
 
-// The next step's surface offsets, from the new attitude.
-void RotateOffsets(Simulation& s)
-{
-    StepQuantities& q = s.step;
-    const Parameters& p = s.par;
-    const double c = std::cos(double(s.body.Pitch1));
-    const double sn = std::sin(double(s.body.Pitch1));
-    q.StabWX = float(c * double(p.StabX) - sn * double(p.StabY));
-    q.StabWY = float(sn * double(p.StabX) + c * double(p.StabY));
-    q.WingWX = float(c * double(p.WingX) - sn * double(p.WingY));
-    q.WingWY = float(sn * double(p.WingX) + c * double(p.WingY));
-}
-
 // Group C, at the very end of the step.
 void RecordFlight(Simulation& s)
 {
@@ -205,7 +192,7 @@ void CalcPhysics(Simulation& s)
     RunStateGate(s);
     ForcesAndMoment(s, line);
     Integrate(s);
-    RotateOffsets(s);
+    RotateSurfaceOffsets(s, s.body.Pitch1);  // the next step's offsets
     RecordFlight(s);
 }
 

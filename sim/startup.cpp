@@ -61,16 +61,23 @@ void SetStartupValues(Simulation& s)
     b.Y0 = 7;
     b.Pitch0 = 0;
 
-    const double c = std::cos(double(b.Pitch0));
-    const double sn = std::sin(double(b.Pitch0));
-    q.StabWX = float(c * p.StabX - sn * p.StabY);
-    q.StabWY = float(sn * p.StabX + c * p.StabY);
-    q.WingWX = float(c * p.WingX - sn * p.WingY);
-    q.WingWY = float(sn * p.WingX + c * p.WingY);
+    RotateSurfaceOffsets(s, b.Pitch0);
 
     b.Vx0 = 0;
     b.Vy0 = 0;
     b.Omega0 = 0;
+}
+
+void RotateSurfaceOffsets(Simulation& s, float pitch)
+{
+    StepQuantities& q = s.step;
+    const Parameters& p = s.par;
+    const double c = std::cos(double(pitch));
+    const double sn = std::sin(double(pitch));
+    q.StabWX = float(c * double(p.StabX) - sn * double(p.StabY));
+    q.StabWY = float(sn * double(p.StabX) + c * double(p.StabY));
+    q.WingWX = float(c * double(p.WingX) - sn * double(p.WingY));
+    q.WingWY = float(sn * double(p.WingX) + c * double(p.WingY));
 }
 
 void UpdateNU(Simulation& s)
