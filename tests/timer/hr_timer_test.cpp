@@ -69,6 +69,13 @@ struct Ticks {
     int Count() const { return static_cast<int>(start_ms.size()); }
 };
 
+// Records every tick into ticks, at the given period.
+void StartTicking(THRTimer& timer, Ticks& ticks, double intervalMs) {
+    timer.SetOnTimer(ticks.Handler());
+    timer.SetInterval(intervalMs);
+    timer.SetEnabled(true);
+}
+
 // The worker threads alive in this process (the worker names itself).
 std::vector<pid_t> TimerThreads() {
     std::vector<pid_t> tids;
@@ -180,9 +187,7 @@ TEST(HRTimer, TicksEveryTenMillisecondsOnTheOwnersThread) {
         EventLoop loop;
         Ticks ticks;
         THRTimer timer(loop.Poster());
-        timer.SetOnTimer(ticks.Handler());
-        timer.SetInterval(10);
-        timer.SetEnabled(true);
+        StartTicking(timer, ticks, 10);
         loop.RunUntil([&] { return timer.ReadTimer() >= 1000; }, 3000);
         timer.SetEnabled(false);
         ExpectNeverEarly(ticks, 10);
@@ -204,9 +209,7 @@ TEST(HRTimer, CatchUpHandsOverLateTicksBackToBack) {
             if (k == 1) std::this_thread::sleep_for(std::chrono::milliseconds(25));
         };
         THRTimer timer(loop.Poster());
-        timer.SetOnTimer(ticks.Handler());
-        timer.SetInterval(10);
-        timer.SetEnabled(true);
+        StartTicking(timer, ticks, 10);
         loop.RunUntil([&] { return ticks.Count() == 5; }, 1000);
         timer.SetEnabled(false);
         EXPECT_EQ(ticks.Count(), 5);
@@ -230,9 +233,7 @@ TEST(HRTimer, WhenEveryTickIsSlowTheyFollowBackToBackAndNoneIsDropped) {
         Ticks ticks;
         ticks.body = [](int, THRTimer&) { std::this_thread::sleep_for(std::chrono::milliseconds(15)); };
         THRTimer timer(loop.Poster());
-        timer.SetOnTimer(ticks.Handler());
-        timer.SetInterval(10);
-        timer.SetEnabled(true);
+        StartTicking(timer, ticks, 10);
         loop.RunUntil([&] { return ticks.Count() == 10; }, 2000);
         timer.SetEnabled(false);
         EXPECT_EQ(ticks.Count(), 10);
@@ -252,9 +253,7 @@ TEST(HRTimer, EnablingTwiceStartsOneWorkerAndKeepsTheSchedule) {
     EventLoop loop;
     Ticks ticks;
     THRTimer timer(loop.Poster());
-    timer.SetOnTimer(ticks.Handler());
-    timer.SetInterval(10);
-    timer.SetEnabled(true);
+    StartTicking(timer, ticks, 10);
     const auto first = OnlyTimerThread();
     ASSERT_TRUE(first);
     loop.RunUntil([&] { return ticks.Count() == 2; }, 1000);
@@ -271,9 +270,7 @@ TEST(HRTimer, SettingThePresentIntervalDoesNotRestart) {
     EventLoop loop;
     Ticks ticks;
     THRTimer timer(loop.Poster());
-    timer.SetOnTimer(ticks.Handler());
-    timer.SetInterval(10);
-    timer.SetEnabled(true);
+    StartTicking(timer, ticks, 10);
     loop.RunUntil([&] { return ticks.Count() == 3; }, 1000);
     const auto before = OnlyTimerThread();
     timer.SetInterval(10);
@@ -287,9 +284,7 @@ TEST(HRTimer, SettingANewIntervalRestartsTheSchedule) {
     EventLoop loop;
     Ticks ticks;
     THRTimer timer(loop.Poster());
-    timer.SetOnTimer(ticks.Handler());
-    timer.SetInterval(10);
-    timer.SetEnabled(true);
+    StartTicking(timer, ticks, 10);
     loop.RunUntil([&] { return ticks.Count() == 3; }, 1000);
     const auto before = OnlyTimerThread();
     ASSERT_TRUE(before);
@@ -323,9 +318,7 @@ TEST_P(HRTimerPriority, AppliesFromTheNextEnabling) {
     EventLoop loop;
     Ticks ticks;
     THRTimer timer(loop.Poster());
-    timer.SetOnTimer(ticks.Handler());
-    timer.SetInterval(5);
-    timer.SetEnabled(true);
+    StartTicking(timer, ticks, 5);
     loop.RunUntil([&] { return ticks.Count() == 1; }, 1000);  // the worker has set itself up
     const auto normal = OnlyTimerThread();
     ASSERT_TRUE(normal);
@@ -380,9 +373,7 @@ TEST(HRTimer, DisablingInsideTheHandlerStopsAfterTheCurrentTick) {
         if (k == 3) timer.SetEnabled(false);
     };
     THRTimer timer(loop.Poster());
-    timer.SetOnTimer(ticks.Handler());
-    timer.SetInterval(5);
-    timer.SetEnabled(true);
+    StartTicking(timer, ticks, 5);
     loop.RunUntil([&] { return ticks.Count() == 3; }, 1000);
     loop.RunFor(60);
     EXPECT_EQ(ticks.Count(), 3);
@@ -398,9 +389,7 @@ TEST(HRTimer, ATickStillQueuedWhenDisabledIsIgnored) {
     EventLoop loop;
     Ticks ticks;
     THRTimer timer(loop.Poster());
-    timer.SetOnTimer(ticks.Handler());
-    timer.SetInterval(1);
-    timer.SetEnabled(true);
+    StartTicking(timer, ticks, 1);
     ASSERT_TRUE(loop.WaitForPending(1000));
     timer.SetEnabled(false);
     loop.Drain();
@@ -447,9 +436,7 @@ TEST_P(HRTimerThrow, AnExceptionFromTheHandlerEndsTheWorker) {
         if (k == 2) raise();
     };
     THRTimer timer(loop.Poster());
-    timer.SetOnTimer(ticks.Handler());
-    timer.SetInterval(5);
-    timer.SetEnabled(true);
+    StartTicking(timer, ticks, 5);
     loop.RunUntil([&] { return ticks.Count() == 2; }, 1000);  // the loop sees no exception
     loop.RunFor(60);
     EXPECT_EQ(ticks.Count(), 2);
@@ -488,9 +475,7 @@ TEST(HRTimer, ADescendantsDoTimerRunsInsteadOfOnTimer) {
     EventLoop loop;
     Ticks ticks;
     CountingTimer timer(loop.Poster());
-    timer.SetOnTimer(ticks.Handler());
-    timer.SetInterval(2);
-    timer.SetEnabled(true);
+    StartTicking(timer, ticks, 2);
     loop.RunUntil([&] { return timer.overridden == 3; }, 1000);
     EXPECT_EQ(timer.overridden, 3);
     EXPECT_EQ(ticks.Count(), 0);
