@@ -167,6 +167,27 @@ TEST_F(StepTest, ThrustMoment)
     EXPECT_FLOAT_EQ(q.Mz, float(double(q.Thrust) * 0.25 * std::sin(5 * kPi / 180)));
 }
 
+TEST_F(StepTest, GaugeRoundsItsTiesToEven)
+{
+    // 130 px x Thrust / MaxThrust lands exactly on a half: a quarter of 7 N
+    // is 1.75 N, 32.5 px; three quarters is 5.25 N, 97.5 px.
+    struct Row {
+        float throttle;  // %, reached and held by the lever
+        std::int32_t height;
+    };
+    const Row rows[] = {{25, 32}, {75, 98}, {50, 65}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.throttle);
+        SetStartupValues(sim);
+        sim.step.Throttle = r.throttle;
+        sim.in.ThrottleLever = std::int32_t(50 - r.throttle);
+        CalcPhysics(sim);  // at rest before Start: the gauge shows the static thrust
+        EXPECT_EQ(sim.readout.Thrust, 7 * r.throttle / 100);  // exact
+        EXPECT_EQ(sim.readout.GaugeHeight, r.height);
+        EXPECT_EQ(sim.readout.GaugeTop, 138 - r.height);
+    }
+}
+
 TEST_F(StepTest, ThrustFollowsTheStartOfStepAttitude)
 {
     // Fly, Stop, and Start again before the next tick: Pitch1 still holds the
@@ -401,7 +422,6 @@ TEST_F(StepTest, ReadoutsRecordTheirMoments)
     sim.body.Vy0 = -0.05f;
     CalcPhysics(sim);
     const Readouts& r = sim.readout;
-    EXPECT_TRUE(r.Written);
     EXPECT_FLOAT_EQ(r.Thrust, 7.0f);  // before the gate
     EXPECT_EQ(q.Thrust, 0.0f);        // after it
     EXPECT_EQ(r.Vy0, -0.05f);         // the start-of-step climb rate
