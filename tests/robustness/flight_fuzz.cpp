@@ -80,7 +80,7 @@ std::string ControlName(const FlightEvent& e)
 // now and then far outside it (the bar clamps).
 std::int64_t BarPosition(Random& rnd, int k)
 {
-    const BarSpec& b = BarSpecOf(k);
+    const BarRange& b = BarRangeOf(k);
     const std::int64_t r = rnd.Below(100);
     if (r < 22) return b.min;
     if (r < 44) return b.max;
