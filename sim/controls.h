@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "state.h"
 
@@ -74,6 +75,11 @@ public:
     // sticks and menus. value is the bar position or the tick (0/1).
     bool Apply(ControlKind kind, int number, std::int64_t value);
 
+    // Hears every event that comes through Apply, before its handler runs
+    // (a handler may open a dialog whose loop lets further events in).
+    using ApplyListener = std::function<void(ControlKind kind, int number, std::int64_t value)>;
+    void AddApplyListener(ApplyListener listener);
+
     const ControlState& ui() const { return ui_; }
     char decimal() const { return decimal_; }
     bool followingCamera() const { return ui_.radio2Following; }
@@ -93,6 +99,7 @@ private:
     Simulation& sim_;
     char decimal_;
     ControlState ui_;
+    std::vector<ApplyListener> listeners_;
 };
 
 }  // namespace airlark
