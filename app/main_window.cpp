@@ -37,7 +37,7 @@ MainWindow::MainWindow(char decimal, QWidget* parent)
 
 void MainWindow::Press(int button)
 {
-    form_->cockpit().ClickButton(button);
+    form_->cockpit().Apply(ControlKind::Button, button, 0);
     form_->SyncControls();
 }
 

@@ -95,6 +95,15 @@ void Cockpit::FormCreate()
     WingLoadingUpdate();
 }
 
+void Cockpit::Restart()
+{
+    const Picture pic = sim_.pic;
+    sim_ = Simulation{};
+    sim_.pic = pic;
+    ui_ = Cockpit(sim_, decimal_).ui_;  // the design states, and the inputs they set
+    FormCreate();
+}
+
 void Cockpit::AddApplyListener(ApplyListener listener)
 {
     listeners_.push_back(std::move(listener));

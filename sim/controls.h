@@ -65,6 +65,11 @@ public:
     // their order, with the wing area and wing loading labels.
     void FormCreate();
 
+    // A new flight, as from a fresh start of the program: every variable
+    // back to zero and then to its start-up value, every control at its
+    // design state. The picture's tables and dots are kept; the listeners too.
+    void Restart();
+
     // User actions. Each returns whether a handler ran.
     bool MoveBar(int k, std::int64_t position);   // clamped to the bar's range
     bool ClickButton(int k);

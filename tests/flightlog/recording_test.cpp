@@ -65,6 +65,36 @@ TEST(Recording, SavedFlightFliesAgainRowForRow)
     EXPECT_EQ(Rows(events, kTicks), flown);
 }
 
+// A restarted flight flies exactly as a fresh one: nothing of the flight
+// before (the 1 set, the throttle's lag, the settings, the camera) carries over.
+TEST(Recording, RestartedFlightFliesAsAFreshOne)
+{
+    const std::vector<ScriptEvent> script = {
+        {0, -30, ControlKind::ScrollBar, 5}, {100, 0, ControlKind::Button, 1}, {150, 12, ControlKind::ScrollBar, 6}};
+    const std::int64_t kTicks = 600;
+
+    Simulation sim;
+    Cockpit cockpit(sim, ',');
+    cockpit.FormCreate();
+    const ScriptEvent before[] = {{0, -50, ControlKind::ScrollBar, 5}, {0, 0, ControlKind::Button, 1},
+                                  {0, 0, ControlKind::RadioButton, 1}, {0, 300, ControlKind::ScrollBar, 17},
+                                  {0, 0, ControlKind::CheckBox, 2}, {0, -40, ControlKind::ScrollBar, 6},
+                                  {0, 900, ControlKind::ScrollBar, 12}};
+    for (const ScriptEvent& e : before) cockpit.Apply(e.kind, e.number, e.value);
+    for (int t = 0; t < 700; ++t) HeadlessTick(sim, cockpit);
+
+    cockpit.Restart();
+    std::string flown(kTraceHeader);
+    std::size_t next = 0;
+    for (std::int64_t t = 0; t < kTicks; ++t) {
+        for (; next < script.size() && script[next].tick <= t; ++next)
+            cockpit.Apply(script[next].kind, script[next].number, script[next].value);
+        HeadlessTick(sim, cockpit);
+        AppendTraceRow(flown, t + 1, sim, ',');
+    }
+    EXPECT_EQ(flown, Rows(script, kTicks));
+}
+
 TEST(Recording, KeepsWhatTheControlsTake)
 {
     FlightRecording r;
