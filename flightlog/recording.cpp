@@ -32,13 +32,15 @@ void FlightRecording::AppendScript(std::string& out) const
     for (const Packed& p : events_) AppendEvent(out, Unpacked(p));
 }
 
-std::string FlightScript(const FlightRecording& recording, const FlightHeader& header)
+std::string FlightScriptHeader(const FlightHeader& header)
 {
-    const std::string ticks = std::to_string(header.ticks);
-    std::string out = "# " + header.program + " flight, saved " + header.savedAt + "\n";
+    const bool live = header.ticks < 0;
+    const std::string ticks = live ? "N" : std::to_string(header.ticks);
+    std::string out = "# " + header.program + " flight, " + (live ? "recorded from " : "saved ") + header.savedAt + "\n";
     out += "# Each line: TICK CONTROL [VALUE], applied after TICK ticks (10 ms each) from start-up.\n";
-    out += "# " + ticks + " ticks flown; the same rows headless: airlark-trace --ticks " + ticks + " --decimal '"
-           + header.decimal + "' FILE\n";
+    if (!live) out += "# " + ticks + " ticks flown.\n";
+    out += "# The same rows headless: airlark-trace --ticks " + ticks + " --decimal '" + header.decimal + "' FILE";
+    out += live ? ", N the ticks flown\n" : "\n";
     if (header.setup) {
         // For the reader only: the events below are what sets the flight up.
         out += "# Setup when saved:";
@@ -53,6 +55,12 @@ std::string FlightScript(const FlightRecording& recording, const FlightHeader& h
         out += header.setup->checked[2] ? '1' : '0';
         out += '\n';
     }
+    return out;
+}
+
+std::string FlightScript(const FlightRecording& recording, const FlightHeader& header)
+{
+    std::string out = FlightScriptHeader(header);
     recording.AppendScript(out);
     return out;
 }

@@ -23,6 +23,7 @@ public:
     void Clear() { events_.clear(); }
 
     std::size_t size() const { return events_.size(); }
+    ScriptEvent last() const { return Unpacked(events_.back()); }  // size() > 0
     std::vector<ScriptEvent> Events() const;
 
     // The events as script lines.
@@ -46,10 +47,13 @@ private:
 struct FlightHeader {
     std::string program;    // "Airlark v1.6.3"
     std::string savedAt;    // date and time, as the caller writes them
-    std::int64_t ticks;     // ticks flown when saved
+    std::int64_t ticks;     // ticks flown when saved; < 0 for a file written as the flight goes
     char decimal;           // separator of the window's one-decimal texts
-    const ControlState* setup;  // the controls when saved
+    const ControlState* setup;  // the controls when saved; null: not told
 };
+
+// The comment header alone.
+std::string FlightScriptHeader(const FlightHeader& header);
 
 // A saved flight: the comment header, then the events.
 std::string FlightScript(const FlightRecording& recording, const FlightHeader& header);
