@@ -61,6 +61,16 @@ QString SaveWhole(const QString& path, const std::string& text)
     return {};
 }
 
+// The file dialog, offering "полёт-DATE-TIME.ext" among the documents; "" when cancelled.
+QString AskSavePath(QWidget& parent, const QString& title, const QString& kind, const char* ext)
+{
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString name = QDateTime::currentDateTime().toString(QStringLiteral("'полёт-'yyyy-MM-dd-HHmm'.'"))
+                         + QLatin1String(ext);
+    const QString filter = QStringLiteral("%1 (*.%2);;Все файлы (*)").arg(kind, QLatin1String(ext));
+    return QFileDialog::getSaveFileName(&parent, title, QDir(dir).filePath(name), filter);
+}
+
 }  // namespace
 
 FlightRecorder::FlightRecorder(MainWindow& window)
@@ -323,11 +333,7 @@ QString FlightRecorder::ExportCsv(const QString& path)
 
 bool FlightRecorder::SaveFlight()
 {
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString name = QDateTime::currentDateTime().toString(QStringLiteral("'полёт-'yyyy-MM-dd-HHmm'.txt'"));
-    const QString path = QFileDialog::getSaveFileName(&window_, QStringLiteral("Сохранить полёт"),
-                                                      QDir(dir).filePath(name),
-                                                      QStringLiteral("Полёты (*.txt);;Все файлы (*)"));
+    const QString path = AskSavePath(window_, QStringLiteral("Сохранить полёт"), QStringLiteral("Полёты"), "txt");
     if (path.isEmpty()) return false;
     const QString error = SaveTo(path);
     if (error.isEmpty()) return true;
@@ -357,11 +363,7 @@ void FlightRecorder::OpenFlight()
 
 void FlightRecorder::ExportCsvDialog()
 {
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString name = QDateTime::currentDateTime().toString(QStringLiteral("'полёт-'yyyy-MM-dd-HHmm'.csv'"));
-    const QString path = QFileDialog::getSaveFileName(&window_, QStringLiteral("Экспорт CSV"),
-                                                      QDir(dir).filePath(name),
-                                                      QStringLiteral("CSV (*.csv);;Все файлы (*)"));
+    const QString path = AskSavePath(window_, QStringLiteral("Экспорт CSV"), QStringLiteral("CSV"), "csv");
     if (path.isEmpty()) return;
     const QString error = ExportCsv(path);
     if (!error.isEmpty()) QMessageBox::warning(&window_, QStringLiteral("Экспорт CSV"), error);
