@@ -22,7 +22,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -32,6 +31,7 @@
 #include "flight_recorder.h"
 #include "hr_timer.h"
 #include "main_window.h"
+#include "window_fixture.h"
 
 namespace airlark::testing {
 namespace {
@@ -51,32 +51,17 @@ std::string Trace(const QString& script, std::int64_t ticks, const QString& out)
     return Slurp(out);
 }
 
-class RecorderTest : public ::testing::Test {
+class RecorderTest : public WindowTest {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir_.isValid());
-        window_.form().HRTimer()->SetEnabled(false);
-        window_.show();
+        OpenMainWindow();
     }
 
-    TForm1& form() { return window_.form(); }
-    FlightRecorder& recorder() { return window_.recorder(); }
+    FlightRecorder& recorder() { return main_->recorder(); }
     QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
-
-    template <typename T>
-    T* Find(const QString& name)
-    {
-        T* w = window_.findChild<T*>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
-    QScrollBar* Bar(int k) { return Find<QScrollBar>(QStringLiteral("ScrollBar%1").arg(k)); }
-    QPushButton* Button(int k) { return Find<QPushButton>(QStringLiteral("Button%1").arg(k)); }
-    QCheckBox* Check(int k) { return Find<QCheckBox>(QStringLiteral("CheckBox%1").arg(k)); }
-    QRadioButton* Radio(int k) { return Find<QRadioButton>(QStringLiteral("RadioButton%1").arg(k)); }
     QAction* Action(const char* name) { return Find<QAction>(QString::fromLatin1(name)); }
-    static void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
     void Ticks(int n)
     {
@@ -98,7 +83,6 @@ protected:
     }
 
     QTemporaryDir dir_;
-    MainWindow window_{','};
 };
 
 TEST_F(RecorderTest, WindowAndRunnerFlyTheSameRows)
@@ -151,10 +135,7 @@ TEST_F(RecorderTest, WindowAndRunnerFlyTheSameRows)
 
     // The real clock for a while: the tick counting does not depend on who ticks.
     form().HRTimer()->SetEnabled(true);
-    QElapsedTimer clock;
-    clock.start();
-    QEventLoop loop;
-    while (clock.elapsed() < 300) loop.processEvents(QEventLoop::AllEvents, 5);
+    Spin(std::chrono::milliseconds(300));
     form().HRTimer()->SetEnabled(false);
     QCoreApplication::processEvents();
     Ticks(5);
