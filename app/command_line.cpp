@@ -26,6 +26,12 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                                         QStringLiteral("Fly a fixed 6 s flight, save the window to <file>, quit."),
                                         QStringLiteral("file"));
     parser.addOption(screenshot);
+    const QCommandLineOption recorderShots(
+        QStringLiteral("screenshot-recorder"),
+        QStringLiteral("Fly a fixed flight with the trail and the plots shown, save trail.png and plots.png "
+                       "into <dir>, quit."),
+        QStringLiteral("dir"));
+    parser.addOption(recorderShots);
     const QCommandLineOption record(
         QStringLiteral("record"),
         QStringLiteral("Write every control event to <file> as it happens, each line flushed at once, so a "
@@ -57,6 +63,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         return line;
     }
     line.screenshot = parser.value(screenshot);
+    line.recorderShots = parser.value(recorderShots);
     line.record = parser.value(record);
     line.traceOut = parser.value(traceOut);
     line.replay = parser.value(replay);

@@ -66,5 +66,6 @@ int main(int argc, char** argv)
     }
     window.show();
     if (!line.screenshot.isEmpty()) return airlark::TakeScreenshot(form1, line.screenshot);
+    if (!line.recorderShots.isEmpty()) return airlark::TakeRecorderScreenshots(window, line.recorderShots);
     return app.exec();
 }

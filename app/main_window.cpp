@@ -8,7 +8,9 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "flight_plots.h"
 #include "flight_recorder.h"
+#include "trail_view.h"
 
 namespace airlark {
 
@@ -30,6 +32,8 @@ MainWindow::MainWindow(char decimal, QWidget* parent)
     setCentralWidget(form_);
     BuildMenus();
     recorder_ = new FlightRecorder(*this);
+    trail_ = new TrailView(*this);
+    plots_ = new FlightPlots(*this);
     // The window is the design area plus the menu bar, and never resizes.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();

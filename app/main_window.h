@@ -11,7 +11,9 @@ class QMenu;
 
 namespace airlark {
 
+class FlightPlots;
 class FlightRecorder;
+class TrailView;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -26,6 +28,8 @@ public:
     QMenu* helpMenu() const { return help_; }      // "Справка"
 
     FlightRecorder& recorder() { return *recorder_; }
+    FlightPlots& plots() { return *plots_; }
+    TrailView& trail() { return *trail_; }
 
     // Presses a design button through the Cockpit, as a click would.
     void Press(int button);
@@ -39,6 +43,8 @@ private:
     QMenu* flight_ = nullptr;
     QMenu* help_ = nullptr;
     FlightRecorder* recorder_ = nullptr;
+    FlightPlots* plots_ = nullptr;
+    TrailView* trail_ = nullptr;
 };
 
 }  // namespace airlark
