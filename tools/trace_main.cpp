@@ -1,6 +1,6 @@
-// airlark-trace [--ticks N] [--decimal C] SCRIPT
+// airlark-trace [--ticks N] [--decimal C] [--csv] SCRIPT
 // Flies the model headless from a script of control events and prints one
-// tab-separated row per tick. Exit status: 0 done, 1 output failed, 2 bad
+// tab-separated row per tick, or with --csv the flight's CSV rows. Exit status: 0 done, 1 output failed, 2 bad
 // command line or bad script (then nothing is written to standard output).
 #include <cerrno>
 #include <cstdio>
@@ -22,9 +22,11 @@ int Usage(const std::string& fault)
 {
     std::fprintf(stderr,
                  "airlark-trace: %s\n"
-                 "usage: airlark-trace [--ticks N] [--decimal C] SCRIPT\n"
+                 "usage: airlark-trace [--ticks N] [--decimal C] [--csv] SCRIPT\n"
                  "  --ticks N    ticks to run, 0 .. %lld (default 100)\n"
                  "  --decimal C  decimal separator of the label texts: ',' (default) or '.'\n"
+                 "  --csv        CSV rows instead: time, position, pitch, speeds, angle of attack,\n"
+                 "               throttle, thrust, elevator and stall, with '.' decimals\n"
                  "  SCRIPT       a file of events 'TICK CONTROL [VALUE]', or - for standard input\n",
                  fault.c_str(), static_cast<long long>(kMaxTicks));
     return 2;
@@ -49,6 +51,7 @@ int main(int argc, char** argv)
 {
     std::int64_t ticks = 100;
     char decimal = ',';
+    bool csv = false;
     const char* script = nullptr;
 
     for (int i = 1; i < argc; ++i) {
@@ -71,6 +74,8 @@ int main(int argc, char** argv)
         } else if (option("--decimal")) {
             if (value != "," && value != ".") return Usage("--decimal needs ',' or '.'");
             decimal = value[0];
+        } else if (a == "--csv") {
+            csv = true;
         } else if (a == "--ticks" || a == "--decimal") {
             return Usage(std::string(a) + " needs a value");
         } else if (a.size() > 1 && a[0] == '-') {
@@ -107,7 +112,8 @@ int main(int argc, char** argv)
     const auto sink = [](std::string_view out) {
         return std::fwrite(out.data(), 1, out.size(), stdout) == out.size();
     };
-    if (!airlark::trace::RunTrace(events, ticks, decimal, sink) || std::fflush(stdout) != 0) {
+    const airlark::RowFormat format = csv ? airlark::RowFormat::Csv : airlark::RowFormat::Trace;
+    if (!airlark::WriteRows(format, events, ticks, decimal, sink) || std::fflush(stdout) != 0) {
         std::fprintf(stderr, "airlark-trace: cannot write the rows: %s\n", std::strerror(errno));
         return 1;
     }
