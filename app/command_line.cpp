@@ -4,6 +4,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 namespace airlark {
 
@@ -12,6 +13,8 @@ void SetIdentity()
     QCoreApplication::setOrganizationName(QStringLiteral("Airlark"));
     QCoreApplication::setApplicationName(QStringLiteral("Airlark"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.6.3"));
+    // Ties the window to its menu entry (airlark.desktop) and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("airlark"));
 }
 
 CommandLine ParseCommandLine(const QStringList& arguments)
