@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include "language.h"
+
 namespace airlark {
 
 void SetIdentity()
@@ -29,6 +31,10 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                                         QStringLiteral("Fly a fixed 6 s flight, save the window to <file>, quit."),
                                         QStringLiteral("file"));
     parser.addOption(screenshot);
+    const QCommandLineOption lang(QStringLiteral("lang"),
+                                  QStringLiteral("Show the texts in English (en) or Russian (ru) this time."),
+                                  QStringLiteral("en|ru"));
+    parser.addOption(lang);
 
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "airlark: %s\nTry 'airlark --help'.\n", qPrintable(parser.errorText()));
@@ -46,6 +52,13 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         return line;
     }
     line.screenshot = parser.value(screenshot);
+    if (parser.isSet(lang)) {
+        line.language = ParseLanguage(parser.value(lang));
+        if (!line.language) {
+            std::fprintf(stderr, "airlark: --lang needs en or ru, not '%s'\n", qPrintable(parser.value(lang)));
+            line.exitCode = 2;
+        }
+    }
     return line;
 }
 

@@ -2,14 +2,19 @@
 // answer on standard output without a display.
 #pragma once
 
+#include <optional>
+
 #include <QString>
 #include <QStringList>
+
+#include "texts.h"
 
 namespace airlark {
 
 struct CommandLine {
     int exitCode = -1;   // 0 after --help or --version, 2 after a fault: the program ends with it
     QString screenshot;  // --screenshot FILE: fly a fixed flight, save the design area, quit
+    std::optional<Language> language;  // --lang en|ru: this run's language, over the stored choice
 };
 
 // The application's name, version and settings store; call before any parse.

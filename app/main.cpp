@@ -6,9 +6,11 @@
 #include <cstring>
 
 #include <QApplication>
+#include <QSettings>
 
 #include "command_line.h"
 #include "fonts.h"
+#include "language.h"
 #include "main_window.h"
 #include "screenshot.h"
 
@@ -44,6 +46,9 @@ int main(int argc, char** argv)
     const airlark::CommandLine line = airlark::ParseCommandLine(app.arguments());
     if (line.exitCode >= 0) return line.exitCode;
     airlark::RegisterFontSubstitutes();
+    // The window is built in its language: no switch at start-up.
+    QSettings store;
+    airlark::SetLanguage(line.language.value_or(airlark::StoredLanguage(store)));
 
     airlark::MainWindow window;
     TForm1& form1 = window.form();

@@ -1,12 +1,18 @@
 // The program's window: a menu bar above the design area (TForm1), whose
 // every pixel keeps its place relative to the area's top-left corner. Tools
-// beside the design area add their actions to these menus.
+// beside the design area add their actions to these menus; whoever adds an
+// action sets its text again on QEvent::LanguageChange, as Retranslate() does.
 #pragma once
+
+#include <utility>
+#include <vector>
 
 #include <QMainWindow>
 
 #include "form1.h"
+#include "texts.h"
 
+class QAction;
 class QMenu;
 
 namespace airlark {
@@ -26,14 +32,23 @@ public:
     // Presses a design button through the Cockpit, as a click would.
     void Press(int button);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void BuildMenus();
+    void Retranslate();  // the menus' texts in the language shown now
 
     TForm1* form_;
     QMenu* file_ = nullptr;
     QMenu* view_ = nullptr;
     QMenu* flight_ = nullptr;
     QMenu* help_ = nullptr;
+    QAction* quit_ = nullptr;
+    QAction* start_ = nullptr;
+    QAction* stop_ = nullptr;
+    QAction* about_ = nullptr;
+    std::vector<std::pair<Language, QAction*>> languageActions_;
 };
 
 }  // namespace airlark

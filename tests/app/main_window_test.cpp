@@ -64,6 +64,7 @@ TEST(CommandLine, FaultsAndAnswers)
         QStringList arguments;
         int exitCode;
         QString screenshot;
+        std::optional<Language> language = std::nullopt;
     };
     const Case cases[] = {
         {{"airlark"}, -1, ""},
@@ -71,11 +72,17 @@ TEST(CommandLine, FaultsAndAnswers)
         {{"airlark", "--version"}, 0, ""},
         {{"airlark", "--bogus"}, 2, ""},
         {{"airlark", "--screenshot"}, 2, ""},
+        {{"airlark", "--lang", "en"}, -1, "", Language::English},
+        {{"airlark", "--lang=ru"}, -1, "", Language::Russian},
+        {{"airlark", "--lang", "EN_gb"}, -1, "", Language::English},
+        {{"airlark", "--lang", "de"}, 2, ""},
+        {{"airlark", "--lang"}, 2, ""},
     };
     for (const Case& c : cases) {
         const CommandLine line = ParseCommandLine(c.arguments);
         EXPECT_EQ(line.exitCode, c.exitCode) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(line.screenshot, c.screenshot) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(line.language, c.language) << c.arguments.join(' ').toStdString();
     }
 }
 
