@@ -31,6 +31,10 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                                         QStringLiteral("Fly a fixed 6 s flight, save the window to <file>, quit."),
                                         QStringLiteral("file"));
     parser.addOption(screenshot);
+    const QCommandLineOption scene(QStringLiteral("scene"),
+                                   QStringLiteral("What --screenshot shows: flight (default) or settings (the panel open)."),
+                                   QStringLiteral("flight|settings"));
+    parser.addOption(scene);
     const QCommandLineOption lang(QStringLiteral("lang"),
                                   QStringLiteral("Show the texts in English (en) or Russian (ru) this time."),
                                   QStringLiteral("en|ru"));
@@ -52,6 +56,15 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         return line;
     }
     line.screenshot = parser.value(screenshot);
+    if (parser.isSet(scene)) {
+        const QString name = parser.value(scene);
+        if (name == QLatin1String("settings")) {
+            line.scene = Scene::Settings;
+        } else if (name != QLatin1String("flight")) {
+            std::fprintf(stderr, "airlark: --scene needs flight or settings, not '%s'\n", qPrintable(name));
+            line.exitCode = 2;
+        }
+    }
     if (parser.isSet(lang)) {
         line.language = ParseLanguage(parser.value(lang));
         if (!line.language) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "screenshot.h"
 #include "texts.h"
 
 namespace airlark {
@@ -14,6 +15,7 @@ namespace airlark {
 struct CommandLine {
     int exitCode = -1;   // 0 after --help or --version, 2 after a fault: the program ends with it
     QString screenshot;  // --screenshot FILE: fly a fixed flight, save the design area, quit
+    Scene scene = Scene::Flight;  // --scene flight|settings: what --screenshot shows
     std::optional<Language> language;  // --lang en|ru: this run's language, over the stored choice
 };
 

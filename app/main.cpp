@@ -54,6 +54,6 @@ int main(int argc, char** argv)
     TForm1& form1 = window.form();
     form1.CreateAboutWindow();
     window.show();
-    if (!line.screenshot.isEmpty()) return airlark::TakeScreenshot(form1, line.screenshot);
+    if (!line.screenshot.isEmpty()) return airlark::TakeScreenshot(form1, line.screenshot, line.scene);
     return app.exec();
 }

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "guide_window.h"
 #include "language.h"
 
 namespace airlark {
@@ -47,6 +48,12 @@ void MainWindow::Press(int button)
     form_->SyncControls();
 }
 
+void MainWindow::ShowGuide(const QString& section)
+{
+    if (!guide_) guide_ = new GuideWindow(this);
+    guide_->ShowSection(section);
+}
+
 void MainWindow::BuildMenus()
 {
     QMenuBar* bar = menuBar();
@@ -72,6 +79,11 @@ void MainWindow::BuildMenus()
         start_->setEnabled(form_->cockpit().ui().buttonEnabled[1]);
         stop_->setEnabled(form_->cockpit().ui().buttonEnabled[2]);
     });
+
+    // F1 stays with the key list; the guide has a section on the keys too.
+    guideAction_ = help_->addAction(QString(), this, [this] { ShowGuide(); });
+    guideAction_->setObjectName("actionGuide");
+    guideAction_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
 
     // Named in both languages, so that either reader finds it.
     QMenu* languages = help_->addMenu(QStringLiteral("Язык / Language"));
@@ -105,6 +117,7 @@ void MainWindow::Retranslate()
     start_->setText(tr("Пуск"));
     stop_->setText(tr("Стоп"));
     about_->setText(tr("О программе…"));
+    guideAction_->setText(tr("Руководство"));
     for (const auto& [language, action] : languageActions_) action->setChecked(language == CurrentLanguage());
 }
 

@@ -17,6 +17,8 @@ class QMenu;
 
 namespace airlark {
 
+class GuideWindow;
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -31,6 +33,10 @@ public:
 
     // Presses a design button through the Cockpit, as a click would.
     void Press(int button);
+
+    // Opens the guide ("Справка → Руководство") at a section, or at the top.
+    void ShowGuide(const QString& section = QString());
+    GuideWindow* guide() const { return guide_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -48,6 +54,8 @@ private:
     QAction* start_ = nullptr;
     QAction* stop_ = nullptr;
     QAction* about_ = nullptr;
+    QAction* guideAction_ = nullptr;
+    GuideWindow* guide_ = nullptr;  // made on first use
     std::vector<std::pair<Language, QAction*>> languageActions_;
 };
 

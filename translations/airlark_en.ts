@@ -209,6 +209,13 @@
     </message>
 </context>
 <context>
+    <name>airlark::GuideWindow</name>
+    <message>
+        <source>Руководство — Airlark</source>
+        <translation>Guide — Airlark</translation>
+    </message>
+</context>
+<context>
     <name>airlark::MainWindow</name>
     <message>
         <source>&amp;Файл</source>
@@ -241,6 +248,10 @@
     <message>
         <source>О программе…</source>
         <translation>About…</translation>
+    </message>
+    <message>
+        <source>Руководство</source>
+        <translation>Guide</translation>
     </message>
 </context>
 <context>
