@@ -5,9 +5,9 @@
 #include <utility>
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QCheckBox>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>

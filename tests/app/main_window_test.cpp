@@ -65,6 +65,7 @@ TEST(CommandLine, FaultsAndAnswers)
         int exitCode;
         QString screenshot;
         std::optional<Language> language = std::nullopt;
+        Scene scene = Scene::Flight;
     };
     const Case cases[] = {
         {{"airlark"}, -1, ""},
@@ -77,12 +78,15 @@ TEST(CommandLine, FaultsAndAnswers)
         {{"airlark", "--lang", "EN_gb"}, -1, "", Language::English},
         {{"airlark", "--lang", "de"}, 2, ""},
         {{"airlark", "--lang"}, 2, ""},
+        {{"airlark", "--screenshot", "a.png", "--scene", "settings"}, -1, "a.png", std::nullopt, Scene::Settings},
+        {{"airlark", "--scene", "cockpit"}, 2, ""},
     };
     for (const Case& c : cases) {
         const CommandLine line = ParseCommandLine(c.arguments);
         EXPECT_EQ(line.exitCode, c.exitCode) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(line.screenshot, c.screenshot) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(line.language, c.language) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(line.scene, c.scene) << c.arguments.join(' ').toStdString();
     }
 }
 
