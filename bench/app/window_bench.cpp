@@ -7,6 +7,7 @@
 // (ticked by the real timer). The memory figures come from a child that then
 // drives TimerTick itself, painting after every frame.
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -91,6 +92,7 @@ int Child(int argc, char** argv, bool longRun, airlark::Language language)
 
 struct ChildRun {
     double firstFrameMs = -1;
+    double cpuMs = -1;  // the child's user + system time, whole run: steadier on a busy machine
     std::vector<std::string> lines;
 };
 
@@ -124,7 +126,11 @@ ChildRun RunChild(const char* self, const char* mode)
     }
     std::fclose(in);
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) == pid) {
+        const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+        run.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
+    }
     return run;
 }
 
@@ -147,10 +153,11 @@ int main(int argc, char** argv)
     const std::pair<const char*, const char*> languages[] = {{"--first-frame", "Russian"},
                                                              {"--first-frame-en", "English"}};
     for (const auto& [mode, name] : languages) {
-        std::vector<double> starts;
+        std::vector<double> starts, cpu;
         for (int i = 0; i < kStartRuns; ++i) {
             const ChildRun run = RunChild(n > 0 ? path : argv[0], mode);
             if (run.firstFrameMs >= 0) starts.push_back(run.firstFrameMs);
+            if (run.cpuMs >= 0) cpu.push_back(run.cpuMs);
         }
         allStarted = allStarted && starts.size() == std::size_t(kStartRuns);
         if (starts.empty()) continue;
@@ -159,6 +166,9 @@ int main(int argc, char** argv)
         const std::string worst = std::string("process start to first painted frame, ") + name + ", worst";
         std::printf("%-52s %7.1f ms\n", median.c_str(), starts[starts.size() / 2]);
         std::printf("%-52s %7.1f ms\n", worst.c_str(), starts.back());
+        std::sort(cpu.begin(), cpu.end());
+        const std::string used = std::string("CPU time of that start (whole child), ") + name + ", median";
+        if (!cpu.empty()) std::printf("%-52s %7.1f ms\n", used.c_str(), cpu[cpu.size() / 2]);
     }
 
     const ChildRun run = RunChild(n > 0 ? path : argv[0], "--frames");
