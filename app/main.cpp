@@ -7,10 +7,12 @@
 #include <utility>
 
 #include <QApplication>
+#include <QSettings>
 
 #include "command_line.h"
 #include "flight_recorder.h"
 #include "fonts.h"
+#include "language.h"
 #include "main_window.h"
 #include "screenshot.h"
 
@@ -46,6 +48,9 @@ int main(int argc, char** argv)
     const airlark::CommandLine line = airlark::ParseCommandLine(app.arguments());
     if (line.exitCode >= 0) return line.exitCode;
     airlark::RegisterFontSubstitutes();
+    // The window is built in its language: no switch at start-up.
+    QSettings store;
+    airlark::SetLanguage(line.language.value_or(airlark::StoredLanguage(store)));
 
     airlark::MainWindow window;
     TForm1& form1 = window.form();
@@ -65,7 +70,7 @@ int main(int argc, char** argv)
         }
     }
     window.show();
-    if (!line.screenshot.isEmpty()) return airlark::TakeScreenshot(form1, line.screenshot);
+    if (!line.screenshot.isEmpty()) return airlark::TakeScreenshot(form1, line.screenshot, line.scene);
     if (!line.recorderShots.isEmpty()) return airlark::TakeRecorderScreenshots(window, line.recorderShots);
     return app.exec();
 }
