@@ -7,9 +7,8 @@
 
 #include <array>
 #include <cstddef>
-#include <vector>
 
-#include <QPoint>
+#include <QImage>
 #include <QWidget>
 
 #include "recent_past.h"
@@ -62,7 +61,7 @@ private:
     const PlotHistory* history_ = nullptr;
     char decimal_;
     int cursorX_ = -1;
-    std::vector<QLine> lines_;  // reused for every plot
+    QImage image_;              // the grid and the curves, reused
 };
 
 class FlightPlots : public QWidget {
