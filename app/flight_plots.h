@@ -46,6 +46,7 @@ public:
     explicit PlotArea(char decimal, QWidget* parent = nullptr);
 
     void SetHistory(const PlotHistory* history);
+    const PlotHistory* history() const { return history_; }
     // Paints the whole area into p (the widget's own paint and the bench).
     void Paint(QPainter& p, QSize size);
 
