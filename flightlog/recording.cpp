@@ -44,7 +44,7 @@ std::string FlightScriptHeader(const FlightHeader& header)
     if (header.setup) {
         // For the reader only: the events below are what sets the flight up.
         out += "# Setup when saved:";
-        for (const BarSpec& b : kBars) {
+        for (const BarRange& b : kBars) {
             if (b.number == 13) out += "\n#  ";  // the settings panel's bars
             out += ' ' + ControlName(ControlKind::ScrollBar, b.number) + ' '
                    + std::to_string(header.setup->bar[std::size_t(b.number)]);

@@ -299,7 +299,7 @@ std::optional<ScriptEvent> ScriptEventOf(std::int64_t tick, ControlKind kind, in
     switch (c->value) {
     case ScriptValue::None: break;
     case ScriptValue::Position: {
-        const BarSpec& bar = BarSpecOf(number);
+        const BarRange& bar = BarRangeOf(number);
         e.value = std::int32_t(std::clamp<std::int64_t>(value, bar.min, bar.max));
         break;
     }

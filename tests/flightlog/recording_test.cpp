@@ -115,7 +115,7 @@ TEST(Recording, KeepsWhatTheControlsTake)
 TEST(Recording, EveryBarEndSurvives)
 {
     FlightRecording r;
-    for (const BarSpec& b : kBars) {
+    for (const BarRange& b : kBars) {
         ASSERT_TRUE(r.Add(0, ControlKind::ScrollBar, b.number, b.min));
         ASSERT_TRUE(r.Add(0, ControlKind::ScrollBar, b.number, b.max));
     }
