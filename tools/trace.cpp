@@ -90,15 +90,20 @@ std::optional<Control> ControlNamed(std::string_view name)
     struct Family {
         std::string_view prefix;
         ControlKind kind;
-        int count;
+        int count;  // 0: the name stands alone, without a number
     };
     static constexpr Family families[] = {
         {"ScrollBar", ControlKind::ScrollBar, kBarCount},
         {"Button", ControlKind::Button, kButtonCount},
         {"CheckBox", ControlKind::CheckBox, kCheckBoxCount},
         {"RadioButton", ControlKind::RadioButton, 2},
+        {"Pause", ControlKind::Pause, 0},
     };
     for (const Family& f : families) {
+        if (f.count == 0) {
+            if (name == f.prefix) return Control{f.kind, 0};
+            continue;
+        }
         if (name.size() <= f.prefix.size() || name.substr(0, f.prefix.size()) != f.prefix) continue;
         const std::string_view k = name.substr(f.prefix.size());
         if (!AllDigits(k) || k.front() == '0' || k.size() > 2) return std::nullopt;
@@ -283,11 +288,12 @@ private:
     std::string buf_;
 };
 
-// The frame without drawing: the step, the static camera's wrap, the commit.
+// The frame without drawing: the step (none while paused), the static
+// camera's wrap, the commit.
 void Tick(Simulation& sim, const Cockpit& cockpit)
 {
     sim.run.Busy = true;
-    CalcPhysics(sim);
+    FrameStep(sim);
     if (cockpit.staticCamera()) WrapWorld(sim.body, sim.run.Scale, kPictureWidth, kPictureHeight);
     UpdateNU(sim);
     sim.run.Busy = false;
