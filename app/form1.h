@@ -69,6 +69,7 @@ public:
 private:
     void BuildControls();
     void BuildPanel();
+    void BuildOverlays();
     void SetFocusOrder();
     void ConnectControls();
     void FormCreate();
@@ -104,5 +105,6 @@ private:
     airlark::Shape* shape2_ = nullptr;
     QFrame* panel1_ = nullptr;
     QTabWidget* pageControl1_ = nullptr;
+    QLabel* pauseCaption_ = nullptr;  // over the picture while paused
     std::array<QWidget*, 5> tabs_{};
 };

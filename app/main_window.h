@@ -11,6 +11,11 @@ class QMenu;
 
 namespace airlark {
 
+class KeyControl;
+class KeyListDialog;
+class StickControl;
+class StickDialog;
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -26,6 +31,10 @@ public:
     // Presses a design button through the Cockpit, as a click would.
     void Press(int button);
 
+    StickControl& sticks() { return *sticks_; }
+    void ShowKeyList();     // F1, "Справка → Клавиши управления…"
+    void ShowStickDialog(); // "Полёт → Пульт и джойстик…"
+
 private:
     void BuildMenus();
 
@@ -34,6 +43,10 @@ private:
     QMenu* view_ = nullptr;
     QMenu* flight_ = nullptr;
     QMenu* help_ = nullptr;
+    KeyControl* keys_ = nullptr;
+    StickControl* sticks_ = nullptr;
+    KeyListDialog* keyList_ = nullptr;
+    StickDialog* stickDialog_ = nullptr;
 };
 
 }  // namespace airlark
