@@ -85,14 +85,17 @@ std::optional<StickMapping> StickSettings::Load(const std::string& guid, QString
 bool StickSettings::Save(const std::string& guid, const std::string& name, const StickMapping& m, QString& problem)
 {
     problem.clear();
-    const QString group = Group(guid);
-    store_.setValue(group + "name", QString::fromStdString(name));
-    StickMapping copy = m;
-    ForEachField(copy, [&](const QString& key, auto& value, Kind kind) {
-        store_.setValue(group + key, int(value) + (kind == Kind::Index ? 1 : 0));
-    });
-    store_.sync();
-    if (store_.status() == QSettings::NoError) return true;
+    // Writing over a store that could not be read would lose what it holds.
+    if (store_.status() == QSettings::NoError) {
+        const QString group = Group(guid);
+        store_.setValue(group + "name", QString::fromStdString(name));
+        StickMapping copy = m;
+        ForEachField(copy, [&](const QString& key, auto& value, Kind kind) {
+            store_.setValue(group + key, int(value) + (kind == Kind::Index ? 1 : 0));
+        });
+        store_.sync();
+        if (store_.status() == QSettings::NoError) return true;
+    }
     problem = StoreFault(store_) + QStringLiteral(": настройка джойстика не сохранена");
     return false;
 }
