@@ -64,11 +64,15 @@ StickDialog::StickDialog(StickControl& sticks, QWidget* parent) : QDialog(parent
     setObjectName("StickDialog");
     setWindowTitle(QStringLiteral("Пульт и джойстик"));
 
+    // The devices across the top; a device's axes beside what they are
+    // assigned to; what the model gets at the bottom.
     auto* grid = new QGridLayout;
-    grid->addWidget(BuildDevices(), 0, 0, 2, 1);
-    grid->addWidget(BuildMapping(), 0, 1);
-    grid->addWidget(BuildCalibration(), 1, 1);
-    grid->addWidget(BuildTest(), 2, 0, 1, 2);
+    QWidget* raw = nullptr;
+    grid->addWidget(BuildDevices(raw), 0, 0, 1, 2);
+    grid->addWidget(raw, 1, 0, 2, 1);
+    grid->addWidget(BuildMapping(), 1, 1);
+    grid->addWidget(BuildCalibration(), 2, 1);
+    grid->addWidget(BuildTest(), 3, 0, 1, 2);
     grid->setColumnStretch(0, 1);
 
     message_ = new QLabel;
@@ -88,17 +92,17 @@ StickDialog::StickDialog(StickControl& sticks, QWidget* parent) : QDialog(parent
     Refresh();
 }
 
-QWidget* StickDialog::BuildDevices()
+QWidget* StickDialog::BuildDevices(QWidget*& raw)
 {
     auto* box = new QGroupBox(QStringLiteral("Устройства"));
     devices_ = new QListWidget;
     devices_->setObjectName("Devices");
-    devices_->setMaximumHeight(90);
+    devices_->setMaximumHeight(64);
     connect(devices_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) Select(devices_->item(row)->data(Qt::UserRole).toInt());
     });
 
-    auto* raw = new QGroupBox(QStringLiteral("Оси и кнопки устройства"));
+    raw = new QGroupBox(QStringLiteral("Оси и кнопки устройства"));
     axesGrid_ = new QGridLayout;
     buttonsLit_ = new QLabel;
     buttonsLit_->setObjectName("ButtonsHeld");
@@ -109,7 +113,6 @@ QWidget* StickDialog::BuildDevices()
 
     auto* layout = new QVBoxLayout(box);
     layout->addWidget(devices_);
-    layout->addWidget(raw, 1);
     return box;
 }
 

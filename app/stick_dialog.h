@@ -52,7 +52,7 @@ private:
         QSpinBox* rate = nullptr;   // the elevator's only
     };
 
-    QWidget* BuildDevices();
+    QWidget* BuildDevices(QWidget*& raw);  // raw: the live axes and buttons
     QWidget* BuildMapping();
     QWidget* BuildCalibration();
     QWidget* BuildTest();
