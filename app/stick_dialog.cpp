@@ -53,6 +53,9 @@ void Choices(QComboBox* box, const QString& what, std::size_t n)
 
 void Light(QLabel* lamp, bool on)
 {
+    const QVariant lit = lamp->property("lit");
+    if (lit.isValid() && lit.toBool() == on) return;  // restyling costs a relayout
+    lamp->setProperty("lit", on);
     lamp->setStyleSheet(on ? QStringLiteral("background: #3c3; padding: 2px 6px;")
                            : QStringLiteral("background: palette(mid); padding: 2px 6px;"));
 }
@@ -241,7 +244,8 @@ void StickDialog::showEvent(QShowEvent* event)
 void StickDialog::hideEvent(QHideEvent* event)
 {
     refresh_.stop();
-    step_ = Step::Off;
+    step_ = Step::Off;  // a half-done calibration is dropped
+    ShowMapping();
     QDialog::hideEvent(event);
 }
 
