@@ -7,6 +7,8 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -29,6 +31,7 @@
 #include "fonts.h"
 #include "hr_timer.h"
 #include "icon.h"
+#include "language.h"
 #include "outlines.h"
 #include "picture_box.h"
 #include "readout_format.h"
@@ -43,6 +46,9 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint
     | Qt::WindowCloseButtonHint;
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+// A design caption in the language shown now.
+QString Tr(const char* source) { return QCoreApplication::translate("TForm1", source); }
 
 QString Name(const char* kind, int number)
 {
@@ -100,7 +106,7 @@ TForm1::TForm1(char decimal, QWidget* parent)
     BuildPanel();
     BuildOverlays();
     SetFocusOrder();
-    SyncControls();
+    Retranslate();      // every text, and the Cockpit's mirrored
     ConnectControls();  // no handler runs while the window is built
     FormCreate();
 
@@ -150,14 +156,12 @@ void TForm1::BuildControls()
         label->setObjectName(Name("Label", d.number));
         label->setTextFormat(Qt::PlainText);
         Place(label, d.rect);
-        label->setText(QString::fromUtf8(d.caption));
+        // The texts come with Retranslate(); all but the readout size themselves to them.
         switch (d.kind) {
         case design::LabelKind::Caption:
-            label->adjustSize();
             break;
         case design::LabelKind::Osd:
             SetColor(label, QPalette::WindowText, QColor(192, 192, 192));
-            label->adjustSize();
             label->hide();
             break;
         case design::LabelKind::Readout:
@@ -166,18 +170,15 @@ void TForm1::BuildControls()
         case design::LabelKind::Stall:
             label->setFont(StallFont());
             SetColor(label, QPalette::WindowText, QColor(255, 255, 0));
-            label->adjustSize();
             label->hide();
             break;
         case design::LabelKind::Superscript:
             label->setFont(SuperscriptFont());
-            label->adjustSize();
             break;
         case design::LabelKind::Underlined: {
             QFont f = label->font();
             f.setUnderline(true);
             label->setFont(f);
-            label->adjustSize();
             break;
         }
         }
@@ -227,24 +228,23 @@ void TForm1::BuildControls()
     }
 
     for (const design::ButtonDesign& d : design::Buttons()) {
-        auto* button = new QPushButton(QString::fromUtf8(d.caption), this);
+        auto* button = new QPushButton(this);
         buttons_[std::size_t(d.number)] = button;
         button->setObjectName(Name("Button", d.number));
         Place(button, d.rect);
-        if (d.hint) button->setToolTip(QString::fromUtf8(d.hint));
     }
 
     for (const design::CheckDesign& d : design::CheckBoxes()) {
-        auto* check = new QCheckBox(QString::fromUtf8(d.caption), this);
+        auto* check = new QCheckBox(this);
         checks_[std::size_t(d.number)] = check;
         check->setObjectName(Name("CheckBox", d.number));
         Place(check, d.rect);
     }
 
-    radio1_ = new QRadioButton(QStringLiteral("Статичная камера"), this);
+    radio1_ = new QRadioButton(this);
     radio1_->setObjectName("RadioButton1");
     Place(radio1_, design::kRadioButton1);
-    radio2_ = new QRadioButton(QStringLiteral("Следящая камера"), this);
+    radio2_ = new QRadioButton(this);
     radio2_->setObjectName("RadioButton2");
     Place(radio2_, design::kRadioButton2);
     // An explicit group: Qt's automatic exclusivity would also reach the
@@ -266,12 +266,10 @@ void TForm1::BuildPanel()
 
     pageControl1_->setObjectName("PageControl1");
     Place(pageControl1_, design::kPageControl1);
-    const auto captions = design::TabCaptions();
-    for (std::size_t t = 1; t < tabs_.size(); ++t)
-        pageControl1_->addTab(tabs_[t], QString::fromUtf8(captions[t - 1]));
+    for (std::size_t t = 1; t < tabs_.size(); ++t) pageControl1_->addTab(tabs_[t], QString());
     pageControl1_->setCurrentIndex(1);
 
-    radio3_ = new QRadioButton(QStringLiteral("Абстрактный симметричный"), tabs_[4]);
+    radio3_ = new QRadioButton(tabs_[4]);
     radio3_->setObjectName("RadioButton3");
     Place(radio3_, design::kRadioButton3);
     radio3_->setChecked(true);
@@ -291,13 +289,19 @@ void TForm1::BuildPanel()
 void TForm1::BuildOverlays()
 {
     // Not a control of the design: hidden, and so the design's picture, unless paused.
-    pauseCaption_ = new QLabel(QStringLiteral("Пауза"), this);
+    pauseCaption_ = new QLabel(this);
     pauseCaption_->setObjectName("PauseCaption");
     QFont big = StallFont();
     big.setPixelSize(32);
     pauseCaption_->setFont(big);
     pauseCaption_->setStyleSheet(QStringLiteral("color: white; border: 2px solid white; padding: 2px 14px;"));
     pauseCaption_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    pauseCaption_->hide();
+}
+
+void TForm1::PlacePauseCaption()
+{
+    pauseCaption_->setText(tr("Пауза"));
     pauseCaption_->adjustSize();
     // Low in the picture, left of the chart: clear of the model under the
     // following camera, of the settings panel and of the chart.
@@ -305,7 +309,48 @@ void TForm1::BuildOverlays()
     const int left = std::min(picture.center().x() - pauseCaption_->width() / 2,
                               design::kImage2.x - 24 - pauseCaption_->width());
     pauseCaption_->move(left, picture.bottom() - 110);
-    pauseCaption_->hide();
+}
+
+void TForm1::Retranslate()
+{
+    cockpit_.SetLanguage(CurrentLanguage());
+    QPoint areaSquared;  // the design place of the area's "2"
+    for (const design::LabelDesign& d : design::Labels()) {
+        QLabel* label = labels_[std::size_t(d.number)];
+        if (d.number == 25) areaSquared = QPoint(d.rect.x, d.rect.y);
+        const bool rewrittenByTicks = d.kind == design::LabelKind::Osd || d.kind == design::LabelKind::Readout;
+        if (rewrittenByTicks && frames_ > 0) continue;  // ShowReadouts below
+        if (d.kind == design::LabelKind::Readout)
+            label->setText(Tr(d.caption));
+        else
+            SetAutoText(label, Tr(d.caption));
+    }
+    for (const design::ButtonDesign& d : design::Buttons()) {
+        buttons_[std::size_t(d.number)]->setText(Tr(d.caption));
+        if (d.hint) buttons_[std::size_t(d.number)]->setToolTip(Tr(d.hint));
+    }
+    for (const design::CheckDesign& d : design::CheckBoxes()) checks_[std::size_t(d.number)]->setText(Tr(d.caption));
+    radio1_->setText(tr("Статичная камера"));
+    radio2_->setText(tr("Следящая камера"));
+    radio3_->setText(tr("Абстрактный симметричный"));
+    const auto tabs = design::TabCaptions();
+    for (int t = 0; t < int(tabs.size()); ++t) pageControl1_->setTabText(t, Tr(tabs[std::size_t(t)]));
+
+    // The area's "2" keeps its design place behind the Russian caption and
+    // follows a translated one, one pixel behind, as the loading's "2" does.
+    const QLabel* area = labels_[33];
+    if (CurrentLanguage() != Language::Russian) areaSquared.setX(area->x() + area->width() + 1);
+    labels_[25]->move(areaSquared);
+    PlacePauseCaption();
+
+    SyncControls();
+    if (frames_ > 0) ShowReadouts();
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) Retranslate();
+    QWidget::changeEvent(event);
 }
 
 void TForm1::SetFocusOrder()
@@ -320,31 +365,28 @@ void TForm1::SetFocusOrder()
 
 void TForm1::ConnectControls()
 {
+    // Every widget acts through the Cockpit's one door, where the recorder listens.
+    const auto act = [this](ControlKind kind, int k, std::int64_t value) {
+        cockpit_.Apply(kind, k, value);
+        SyncControls();
+    };
     for (int k = 1; k <= kBarCount; ++k) {
-        connect(bars_[std::size_t(k)], &QScrollBar::valueChanged, this, [this, k](int value) {
-            cockpit_.MoveBar(k, value);
-            SyncControls();
-        });
+        connect(bars_[std::size_t(k)], &QScrollBar::valueChanged, this,
+                [act, k](int value) { act(ControlKind::ScrollBar, k, value); });
     }
     for (int k = 1; k <= kButtonCount; ++k) {
-        connect(buttons_[std::size_t(k)], &QPushButton::clicked, this, [this, k] {
-            cockpit_.ClickButton(k);
-            SyncControls();
-        });
+        connect(buttons_[std::size_t(k)], &QPushButton::clicked, this,
+                [act, k] { act(ControlKind::Button, k, 0); });
     }
     for (int k = 1; k <= kCheckBoxCount; ++k) {
-        connect(checks_[std::size_t(k)], &QCheckBox::toggled, this, [this, k](bool ticked) {
-            cockpit_.SetCheck(k, ticked);
-            SyncControls();
-        });
+        connect(checks_[std::size_t(k)], &QCheckBox::toggled, this,
+                [act, k](bool ticked) { act(ControlKind::CheckBox, k, ticked); });
     }
     // A radio button's handler runs only when it becomes checked.
     const std::pair<QRadioButton*, int> radios[] = {{radio1_, 1}, {radio2_, 2}};
     for (const auto& [radio, k] : radios) {
-        connect(radio, &QRadioButton::toggled, this, [this, k = k](bool on) {
-            if (!on) return;
-            cockpit_.ClickRadio(k);
-            SyncControls();
+        connect(radio, &QRadioButton::toggled, this, [act, k = k](bool on) {
+            if (on) act(ControlKind::RadioButton, k, 0);
         });
     }
     cockpit_.onAbout = [this] { ShowAbout(); };
@@ -367,6 +409,13 @@ void TForm1::FormCreate()
     const auto seed = std::chrono::steady_clock::now().time_since_epoch().count();
     ScatterDots(sim_.pic, kPictureWidth, kPictureHeight, std::uint64_t(seed));
     FillOutlineTables(sim_.pic);
+    RedrawChart();
+}
+
+void TForm1::RestartFlight()
+{
+    cockpit_.Restart();
+    SyncControls();
     RedrawChart();
 }
 
@@ -393,6 +442,7 @@ void TForm1::TimerTick()
         flags.axis = checks_[1]->isChecked();
         flags.osd = checks_[3]->isChecked();
         flags.vectors = checks_[4]->isChecked();
+        flags.trail = trail_;
         if (radio2_->isChecked()) {
             CalcDynamicScreenCoords(sim_, kPictureWidth, kPictureHeight, cockpit_.ui().panelVisible);
             flags.following = true;
@@ -415,7 +465,7 @@ void TForm1::TimerTick()
 void TForm1::ShowReadouts()
 {
     const Readouts& r = sim_.readout;
-    const LabelTexts t = FormatLabels(r, cockpit_.decimal());
+    const LabelTexts t = FormatLabels(r, cockpit_.decimal(), cockpit_.language());
     const std::pair<int, const std::string*> texts[] = {
         {16, &t.Label16}, {17, &t.Label17}, {18, &t.Label18}, {19, &t.Label19},
         {20, &t.Label20}, {21, &t.Label21}, {10, &t.Label10}, {8, &t.Label8},

@@ -27,6 +27,7 @@ class QTabWidget;
 
 namespace airlark {
 class PictureBox;
+class Trail;
 class Shape;
 class THRTimer;
 class TForm2;
@@ -55,6 +56,13 @@ public:
     airlark::THRTimer* HRTimer() const { return hrTimer_.get(); }
     std::uint64_t FrameCount() const { return frames_; }
 
+    // A new flight from the start-up state, as after a fresh start: the
+    // variables, the controls and the chart (the frame count goes on).
+    void RestartFlight();
+
+    // The CG's path drawn under the model from the next frame on; null: none.
+    void SetTrail(const airlark::Trail* trail) { trail_ = trail; }
+
     // Mirrors the Cockpit in the widgets; call after acting on cockpit() from
     // code (keys, sticks, menus, replays, models).
     void SyncControls();
@@ -66,11 +74,16 @@ public:
     void AddBeforeStep(std::function<void()> hook) { beforeStep_.push_back(std::move(hook)); }
     void AddAfterTick(std::function<void()> hook) { afterTick_.push_back(std::move(hook)); }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void BuildControls();
     void BuildPanel();
     void BuildOverlays();
+    void PlacePauseCaption();  // its text in the language shown
     void SetFocusOrder();
+    void Retranslate();  // every text in the language shown now
     void ConnectControls();
     void FormCreate();
 
@@ -86,6 +99,7 @@ private:
     std::unique_ptr<airlark::THRTimer> hrTimer_;
     std::uint64_t frames_ = 0;
     airlark::TForm2* about_ = nullptr;
+    const airlark::Trail* trail_ = nullptr;
     std::vector<std::function<void()>> beforeStep_;
     std::vector<std::function<void()>> afterTick_;
 

@@ -4,12 +4,17 @@
 
 #include <QDialog>
 
+#include "key_table.h"
+
 namespace airlark {
 
 class KeyListDialog : public QDialog {
     Q_OBJECT
 public:
     explicit KeyListDialog(QWidget* parent = nullptr);
+
+    // What a key does, in the language shown.
+    static QString What(input::KeyAction action);
 };
 
 }  // namespace airlark

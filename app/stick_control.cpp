@@ -42,7 +42,7 @@ StickControl::StickControl(TForm1& form, std::unique_ptr<QSettings> store, QObje
             if (!problem.isEmpty()) Status(problem);
             return m;
         },
-        [this](const std::string& message) { Status(QString::fromStdString(message)); });
+        [this](const input::StickNews& news) { Status(Describe(news)); });
 
     // The form may tick on after this object is gone (it is the older of the two).
     form_.AddBeforeStep([self = QPointer<StickControl>(this)] {
@@ -59,11 +59,50 @@ void StickControl::Poll()
 
 QString StickControl::SetMapping(const input::Device& device, const input::StickMapping& m)
 {
-    const std::string problem = joysticks_->SetMapping(device.id, m);
-    if (!problem.empty()) return QString::fromStdString(problem);
-    QString fault;
-    settings_.Save(device.guid, device.name, m, fault);
-    return fault;
+    if (const std::optional<input::MappingFault> fault = joysticks_->SetMapping(device.id, m)) return Describe(*fault);
+    QString problem;
+    settings_.Save(device.guid, device.name, m, problem);
+    return problem;
+}
+
+QString StickControl::Describe(const input::StickNews& news)
+{
+    using Kind = input::StickNews::Kind;
+    const QString name = QString::fromStdString(news.name);
+    const QString detail = QString::fromStdString(news.detail);
+    switch (news.kind) {
+    case Kind::Unavailable: return tr("Джойстики недоступны: %1").arg(detail);
+    case Kind::OpenFailed: return tr("Джойстик не открылся: %1").arg(detail);
+    case Kind::Plugged: return tr("Джойстик «%1» подключён").arg(name);
+    case Kind::PluggedUnmapped:
+        return tr("Джойстик «%1» подключён; назначьте оси: «Полёт → Пульт и джойстик…»").arg(name);
+    case Kind::MappingSetAside:
+        return tr("Джойстик «%1» подключён, но его настройка не применена: %2").arg(name, Describe(news.fault));
+    case Kind::Unplugged: return tr("Джойстик «%1» отключён").arg(name);
+    case Kind::UnpluggedHolding: return tr("Джойстик «%1» отключён: ручки остаются на местах").arg(name);
+    }
+    return {};
+}
+
+QString StickControl::Describe(const input::MappingFault& fault)
+{
+    using What = input::MappingFault::What;
+    using Part = input::MappingFault::Part;
+    QString part;
+    switch (fault.part) {
+    case Part::Throttle: part = tr("газ"); break;
+    case Part::Elevator: part = tr("руль высоты"); break;
+    case Part::StartPause: part = tr("«Пуск»/пауза"); break;
+    case Part::Stop: part = tr("«Стоп»"); break;
+    }
+    const QString number = QString::number(fault.index + 1);  // counted from 1, as the dialog shows them
+    switch (fault.what) {
+    case What::NoSuchAxis: return tr("у устройства нет оси %1 (%2)").arg(number, part);
+    case What::NoSuchButton: return tr("у устройства нет кнопки %1 (%2)").arg(number, part);
+    case What::Calibration: return tr("калибровка оси %1 (%2) неверна").arg(number, part);
+    case What::OutOfRange: return tr("зона, экспонента или расход вне пределов (%1)").arg(part);
+    }
+    return {};
 }
 
 void StickControl::Status(const QString& message)

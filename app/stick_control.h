@@ -37,6 +37,10 @@ public:
     void Status(const QString& message);
     QStringList statusLines() const { return lines_; }
 
+    // The joystick layer's news and a mapping's fault in the language shown.
+    static QString Describe(const input::StickNews& news);
+    static QString Describe(const input::MappingFault& fault);
+
 private:
     void Poll();
 

@@ -43,11 +43,11 @@ QSpinBox* Percent(int min, int max)
     return spin;
 }
 
-// "нет", then "<what> 1" .. "<what> n".
-void Choices(QComboBox* box, const QString& what, std::size_t n)
+// none, then "<what> 1" .. "<what> n".
+void Choices(QComboBox* box, const QString& none, const QString& what, std::size_t n)
 {
     box->clear();
-    box->addItem(QStringLiteral("нет"));
+    box->addItem(none);
     for (std::size_t i = 1; i <= n; ++i) box->addItem(what + ' ' + QString::number(i));
 }
 
@@ -65,7 +65,7 @@ void Light(QLabel* lamp, bool on)
 StickDialog::StickDialog(StickControl& sticks, QWidget* parent) : QDialog(parent), sticks_(sticks)
 {
     setObjectName("StickDialog");
-    setWindowTitle(QStringLiteral("Пульт и джойстик"));
+    setWindowTitle(tr("Пульт и джойстик"));
 
     // The devices across the top; a device's axes beside what they are
     // assigned to; what the model gets at the bottom.
@@ -82,7 +82,7 @@ StickDialog::StickDialog(StickControl& sticks, QWidget* parent) : QDialog(parent
     message_->setObjectName("StickMessage");
     message_->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
-    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Закрыть"));
+    buttons->button(QDialogButtonBox::Close)->setText(tr("Закрыть"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
@@ -97,7 +97,7 @@ StickDialog::StickDialog(StickControl& sticks, QWidget* parent) : QDialog(parent
 
 QWidget* StickDialog::BuildDevices(QWidget*& raw)
 {
-    auto* box = new QGroupBox(QStringLiteral("Устройства"));
+    auto* box = new QGroupBox(tr("Устройства"));
     devices_ = new QListWidget;
     devices_->setObjectName("Devices");
     devices_->setMaximumHeight(64);
@@ -105,7 +105,7 @@ QWidget* StickDialog::BuildDevices(QWidget*& raw)
         if (row >= 0) Select(devices_->item(row)->data(Qt::UserRole).toInt());
     });
 
-    raw = new QGroupBox(QStringLiteral("Оси и кнопки устройства"));
+    raw = new QGroupBox(tr("Оси и кнопки устройства"));
     axesGrid_ = new QGridLayout;
     buttonsLit_ = new QLabel;
     buttonsLit_->setObjectName("ButtonsHeld");
@@ -123,27 +123,27 @@ StickDialog::AxisRow StickDialog::BuildAxisRow(QGridLayout* grid, int row, const
 {
     AxisRow r;
     r.axis = new QComboBox;
-    r.invert = new QCheckBox(QStringLiteral("обратно"));
+    r.invert = new QCheckBox(tr("обратно"));
     r.deadBand = Percent(0, input::kMaxDeadBand);
-    r.deadBand->setToolTip(QStringLiteral("Зона нечувствительности у точки покоя"));
+    r.deadBand->setToolTip(tr("Зона нечувствительности у точки покоя"));
     grid->addWidget(new QLabel(caption), row, 0);
     grid->addWidget(r.axis, row, 1);
     grid->addWidget(r.invert, row, 2);
     auto* details = new QHBoxLayout;
     if (throttle) {
         r.kind = new QComboBox;
-        r.kind->addItems({QStringLiteral("ручка без возврата"), QStringLiteral("стик с пружиной")});
+        r.kind->addItems({tr("ручка без возврата"), tr("стик с пружиной")});
         details->addWidget(r.kind);
     }
-    details->addWidget(new QLabel(QStringLiteral("зона")));
+    details->addWidget(new QLabel(tr("зона")));
     details->addWidget(r.deadBand);
     if (!throttle) {
         r.expo = Percent(0, input::kMaxExpo);
         r.rate = Percent(input::kMinRate, 100);
-        r.rate->setToolTip(QStringLiteral("Доля полного отклонения ±40°"));
-        details->addWidget(new QLabel(QStringLiteral("экспонента")));
+        r.rate->setToolTip(tr("Доля полного отклонения ±40°"));
+        details->addWidget(new QLabel(tr("экспонента")));
         details->addWidget(r.expo);
-        details->addWidget(new QLabel(QStringLiteral("расход")));
+        details->addWidget(new QLabel(tr("расход")));
         details->addWidget(r.rate);
     }
     details->addStretch();
@@ -160,11 +160,11 @@ StickDialog::AxisRow StickDialog::BuildAxisRow(QGridLayout* grid, int row, const
 
 QWidget* StickDialog::BuildMapping()
 {
-    auto* box = new QGroupBox(QStringLiteral("Назначение"));
+    auto* box = new QGroupBox(tr("Назначение"));
     mappingBox_ = box;
     auto* grid = new QGridLayout(box);
-    throttle_ = BuildAxisRow(grid, 0, QStringLiteral("Газ"), true);
-    elevator_ = BuildAxisRow(grid, 2, QStringLiteral("Руль высоты"), false);
+    throttle_ = BuildAxisRow(grid, 0, tr("Газ"), true);
+    elevator_ = BuildAxisRow(grid, 2, tr("Руль высоты"), false);
     throttle_.axis->setObjectName("ThrottleAxis");
     elevator_.axis->setObjectName("ElevatorAxis");
 
@@ -172,9 +172,9 @@ QWidget* StickDialog::BuildMapping()
     startPauseButton_->setObjectName("StartPauseButton");
     stopButton_ = new QComboBox;
     stopButton_->setObjectName("StopButton");
-    grid->addWidget(new QLabel(QStringLiteral("«Пуск» и пауза")), 4, 0);
+    grid->addWidget(new QLabel(tr("«Пуск» и пауза")), 4, 0);
     grid->addWidget(startPauseButton_, 4, 1);
-    grid->addWidget(new QLabel(QStringLiteral("«Стоп»")), 5, 0);
+    grid->addWidget(new QLabel(tr("«Стоп»")), 5, 0);
     grid->addWidget(stopButton_, 5, 1);
     for (QComboBox* b : {startPauseButton_, stopButton_})
         connect(b, &QComboBox::currentIndexChanged, this, [this] { MappingEdited(); });
@@ -183,7 +183,7 @@ QWidget* StickDialog::BuildMapping()
 
 QWidget* StickDialog::BuildCalibration()
 {
-    auto* box = new QGroupBox(QStringLiteral("Калибровка"));
+    auto* box = new QGroupBox(tr("Калибровка"));
     calibrationBox_ = box;
     stepText_ = new QLabel;
     stepText_->setObjectName("StepText");
@@ -191,7 +191,7 @@ QWidget* StickDialog::BuildCalibration()
     stepText_->setMinimumWidth(320);
     stepButton_ = new QPushButton;
     stepButton_->setObjectName("StepButton");
-    cancelStep_ = new QPushButton(QStringLiteral("Отмена"));
+    cancelStep_ = new QPushButton(tr("Отмена"));
     connect(stepButton_, &QPushButton::clicked, this, &StickDialog::CalibrationStep);
     connect(cancelStep_, &QPushButton::clicked, this, [this] {
         step_ = Step::Off;
@@ -209,7 +209,7 @@ QWidget* StickDialog::BuildCalibration()
 
 QWidget* StickDialog::BuildTest()
 {
-    auto* box = new QGroupBox(QStringLiteral("Проверка: что ручки дают модели"));
+    auto* box = new QGroupBox(tr("Проверка: что ручки дают модели"));
     throttleOut_ = new QProgressBar;
     throttleOut_->setObjectName("ThrottleOut");
     throttleOut_->setRange(0, 100);
@@ -217,19 +217,19 @@ QWidget* StickDialog::BuildTest()
     elevatorOut_ = new QProgressBar;
     elevatorOut_->setObjectName("ElevatorOut");
     elevatorOut_->setRange(-80, 80);  // half-degrees, nose up to the right
-    startPauseLamp_ = new QLabel(QStringLiteral("«Пуск»/пауза"));
-    stopLamp_ = new QLabel(QStringLiteral("«Стоп»"));
+    startPauseLamp_ = new QLabel(tr("«Пуск»/пауза"));
+    stopLamp_ = new QLabel(tr("«Стоп»"));
     auto* grid = new QGridLayout(box);
-    grid->addWidget(new QLabel(QStringLiteral("Газ")), 0, 0);
+    grid->addWidget(new QLabel(tr("Газ")), 0, 0);
     grid->addWidget(throttleOut_, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Руль высоты (кабрирование вправо)")), 1, 0);
+    grid->addWidget(new QLabel(tr("Руль высоты (кабрирование вправо)")), 1, 0);
     grid->addWidget(elevatorOut_, 1, 1);
     auto* lamps = new QHBoxLayout;
     lamps->addWidget(startPauseLamp_);
     lamps->addWidget(stopLamp_);
     lamps->addStretch();
     grid->addLayout(lamps, 2, 1);
-    auto* note = new QLabel(QStringLiteral("Модель в окне слушается ручек и сейчас."));
+    auto* note = new QLabel(tr("Модель в окне слушается ручек и сейчас."));
     grid->addWidget(note, 3, 0, 1, 2);
     return box;
 }
@@ -271,10 +271,10 @@ void StickDialog::ListDevices()
     devices_->clear();
     int current = -1;
     for (const Device& d : all) {
-        const QString state = d.driver            ? QStringLiteral("настроено")
-                              : d.problem.empty() ? QStringLiteral("не настроено")
-                                                  : QStringLiteral("настройка не подходит");
-        auto* item = new QListWidgetItem(QStringLiteral("%1 — осей %2, кнопок %3 — %4")
+        const QString state = d.driver     ? tr("настроено")
+                              : !d.problem ? tr("не настроено")
+                                           : tr("настройка не подходит");
+        auto* item = new QListWidgetItem(tr("%1 — осей %2, кнопок %3 — %4")
                                              .arg(Text(d.name))
                                              .arg(d.axes.size())
                                              .arg(d.buttons.size())
@@ -284,7 +284,7 @@ void StickDialog::ListDevices()
         if (d.id == deviceId_) current = devices_->count() - 1;
     }
     if (all.empty()) {
-        devices_->addItem(QStringLiteral("Нет устройств: подключите джойстик, геймпад или пульт по USB"));
+        devices_->addItem(tr("Нет устройств: подключите джойстик, геймпад или пульт по USB"));
         devices_->item(0)->setFlags(Qt::NoItemFlags);
         Select(-1);
         return;
@@ -322,7 +322,7 @@ void StickDialog::Select(std::int32_t id)
         auto* value = new QLabel;
         value->setMinimumWidth(48);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        axesGrid_->addWidget(new QLabel(QStringLiteral("Ось %1").arg(a + 1)), int(a), 0);
+        axesGrid_->addWidget(new QLabel(tr("Ось %1").arg(a + 1)), int(a), 0);
         axesGrid_->addWidget(bar, int(a), 1);
         axesGrid_->addWidget(value, int(a), 2);
         axisBars_.push_back(bar);
@@ -331,10 +331,10 @@ void StickDialog::Select(std::int32_t id)
 
     {
         const QSignalBlocker b1(throttle_.axis), b2(elevator_.axis), b3(startPauseButton_), b4(stopButton_);
-        Choices(throttle_.axis, QStringLiteral("ось"), axes);
-        Choices(elevator_.axis, QStringLiteral("ось"), axes);
-        Choices(startPauseButton_, QStringLiteral("кнопка"), d ? d->buttons.size() : 0);
-        Choices(stopButton_, QStringLiteral("кнопка"), d ? d->buttons.size() : 0);
+        Choices(throttle_.axis, tr("нет"), tr("ось"), axes);
+        Choices(elevator_.axis, tr("нет"), tr("ось"), axes);
+        Choices(startPauseButton_, tr("нет"), tr("кнопка"), d ? d->buttons.size() : 0);
+        Choices(stopButton_, tr("нет"), tr("кнопка"), d ? d->buttons.size() : 0);
     }
 
     // The mapping acting now; else the stored one, if it fits; else none yet.
@@ -345,11 +345,11 @@ void StickDialog::Select(std::int32_t id)
     } else if (d) {
         QString problem;
         if (std::optional<input::StickMapping> stored = sticks_.settings().Load(d->guid, problem);
-            stored && CheckMapping(*stored, int(d->axes.size()), int(d->buttons.size())).empty())
+            stored && !CheckMapping(*stored, int(d->axes.size()), int(d->buttons.size())))
             mapping_ = *stored;
-        if (!d->problem.empty()) problem = Text(d->problem);
-        Tell(problem.isEmpty() ? QStringLiteral("Выберите оси газа и руля высоты; настройка сохранится сама.")
-                               : QStringLiteral("Сохранённая настройка не подошла (%1); назначьте заново.").arg(problem));
+        if (d->problem) problem = StickControl::Describe(*d->problem);
+        Tell(problem.isEmpty() ? tr("Выберите оси газа и руля высоты; настройка сохранится сама.")
+                               : tr("Сохранённая настройка не подошла (%1); назначьте заново.").arg(problem));
     }
     ShowMapping();
 }
@@ -373,19 +373,18 @@ void StickDialog::ShowMapping()
 
     switch (step_) {
     case Step::Off:
-        stepText_->setText(QStringLiteral("Назначьте оси, затем нажмите «Калибровать»: два шага научат программу "
-                                          "концам хода и центру ваших стиков."));
-        stepButton_->setText(QStringLiteral("Калибровать"));
+        stepText_->setText(tr("Назначьте оси, затем нажмите «Калибровать»: два шага научат программу "
+                              "концам хода и центру ваших стиков."));
+        stepButton_->setText(tr("Калибровать"));
         break;
     case Step::Centre:
-        stepText_->setText(QStringLiteral("Шаг 1 из 2. Отпустите стики, чтобы они встали в центр, "
-                                          "и нажмите «Далее»."));
-        stepButton_->setText(QStringLiteral("Далее"));
+        stepText_->setText(tr("Шаг 1 из 2. Отпустите стики, чтобы они встали в центр, и нажмите «Далее»."));
+        stepButton_->setText(tr("Далее"));
         break;
     case Step::Travel:
-        stepText_->setText(QStringLiteral("Шаг 2 из 2. Подвигайте все стики и ручку газа до упоров во все "
-                                          "стороны, затем нажмите «Готово»."));
-        stepButton_->setText(QStringLiteral("Готово"));
+        stepText_->setText(tr("Шаг 2 из 2. Подвигайте все стики и ручку газа до упоров во все "
+                              "стороны, затем нажмите «Готово»."));
+        stepButton_->setText(tr("Готово"));
         break;
     }
     cancelStep_->setVisible(step_ != Step::Off);
@@ -419,7 +418,7 @@ void StickDialog::Store()
     const Device* d = Selected();
     if (!d) return;
     const QString problem = sticks_.SetMapping(*d, mapping_);
-    Tell(problem.isEmpty() ? QStringLiteral("Настройка сохранена и уже действует.") : problem);
+    Tell(problem.isEmpty() ? tr("Настройка сохранена и уже действует.") : problem);
     generation_ = ~std::uint64_t(0);  // the list shows the new state at the next refresh
 }
 
@@ -455,11 +454,11 @@ void StickDialog::CalibrationStep()
         ShowMapping();
         Store();
         if (!any) {
-            Tell(QStringLiteral("Калибровать нечего: сначала назначьте оси."));
+            Tell(tr("Калибровать нечего: сначала назначьте оси."));
         } else if (!kept.isEmpty()) {
-            Tell(QStringLiteral("Ось %1 почти не двигалась: её калибровка прежняя.").arg(kept.join(", ")));
+            Tell(tr("Ось %1 почти не двигалась: её калибровка прежняя.").arg(kept.join(", ")));
         } else {
-            Tell(QStringLiteral("Калибровка сохранена."));
+            Tell(tr("Калибровка сохранена."));
         }
         return;
     }
@@ -480,7 +479,7 @@ void StickDialog::ShowLive(const Device& d)
     QStringList held;
     for (std::size_t b = 0; b < d.buttons.size(); ++b)
         if (d.buttons[b]) held << QString::number(b + 1);
-    buttonsLit_->setText(QStringLiteral("Нажаты кнопки: %1").arg(held.isEmpty() ? QStringLiteral("нет") : held.join(", ")));
+    buttonsLit_->setText(tr("Нажаты кнопки: %1").arg(held.isEmpty() ? tr("нет") : held.join(", ")));
 
     // What the model gets, through the very arithmetic the ticks use.
     const auto reading = [&d](const AxisMapping& a) -> std::optional<std::int16_t> {

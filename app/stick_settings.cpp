@@ -44,19 +44,19 @@ QString Group(const std::string& guid)
     return QStringLiteral("joystick/") + QString::fromStdString(guid) + '/';
 }
 
-QString StoreFault(const QSettings& store)
-{
-    return store.status() == QSettings::AccessError ? QStringLiteral("хранилище настроек недоступно")
-                                                    : QStringLiteral("хранилище настроек испорчено");
-}
-
 }  // namespace
+
+QString StickSettings::StoreFault() const
+{
+    return store_.status() == QSettings::AccessError ? tr("хранилище настроек недоступно")
+                                                     : tr("хранилище настроек испорчено");
+}
 
 std::optional<StickMapping> StickSettings::Load(const std::string& guid, QString& problem) const
 {
     problem.clear();
     if (store_.status() != QSettings::NoError) {
-        problem = StoreFault(store_) + QStringLiteral(": настройки джойстиков не прочитаны");
+        problem = tr("%1: настройки джойстиков не прочитаны").arg(StoreFault());
         return std::nullopt;
     }
     const QString group = Group(guid);
@@ -72,7 +72,7 @@ std::optional<StickMapping> StickSettings::Load(const std::string& guid, QString
         int v = store_.value(group + key).toInt(&ok);
         const bool fits = kind == Kind::Flag ? v == 0 || v == 1 : kind == Kind::Index ? v >= 0 : true;
         if (!ok || !fits) {
-            problem = QStringLiteral("сохранённая настройка джойстика испорчена (%1): не применена").arg(key);
+            problem = tr("сохранённая настройка джойстика испорчена (%1): не применена").arg(key);
             return;
         }
         if (kind == Kind::Index) v -= 1;
@@ -96,7 +96,7 @@ bool StickSettings::Save(const std::string& guid, const std::string& name, const
         store_.sync();
         if (store_.status() == QSettings::NoError) return true;
     }
-    problem = StoreFault(store_) + QStringLiteral(": настройка джойстика не сохранена");
+    problem = tr("%1: настройка джойстика не сохранена").arg(StoreFault());
     return false;
 }
 

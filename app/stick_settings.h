@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "stick_mapping.h"
@@ -16,6 +17,8 @@ class QSettings;
 namespace airlark {
 
 class StickSettings {
+    Q_DECLARE_TR_FUNCTIONS(StickSettings)
+
 public:
     explicit StickSettings(QSettings& store) : store_(store) {}
 
@@ -27,6 +30,8 @@ public:
     bool Save(const std::string& guid, const std::string& name, const input::StickMapping& m, QString& problem);
 
 private:
+    QString StoreFault() const;
+
     QSettings& store_;
 };
 

@@ -6,15 +6,6 @@
 
 namespace airlark::input {
 
-namespace {
-
-std::string Quoted(const std::string& name)
-{
-    return "«" + name + "»";
-}
-
-}  // namespace
-
 Joysticks::Joysticks(MappingSource source, StatusSink status)
     : source_(std::move(source)), status_(std::move(status))
 {
@@ -22,7 +13,7 @@ Joysticks::Joysticks(MappingSource source, StatusSink status)
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) {
-        status_(std::string("Джойстики недоступны: ") + SDL_GetError());
+        status_({StickNews::Kind::Unavailable, {}, SDL_GetError()});
         return;
     }
     // Readings are taken by polling; queued events would only pile up.
@@ -65,8 +56,7 @@ void Joysticks::TakeUnplugged()
     for (std::size_t i = devices_.size(); i-- > 0;) {
         if (SDL_JoystickGetAttached(handles_[i])) continue;
         const Device& d = devices_[i];
-        status_("Джойстик " + Quoted(d.name)
-                + (d.driver ? " отключён: ручки остаются на местах" : " отключён"));
+        status_({d.driver ? StickNews::Kind::UnpluggedHolding : StickNews::Kind::Unplugged, d.name, {}});
         SDL_JoystickClose(handles_[i]);
         devices_.erase(devices_.begin() + std::ptrdiff_t(i));
         handles_.erase(handles_.begin() + std::ptrdiff_t(i));
@@ -97,7 +87,7 @@ void Joysticks::Plug(int index)
     SDL_Joystick* h = SDL_JoystickOpen(index);
     if (!h) {
         failed_.push_back(SDL_JoystickGetDeviceInstanceID(index));
-        status_(std::string("Джойстик не открылся: ") + SDL_GetError());
+        status_({StickNews::Kind::OpenFailed, {}, SDL_GetError()});
         return;
     }
     Device d;
@@ -110,40 +100,40 @@ void Joysticks::Plug(int index)
     d.axes.assign(std::size_t(std::max(0, SDL_JoystickNumAxes(h))), 0);
     d.buttons.assign(std::size_t(std::max(0, SDL_JoystickNumButtons(h))), 0);
 
-    std::string message = "Джойстик " + Quoted(d.name) + " подключён";
+    StickNews news{StickNews::Kind::PluggedUnmapped, d.name, {}};
     if (const std::optional<StickMapping> m = source_(d)) {
         d.problem = CheckMapping(*m, int(d.axes.size()), int(d.buttons.size()));
-        if (d.problem.empty()) {
-            d.driver.emplace(*m);
+        if (d.problem) {
+            news.kind = StickNews::Kind::MappingSetAside;
+            news.fault = *d.problem;
         } else {
-            message += "; его настройка не применена: " + d.problem;
+            news.kind = StickNews::Kind::Plugged;
+            d.driver.emplace(*m);
         }
-    } else {
-        message += "; назначьте оси: «Полёт → Пульт и джойстик…»";
     }
     devices_.push_back(std::move(d));
     handles_.push_back(h);
     ++generation_;
-    status_(message);
+    status_(news);
 }
 
-std::string Joysticks::SetMapping(std::int32_t id, const std::optional<StickMapping>& m)
+std::optional<MappingFault> Joysticks::SetMapping(std::int32_t id, const std::optional<StickMapping>& m)
 {
     const auto it = std::find_if(devices_.begin(), devices_.end(), [id](const Device& d) { return d.id == id; });
-    if (it == devices_.end()) return "устройство отключено";
+    if (it == devices_.end()) return std::nullopt;
     if (!m) {
         it->driver.reset();
-        return {};
+        return std::nullopt;
     }
-    std::string problem = CheckMapping(*m, int(it->axes.size()), int(it->buttons.size()));
-    if (!problem.empty()) return problem;
-    it->problem.clear();
+    std::optional<MappingFault> problem = CheckMapping(*m, int(it->axes.size()), int(it->buttons.size()));
+    if (problem) return problem;
+    it->problem.reset();
     if (it->driver) {
         it->driver->SetMapping(*m);
     } else {
         it->driver.emplace(*m);
     }
-    return {};
+    return std::nullopt;
 }
 
 }  // namespace airlark::input

@@ -23,7 +23,24 @@ struct Device {
     std::vector<std::int16_t> axes;     // the last readings
     std::vector<std::uint8_t> buttons;  // 1 while held
     std::optional<StickDriver> driver;  // none: not set up, or its mapping does not fit
-    std::string problem;                // why a stored mapping was not taken
+    std::optional<MappingFault> problem;  // why a stored mapping was not taken
+};
+
+// What the layer has to tell the user; the words are the window's.
+struct StickNews {
+    enum class Kind : std::uint8_t {
+        Unavailable,       // SDL's joystick subsystem did not start (detail: SDL's words)
+        OpenFailed,        // a device would not open (detail)
+        Plugged,           // its stored mapping at work
+        PluggedUnmapped,   // nothing stored for it
+        MappingSetAside,   // its stored mapping does not fit it (fault)
+        Unplugged,         // a device that drove nothing
+        UnpluggedHolding,  // a mapped one: the controls hold where it left them
+    };
+    Kind kind;
+    std::string name;  // the device's
+    std::string detail;
+    MappingFault fault{};
 };
 
 class Joysticks {
@@ -31,7 +48,7 @@ public:
     // The mapping stored for a device, if any (a fault of the store is the
     // source's to tell); and the sink of status messages for the user.
     using MappingSource = std::function<std::optional<StickMapping>(const Device&)>;
-    using StatusSink = std::function<void(const std::string&)>;
+    using StatusSink = std::function<void(const StickNews&)>;
 
     Joysticks(MappingSource source, StatusSink status);
     ~Joysticks();
@@ -53,8 +70,9 @@ public:
     std::uint64_t generation() const { return generation_; }
 
     // A mapping chosen for a plugged device acts from the next poll; none
-    // stops the device acting. Returns the reason a mapping does not fit.
-    std::string SetMapping(std::int32_t id, const std::optional<StickMapping>& m);
+    // stops the device acting. Returns why a mapping does not fit; a device
+    // already gone takes nothing.
+    std::optional<MappingFault> SetMapping(std::int32_t id, const std::optional<StickMapping>& m);
 
 private:
     void TakeUnplugged();

@@ -27,27 +27,27 @@ enum class KeyAction : std::uint8_t {
 };
 
 struct KeyBinding {
-    std::string_view key;   // the key's portable name, as Qt's QKeySequence reads it
+    std::string_view key;  // the key's portable name, as Qt's QKeySequence reads it
     KeyAction action;
-    bool repeats;           // acts again on the auto-repeat of a held key
-    std::string_view what;  // for the key list
+    bool repeats;          // acts again on the auto-repeat of a held key
 };
 
 // Digits rather than letters: they are the same keys in the Russian layout.
+// (The key list's words for each action are the window's, for translation.)
 inline constexpr std::array<KeyBinding, 13> kKeys = {{
-    {"Up", KeyAction::ElevatorNoseDown, true, "руль высоты на пикирование, 0,5° (ручка от себя)"},
-    {"Down", KeyAction::ElevatorNoseUp, true, "руль высоты на кабрирование, 0,5° (ручка на себя)"},
-    {"PgUp", KeyAction::ThrottleUp, true, "газ +5 %"},
-    {"PgDown", KeyAction::ThrottleDown, true, "газ −5 %"},
-    {"Space", KeyAction::StartOrPause, false, "«Пуск»; в полёте пауза и продолжение"},
-    {"Home", KeyAction::Stop, false, "«Стоп»: модель на место старта"},
-    {"1", KeyAction::StaticCamera, false, "статичная камера"},
-    {"2", KeyAction::FollowingCamera, false, "следящая камера"},
-    {"3", KeyAction::Osd, false, "OSD включить или выключить"},
-    {"4", KeyAction::Vectors, false, "силы и скорости включить или выключить"},
-    {"5", KeyAction::Gravity, false, "гравитация включить или выключить"},
-    {"6", KeyAction::ThrustAxis, false, "ось винта включить или выключить"},
-    {"F1", KeyAction::KeyList, false, "этот список клавиш"},
+    {"Up", KeyAction::ElevatorNoseDown, true},
+    {"Down", KeyAction::ElevatorNoseUp, true},
+    {"PgUp", KeyAction::ThrottleUp, true},
+    {"PgDown", KeyAction::ThrottleDown, true},
+    {"Space", KeyAction::StartOrPause, false},
+    {"Home", KeyAction::Stop, false},
+    {"1", KeyAction::StaticCamera, false},
+    {"2", KeyAction::FollowingCamera, false},
+    {"3", KeyAction::Osd, false},
+    {"4", KeyAction::Vectors, false},
+    {"5", KeyAction::Gravity, false},
+    {"6", KeyAction::ThrustAxis, false},
+    {"F1", KeyAction::KeyList, false},
 }};
 
 // Does the action through the cockpit's one door. Returns whether the

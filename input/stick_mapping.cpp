@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "key_table.h"
 
@@ -86,33 +87,27 @@ std::optional<std::int32_t> BarFollower::Next(double position)
     return last_;
 }
 
-std::string CheckMapping(const StickMapping& m, int axes, int buttons)
+std::optional<MappingFault> CheckMapping(const StickMapping& m, int axes, int buttons)
 {
-    const auto n = [](int i) { return std::to_string(i + 1); };
-    const struct {
-        const AxisMapping& axis;
-        const char* what;
-    } sticks[] = {{m.throttle, "газ"}, {m.elevator, "руль высоты"}};
-    for (const auto& [a, what] : sticks) {
+    using What = MappingFault::What;
+    using Part = MappingFault::Part;
+    const std::pair<const AxisMapping&, Part> sticks[] = {{m.throttle, Part::Throttle}, {m.elevator, Part::Elevator}};
+    for (const auto& [a, part] : sticks) {
         if (a.axis == kNoAxis) continue;
-        if (a.axis < 0 || a.axis >= axes) return "у устройства нет оси " + n(a.axis) + " (" + what + ")";
+        if (a.axis < 0 || a.axis >= axes) return MappingFault{What::NoSuchAxis, part, a.axis};
         const Calibration& c = a.cal;
         const bool ordered = a.centred ? c.min < c.centre && c.centre < c.max : c.min < c.max;
-        if (!ordered || c.min < -32768 || c.max > 32767)
-            return std::string("калибровка оси ") + n(a.axis) + " (" + what + ") неверна";
+        if (!ordered || c.min < -32768 || c.max > 32767) return MappingFault{What::Calibration, part, a.axis};
         if (a.deadBand < 0 || a.deadBand > kMaxDeadBand || a.expo < 0 || a.expo > kMaxExpo || a.rate < kMinRate
             || a.rate > 100)
-            return std::string("зона нечувствительности, экспонента или расход (") + what + ") вне пределов";
+            return MappingFault{What::OutOfRange, part, a.axis};
     }
-    const struct {
-        int button;
-        const char* what;
-    } keys[] = {{m.startPauseButton, "«Пуск»/пауза"}, {m.stopButton, "«Стоп»"}};
-    for (const auto& [b, what] : keys) {
+    const std::pair<int, Part> keys[] = {{m.startPauseButton, Part::StartPause}, {m.stopButton, Part::Stop}};
+    for (const auto& [b, part] : keys) {
         if (b == kNoButton) continue;
-        if (b < 0 || b >= buttons) return "у устройства нет кнопки " + n(b) + " (" + what + ")";
+        if (b < 0 || b >= buttons) return MappingFault{What::NoSuchButton, part, b};
     }
-    return {};
+    return std::nullopt;
 }
 
 void StickDriver::SetMapping(const StickMapping& m)

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
 
 #include "controls.h"
 
@@ -80,10 +79,20 @@ private:
     std::optional<std::int32_t> last_;
 };
 
-// A mapping that fits a device with the given axes and buttons gives no
-// message; else the message says what does not fit. Axes and buttons are
-// counted from 1 in messages, as the dialog shows them.
-std::string CheckMapping(const StickMapping& m, int axes, int buttons);
+// What keeps a mapping from a device (the words are the window's).
+struct MappingFault {
+    enum class What : std::uint8_t { NoSuchAxis, NoSuchButton, Calibration, OutOfRange };
+    enum class Part : std::uint8_t { Throttle, Elevator, StartPause, Stop };
+    What what = What::NoSuchAxis;
+    Part part = Part::Throttle;
+    int index = 0;  // the axis or button the mapping names, counted from 0
+
+    bool operator==(const MappingFault&) const = default;
+};
+
+// None when the mapping fits a device with the given axes and buttons and
+// its figures lie within the dialog's limits.
+std::optional<MappingFault> CheckMapping(const StickMapping& m, int axes, int buttons);
 
 // One device's readings turned into control events: a bar moves only when
 // its mapped position changes, so a stick at rest sends nothing and the

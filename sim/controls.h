@@ -12,8 +12,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "state.h"
+#include "texts.h"
 
 namespace airlark {
 
@@ -64,6 +66,11 @@ public:
     // their order, with the wing area and wing loading labels.
     void FormCreate();
 
+    // A new flight, as from a fresh start of the program: every variable
+    // back to zero and then to its start-up value, every control at its
+    // design state. The picture's tables and dots are kept; the listeners too.
+    void Restart();
+
     // User actions. Each returns whether a handler ran.
     bool MoveBar(int k, std::int64_t position);   // clamped to the bar's range
     bool ClickButton(int k);
@@ -75,8 +82,18 @@ public:
     // sticks and menus. value is the bar position or the tick (0/1).
     bool Apply(ControlKind kind, int number, std::int64_t value);
 
+    // Hears every event that comes through Apply, before its handler runs
+    // (a handler may open a dialog whose loop lets further events in).
+    using ApplyListener = std::function<void(ControlKind kind, int number, std::int64_t value)>;
+    void AddApplyListener(ApplyListener listener);
+
     const ControlState& ui() const { return ui_; }
     char decimal() const { return decimal_; }
+
+    // The language of the texts the handlers write (Button13, Label29);
+    // switching rewrites them at once. Russian from the start.
+    void SetLanguage(Language language);
+    Language language() const { return language_; }
     bool followingCamera() const { return ui_.radio2Following; }
     bool staticCamera() const { return ui_.radio1Static; }
     bool paused() const { return sim_.run.Paused; }
@@ -92,9 +109,14 @@ private:
     void StabShapeUpdate();
     void WingLoadingUpdate();
 
+    void SettingsButtonUpdate();
+
     Simulation& sim_;
     char decimal_;
+    Language language_ = Language::Russian;
+    bool loadingShown_ = false;  // Label29 holds a figure, no longer its design caption
     ControlState ui_;
+    std::vector<ApplyListener> listeners_;
 };
 
 }  // namespace airlark

@@ -31,7 +31,7 @@ struct Rig {
     Simulation sim;
     Cockpit cockpit{sim, ','};
     Joysticks sticks{[](const Device&) { return std::optional<StickMapping>(Mapping()); },
-                     [](const std::string&) {}};
+                     [](const StickNews&) {}};
     Rig() { cockpit.FormCreate(); }
 };
 

@@ -3,9 +3,10 @@
 // and saves it as a PNG: the README's picture, and a check that the dialog
 // builds and paints with a device.
 //
-//   airlark_stick_dialog_shot FILE.png
+//   airlark_stick_dialog_shot FILE.png [ru|en]
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include "fonts.h"
 #include "form1.h"
 #include "hr_timer.h"
+#include "language.h"
 #include "stick_control.h"
 #include "stick_dialog.h"
 #include "virtual_stick.h"
@@ -25,11 +27,14 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FILE.png\n", argv[0]);
+    const std::optional<airlark::Language> language =
+        argc == 3 ? airlark::ParseLanguage(QString::fromLocal8Bit(argv[2])) : airlark::Language::Russian;
+    if (argc < 2 || argc > 3 || !language) {
+        std::fprintf(stderr, "usage: %s FILE.png [ru|en]\n", argv[0]);
         return 2;
     }
     airlark::RegisterFontSubstitutes();
+    airlark::SetLanguage(*language);
     QTemporaryDir dir;
     TForm1 form(',');
     form.HRTimer()->SetEnabled(false);

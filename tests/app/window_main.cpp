@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QStandardPaths>
+#include <QTemporaryDir>
 
+#include "command_line.h"
 #include "fonts.h"
 
 int main(int argc, char** argv)
@@ -10,9 +11,11 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     // Test discovery runs this without CTest's environment.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A settings store of the tests' own, never the user's.
+    const QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
-    // The user's settings store stays out of the tests.
-    QStandardPaths::setTestModeEnabled(true);
+    airlark::SetIdentity();
     airlark::RegisterFontSubstitutes();
     return RUN_ALL_TESTS();
 }

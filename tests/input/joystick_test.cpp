@@ -2,6 +2,7 @@
 // unplugged while the layer polls as the window's ticks do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,26 +28,24 @@ protected:
         ASSERT_TRUE(sticks.ok());
     }
 
-    // Messages since the last look.
-    std::vector<std::string> Told() { return std::exchange(told, {}); }
-    static bool Says(const std::vector<std::string>& messages, const std::string& part)
+    // News since the last look.
+    std::vector<StickNews> Told() { return std::exchange(told, {}); }
+    static bool Says(const std::vector<StickNews>& news, StickNews::Kind kind)
     {
-        for (const std::string& m : messages)
-            if (m.find(part) != std::string::npos) return true;
-        return false;
+        return std::any_of(news.begin(), news.end(), [kind](const StickNews& n) { return n.kind == kind; });
     }
 
     Simulation sim;
     Cockpit cockpit{sim, ','};
     StickMapping mapping;
     std::map<std::string, StickMapping> stored;  // by GUID
-    std::vector<std::string> told;
+    std::vector<StickNews> told;
     Joysticks sticks{[this](const Device& d) -> std::optional<StickMapping> {
                          const auto it = stored.find(d.guid);
                          if (it == stored.end()) return std::nullopt;
                          return it->second;
                      },
-                     [this](const std::string& m) { told.push_back(m); }};
+                     [this](const StickNews& n) { told.push_back(n); }};
 };
 
 TEST_F(JoystickTest, NewDeviceIsListedAndActsOnceMapped)
@@ -63,17 +62,18 @@ TEST_F(JoystickTest, NewDeviceIsListedAndActsOnceMapped)
     EXPECT_EQ(d.guid.size(), 32u);
     EXPECT_EQ(d.axes[3], 32767);
     EXPECT_FALSE(d.driver);
-    EXPECT_TRUE(Says(Told(), "назначьте оси"));
+    EXPECT_TRUE(Says(Told(), StickNews::Kind::PluggedUnmapped));
     EXPECT_EQ(cockpit.ui().bar[6], 0);  // unmapped: nothing moves
 
-    EXPECT_EQ(sticks.SetMapping(d.id, mapping), "");
+    EXPECT_EQ(sticks.SetMapping(d.id, mapping), std::nullopt);
     EXPECT_TRUE(sticks.Poll(cockpit));
     EXPECT_EQ(cockpit.ui().bar[6], -80);  // pulled back: full nose up
     EXPECT_EQ(cockpit.ui().bar[5], -50);  // the lever at its low end: full
 
     StickMapping wide = mapping;
     wide.elevator.axis = 4;
-    EXPECT_NE(sticks.SetMapping(d.id, wide).find("нет оси 5"), std::string::npos);
+    EXPECT_EQ(sticks.SetMapping(d.id, wide),
+              (MappingFault{MappingFault::What::NoSuchAxis, MappingFault::Part::Elevator, 4}));
 }
 
 TEST_F(JoystickTest, UnplugInFlightHoldsAndReplugResumesWithTheStoredMapping)
@@ -90,7 +90,7 @@ TEST_F(JoystickTest, UnplugInFlightHoldsAndReplugResumesWithTheStoredMapping)
     stick->Axis(2, 0);
     stick->Axis(3, -16384);
     sticks.Poll(cockpit);
-    EXPECT_TRUE(Says(Told(), "подключён"));
+    EXPECT_TRUE(Says(Told(), StickNews::Kind::Plugged));
     EXPECT_EQ(cockpit.ui().bar[5], 0);   // half throttle
     EXPECT_EQ(cockpit.ui().bar[6], 40);  // half forward: 20 degrees nose down
 
@@ -105,7 +105,7 @@ TEST_F(JoystickTest, UnplugInFlightHoldsAndReplugResumesWithTheStoredMapping)
         FrameStep(sim);
         UpdateNU(sim);
     }
-    EXPECT_TRUE(Says(Told(), "отключён: ручки остаются на местах"));
+    EXPECT_TRUE(Says(Told(), StickNews::Kind::UnpluggedHolding));
     EXPECT_TRUE(sticks.devices().empty());
     EXPECT_EQ(cockpit.ui().bar[5], 0);
     EXPECT_EQ(cockpit.ui().bar[6], 40);
@@ -124,6 +124,9 @@ TEST_F(JoystickTest, StoredMappingThatDoesNotFitIsSetAside)
     auto stick = std::make_unique<VirtualStick>(2, 1);
     sticks.Poll(cockpit);
     stored[sticks.devices().at(0).guid] = mapping;  // names axes 3 and 4 of a two-axis device
+    stick.reset();
+    sticks.Poll(cockpit);
+    Told();
     stick = std::make_unique<VirtualStick>(2, 1);
     stick->Axis(1, 32767);
     const std::uint64_t before = sticks.generation();
@@ -131,8 +134,12 @@ TEST_F(JoystickTest, StoredMappingThatDoesNotFitIsSetAside)
     EXPECT_GT(sticks.generation(), before);
     ASSERT_EQ(sticks.devices().size(), 1u);
     EXPECT_FALSE(sticks.devices()[0].driver);
-    EXPECT_NE(sticks.devices()[0].problem.find("нет оси"), std::string::npos);
-    EXPECT_TRUE(Says(Told(), "не применена"));
+    EXPECT_EQ(sticks.devices()[0].problem,
+              (MappingFault{MappingFault::What::NoSuchAxis, MappingFault::Part::Throttle, 2}));
+    const std::vector<StickNews> news = Told();
+    ASSERT_EQ(news.size(), 1u);
+    EXPECT_EQ(news[0].kind, StickNews::Kind::MappingSetAside);
+    EXPECT_EQ(news[0].fault, *sticks.devices()[0].problem);
     EXPECT_EQ(cockpit.ui().bar[6], 0);
 }
 

@@ -147,29 +147,32 @@ TEST(StickMapping, CheckMappingAgainstTheDevice)
     fits.elevator.axis = 1;
     fits.startPauseButton = 0;
     fits.stopButton = 5;
-    EXPECT_EQ(CheckMapping(fits, 3, 6), "");
-    EXPECT_EQ(CheckMapping(StickMapping{}, 0, 0), "");  // nothing assigned fits anything
+    EXPECT_EQ(CheckMapping(fits, 3, 6), std::nullopt);
+    EXPECT_EQ(CheckMapping(StickMapping{}, 0, 0), std::nullopt);  // nothing assigned fits anything
 
+    using What = MappingFault::What;
+    using Part = MappingFault::Part;
     struct Row {
         const char* what;
         void (*spoil)(StickMapping&);
-        const char* message;
+        MappingFault fault;
     };
     const Row rows[] = {
-        {"axis missing", [](StickMapping& m) { m.throttle.axis = 3; }, "нет оси 4 (газ)"},
-        {"negative axis", [](StickMapping& m) { m.elevator.axis = -7; }, "нет оси -6 (руль высоты)"},
-        {"button missing", [](StickMapping& m) { m.stopButton = 6; }, "нет кнопки 7 («Стоп»)"},
-        {"centre outside the ends", [](StickMapping& m) { m.elevator.cal = {0, 0, 100}; }, "калибровка оси 2"},
-        {"lever ends reversed", [](StickMapping& m) { m.throttle.cal = {100, 0, -100}; }, "калибровка оси 3"},
-        {"rate too low", [](StickMapping& m) { m.elevator.rate = 0; }, "вне пределов"},
-        {"band too wide", [](StickMapping& m) { m.throttle.deadBand = 51; }, "вне пределов"},
+        {"axis missing", [](StickMapping& m) { m.throttle.axis = 3; }, {What::NoSuchAxis, Part::Throttle, 3}},
+        {"negative axis", [](StickMapping& m) { m.elevator.axis = -7; }, {What::NoSuchAxis, Part::Elevator, -7}},
+        {"button missing", [](StickMapping& m) { m.stopButton = 6; }, {What::NoSuchButton, Part::Stop, 6}},
+        {"centre outside the ends", [](StickMapping& m) { m.elevator.cal = {0, 0, 100}; },
+         {What::Calibration, Part::Elevator, 1}},
+        {"lever ends reversed", [](StickMapping& m) { m.throttle.cal = {100, 0, -100}; },
+         {What::Calibration, Part::Throttle, 2}},
+        {"rate too low", [](StickMapping& m) { m.elevator.rate = 0; }, {What::OutOfRange, Part::Elevator, 1}},
+        {"band too wide", [](StickMapping& m) { m.throttle.deadBand = 51; }, {What::OutOfRange, Part::Throttle, 2}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         StickMapping m = fits;
         r.spoil(m);
-        const std::string message = CheckMapping(m, 3, 6);
-        EXPECT_NE(message.find(r.message), std::string::npos) << message;
+        EXPECT_EQ(CheckMapping(m, 3, 6), r.fault);
     }
 }
 
