@@ -305,11 +305,13 @@ void Tick(Simulation& sim, const Cockpit& cockpit)
 
 }  // namespace
 
-bool RunTrace(const std::vector<ScriptEvent>& events, std::int64_t ticks, char decimal, const Sink& sink)
+bool RunTrace(const std::vector<ScriptEvent>& events, std::int64_t ticks, char decimal, const Sink& sink,
+              const Prepare& prepare)
 {
     Simulation sim;
     Cockpit cockpit(sim, decimal);
     cockpit.FormCreate();
+    if (prepare) prepare(cockpit);
 
     RowWriter w(sink);
     w.buf() += "tick\tX\tY\tPitch\tVx\tVy\tOmega\tThrottle\tThrust\tWingSpeed\tWingPathAngle\tWingAlpha"

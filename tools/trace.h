@@ -10,6 +10,10 @@
 #include <string_view>
 #include <vector>
 
+namespace airlark {
+class Cockpit;
+}
+
 namespace airlark::trace {
 
 enum class ControlKind : std::uint8_t { ScrollBar, Button, CheckBox, RadioButton };
@@ -51,8 +55,13 @@ LineResult ParseLine(std::string_view line, std::string& previousTick);
 // Receives the output in pieces; returns false when writing failed.
 using Sink = std::function<bool(std::string_view)>;
 
-// Runs `ticks` ticks from the window's start-up state, applying the events in
-// order, and writes the header and one row per tick. False when the sink failed.
-bool RunTrace(const std::vector<ScriptEvent>& events, std::int64_t ticks, char decimal, const Sink& sink);
+// Acts on the controls after start-up, before the first tick (a model file).
+using Prepare = std::function<void(Cockpit&)>;
+
+// Runs `ticks` ticks from the window's start-up state (then `prepare`),
+// applying the events in order, and writes the header and one row per tick.
+// False when the sink failed.
+bool RunTrace(const std::vector<ScriptEvent>& events, std::int64_t ticks, char decimal, const Sink& sink,
+              const Prepare& prepare = {});
 
 }  // namespace airlark::trace

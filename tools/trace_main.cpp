@@ -1,10 +1,12 @@
-// airlark-trace [--ticks N] [--decimal C] SCRIPT
+// airlark-trace [--ticks N] [--decimal C] [--model FILE] SCRIPT
 // Flies the model headless from a script of control events and prints one
 // tab-separated row per tick. Exit status: 0 done, 1 output failed, 2 bad
-// command line or bad script (then nothing is written to standard output).
+// command line, bad model file or bad script (then nothing is written to
+// standard output).
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "model_file.h"
 #include "trace.h"
 
 namespace {
@@ -22,10 +25,11 @@ int Usage(const std::string& fault)
 {
     std::fprintf(stderr,
                  "airlark-trace: %s\n"
-                 "usage: airlark-trace [--ticks N] [--decimal C] SCRIPT\n"
-                 "  --ticks N    ticks to run, 0 .. %lld (default 100)\n"
-                 "  --decimal C  decimal separator of the label texts: ',' (default) or '.'\n"
-                 "  SCRIPT       a file of events 'TICK CONTROL [VALUE]', or - for standard input\n",
+                 "usage: airlark-trace [--ticks N] [--decimal C] [--model FILE] SCRIPT\n"
+                 "  --ticks N     ticks to run, 0 .. %lld (default 100)\n"
+                 "  --decimal C   decimal separator of the label texts: ',' (default) or '.'\n"
+                 "  --model FILE  a model file (docs/model-format.md), applied before the first tick\n"
+                 "  SCRIPT        a file of events 'TICK CONTROL [VALUE]', or - for standard input\n",
                  fault.c_str(), static_cast<long long>(kMaxTicks));
     return 2;
 }
@@ -50,6 +54,7 @@ int main(int argc, char** argv)
     std::int64_t ticks = 100;
     char decimal = ',';
     const char* script = nullptr;
+    std::optional<std::string> modelFile;
 
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
@@ -71,7 +76,9 @@ int main(int argc, char** argv)
         } else if (option("--decimal")) {
             if (value != "," && value != ".") return Usage("--decimal needs ',' or '.'");
             decimal = value[0];
-        } else if (a == "--ticks" || a == "--decimal") {
+        } else if (option("--model")) {
+            modelFile = std::string(value);
+        } else if (a == "--ticks" || a == "--decimal" || a == "--model") {
             return Usage(std::string(a) + " needs a value");
         } else if (a.size() > 1 && a[0] == '-') {
             return Usage("unknown option '" + std::string(a) + "'");
@@ -82,6 +89,14 @@ int main(int argc, char** argv)
         }
     }
     if (!script) return Usage("missing SCRIPT");
+
+    airlark::models::Model model;
+    if (modelFile) {
+        if (const auto error = airlark::models::LoadModelFile(*modelFile, model)) {
+            std::fprintf(stderr, "airlark-trace: %s\n", error->message.c_str());
+            return 2;
+        }
+    }
 
     const bool fromStdin = std::string_view(script) == "-";
     const std::string name = fromStdin ? "<stdin>" : script;
@@ -107,7 +122,10 @@ int main(int argc, char** argv)
     const auto sink = [](std::string_view out) {
         return std::fwrite(out.data(), 1, out.size(), stdout) == out.size();
     };
-    if (!airlark::trace::RunTrace(events, ticks, decimal, sink) || std::fflush(stdout) != 0) {
+    const auto prepare = [&](airlark::Cockpit& cockpit) {
+        if (modelFile) airlark::models::ApplyModel(cockpit, model);
+    };
+    if (!airlark::trace::RunTrace(events, ticks, decimal, sink, prepare) || std::fflush(stdout) != 0) {
         std::fprintf(stderr, "airlark-trace: cannot write the rows: %s\n", std::strerror(errno));
         return 1;
     }
