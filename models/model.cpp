@@ -72,7 +72,8 @@ Model ModelFromCockpit(const Cockpit& cockpit, std::string name, std::string des
 
 void ApplyModel(Cockpit& cockpit, const Model& model)
 {
-    for (std::size_t i = 0; i < kModelKeyCount; ++i) cockpit.MoveBar(kModelKeys[i].bar, model.position[i]);
+    for (std::size_t i = 0; i < kModelKeyCount; ++i)
+        cockpit.Apply(ControlKind::ScrollBar, kModelKeys[i].bar, model.position[i]);
 }
 
 }  // namespace airlark::models

@@ -94,6 +94,17 @@ void Cockpit::FormCreate()
     WingLoadingUpdate();
 }
 
+bool Cockpit::Apply(ControlKind kind, int number, std::int64_t value)
+{
+    switch (kind) {
+    case ControlKind::ScrollBar: return MoveBar(number, value);
+    case ControlKind::Button: return ClickButton(number);
+    case ControlKind::CheckBox: return SetCheck(number, value != 0);
+    case ControlKind::RadioButton: return ClickRadio(number);
+    }
+    return false;
+}
+
 bool Cockpit::MoveBar(int k, std::int64_t position)
 {
     if (k < 1 || k > kBarCount) return false;

@@ -51,6 +51,10 @@ struct ControlState {
     std::string label27, label29, label30, label47, label48;  // settings panel texts
 };
 
+// The kinds of control a user action reaches. Scripts name them ScrollBarK,
+// ButtonK, CheckBoxK and RadioButtonK.
+enum class ControlKind : std::uint8_t { ScrollBar, Button, CheckBox, RadioButton };
+
 class Cockpit {
 public:
     // Controls at their design values; no handler runs.
@@ -65,6 +69,10 @@ public:
     bool ClickButton(int k);
     bool SetCheck(int k, bool ticked);
     bool ClickRadio(int k);                        // 1 static, 2 following
+
+    // Any of the above by kind: the one door for scripts, replays, keys,
+    // sticks and menus. value is the bar position or the tick (0/1).
+    bool Apply(ControlKind kind, int number, std::int64_t value);
 
     const ControlState& ui() const { return ui_; }
     char decimal() const { return decimal_; }

@@ -283,16 +283,6 @@ private:
     std::string buf_;
 };
 
-void Apply(Cockpit& cockpit, const ScriptEvent& e)
-{
-    switch (e.kind) {
-    case ControlKind::ScrollBar: cockpit.MoveBar(e.number, e.value); break;
-    case ControlKind::Button: cockpit.ClickButton(e.number); break;
-    case ControlKind::CheckBox: cockpit.SetCheck(e.number, e.value != 0); break;
-    case ControlKind::RadioButton: cockpit.ClickRadio(e.number); break;
-    }
-}
-
 // The frame without drawing: the step, the static camera's wrap, the commit.
 void Tick(Simulation& sim, const Cockpit& cockpit)
 {
@@ -319,7 +309,10 @@ bool RunTrace(const std::vector<ScriptEvent>& events, std::int64_t ticks, char d
 
     std::size_t next = 0;
     for (std::int64_t t = 0; t < ticks; ++t) {
-        for (; next < events.size() && events[next].tick <= t; ++next) Apply(cockpit, events[next]);
+        for (; next < events.size() && events[next].tick <= t; ++next) {
+            const ScriptEvent& e = events[next];
+            cockpit.Apply(e.kind, e.number, e.value);
+        }
         Tick(sim, cockpit);
 
         const BodyState& b = sim.body;

@@ -10,13 +10,11 @@
 #include <string_view>
 #include <vector>
 
-namespace airlark {
-class Cockpit;
-}
+#include "controls.h"
 
 namespace airlark::trace {
 
-enum class ControlKind : std::uint8_t { ScrollBar, Button, CheckBox, RadioButton };
+using airlark::ControlKind;
 
 struct ScriptEvent {
     std::int64_t tick;    // applied after this many ticks have run
