@@ -26,6 +26,12 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                                         QStringLiteral("Fly a fixed 6 s flight, save the window to <file>, quit."),
                                         QStringLiteral("file"));
     parser.addOption(screenshot);
+    const QCommandLineOption fresh(QStringLiteral("fresh"),
+                                   QStringLiteral("Start from the design values; neither read nor write the "
+                                                  "remembered settings."));
+    parser.addOption(fresh);
+    parser.addPositionalArgument(QStringLiteral("model"), QStringLiteral("A model file to open (JSON)."),
+                                 QStringLiteral("[model.json]"));
 
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "airlark: %s\nTry 'airlark --help'.\n", qPrintable(parser.errorText()));
@@ -42,7 +48,14 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         line.exitCode = 0;
         return line;
     }
+    if (parser.positionalArguments().size() > 1) {
+        std::fprintf(stderr, "airlark: more than one model file\nTry 'airlark --help'.\n");
+        line.exitCode = 2;
+        return line;
+    }
     line.screenshot = parser.value(screenshot);
+    line.fresh = parser.isSet(fresh);
+    if (!parser.positionalArguments().isEmpty()) line.modelFile = parser.positionalArguments().first();
     return line;
 }
 

@@ -10,6 +10,8 @@ namespace airlark {
 struct CommandLine {
     int exitCode = -1;   // 0 after --help or --version, 2 after a fault: the program ends with it
     QString screenshot;  // --screenshot FILE: fly a fixed flight, save the design area, quit
+    QString modelFile;   // FILE.json: a model to open at start
+    bool fresh = false;  // --fresh: the design values; the remembered settings neither read nor written
 };
 
 // The application's name, version and settings store; call before any parse.

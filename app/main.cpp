@@ -1,16 +1,23 @@
 // Program entry: the command line, the application, the main window (the
 // design area with its controls, then its creation handler), the About window
-// hidden, then the event loop.
+// hidden, the model menu and the remembered settings, then the event loop.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include <memory>
+#include <utility>
+
 #include <QApplication>
+#include <QSettings>
+#include <QTimer>
 
 #include "command_line.h"
 #include "fonts.h"
 #include "main_window.h"
+#include "model_menu.h"
 #include "screenshot.h"
+#include "settings.h"
 
 namespace {
 
@@ -48,7 +55,23 @@ int main(int argc, char** argv)
     airlark::MainWindow window;
     TForm1& form1 = window.form();
     form1.CreateAboutWindow();
+
+    // The screenshot is the same picture on every machine: no remembered settings.
+    const bool fresh = line.fresh || !line.screenshot.isEmpty();
+    auto* models = new airlark::ModelMenu(window);
+    auto* session = new airlark::Session(window, *models, fresh ? nullptr : std::make_unique<QSettings>());
+    // Faults met before the window shows are told once it is up.
+    QStringList faults;
+    const auto report = std::exchange(models->report, [&faults](const QString& m) { faults << m; });
+    if (const QString ignored = session->Restore(); !ignored.isEmpty()) faults << ignored;
+    if (!line.modelFile.isEmpty()) models->Open(line.modelFile);
+    models->report = report;
+
     window.show();
+    for (const QString& fault : faults) {
+        std::fprintf(stderr, "airlark: %s\n", qPrintable(fault));
+        QTimer::singleShot(0, &window, [report, fault] { report(fault); });
+    }
     if (!line.screenshot.isEmpty()) return airlark::TakeScreenshot(form1, line.screenshot);
     return app.exec();
 }
