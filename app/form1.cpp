@@ -200,16 +200,16 @@ void TForm1::BuildControls()
     Place(shape1_, design::kShape2);
 
     for (const design::BarDesign& d : design::Bars()) {
-        const BarSpec& spec = BarSpecOf(d.number);
-        auto* bar = new QScrollBar(spec.vertical ? Qt::Vertical : Qt::Horizontal,
+        const BarRange& range = BarRangeOf(d.number);
+        auto* bar = new QScrollBar(range.vertical ? Qt::Vertical : Qt::Horizontal,
                                    Container(int(d.place)));
         bars_[std::size_t(d.number)] = bar;
         bar->setObjectName(Name("ScrollBar", d.number));
         Place(bar, d.rect);
-        bar->setRange(spec.min, spec.max);
+        bar->setRange(range.min, range.max);
         bar->setSingleStep(1);
-        bar->setPageStep(spec.largeChange);
-        bar->setValue(spec.design);
+        bar->setPageStep(range.largeChange);
+        bar->setValue(range.design);
         bar->setFocusPolicy(Qt::StrongFocus);
     }
 

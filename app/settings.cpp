@@ -66,8 +66,8 @@ public:
             return fault_;
         }
         s.staticCamera = camera == QLatin1String("static");
-        const BarSpec& zoom = BarSpecOf(7);
-        const BarSpec& slowDown = BarSpecOf(12);
+        const BarRange& zoom = BarRangeOf(7);
+        const BarRange& slowDown = BarRangeOf(12);
         if (!Whole("zoom", zoom.min, zoom.max, s.zoom) || !Whole("slowDown", slowDown.min, slowDown.max, s.slowDown))
             return fault_;
         for (std::size_t i = 0; i < std::size(kSwitches); ++i)

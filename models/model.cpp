@@ -38,7 +38,7 @@ std::int32_t PositionOf(const ModelKey& key, double value)
 
 ValueRange RangeOf(const ModelKey& key)
 {
-    const BarSpec& bar = BarSpecOf(key.bar);
+    const BarRange& bar = BarRangeOf(key.bar);
     const double a = ValueOf(key, bar.min);
     const double b = ValueOf(key, bar.max);
     return {std::fmin(a, b), std::fmax(a, b)};
@@ -56,7 +56,7 @@ Model DesignModel()
     Model m;
     m.name = kDesignName;
     m.description = "Модель, с которой программа начинает работу";
-    for (std::size_t i = 0; i < kModelKeyCount; ++i) m.position[i] = BarSpecOf(kModelKeys[i].bar).design;
+    for (std::size_t i = 0; i < kModelKeyCount; ++i) m.position[i] = BarRangeOf(kModelKeys[i].bar).design;
     return m;
 }
 

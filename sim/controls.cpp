@@ -31,7 +31,7 @@ float Radians(std::int64_t degrees)
 }  // namespace
 
 // Bars 1..12 are the flight controls, 13..21 the settings panel's.
-const std::array<BarSpec, kBarCount> kBars = {{
+const std::array<BarRange, kBarCount> kBars = {{
     {1, -850, 300, 250, 1, false},     // propeller x, mm
     {2, -250, 250, 0, 1, true},        // propeller y, mm, up is higher
     {3, -15, 15, 3, 1, false},         // wing incidence, degrees
@@ -55,7 +55,7 @@ const std::array<BarSpec, kBarCount> kBars = {{
     {21, 1, 1500, 700, 1, false},      // static thrust on scales, g
 }};
 
-const BarSpec& BarSpecOf(int k)
+const BarRange& BarRangeOf(int k)
 {
     return kBars.at(std::size_t(k - 1));
 }
@@ -68,7 +68,7 @@ Cockpit::Cockpit(Simulation& sim, char decimal) : sim_(sim), decimal_(decimal)
         s += tenth;
         return s;
     };
-    for (const BarSpec& b : kBars) ui_.bar[std::size_t(b.number)] = b.design;
+    for (const BarRange& b : kBars) ui_.bar[std::size_t(b.number)] = b.design;
     ui_.edit = {"",     "3",    "0",   "250", "0",   "0",   oneDecimal("0", '0'),
                 "-510", "0",    "160", "0",   "1260", "430", "700",
                 "170",  "90",   "11",  "1500", oneDecimal("6", '0'), "700"};
@@ -108,8 +108,8 @@ bool Cockpit::Apply(ControlKind kind, int number, std::int64_t value)
 bool Cockpit::MoveBar(int k, std::int64_t position)
 {
     if (k < 1 || k > kBarCount) return false;
-    const BarSpec& spec = BarSpecOf(k);
-    const std::int32_t p = std::int32_t(std::clamp<std::int64_t>(position, spec.min, spec.max));
+    const BarRange& range = BarRangeOf(k);
+    const std::int32_t p = std::int32_t(std::clamp<std::int64_t>(position, range.min, range.max));
     if (p == ui_.bar[std::size_t(k)]) return false;
     ui_.bar[std::size_t(k)] = p;
     BarChanged(k);
@@ -183,7 +183,7 @@ void Cockpit::StabShapeUpdate()
 {
     Parameters& par = sim_.par;
     par.StabArea = float(double(par.StabSpan) * double(par.StabChord));
-    // The stabiliser's aspect ratio is shown only, never stored.
+    // The stabiliser's span / chord is shown only, never stored.
     ui_.label47 = FormatReadout(double(par.StabSpan) / double(par.StabChord), decimal_);
     ui_.label30 = FormatReadout(double(par.StabArea) * 100.0, decimal_);
 }

@@ -17,7 +17,7 @@
 
 namespace airlark {
 
-struct BarSpec {
+struct BarRange {
     int number;            // K of ScrollBarK
     std::int32_t min;
     std::int32_t max;
@@ -32,8 +32,8 @@ inline constexpr int kButtonCount = 13;
 inline constexpr int kCheckBoxCount = 4;
 
 // Bar K at index K - 1.
-extern const std::array<BarSpec, kBarCount> kBars;
-const BarSpec& BarSpecOf(int k);
+extern const std::array<BarRange, kBarCount> kBars;
+const BarRange& BarRangeOf(int k);
 
 // What the window shows; indices are the control numbers (slot 0 unused).
 struct ControlState {

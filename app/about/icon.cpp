@@ -53,7 +53,7 @@ QIcon AirlarkIcon() {
     for (int x = 0; x < 16; ++x) image.setPixel(x, y, Colour(kPixels[y][x]));
   QIcon icon;
   icon.addPixmap(QPixmap::fromImage(image));
-  icon.addPixmap(QPixmap::fromImage(image.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+  icon.addPixmap(QPixmap::fromImage(image.scaled(32, 32)));
   return icon;
 }
 

@@ -91,16 +91,33 @@ TEST_F(WindowTest, ControlsStartInTheirDesignStates)
     EXPECT_TRUE(Find("Image3")->isHidden());
 }
 
-TEST_F(WindowTest, ScrollBarsFollowTheTableOfBars)
+TEST_F(WindowTest, ScrollBarsHaveTheirDesignRanges)
 {
-    for (const BarSpec& spec : kBars) {
-        const QScrollBar* bar = Bar(spec.number);
-        EXPECT_EQ(bar->minimum(), spec.min) << spec.number;
-        EXPECT_EQ(bar->maximum(), spec.max) << spec.number;
-        EXPECT_EQ(bar->value(), spec.design) << spec.number;
-        EXPECT_EQ(bar->pageStep(), spec.largeChange) << spec.number;
-        EXPECT_EQ(bar->singleStep(), 1) << spec.number;
-        EXPECT_EQ(bar->orientation() == Qt::Vertical, spec.vertical) << spec.number;
+    // Every bar moves by 1 per arrow and by its large change per page.
+    struct Row {
+        int number;
+        int min, max, position, largeChange;
+        bool vertical;
+    };
+    const Row rows[] = {
+        {1, -850, 300, 250, 1, false},    {2, -250, 250, 0, 1, true},      {3, -15, 15, 3, 1, false},
+        {4, -90, 90, 0, 1, false},        {5, -50, 50, 50, 1, true},       {6, -80, 80, 0, 1, true},
+        {7, 50, 700, 350, 30, false},     {8, -150, 150, 0, 1, false},     {9, -1000, 1000, -510, 1, false},
+        {10, -250, 250, -160, 1, true},   {11, -250, 250, 0, 1, true},     {12, 100, 1500, 100, 30, false},
+        {13, 1, 3000, 1260, 10, false},   {14, 1, 3000, 430, 10, false},   {15, 1, 1000, 170, 5, false},
+        {16, 1, 1000, 90, 5, false},      {17, 30, 4000, 700, 10, false},  {18, 1, 15, 11, 1, false},
+        {19, 300, 3000, 1500, 10, false}, {20, 2, 20, 12, 1, false},       {21, 1, 1500, 700, 1, false},
+    };
+    static_assert(std::size(rows) == kBarCount);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.number);
+        const QScrollBar* bar = Bar(r.number);
+        EXPECT_EQ(bar->minimum(), r.min);
+        EXPECT_EQ(bar->maximum(), r.max);
+        EXPECT_EQ(bar->value(), r.position);
+        EXPECT_EQ(bar->pageStep(), r.largeChange);
+        EXPECT_EQ(bar->singleStep(), 1);
+        EXPECT_EQ(bar->orientation() == Qt::Vertical, r.vertical);
     }
 }
 
@@ -123,8 +140,15 @@ TEST_F(WindowTest, LayersStackInTheirOrder)
 
 TEST_F(WindowTest, FocusMovesInTheDesignOrder)
 {
-    QStringList wanted;
-    for (const char* name : design::FocusOrder()) wanted << QString::fromLatin1(name);
+    const QStringList wanted = {
+        "ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar4", "Button1", "Button2",
+        "Edit1", "Edit2", "Edit3", "Edit4", "CheckBox1", "RadioButton1", "RadioButton2",
+        "ScrollBar5", "ScrollBar6", "ScrollBar7", "Button3", "CheckBox2", "Edit5", "Edit6",
+        "CheckBox3", "Button4", "Button5", "Button6", "Button7", "Button8",
+        "ScrollBar9", "ScrollBar10", "ScrollBar11", "ScrollBar8", "Edit7", "Button9",
+        "Edit8", "Button10", "Edit9", "Button11", "Edit10", "Button12", "CheckBox4",
+        "ScrollBar12", "Button13", "Panel1",
+    };
     QStringList seen;
     QWidget* w = Bar(1);
     do {

@@ -25,7 +25,7 @@ protected:
 
 TEST_F(CockpitTest, DesignStateAgreesWithStartUp)
 {
-    for (const BarSpec& b : kBars) EXPECT_EQ(ui.bar[std::size_t(b.number)], b.design) << b.number;
+    for (const BarRange& b : kBars) EXPECT_EQ(ui.bar[std::size_t(b.number)], b.design) << b.number;
     EXPECT_EQ(ui.edit[6], "0,0");
     EXPECT_EQ(ui.edit[9], "160");
     EXPECT_EQ(ui.edit[18], "6,0");

@@ -187,12 +187,13 @@ TEST(Runner, RestBeforeStartThenFreeFall)
 
 TEST(Runner, ThrottleGaugeAndDecimalPoint)
 {
-    const Flight f = Fly("0 ScrollBar5 -50\n", 2, '.');
+    // 500 g on the scales: 5 N, of which 5 % is 0.05f x 5 = 0.25 N exactly.
+    const Flight f = Fly("0 ScrollBar21 500\n0 ScrollBar5 -50\n", 2, '.');
     ASSERT_FALSE(f.error);
     EXPECT_EQ(f.rows[1][kThrottle], "5");
     EXPECT_EQ(f.rows[1][kThrust], "0");  // gated: not started
-    EXPECT_EQ(f.rows[1][kLabel12], "35.0 г");  // the ungated thrust
-    EXPECT_EQ(f.rows[1][kGauge], "6");  // 130 x 0.35 / 7 = 6.5: the tie to even
+    EXPECT_EQ(f.rows[1][kLabel12], "25.0 г");  // the ungated thrust
+    EXPECT_EQ(f.rows[1][kGauge], "6");  // 130 x 0.25 / 5 = 6.5 exactly: the tie goes to even
     EXPECT_EQ(f.rows[2][kThrottle], "9.75");
     EXPECT_EQ(f.rows[2][kY], "7");
 }
