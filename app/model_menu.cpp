@@ -39,6 +39,19 @@ std::string NameFromFile(const QString& path)
 
 }  // namespace
 
+QString WriteModelFile(const QString& path, const models::Model& model)
+{
+    const std::string document = models::WriteModel(model);
+    // Written whole to a temporary file, then renamed over the old one. The
+    // explicit flush matters: Qt 6.4's commit() misses a write error met while
+    // flushing its buffer and renames the cut file over the old one.
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly)
+                         && file.write(document.data(), qint64(document.size())) == qint64(document.size())
+                         && file.flush() && file.commit();
+    return written ? QString() : QDir::toNativeSeparators(path) + QStringLiteral(": ") + file.errorString();
+}
+
 ModelMenu::ModelMenu(MainWindow& window)
     : QObject(&window)
     , window_(window)
@@ -96,7 +109,9 @@ void ModelMenu::BuildActions()
         QAction* a = builtIn->addAction(MenuText(Text(m->name) + QStringLiteral(" — ") + Text(m->description)));
         a->setObjectName(QStringLiteral("actionModel_") + QString::number(i));
         connect(a, &QAction::triggered, this, [this, i] { OpenBuiltIn(i); });
+        builtIns_.emplace_back(a, *m);
     }
+    connect(builtIn, &QMenu::aboutToShow, this, [this] { ShowFigures(); });
     file->insertMenu(quit, builtIn);
 
     file->insertSeparator(quit);
@@ -115,6 +130,14 @@ void ModelMenu::FillRecentMenu()
         connect(a, &QAction::triggered, this, [this, path] { Open(path); });
     }
     if (recent_.isEmpty()) recentMenu_->addAction(QStringLiteral("(пусто)"))->setEnabled(false);
+}
+
+void ModelMenu::ShowFigures()
+{
+    if (figuresShown_ || !figuresOf) return;
+    figuresShown_ = true;
+    // After a tab, the text stands in the column of the shortcuts.
+    for (auto& [action, model] : builtIns_) action->setText(action->text() + QLatin1Char('\t') + figuresOf(model));
 }
 
 bool ModelMenu::Open(const QString& path)
@@ -142,18 +165,8 @@ bool ModelMenu::SaveAs(const QString& path)
 {
     models::Model m = Current();
     if (!named_) m.name = NameFromFile(path);
-    const std::string document = models::WriteModel(m);
-
-    // Written whole to a temporary file, then renamed over the old one. The
-    // explicit flush matters: Qt 6.4's commit() misses a write error met while
-    // flushing its buffer and renames the cut file over the old one.
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly)
-                         && file.write(document.data(), qint64(document.size())) == qint64(document.size())
-                         && file.flush() && file.commit();
-    if (!written) {
-        report(QStringLiteral("Не удалось сохранить модель.\n\n") + QDir::toNativeSeparators(path)
-               + QStringLiteral(": ") + file.errorString());
+    if (const QString fault = WriteModelFile(path, m); !fault.isEmpty()) {
+        report(QStringLiteral("Не удалось сохранить модель.\n\n") + fault);
         return false;
     }
     name_ = m.name;

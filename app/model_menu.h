@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include <QObject>
 #include <QString>
@@ -19,6 +21,10 @@ class QMenu;
 namespace airlark {
 
 class MainWindow;
+
+// Writes a model file whole or not at all (QSaveFile): on a fault the old
+// file survives. Returns the fault's text, empty on success.
+QString WriteModelFile(const QString& path, const models::Model& model);
 
 class ModelMenu : public QObject {
     Q_OBJECT
@@ -57,12 +63,18 @@ public:
     // Faults end here; a message box unless a test catches them.
     std::function<void(const QString& message)> report;
 
+    // A short text of figures for a built-in model (its static margin),
+    // shown at the right of its menu entry; asked once, when the menu first
+    // opens. Set by the part that knows the analysis; unset, nothing shows.
+    std::function<QString(const models::Model& model)> figuresOf;
+
 signals:
     void pinnedChanged();
 
 private:
     void BuildActions();
     void FillRecentMenu();
+    void ShowFigures();
     void OpenDialog();
     void Save();
     void SaveAsDialog();
@@ -79,6 +91,8 @@ private:
     std::optional<models::Model> pinned_;
     QStringList recent_;
     QMenu* recentMenu_ = nullptr;
+    std::vector<std::pair<QAction*, models::Model>> builtIns_;
+    bool figuresShown_ = false;
 };
 
 }  // namespace airlark

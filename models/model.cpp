@@ -76,4 +76,13 @@ void ApplyModel(Cockpit& cockpit, const Model& model)
         cockpit.Apply(ControlKind::ScrollBar, kModelKeys[i].bar, model.position[i]);
 }
 
+Simulation SimulationOf(const Model& model)
+{
+    Simulation sim;
+    Cockpit cockpit(sim, '.');
+    cockpit.FormCreate();
+    ApplyModel(cockpit, model);
+    return sim;
+}
+
 }  // namespace airlark::models

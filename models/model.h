@@ -99,4 +99,9 @@ Model ModelFromCockpit(const Cockpit& cockpit, std::string name, std::string des
 // variables, labels and the chart as usual. Allowed in flight.
 void ApplyModel(Cockpit& cockpit, const Model& model);
 
+// A simulation at start-up with the model's bars (throttle at idle, not
+// started): for looking at a model that is not the one flying, such as the
+// analysis of a built-in or a pinned model.
+Simulation SimulationOf(const Model& model);
+
 }  // namespace airlark::models

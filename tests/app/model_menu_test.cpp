@@ -52,11 +52,16 @@ protected:
 
 TEST_F(ModelMenuTest, BuiltInModelsComeFromTheResourcesWithTheirDescription)
 {
-    const QMenu* builtIn = window_.findChild<QMenu*>(QStringLiteral("menuModels"));
+    QMenu* builtIn = window_.findChild<QMenu*>(QStringLiteral("menuModels"));
     ASSERT_NE(builtIn, nullptr);
     ASSERT_EQ(builtIn->actions().size(), qsizetype(models::kBuiltInModels.size()));
     EXPECT_EQ(builtIn->actions()[1]->text(),
               QStringLiteral("Тренер — Устойчивая учебная модель, прощает ошибки"));
+
+    // The figures stand beside each entry once the menu opens.
+    menu_->figuresOf = [](const models::Model& m) { return QStringLiteral("%1 г").arg(m.Bar(17)); };
+    emit builtIn->aboutToShow();
+    EXPECT_EQ(builtIn->actions()[1]->text(), QStringLiteral("Тренер — Устойчивая учебная модель, прощает ошибки\t1100 г"));
 
     Action(QStringLiteral("actionModel_1"))->trigger();
     EXPECT_EQ(Bar(17), 1100);  // the widgets mirror the Cockpit

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "flight.h"
-#include "model_file.h"
+#include "lesson_flight.h"
 
 namespace airlark::models {
 namespace {
@@ -24,14 +24,6 @@ std::string Bytes(const std::filesystem::path& path)
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
-}
-
-Model Load(std::string_view file)
-{
-    Model m;
-    const auto error = LoadModelFile((kDir / file).string(), m);
-    EXPECT_EQ(error, std::nullopt) << error->message;
-    return m;
 }
 
 TEST(BuiltInModels, EveryFileIsListedReadsAndWritesBackTheSame)
@@ -69,12 +61,8 @@ struct Flight {
 
 Flight Fly(const Model& m, int lever, double seconds)
 {
-    Simulation sim;
-    Cockpit cockpit(sim, ',');
-    cockpit.FormCreate();
-    ApplyModel(cockpit, m);
-    cockpit.MoveBar(5, lever);
-    cockpit.ClickButton(1);
+    LessonFlight flight(m, lever);
+    Simulation& sim = flight.sim;
     Flight f;
     for (int t = 0; t < int(seconds / 0.01); ++t) {
         CalcPhysics(sim);
@@ -86,8 +74,6 @@ Flight Fly(const Model& m, int lever, double seconds)
     f.end = sim.body;
     return f;
 }
-
-constexpr int kFull = -50, kIdle = 50;
 
 TEST(BuiltInModels, StableModelsSettleIntoAForwardGlide)
 {

@@ -81,6 +81,7 @@ TEST_F(ApplyModelTest, EndsAsTheUserMovingTheBarsInAnyOrderWould)
     EXPECT_EQ(cockpit.ui().label29, "Нагрузка 31,9 г/дм");
     EXPECT_EQ(cockpit.ui().label29, hand.ui().label29);
     EXPECT_EQ(cockpit.ui().label47, hand.ui().label47);
+    EXPECT_EQ(SimulationOf(t).par.Inertia, a.Inertia);
 }
 
 TEST_F(ApplyModelTest, DesignModelRunsNoHandlerAtStartAndRestoresTheStartUpValues)
