@@ -51,6 +51,16 @@ std::string Cat(std::initializer_list<std::string_view> parts)
     return s;
 }
 
+// A key of the file as a message names it: short, ASCII, no control characters.
+std::string ShownKey(const std::string& key)
+{
+    constexpr std::size_t kMax = 40;
+    std::string s = Json(key).dump(-1, ' ', true, Json::error_handler_t::replace);
+    s = s.substr(1, s.size() - 2);  // without the quotes
+    if (s.size() > kMax) s = s.substr(0, kMax) + "...";
+    return s;
+}
+
 std::string Quoted(std::string_view s)
 {
     return Cat({"\"", s, "\""});
@@ -203,13 +213,13 @@ std::optional<Fault> CheckKeys(const Json& root)
 {
     for (const auto& item : root.items())
         if (!IsTopLevelKey(item.key()))
-            return Fault{item.key(), "", "is unknown", Cat({"the keys ", TopLevelKeys()})};
+            return Fault{ShownKey(item.key()), "", "is unknown", Cat({"the keys ", TopLevelKeys()})};
     for (const auto& group : root.items()) {
         // A group of a wrong type is told with its first key.
         if (KeysOf(group.key()).empty() || !group.value().is_object()) continue;
         for (const auto& item : group.value().items())
             if (!IsKeyOf(group.key(), item.key()))
-                return Fault{Cat({group.key(), ".", item.key()}), "", "is unknown", GroupAllowed(group.key())};
+                return Fault{Cat({group.key(), ".", ShownKey(item.key())}), "", "is unknown", GroupAllowed(group.key())};
     }
     return std::nullopt;
 }
@@ -288,7 +298,7 @@ Json ParseJson(std::string_view bytes)
             Level& l = levels.back();
             const std::string& k = parsed.get_ref<const std::string&>();
             if (!l.keys.insert(k).second)
-                throw DuplicateOrDepth{Cat({"key ", Quoted(l.path.empty() ? k : Cat({l.path, ".", k})), " appears twice"})};
+                throw DuplicateOrDepth{Cat({"key ", Quoted(ShownKey(l.path.empty() ? k : Cat({l.path, ".", k}))), " appears twice"})};
             l.lastKey = k;
             break;
         }

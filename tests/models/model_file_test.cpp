@@ -87,6 +87,8 @@ TEST(ModelFile, FaultsRefuseTheWholeFileNamingFileAndKey)
         {"version zero", Edited("\"version\": 1", "\"version\": 0"), "version", "allowed: 1"},
         {"version text", Edited("\"version\": 1", "\"version\": \"1\""), "version", "not a whole number"},
         {"unknown key", Edited("\"mass_g\"", "\"colour\": 3, \"mass_g\""), "colour", "is unknown"},
+        {"unknown key of control characters", Edited("\"mass_g\"", "\"\\u0001" + std::string(60, 'k') + "\": 3, \"mass_g\""),
+         "\\u0001kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...", "is unknown"},
         {"unknown key in a group", Edited("\"incidence_deg\": 3", "\"incidence_deg\": 3, \"sweep_deg\": 0"),
          "wing.sweep_deg", "allowed: an object with the keys span_mm, chord_mm, x_mm, y_mm, incidence_deg"},
         {"missing key", Edited("\"x_mm\": 35, ", ""), "wing.x_mm", "is missing"},
