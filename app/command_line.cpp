@@ -26,6 +26,26 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                                         QStringLiteral("Fly a fixed 6 s flight, save the window to <file>, quit."),
                                         QStringLiteral("file"));
     parser.addOption(screenshot);
+    const QCommandLineOption recorderShots(
+        QStringLiteral("screenshot-recorder"),
+        QStringLiteral("Fly a fixed flight with the trail and the plots shown, save trail.png and plots.png "
+                       "into <dir>, quit."),
+        QStringLiteral("dir"));
+    parser.addOption(recorderShots);
+    const QCommandLineOption record(
+        QStringLiteral("record"),
+        QStringLiteral("Write every control event to <file> as it happens, each line flushed at once, so a "
+                       "killed program leaves every event up to its end (a new flight starts the file anew)."),
+        QStringLiteral("file"));
+    const QCommandLineOption traceOut(
+        QStringLiteral("trace-out"),
+        QStringLiteral("Write the row of every tick flown to <file> in airlark-trace's format, flushed each tick."),
+        QStringLiteral("file"));
+    const QCommandLineOption replay(QStringLiteral("replay"),
+                                    QStringLiteral("Replay the flight saved in <file> from start-up; any input "
+                                                   "of yours takes over."),
+                                    QStringLiteral("file"));
+    parser.addOptions({record, traceOut, replay});
     const QCommandLineOption fresh(QStringLiteral("fresh"),
                                    QStringLiteral("Start from the design values; neither read nor write the "
                                                   "remembered settings."));
@@ -54,6 +74,10 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         return line;
     }
     line.screenshot = parser.value(screenshot);
+    line.recorderShots = parser.value(recorderShots);
+    line.record = parser.value(record);
+    line.traceOut = parser.value(traceOut);
+    line.replay = parser.value(replay);
     line.fresh = parser.isSet(fresh);
     if (!parser.positionalArguments().isEmpty()) line.modelFile = parser.positionalArguments().first();
     return line;

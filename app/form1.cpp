@@ -298,31 +298,28 @@ void TForm1::SetFocusOrder()
 
 void TForm1::ConnectControls()
 {
+    // Every widget acts through the Cockpit's one door, where the recorder listens.
+    const auto act = [this](ControlKind kind, int k, std::int64_t value) {
+        cockpit_.Apply(kind, k, value);
+        SyncControls();
+    };
     for (int k = 1; k <= kBarCount; ++k) {
-        connect(bars_[std::size_t(k)], &QScrollBar::valueChanged, this, [this, k](int value) {
-            cockpit_.MoveBar(k, value);
-            SyncControls();
-        });
+        connect(bars_[std::size_t(k)], &QScrollBar::valueChanged, this,
+                [act, k](int value) { act(ControlKind::ScrollBar, k, value); });
     }
     for (int k = 1; k <= kButtonCount; ++k) {
-        connect(buttons_[std::size_t(k)], &QPushButton::clicked, this, [this, k] {
-            cockpit_.ClickButton(k);
-            SyncControls();
-        });
+        connect(buttons_[std::size_t(k)], &QPushButton::clicked, this,
+                [act, k] { act(ControlKind::Button, k, 0); });
     }
     for (int k = 1; k <= kCheckBoxCount; ++k) {
-        connect(checks_[std::size_t(k)], &QCheckBox::toggled, this, [this, k](bool ticked) {
-            cockpit_.SetCheck(k, ticked);
-            SyncControls();
-        });
+        connect(checks_[std::size_t(k)], &QCheckBox::toggled, this,
+                [act, k](bool ticked) { act(ControlKind::CheckBox, k, ticked); });
     }
     // A radio button's handler runs only when it becomes checked.
     const std::pair<QRadioButton*, int> radios[] = {{radio1_, 1}, {radio2_, 2}};
     for (const auto& [radio, k] : radios) {
-        connect(radio, &QRadioButton::toggled, this, [this, k = k](bool on) {
-            if (!on) return;
-            cockpit_.ClickRadio(k);
-            SyncControls();
+        connect(radio, &QRadioButton::toggled, this, [act, k = k](bool on) {
+            if (on) act(ControlKind::RadioButton, k, 0);
         });
     }
     cockpit_.onAbout = [this] { ShowAbout(); };
@@ -345,6 +342,13 @@ void TForm1::FormCreate()
     const auto seed = std::chrono::steady_clock::now().time_since_epoch().count();
     ScatterDots(sim_.pic, kPictureWidth, kPictureHeight, std::uint64_t(seed));
     FillOutlineTables(sim_.pic);
+    RedrawChart();
+}
+
+void TForm1::RestartFlight()
+{
+    cockpit_.Restart();
+    SyncControls();
     RedrawChart();
 }
 
@@ -371,6 +375,7 @@ void TForm1::TimerTick()
         flags.axis = checks_[1]->isChecked();
         flags.osd = checks_[3]->isChecked();
         flags.vectors = checks_[4]->isChecked();
+        flags.trail = trail_;
         if (radio2_->isChecked()) {
             CalcDynamicScreenCoords(sim_, kPictureWidth, kPictureHeight, cockpit_.ui().panelVisible);
             flags.following = true;

@@ -27,6 +27,7 @@ class QTabWidget;
 
 namespace airlark {
 class PictureBox;
+class Trail;
 class Shape;
 class THRTimer;
 class TForm2;
@@ -54,6 +55,13 @@ public:
     airlark::Cockpit& cockpit() { return cockpit_; }
     airlark::THRTimer* HRTimer() const { return hrTimer_.get(); }
     std::uint64_t FrameCount() const { return frames_; }
+
+    // A new flight from the start-up state, as after a fresh start: the
+    // variables, the controls and the chart (the frame count goes on).
+    void RestartFlight();
+
+    // The CG's path drawn under the model from the next frame on; null: none.
+    void SetTrail(const airlark::Trail* trail) { trail_ = trail; }
 
     // Mirrors the Cockpit in the widgets; call after acting on cockpit() from
     // code (keys, sticks, menus, replays, models).
@@ -85,6 +93,7 @@ private:
     std::unique_ptr<airlark::THRTimer> hrTimer_;
     std::uint64_t frames_ = 0;
     airlark::TForm2* about_ = nullptr;
+    const airlark::Trail* trail_ = nullptr;
     std::vector<std::function<void()>> beforeStep_;
     std::vector<std::function<void()>> afterTick_;
 

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
 #include <memory>
 #include <utility>
 
@@ -13,6 +12,7 @@
 #include <QTimer>
 
 #include "command_line.h"
+#include "flight_recorder.h"
 #include "fonts.h"
 #include "main_window.h"
 #include "model_menu.h"
@@ -56,8 +56,8 @@ int main(int argc, char** argv)
     TForm1& form1 = window.form();
     form1.CreateAboutWindow();
 
-    // The screenshot is the same picture on every machine: no remembered settings.
-    const bool fresh = line.fresh || !line.screenshot.isEmpty();
+    // The screenshots are the same pictures on every machine: no remembered settings.
+    const bool fresh = line.fresh || !line.screenshot.isEmpty() || !line.recorderShots.isEmpty();
     auto* models = new airlark::ModelMenu(window);
     auto* session = new airlark::Session(window, *models, fresh ? nullptr : std::make_unique<QSettings>());
     // Faults met before the window shows are told once it is up.
@@ -67,11 +67,26 @@ int main(int argc, char** argv)
     if (!line.modelFile.isEmpty()) models->Open(line.modelFile);
     models->report = report;
 
+    // The files first, so that a replay's flight is in them from its start.
+    airlark::FlightRecorder& recorder = window.recorder();
+    const std::pair<const QString*, QString (airlark::FlightRecorder::*)(const QString&)> files[] = {
+        {&line.record, &airlark::FlightRecorder::RecordTo},
+        {&line.traceOut, &airlark::FlightRecorder::TraceTo},
+        {&line.replay, &airlark::FlightRecorder::ReplayFile},
+    };
+    for (const auto& [path, open] : files) {
+        if (path->isEmpty()) continue;
+        if (const QString error = (recorder.*open)(*path); !error.isEmpty()) {
+            std::fprintf(stderr, "airlark: %s\n", qPrintable(error));
+            return 2;
+        }
+    }
     window.show();
     for (const QString& fault : faults) {
         std::fprintf(stderr, "airlark: %s\n", qPrintable(fault));
         QTimer::singleShot(0, &window, [report, fault] { report(fault); });
     }
     if (!line.screenshot.isEmpty()) return airlark::TakeScreenshot(form1, line.screenshot);
+    if (!line.recorderShots.isEmpty()) return airlark::TakeRecorderScreenshots(window, line.recorderShots);
     return app.exec();
 }

@@ -8,6 +8,10 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "flight_plots.h"
+#include "flight_recorder.h"
+#include "trail_view.h"
+
 namespace airlark {
 
 namespace {
@@ -27,6 +31,9 @@ MainWindow::MainWindow(char decimal, QWidget* parent)
     setWindowIcon(form_->windowIcon());
     setCentralWidget(form_);
     BuildMenus();
+    recorder_ = new FlightRecorder(*this);
+    trail_ = new TrailView(*this);
+    plots_ = new FlightPlots(*this);
     // The window is the design area plus the menu bar, and never resizes.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
@@ -37,7 +44,7 @@ MainWindow::MainWindow(char decimal, QWidget* parent)
 
 void MainWindow::Press(int button)
 {
-    form_->cockpit().ClickButton(button);
+    form_->cockpit().Apply(ControlKind::Button, button, 0);
     form_->SyncControls();
 }
 

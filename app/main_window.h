@@ -11,6 +11,10 @@ class QMenu;
 
 namespace airlark {
 
+class FlightPlots;
+class FlightRecorder;
+class TrailView;
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -23,6 +27,10 @@ public:
     QMenu* flightMenu() const { return flight_; }  // "Полёт"
     QMenu* helpMenu() const { return help_; }      // "Справка"
 
+    FlightRecorder& recorder() { return *recorder_; }
+    FlightPlots& plots() { return *plots_; }
+    TrailView& trail() { return *trail_; }
+
     // Presses a design button through the Cockpit, as a click would.
     void Press(int button);
 
@@ -34,6 +42,9 @@ private:
     QMenu* view_ = nullptr;
     QMenu* flight_ = nullptr;
     QMenu* help_ = nullptr;
+    FlightRecorder* recorder_ = nullptr;
+    FlightPlots* plots_ = nullptr;
+    TrailView* trail_ = nullptr;
 };
 
 }  // namespace airlark

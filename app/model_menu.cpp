@@ -7,10 +7,10 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSaveFile>
 
 #include "main_window.h"
 #include "model_file.h"
+#include "save_whole.h"
 
 static void InitModelResources() { Q_INIT_RESOURCE(models); }
 
@@ -41,15 +41,8 @@ std::string NameFromFile(const QString& path)
 
 QString WriteModelFile(const QString& path, const models::Model& model)
 {
-    const std::string document = models::WriteModel(model);
-    // Written whole to a temporary file, then renamed over the old one. The
-    // explicit flush matters: Qt 6.4's commit() misses a write error met while
-    // flushing its buffer and renames the cut file over the old one.
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly)
-                         && file.write(document.data(), qint64(document.size())) == qint64(document.size())
-                         && file.flush() && file.commit();
-    return written ? QString() : QDir::toNativeSeparators(path) + QStringLiteral(": ") + file.errorString();
+    const QString reason = SaveWhole(path, models::WriteModel(model));
+    return reason.isEmpty() ? reason : QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
 }
 
 ModelMenu::ModelMenu(MainWindow& window)

@@ -12,4 +12,11 @@ namespace airlark {
 // number of frames and saves the window; returns the process's exit code.
 int TakeScreenshot(TForm1& form, const QString& path);
 
+class MainWindow;
+
+// Flies a fixed flight under the static camera with the trail on and the
+// plots open, and saves trail.png (the design area) and plots.png (the plots
+// window) into dir; returns the process's exit code.
+int TakeRecorderScreenshots(MainWindow& window, const QString& dir);
+
 }  // namespace airlark

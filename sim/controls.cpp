@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <utility>
 
 #include "flight.h"
 #include "readout_format.h"
@@ -94,8 +95,23 @@ void Cockpit::FormCreate()
     WingLoadingUpdate();
 }
 
+void Cockpit::Restart()
+{
+    const Picture pic = sim_.pic;
+    sim_ = Simulation{};
+    sim_.pic = pic;
+    ui_ = Cockpit(sim_, decimal_).ui_;  // the design states, and the inputs they set
+    FormCreate();
+}
+
+void Cockpit::AddApplyListener(ApplyListener listener)
+{
+    listeners_.push_back(std::move(listener));
+}
+
 bool Cockpit::Apply(ControlKind kind, int number, std::int64_t value)
 {
+    for (const ApplyListener& listener : listeners_) listener(kind, number, value);
     switch (kind) {
     case ControlKind::ScrollBar: return MoveBar(number, value);
     case ControlKind::Button: return ClickButton(number);

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "state.h"
 
@@ -64,6 +65,11 @@ public:
     // their order, with the wing area and wing loading labels.
     void FormCreate();
 
+    // A new flight, as from a fresh start of the program: every variable
+    // back to zero and then to its start-up value, every control at its
+    // design state. The picture's tables and dots are kept; the listeners too.
+    void Restart();
+
     // User actions. Each returns whether a handler ran.
     bool MoveBar(int k, std::int64_t position);   // clamped to the bar's range
     bool ClickButton(int k);
@@ -73,6 +79,11 @@ public:
     // Any of the above by kind: the one door for scripts, replays, keys,
     // sticks and menus. value is the bar position or the tick (0/1).
     bool Apply(ControlKind kind, int number, std::int64_t value);
+
+    // Hears every event that comes through Apply, before its handler runs
+    // (a handler may open a dialog whose loop lets further events in).
+    using ApplyListener = std::function<void(ControlKind kind, int number, std::int64_t value)>;
+    void AddApplyListener(ApplyListener listener);
 
     const ControlState& ui() const { return ui_; }
     char decimal() const { return decimal_; }
@@ -93,6 +104,7 @@ private:
     Simulation& sim_;
     char decimal_;
     ControlState ui_;
+    std::vector<ApplyListener> listeners_;
 };
 
 }  // namespace airlark

@@ -4,11 +4,9 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <string_view>
 #include <vector>
 
-#include "headless.h"
+#include "rows.h"
 #include "script.h"
 
 namespace airlark::trace {
@@ -23,7 +21,7 @@ using airlark::ScriptEvent;
 using airlark::ScriptLimits;
 
 // Receives the output in pieces; returns false when writing failed.
-using Sink = std::function<bool(std::string_view)>;
+using Sink = airlark::TextSink;
 
 // Runs `ticks` ticks from the window's start-up state (then `prepare`),
 // applying the events in order, and writes the header and one row per tick.

@@ -1,8 +1,7 @@
-// airlark-trace [--ticks N] [--decimal C] [--model FILE] SCRIPT
+// airlark-trace [--ticks N] [--decimal C] [--csv] [--model FILE] SCRIPT
 // Flies the model headless from a script of control events and prints one
-// tab-separated row per tick. Exit status: 0 done, 1 output failed, 2 bad
-// command line, bad model file or bad script (then nothing is written to
-// standard output).
+// tab-separated row per tick, or with --csv the flight's CSV rows. Exit status: 0 done, 1 output failed, 2 bad
+// command line, bad model file or bad script (then nothing is written to standard output).
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -25,9 +24,11 @@ int Usage(const std::string& fault)
 {
     std::fprintf(stderr,
                  "airlark-trace: %s\n"
-                 "usage: airlark-trace [--ticks N] [--decimal C] [--model FILE] SCRIPT\n"
+                 "usage: airlark-trace [--ticks N] [--decimal C] [--csv] [--model FILE] SCRIPT\n"
                  "  --ticks N     ticks to run, 0 .. %lld (default 100)\n"
                  "  --decimal C   decimal separator of the label texts: ',' (default) or '.'\n"
+                 "  --csv         CSV rows instead: time, position, pitch, speeds, angle of attack,\n"
+                 "                throttle, thrust, elevator and stall, with '.' decimals\n"
                  "  --model FILE  a model file (docs/model-format.md), applied before the first tick\n"
                  "  SCRIPT        a file of events 'TICK CONTROL [VALUE]', or - for standard input\n",
                  fault.c_str(), static_cast<long long>(kMaxTicks));
@@ -53,6 +54,7 @@ int main(int argc, char** argv)
 {
     std::int64_t ticks = 100;
     char decimal = ',';
+    bool csv = false;
     const char* script = nullptr;
     std::optional<std::string> modelFile;
 
@@ -76,6 +78,8 @@ int main(int argc, char** argv)
         } else if (option("--decimal")) {
             if (value != "," && value != ".") return Usage("--decimal needs ',' or '.'");
             decimal = value[0];
+        } else if (a == "--csv") {
+            csv = true;
         } else if (option("--model")) {
             modelFile = std::string(value);
         } else if (a == "--ticks" || a == "--decimal" || a == "--model") {
@@ -125,7 +129,8 @@ int main(int argc, char** argv)
     const auto prepare = [&](airlark::Cockpit& cockpit) {
         if (modelFile) airlark::models::ApplyModel(cockpit, model);
     };
-    if (!airlark::trace::RunTrace(events, ticks, decimal, sink, prepare) || std::fflush(stdout) != 0) {
+    const airlark::RowFormat format = csv ? airlark::RowFormat::Csv : airlark::RowFormat::Trace;
+    if (!airlark::WriteRows(format, events, ticks, decimal, sink, {}, prepare) || std::fflush(stdout) != 0) {
         std::fprintf(stderr, "airlark-trace: cannot write the rows: %s\n", std::strerror(errno));
         return 1;
     }
