@@ -83,11 +83,12 @@ void ModelMenu::BuildActions()
         return a;
     };
 
+    // Ctrl+O and Ctrl+S belong to the flight's file actions.
     add(QStringLiteral("Открыть модель…"), "actionOpenModel", [this] { OpenDialog(); })
-        ->setShortcut(QKeySequence::Open);
-    add(QStringLiteral("Сохранить модель"), "actionSaveModel", [this] { Save(); })->setShortcut(QKeySequence::Save);
-    add(QStringLiteral("Сохранить модель как…"), "actionSaveModelAs", [this] { SaveAsDialog(); })
-        ->setShortcut(QKeySequence::SaveAs);
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    add(QStringLiteral("Сохранить модель"), "actionSaveModel", [this] { Save(); })
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    add(QStringLiteral("Сохранить модель как…"), "actionSaveModelAs", [this] { SaveAsDialog(); });
 
     recentMenu_ = new QMenu(QStringLiteral("Недавние модели"), file);
     recentMenu_->setObjectName(QStringLiteral("menuRecentModels"));

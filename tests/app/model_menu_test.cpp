@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QMap>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -73,6 +74,21 @@ TEST_F(ModelMenuTest, BuiltInModelsComeFromTheResourcesWithTheirDescription)
     EXPECT_EQ(menu_->Current(), models::DesignModel());
     EXPECT_EQ(Bar(17), 700);
     EXPECT_EQ(window_.windowTitle(), QStringLiteral("Airlark v1.6.3"));
+}
+
+TEST_F(ModelMenuTest, NoTwoActionsShareAShortcut)
+{
+    // An ambiguous shortcut triggers neither action.
+    QMap<QString, QString> seen;
+    for (const QAction* a : window_.findChildren<QAction*>()) {
+        for (const QKeySequence& k : a->shortcuts()) {
+            const QString key = k.toString();
+            EXPECT_FALSE(seen.contains(key)) << key.toStdString() << ": " << seen.value(key).toStdString() << " and "
+                                             << a->text().toStdString();
+            seen.insert(key, a->text());
+        }
+    }
+    EXPECT_TRUE(seen.contains(QStringLiteral("Ctrl+Shift+O")));
 }
 
 TEST_F(ModelMenuTest, SavedModelOpensAgainAndJoinsTheRecentOnes)
