@@ -6,6 +6,9 @@
 
 namespace airlark {
 
+// m/s^2, the acceleration of gravity while started with its box ticked.
+inline constexpr float GravityOn = 9.8f;
+
 // Start-up values of the variables, in the window's creation order.
 void SetStartupValues(Simulation& s);
 
@@ -21,6 +24,7 @@ void StopRun(Simulation& s);
 
 // The wing and stabiliser points turned into world axes by a pitch angle.
 void RotateSurfaceOffsets(Simulation& s, float pitch);
+void RotateSurfaceOffsets(const Parameters& p, StepQuantities& q, float pitch);
 
 // Pitch moment of inertia from the stabiliser's x and the mass, kg*m^2.
 float InertiaFor(float stabX, float mass);

@@ -70,8 +70,11 @@ void SetStartupValues(Simulation& s)
 
 void RotateSurfaceOffsets(Simulation& s, float pitch)
 {
-    StepQuantities& q = s.step;
-    const Parameters& p = s.par;
+    RotateSurfaceOffsets(s.par, s.step, pitch);
+}
+
+void RotateSurfaceOffsets(const Parameters& p, StepQuantities& q, float pitch)
+{
     const double c = std::cos(double(pitch));
     const double sn = std::sin(double(pitch));
     q.StabWX = float(c * double(p.StabX) - sn * double(p.StabY));
