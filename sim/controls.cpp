@@ -101,6 +101,7 @@ bool Cockpit::Apply(ControlKind kind, int number, std::int64_t value)
     case ControlKind::Button: return ClickButton(number);
     case ControlKind::CheckBox: return SetCheck(number, value != 0);
     case ControlKind::RadioButton: return ClickRadio(number);
+    case ControlKind::StartTrimmed: return StartTrimmed();
     }
     return false;
 }
@@ -238,6 +239,14 @@ bool Cockpit::ClickButton(int k)
     default: break;
     }
     return true;
+}
+
+bool Cockpit::StartTrimmed()
+{
+    if (!ui_.buttonEnabled[1]) return false;  // flying: ignored like the disabled Start
+    if (findSteadyFlight)
+        if (const std::optional<SteadyFlight> f = findSteadyFlight(sim_)) EnterSteadyFlight(sim_, *f);
+    return ClickButton(1);
 }
 
 bool Cockpit::SetCheck(int k, bool ticked)

@@ -11,8 +11,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "flight.h"
 #include "state.h"
 
 namespace airlark {
@@ -52,8 +54,8 @@ struct ControlState {
 };
 
 // The kinds of control a user action reaches. Scripts name them ScrollBarK,
-// ButtonK, CheckBoxK and RadioButtonK.
-enum class ControlKind : std::uint8_t { ScrollBar, Button, CheckBox, RadioButton };
+// ButtonK, CheckBoxK and RadioButtonK, and StartTrimmed (no number).
+enum class ControlKind : std::uint8_t { ScrollBar, Button, CheckBox, RadioButton, StartTrimmed };
 
 class Cockpit {
 public:
@@ -69,6 +71,9 @@ public:
     bool ClickButton(int k);
     bool SetCheck(int k, bool ticked);
     bool ClickRadio(int k);                        // 1 static, 2 following
+    // Start from the equilibrium: like Start (and only when Start is
+    // enabled), but flying the steady flight findSteadyFlight gives, if any.
+    bool StartTrimmed();
 
     // Any of the above by kind: the one door for scripts, replays, keys,
     // sticks and menus. value is the bar position or the tick (0/1).
@@ -83,6 +88,10 @@ public:
     // (the chart must be redrawn), for the window to act on.
     std::function<void()> onAbout;
     std::function<void()> onWingShapeChanged;
+
+    // The equilibrium of the setup as it stands, if there is one. sim/ cannot
+    // reach the analysis, so whoever builds the Cockpit sets it.
+    std::function<std::optional<SteadyFlight>(const Simulation&)> findSteadyFlight;
 
 private:
     void BarChanged(int k);

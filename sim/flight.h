@@ -18,6 +18,17 @@ void CalcPhysics(Simulation& s);
 // Commits the 1 set into the 0 set.
 void UpdateNU(Simulation& s);
 
+// A straight steady flight: CG velocity and pitch, the pitch rate 0.
+struct SteadyFlight {
+    float Vx = 0, Vy = 0;  // m/s
+    float Pitch = 0;       // rad
+};
+
+// Puts the model into that flight where it stands: velocity, pitch, pitch
+// rate 0, the throttle's lag settled at the lever, the surface offsets
+// turned by the pitch, so that the first step is already steady.
+void EnterSteadyFlight(Simulation& s, const SteadyFlight& f);
+
 // Start and Stop of the run state (the buttons' enabling is the caller's).
 void StartRun(Simulation& s);
 void StopRun(Simulation& s);

@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include "flight.h"
+#include "propulsion.h"
 
 namespace airlark {
 
@@ -97,6 +98,17 @@ void UpdateNU(Simulation& s)
 void StartRun(Simulation& s)
 {
     s.run.Started = true;
+}
+
+void EnterSteadyFlight(Simulation& s, const SteadyFlight& f)
+{
+    BodyState& b = s.body;
+    b.Vx0 = f.Vx;
+    b.Vy0 = f.Vy;
+    b.Pitch0 = f.Pitch;
+    b.Omega0 = 0;
+    s.step.Throttle = float(LeverTarget(s.in.ThrottleLever));
+    RotateSurfaceOffsets(s, b.Pitch0);
 }
 
 void StopRun(Simulation& s)

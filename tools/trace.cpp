@@ -2,14 +2,18 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "controls.h"
 #include "flight.h"
 #include "readout_format.h"
+#include "stability.h"
 #include "world_wrap.h"
 
 namespace airlark::trace {
@@ -87,6 +91,7 @@ struct Control {
 
 std::optional<Control> ControlNamed(std::string_view name)
 {
+    if (name == "StartTrimmed") return Control{ControlKind::StartTrimmed, 0};
     struct Family {
         std::string_view prefix;
         ControlKind kind;
@@ -239,6 +244,27 @@ std::optional<ScriptError> ReadScript(int fd, std::int64_t ticks, bool stopBeyon
     return std::nullopt;
 }
 
+bool ReadScriptFile(const char* program, const char* script, std::int64_t ticks, std::vector<ScriptEvent>& events)
+{
+    const bool fromStdin = std::string_view(script) == "-";
+    const std::string name = fromStdin ? "<stdin>" : script;
+    const int fd = fromStdin ? STDIN_FILENO : ::open(script, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        std::fprintf(stderr, "%s: %s: cannot read: %s\n", program, name.c_str(), std::strerror(errno));
+        return false;
+    }
+    struct stat st {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    const std::optional<ScriptError> error = ReadScript(fd, ticks, !regular, events);
+    if (!fromStdin) ::close(fd);
+    if (error) {
+        std::fprintf(stderr, "%s: %s:%lld: %s\n", program, name.c_str(), static_cast<long long>(error->line),
+                     error->message.c_str());
+        return false;
+    }
+    return true;
+}
+
 namespace {
 
 class RowWriter {
@@ -299,6 +325,7 @@ bool RunTrace(const std::vector<ScriptEvent>& events, std::int64_t ticks, char d
 {
     Simulation sim;
     Cockpit cockpit(sim, decimal);
+    cockpit.findSteadyFlight = analysis::SteadyFlightOf;
     cockpit.FormCreate();
 
     RowWriter w(sink);

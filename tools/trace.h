@@ -41,6 +41,12 @@ struct ScriptLimits {
 std::optional<ScriptError> ReadScript(int fd, std::int64_t ticks, bool stopBeyond,
                                       std::vector<ScriptEvent>& events, const ScriptLimits& limits = {});
 
+// ReadScript on the file SCRIPT, or standard input for "-". A regular file is
+// checked to its end; any other source may never end, so reading stops at the
+// first event beyond the last tick. A fault is told on standard error as
+// "PROGRAM: NAME:LINE: fault" (or "PROGRAM: NAME: cannot read: why"); false then.
+bool ReadScriptFile(const char* program, const char* script, std::int64_t ticks, std::vector<ScriptEvent>& events);
+
 // Checks one line; nullopt for a blank or comment line, else an event or a
 // fault. `previousTick` holds the digits of the last event's tick ("" before
 // the first) and is updated.
