@@ -4,13 +4,18 @@
 // airflow along +x: the forces found there (without gravity) are the ones
 // along and across the path, and the path angle g follows from
 //     along = W sin g,  across = W cos g   (W the weight),
-// which needs |F(a, V)| = W. For each a that fixes V (the balance speed);
-// the trim is a root of Mz(a, V(a)). The unstalled range of a is scanned and
-// each sign change of the moment refined inside its bracket, which finds every
-// root the scan separates and tells in words why there is none.
+// which needs |F(a, V)| = W. For each a that fixes V (the balance speed,
+// several with thrust); the trim is a root of Mz(a, V(a)). The unstalled range
+// of a is scanned, and each sign change of the moment along a branch of
+// balance speeds is solved by a damped Newton step from inside its bracket
+// (or, should Newton stray, by narrowing the bracket). So every root the scan
+// separates is found, and when there is none the scan tells why in words.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <utility>
 
 #include "flight.h"
 #include "laws_at.h"
@@ -23,20 +28,25 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kSpeedLimit = 100;                               // m/s per component, as the step keeps it
 constexpr double kSearchTop = kSpeedLimit * std::numbers::sqrt2;  // no faster speed keeps both components
-constexpr int kAngleGrid = 17;        // angles of attack scanned over the unstalled range
-constexpr int kSpeedGrid = 12;        // speeds scanned from the top down at each
-constexpr double kSpeedStep = 1.93;   // ratio of neighbouring speeds: 141 m/s down to 0.1 m/s
+constexpr int kAngleGrid = 13;        // angles of attack scanned over the unstalled range
+constexpr int kSpeedGrid = 10;        // speeds scanned from the top down at each
+constexpr double kSpeedStep = 2.2;    // ratio of neighbouring speeds: 141 m/s down to 0.12 m/s
 constexpr double kBandShares[] = {0.9, 0.6, 0.3, 0, -0.3, -0.6, -0.9};  // along / W sampled at least
 constexpr double kBandCover = 0.15;   // a sample this near a share (in W) covers it
 constexpr int kBandIterations = 4;
 constexpr std::size_t kMaxSamples = kSpeedGrid + std::size(kBandShares) * kBandIterations;
-constexpr double kNearStep = 1.3;     // in V^2, widening a bracket around a guessed speed
-constexpr int kNearWidenings = 8;
+constexpr double kNearStep = 1.3;     // in V^2, the first bracket around a guessed speed, cubed to widen
+constexpr int kNearWidenings = 4;
 constexpr double kEdge = 1e-4;        // rad kept clear of the stall and of +-90 degrees
 constexpr double kAngleTolerance = 1e-7;  // rad
 constexpr double kEpsTolerance = 1e-3;    // rad/s^2 left at a trim: more means a jump, not a root
 constexpr double kForceTolerance = 1e-4;  // m/s^2 left at a trim
+constexpr double kWeightTolerance = 3e-7; // of W: a few float roundings of the forces
 constexpr int kMaxIterations = 60;
+constexpr int kNewtonIterations = 8;
+constexpr double kNewtonTurn = 1e-5;      // rad, for the Jacobian
+constexpr double kNewtonStretch = 1e-5;   // of V^2, for the Jacobian
+constexpr double kMomentTolerance = 1e-6; // of W x wing chord
 
 // Forces along and across the airflow and the moment, the body turned by a.
 struct Balance {
@@ -103,7 +113,7 @@ struct Excess {
 
 BalanceSpeed RefineSpeed(Excess& excess, double u0, double e0, double u1, double e1)
 {
-    const double u = Refine(excess, u0, e0, u1, e1, 1e-9 * std::max(u0, u1), 3e-7 * excess.weight);
+    const double u = Refine(excess, u0, e0, u1, e1, 1e-9 * std::max(u0, u1), kWeightTolerance * excess.weight);
     return {std::sqrt(u), excess.air};
 }
 
@@ -167,20 +177,53 @@ SpeedScan FindBalanceSpeeds(LawsAt& laws, double a, double weight)
 }
 
 // The balance speed near a guess: the nearest sign change found by widening
-// a bracket around it, on the side where the guess's branch crosses.
+// a bracket around it.
 std::optional<BalanceSpeed> FindBalanceSpeedNear(LawsAt& laws, double a, double guess, double weight)
 {
     Excess excess{laws, a, weight, {}};
-    double lo = guess * guess / kNearStep, hi = guess * guess * kNearStep;
+    double step = kNearStep;
+    double lo = guess * guess / step, hi = guess * guess * step;
     double eLo = excess(lo), eHi = excess(hi);
     for (int i = 0; (eLo < 0) == (eHi < 0); ++i) {
         if (i == kNearWidenings) return std::nullopt;
-        lo /= kNearStep;
-        hi *= kNearStep;
+        step = step * step * step;
+        lo /= step;
+        hi *= step;
         eLo = excess(lo);
         eHi = excess(hi);
     }
     return RefineSpeed(excess, lo, eLo, hi, eHi);
+}
+
+// Damped Newton on (a, V^2) for |F| = W and Mz = 0 from a start inside the
+// bracket [lo, hi] of a; nothing when it leaves the bracket or stalls. The
+// Jacobian comes from forward differences of the forces.
+std::optional<std::pair<double, BalanceSpeed>> NewtonRoot(LawsAt& laws, double a, double v, double lo, double hi,
+                                                      double weight, double momentScale)
+{
+    double u = v * v;
+    for (int i = 0; i < kNewtonIterations; ++i) {
+        const double speed = std::sqrt(u);
+        const Balance b = Air(laws, a, speed);
+        const double r0 = std::hypot(b.along, b.across) - weight, r1 = b.moment;
+        if (std::fabs(r0) <= kWeightTolerance * weight && std::fabs(r1) <= kMomentTolerance * momentScale)
+            return std::pair{a, BalanceSpeed{speed, b}};
+        const double da = kNewtonTurn, du = kNewtonStretch * u;
+        const Balance ba = Air(laws, a + da, speed), bu = Air(laws, a, std::sqrt(u + du));
+        const double j00 = (std::hypot(ba.along, ba.across) - weight - r0) / da;
+        const double j01 = (std::hypot(bu.along, bu.across) - weight - r0) / du;
+        const double j10 = (ba.moment - r1) / da, j11 = (bu.moment - r1) / du;
+        const double det = j00 * j11 - j01 * j10;
+        if (!(std::fabs(det) > 0)) return std::nullopt;
+        const double stepA = (j11 * r0 - j01 * r1) / det, stepU = (j00 * r1 - j10 * r0) / det;
+        // Damped: at most half the bracket in a, and V^2 within a factor of 2.
+        const double damp = std::min({1.0, (hi - lo) / 2 / std::max(std::fabs(stepA), 1e-300),
+                                      u / 2 / std::max(std::fabs(stepU), 1e-300)});
+        a -= damp * stepA;
+        u -= damp * stepU;
+        if (!(a >= lo && a <= hi)) return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 // The lift up (across = W cos g > 0); upside down the path points backwards.
@@ -295,18 +338,28 @@ Trim FindTrim(const Setup& setup)
             const BalanceSpeed& s1 = c1.scan.speeds[k];
             const double m0 = s0.air.moment, m1 = s1.air.moment;
             if ((m0 <= 0) == (m1 <= 0)) continue;
-            std::optional<BalanceSpeed> at;
-            const auto moment = [&](double a) {
-                // Along the branch the speed changes smoothly: interpolate in log V.
-                const double t = (a - c0.a) / (c1.a - c0.a);
-                at = FindBalanceSpeedNear(laws, a, s0.v * std::pow(s1.v / s0.v, t), weight);
-                // Where the branch is lost the bracket's far end stands in.
-                return at ? at->air.moment : m1;
-            };
-            const double a = Refine(moment, c0.a, m0, c1.a, m1, kAngleTolerance, 0.0);
-            if (!at) continue;
-            const std::optional<Trim> t = TrimAt(laws, a, *at, weight, tooFast);
-            if (t && (!best || std::fabs(t->wingAlpha) < std::fabs(best->wingAlpha))) best = t;
+            // Newton from the interpolated root; if it strays, the bracket is
+            // narrowed on the moment along the branch instead.
+            const double t = m0 / (m0 - m1);
+            std::optional<std::pair<double, BalanceSpeed>> root =
+                NewtonRoot(laws, c0.a + t * (c1.a - c0.a), s0.v * std::pow(s1.v / s0.v, t), c0.a, c1.a, weight,
+                       weight * double(p.WingChord));
+            if (!root) {
+                std::optional<BalanceSpeed> at;
+                double guess = s0.v;
+                const auto moment = [&](double a) {
+                    // Along the branch the speed changes smoothly: each step starts from the last.
+                    at = FindBalanceSpeedNear(laws, a, guess, weight);
+                    if (!at) return m1;  // the branch is lost: the bracket's far end stands in
+                    guess = at->v;
+                    return at->air.moment;
+                };
+                const double a = Refine(moment, c0.a, m0, c1.a, m1, kAngleTolerance, 0.0);
+                if (at) root = std::pair{a, *at};
+            }
+            if (!root) continue;
+            const std::optional<Trim> trim = TrimAt(laws, root->first, root->second, weight, tooFast);
+            if (trim && (!best || std::fabs(trim->wingAlpha) < std::fabs(best->wingAlpha))) best = trim;
         }
     }
     if (best) return *best;
