@@ -85,7 +85,7 @@ public:
 }  // namespace
 
 TForm1::TForm1(char decimal, QWidget* parent)
-    : QWidget(parent, kWindowFlags)
+    : QWidget(parent, parent ? Qt::Widget : kWindowFlags)
     , cockpit_(sim_, decimal)
 {
     RegisterFontSubstitutes();
@@ -103,7 +103,7 @@ TForm1::TForm1(char decimal, QWidget* parent)
     FormCreate();
 
     // Centre the client area; the window manager's frame is not known yet.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
+    if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && !parent)
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
 }
 
@@ -365,6 +365,7 @@ void TForm1::TimerTick()
 {
     if (!sim_.run.Busy) {
         sim_.run.Busy = true;
+        for (const auto& hook : beforeStep_) hook();
         CalcPhysics(sim_);
         DrawFlags flags;
         flags.axis = checks_[1]->isChecked();
@@ -384,6 +385,7 @@ void TForm1::TimerTick()
         ShowReadouts();
         ++frames_;
         image1_->update();
+        for (const auto& hook : afterTick_) hook();
     }
     sim_.run.Busy = false;
 }

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include <QWidget>
 
@@ -33,7 +35,8 @@ class TForm2;
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    // decimal: the separator of one-decimal texts, ',' or '.'.
+    // decimal: the separator of one-decimal texts, ',' or '.'. Without a
+    // parent it is a window of its own; with one, the design area inside it.
     explicit TForm1(char decimal = SystemDecimal(), QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -52,6 +55,17 @@ public:
     airlark::THRTimer* HRTimer() const { return hrTimer_.get(); }
     std::uint64_t FrameCount() const { return frames_; }
 
+    // Mirrors the Cockpit in the widgets; call after acting on cockpit() from
+    // code (keys, sticks, menus, replays, models).
+    void SyncControls();
+
+    // Tools beside the design area join the frame cycle here, on the UI
+    // thread: before-step hooks run at the start of each tick (input is read
+    // there, so it reaches this tick's step), after-tick hooks once the frame
+    // is drawn and committed.
+    void AddBeforeStep(std::function<void()> hook) { beforeStep_.push_back(std::move(hook)); }
+    void AddAfterTick(std::function<void()> hook) { afterTick_.push_back(std::move(hook)); }
+
 private:
     void BuildControls();
     void BuildPanel();
@@ -59,7 +73,6 @@ private:
     void ConnectControls();
     void FormCreate();
 
-    void SyncControls();
     void ShowReadouts();
     void RedrawChart();
     void ShowAbout();
@@ -72,6 +85,8 @@ private:
     std::unique_ptr<airlark::THRTimer> hrTimer_;
     std::uint64_t frames_ = 0;
     airlark::TForm2* about_ = nullptr;
+    std::vector<std::function<void()>> beforeStep_;
+    std::vector<std::function<void()>> afterTick_;
 
     // Controls by number; slot 0 unused, as in the design's names.
     std::array<QScrollBar*, airlark::kBarCount + 1> bars_{};

@@ -1,13 +1,15 @@
-// Program entry: the application, the main window (its controls, then its
-// creation handler), the About window hidden, then the event loop.
+// Program entry: the command line, the application, the main window (the
+// design area with its controls, then its creation handler), the About window
+// hidden, then the event loop.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include <QApplication>
 
+#include "command_line.h"
 #include "fonts.h"
-#include "form1.h"
+#include "main_window.h"
 #include "screenshot.h"
 
 namespace {
@@ -28,18 +30,25 @@ bool NoDisplay(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    airlark::SetIdentity();
     if (NoDisplay(argc, argv)) {
+        // --help and --version need no display.
+        QCoreApplication core(argc, argv);
+        const airlark::CommandLine line = airlark::ParseCommandLine(core.arguments());
+        if (line.exitCode >= 0) return line.exitCode;
         std::fprintf(stderr, "airlark: no display; run it under a virtual one: "
                              "xvfb-run -s '-screen 0 1280x800x24' %s\n", argv[0]);
         return 2;
     }
     QApplication app(argc, argv);
+    const airlark::CommandLine line = airlark::ParseCommandLine(app.arguments());
+    if (line.exitCode >= 0) return line.exitCode;
     airlark::RegisterFontSubstitutes();
 
-    const QString shot = airlark::ScreenshotPath(app.arguments());
-    TForm1 form1;
+    airlark::MainWindow window;
+    TForm1& form1 = window.form();
     form1.CreateAboutWindow();
-    form1.show();
-    if (!shot.isEmpty()) return airlark::TakeScreenshot(form1, shot);
+    window.show();
+    if (!line.screenshot.isEmpty()) return airlark::TakeScreenshot(form1, line.screenshot);
     return app.exec();
 }

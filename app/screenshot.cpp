@@ -25,12 +25,6 @@ T* Control(TForm1& form, const char* name)
 
 }  // namespace
 
-QString ScreenshotPath(const QStringList& arguments)
-{
-    const qsizetype i = arguments.indexOf(QStringLiteral("--screenshot"));
-    return i >= 0 && i + 1 < arguments.size() ? arguments[i + 1] : QString();
-}
-
 int TakeScreenshot(TForm1& form, const QString& path)
 {
     // Frames are driven here, one after another, not by the clock.

@@ -3,14 +3,10 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 class TForm1;
 
 namespace airlark {
-
-// The file named after --screenshot, or empty.
-QString ScreenshotPath(const QStringList& arguments);
 
 // Ticks the display and the vectors, starts with full throttle, flies a fixed
 // number of frames and saves the window; returns the process's exit code.

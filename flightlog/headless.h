@@ -1,0 +1,28 @@
+// A flight without a window: the window's start-up state, the script's
+// events at their ticks, and per tick the frame without its drawing. The
+// runner's rows, the CSV export and the tests all fly through here.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "controls.h"
+#include "script.h"
+#include "state.h"
+
+namespace airlark {
+
+// The frame without drawing: the step, the static camera's wrap, the commit.
+void HeadlessTick(Simulation& sim, const Cockpit& cockpit);
+
+// Called after each tick with the number of ticks run; false stops the flight.
+using AfterTick = std::function<bool(std::int64_t ticks, const Simulation& sim, const Cockpit& cockpit)>;
+
+// Flies `ticks` ticks from start-up, applying each event once `tick` ticks
+// have run. decimal: the separator of the Cockpit's one-decimal texts.
+// False when afterTick stopped the flight.
+bool FlyHeadless(const std::vector<ScriptEvent>& events, std::int64_t ticks, char decimal,
+                 const AfterTick& afterTick);
+
+}  // namespace airlark

@@ -1,0 +1,319 @@
+#include "script.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <limits>
+
+#include <unistd.h>
+
+namespace airlark {
+
+namespace {
+
+// What follows a control's name on its line.
+enum class ScriptValue : std::uint8_t { None, Position, Tick };
+
+// Every control a script can name. count > 0: a numbered family, NAME1 ..
+// NAMEcount; count 0: a control named alone.
+struct ScriptControl {
+    std::string_view name;
+    ControlKind kind;
+    int count;
+    ScriptValue value;
+};
+
+constexpr ScriptControl kScriptControls[] = {
+    {"ScrollBar", ControlKind::ScrollBar, kBarCount, ScriptValue::Position},
+    {"Button", ControlKind::Button, kButtonCount, ScriptValue::None},
+    {"CheckBox", ControlKind::CheckBox, kCheckBoxCount, ScriptValue::Tick},
+    {"RadioButton", ControlKind::RadioButton, 2, ScriptValue::None},
+    {"StartTrimmed", ControlKind::StartTrimmed, 0, ScriptValue::None},
+};
+
+const ScriptControl* ControlOfKind(ControlKind kind)
+{
+    for (const ScriptControl& c : kScriptControls)
+        if (c.kind == kind) return &c;
+    return nullptr;
+}
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool AllDigits(std::string_view s)
+{
+    if (s.empty()) return false;
+    for (char c : s)
+        if (!IsDigit(c)) return false;
+    return true;
+}
+
+// A field as it may be shown in a message: short, printable ASCII only.
+std::string Shown(std::string_view field)
+{
+    constexpr std::size_t kMax = 40;
+    std::string out = "'";
+    for (std::size_t i = 0; i < field.size() && i < kMax; ++i) {
+        const unsigned char c = static_cast<unsigned char>(field[i]);
+        if (c >= 0x20 && c < 0x7f) {
+            out += char(c);
+        } else {
+            static const char hex[] = "0123456789abcdef";
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    if (field.size() > kMax) out += "...";
+    out += '\'';
+    return out;
+}
+
+// Decimal digits without their leading zeros ("0" stays "0").
+std::string_view Significant(std::string_view digits)
+{
+    while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
+    return digits;
+}
+
+// a < b for whole numbers written in significant digits, of any length.
+bool Less(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return a.size() < b.size();
+    return a < b;
+}
+
+// Digits to a value saturated at the given bound.
+std::int64_t Saturated(std::string_view digits, std::int64_t bound)
+{
+    std::int64_t v = 0;
+    for (char c : digits) {
+        if (v > (bound - (c - '0')) / 10) return bound;
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
+struct NamedControl {
+    const ScriptControl* control;
+    int number;
+};
+
+std::optional<NamedControl> ControlNamed(std::string_view name)
+{
+    for (const ScriptControl& c : kScriptControls) {
+        if (c.count == 0) {
+            if (name == c.name) return NamedControl{&c, 0};
+            continue;
+        }
+        if (name.size() <= c.name.size() || name.substr(0, c.name.size()) != c.name) continue;
+        const std::string_view k = name.substr(c.name.size());
+        if (!AllDigits(k) || k.front() == '0' || k.size() > 2) return std::nullopt;
+        const int n = int(Saturated(k, 100));
+        if (n > c.count) return std::nullopt;
+        return NamedControl{&c, n};
+    }
+    return std::nullopt;
+}
+
+// Splits bytes into lines and checks each; a line's fault ends the reading.
+class LineReader {
+public:
+    LineReader(std::int64_t ticks, bool stopBeyond, std::vector<ScriptEvent>& events, const ScriptLimits& limits)
+        : ticks_(ticks), stopBeyond_(stopBeyond), events_(events), limits_(limits)
+    {
+    }
+
+    // Takes the next bytes; done() turns true once nothing later can matter.
+    std::optional<ScriptError> Feed(const char* data, std::size_t n)
+    {
+        std::size_t start = 0;
+        while (start < n && !done_) {
+            const void* nl = std::memchr(data + start, '\n', n - start);
+            const std::size_t end = nl ? std::size_t(static_cast<const char*>(nl) - data) : n;
+            if (line_.size() + (end - start) > limits_.maxLineBytes)
+                return ScriptError{lineNo_ + 1,
+                                   "line longer than " + std::to_string(limits_.maxLineBytes) + " bytes"};
+            line_.append(data + start, end - start);
+            lineOpen_ = true;
+            if (!nl) break;
+            if (auto err = FinishLine()) return err;
+            start = end + 1;
+        }
+        return std::nullopt;
+    }
+
+    // The end of the input: a last line without its newline still counts.
+    std::optional<ScriptError> End()
+    {
+        if (lineOpen_ && !done_) return FinishLine();
+        return std::nullopt;
+    }
+
+    bool done() const { return done_; }
+    std::int64_t lineNo() const { return lineNo_; }
+
+private:
+    std::optional<ScriptError> FinishLine()
+    {
+        ++lineNo_;
+        lineOpen_ = false;
+        if (lineNo_ > limits_.maxLines)
+            return ScriptError{lineNo_, "script longer than " + std::to_string(limits_.maxLines) + " lines"};
+        LineResult r = ParseLine(line_, previousTick_);
+        line_.clear();
+        if (!r.fault.empty()) return ScriptError{lineNo_, std::move(r.fault)};
+        if (!r.event) return std::nullopt;
+        if (r.event->tick < ticks_) {
+            if (events_.size() >= limits_.maxEvents)
+                return ScriptError{lineNo_, "more than " + std::to_string(limits_.maxEvents) + " events"};
+            events_.push_back(*r.event);
+        } else if (stopBeyond_) {  // tick >= ticks: neither it nor any later event can change a row
+            done_ = true;
+        }
+        return std::nullopt;
+    }
+
+    const std::int64_t ticks_;
+    const bool stopBeyond_;
+    std::vector<ScriptEvent>& events_;
+    const ScriptLimits& limits_;
+    std::string previousTick_;
+    std::string line_;
+    std::int64_t lineNo_ = 0;
+    bool lineOpen_ = false;  // bytes of a line without its newline so far
+    bool done_ = false;
+};
+
+}  // namespace
+
+LineResult ParseLine(std::string_view line, std::string& previousTick)
+{
+    std::string_view fields[4];
+    std::size_t count = 0;
+    std::size_t i = 0;
+    while (count < 4) {
+        while (i < line.size() && IsBlank(line[i])) ++i;
+        if (i == line.size()) break;
+        const std::size_t start = i;
+        while (i < line.size() && !IsBlank(line[i])) ++i;
+        fields[count++] = line.substr(start, i - start);
+    }
+    if (count == 0 || fields[0].front() == '#') return {};
+
+    LineResult r;
+    if (!AllDigits(fields[0])) {
+        r.fault = "malformed tick " + Shown(fields[0]) + " (a whole number >= 0)";
+        return r;
+    }
+    const std::string_view tick = Significant(fields[0]);
+    if (!previousTick.empty() && Less(tick, previousTick)) {
+        r.fault = "tick " + Shown(tick) + " is smaller than the one before, " + Shown(previousTick);
+        return r;
+    }
+    if (count < 2) {
+        r.fault = "missing control";
+        return r;
+    }
+    const std::optional<NamedControl> control = ControlNamed(fields[1]);
+    if (!control) {
+        r.fault = "unknown control " + Shown(fields[1]);
+        return r;
+    }
+
+    ScriptEvent e{Saturated(tick, std::numeric_limits<std::int64_t>::max()), 0, control->control->kind,
+                  std::uint8_t(control->number)};
+    const ScriptValue value = control->control->value;
+    const std::size_t expected = value == ScriptValue::None ? 2 : 3;
+    if (count > expected) {
+        r.fault = "extra value " + Shown(fields[expected]) + " after " + Shown(fields[1]);
+        return r;
+    }
+    if (count < expected) {
+        r.fault = "missing value for " + Shown(fields[1]);
+        return r;
+    }
+    if (value == ScriptValue::Position) {
+        std::string_view v = fields[2];
+        const bool negative = v.front() == '-';
+        if (v.front() == '-' || v.front() == '+') v.remove_prefix(1);
+        if (!AllDigits(v)) {
+            r.fault = "malformed value " + Shown(fields[2]) + " (a whole number)";
+            return r;
+        }
+        // The bar clamps into its range, so saturating at the int range changes nothing.
+        const std::int64_t bound = negative ? -std::int64_t(std::numeric_limits<std::int32_t>::min())
+                                            : std::numeric_limits<std::int32_t>::max();
+        const std::int64_t m = Saturated(v, bound);
+        e.value = std::int32_t(negative ? -m : m);
+    } else if (value == ScriptValue::Tick) {
+        if (fields[2] != "0" && fields[2] != "1") {
+            r.fault = "malformed value " + Shown(fields[2]) + " (0 or 1)";
+            return r;
+        }
+        e.value = fields[2] == "1";
+    }
+    previousTick.assign(tick);
+    r.event = e;
+    return r;
+}
+
+std::optional<ScriptError> ReadScript(int fd, std::int64_t ticks, bool stopBeyond,
+                                      std::vector<ScriptEvent>& events, const ScriptLimits& limits)
+{
+    LineReader reader(ticks, stopBeyond, events, limits);
+    char chunk[1 << 16];
+    while (!reader.done()) {
+        // read(2), not a buffered read: it returns what a pipe holds now, so a
+        // stream that pauses after the decisive event does not hold us up.
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return ScriptError{reader.lineNo() + 1, std::string("read error: ") + std::strerror(errno)};
+        if (got == 0) return reader.End();
+        if (auto err = reader.Feed(chunk, std::size_t(got))) return err;
+    }
+    return std::nullopt;
+}
+
+std::optional<ScriptError> ReadScript(std::string_view text, std::vector<ScriptEvent>& events,
+                                      const ScriptLimits& limits)
+{
+    LineReader reader(std::numeric_limits<std::int64_t>::max(), false, events, limits);
+    if (auto err = reader.Feed(text.data(), text.size())) return err;
+    return reader.End();
+}
+
+std::string ControlName(ControlKind kind, int number)
+{
+    const ScriptControl* c = ControlOfKind(kind);
+    if (!c) return "?";
+    std::string name(c->name);
+    if (c->count > 0) name += std::to_string(number);
+    return name;
+}
+
+void AppendEvent(std::string& out, const ScriptEvent& e)
+{
+    char digits[24];
+    const auto tick = std::to_chars(digits, digits + sizeof digits, e.tick);
+    out.append(digits, std::size_t(tick.ptr - digits));
+    out += ' ';
+    out += ControlName(e.kind, e.number);
+    const ScriptControl* c = ControlOfKind(e.kind);
+    if (c && c->value != ScriptValue::None) {
+        const auto value = std::to_chars(digits, digits + sizeof digits, e.value);
+        out += ' ';
+        out.append(digits, std::size_t(value.ptr - digits));
+    }
+    out += '\n';
+}
+
+}  // namespace airlark

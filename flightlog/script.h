@@ -1,0 +1,61 @@
+// The script language of a flight: one line per control event,
+// "TICK CONTROL [VALUE]", applied after TICK ticks have run. One reader and
+// one writer, shared by airlark-trace, the window's replay and its recorder.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "controls.h"
+
+namespace airlark {
+
+struct ScriptEvent {
+    std::int64_t tick;    // applied after this many ticks have run
+    std::int32_t value;   // bar position (saturated to int32: the bar clamps anyway) or 0/1
+    ControlKind kind;
+    std::uint8_t number;  // K of the control's name
+};
+
+struct ScriptError {
+    std::int64_t line;  // 1-based; 0 when the fault is not on a line
+    std::string message;
+};
+
+struct ScriptLimits {
+    std::size_t maxLineBytes = 4096;
+    std::int64_t maxLines = 100'000'000;
+    std::size_t maxEvents = std::size_t(1) << 22;
+};
+
+// Checks one line; nullopt for a blank or comment line, else an event or a
+// fault. `previousTick` holds the digits of the last event's tick ("" before
+// the first) and is updated.
+struct LineResult {
+    std::optional<ScriptEvent> event;
+    std::string fault;  // empty when the line is good
+};
+LineResult ParseLine(std::string_view line, std::string& previousTick);
+
+// Reads and checks a whole script from fd. Only events that can change a row (tick
+// below `ticks`) are kept. With stopBeyond, reading ends at the first event
+// whose tick is `ticks` or more: nothing from it on can change a row, so an
+// endless stream still ends (that event and the lines after it go unchecked).
+std::optional<ScriptError> ReadScript(int fd, std::int64_t ticks, bool stopBeyond,
+                                      std::vector<ScriptEvent>& events, const ScriptLimits& limits = {});
+
+// The same for a script already in memory, every event kept.
+std::optional<ScriptError> ReadScript(std::string_view text, std::vector<ScriptEvent>& events,
+                                      const ScriptLimits& limits = {});
+
+// The control's script name: "ScrollBar5", "Button1", ...
+std::string ControlName(ControlKind kind, int number);
+
+// One event as a script line, newline included: "120 ScrollBar5 -50\n".
+void AppendEvent(std::string& out, const ScriptEvent& e);
+
+}  // namespace airlark
