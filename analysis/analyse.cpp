@@ -9,11 +9,15 @@ Setup SetupOf(const Simulation& s)
     return {s.par, float(LeverTarget(s.in.ThrottleLever)), s.in.GravityTicked ? GravityOn : 0.0f};
 }
 
-std::optional<SteadyFlight> SteadyFlightOf(const Simulation& s)
+std::optional<SteadyFlight> SteadyFlightOf(const Trim& t)
 {
-    const Trim t = FindTrim(SetupOf(s));
     if (!t.found) return std::nullopt;
     return SteadyFlight{t.vx, t.vy, t.pitch};
+}
+
+std::optional<SteadyFlight> FindSteadyFlight(const Simulation& s)
+{
+    return SteadyFlightOf(FindTrim(SetupOf(s)));
 }
 
 Analysis Analyse(const Setup& setup)

@@ -47,4 +47,10 @@ NeutralPoint NeutralPointAt(const Setup& setup, const FlightState& state)
     return np;
 }
 
+StaticVerdict VerdictOf(const NeutralPoint& np)
+{
+    if (std::fabs(np.staticMargin) <= kNeutralMargin) return StaticVerdict::Neutral;
+    return np.staticMargin > 0 && np.stiffness < 0 ? StaticVerdict::Stable : StaticVerdict::Unstable;
+}
+
 }  // namespace airlark::analysis

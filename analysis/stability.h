@@ -16,6 +16,7 @@ namespace airlark::analysis {
 // The setup as the step sees it: the parameters, the throttle's lag settled
 // at the lever's target, and gravity as the box sets it once started.
 struct Setup {
+    bool operator==(const Setup&) const = default;
     Parameters par;
     float throttle = 0;  // %
     float gravity = 0;   // m/s^2
@@ -61,6 +62,13 @@ struct NeutralPoint {
     bool atTrim = false;      // false: level flight at 10 m/s, the wing at zero angle of attack
 };
 
+// The margin in words: within kNeutralMargin of zero it is neutral. Beyond
+// the lift's peak (the normal force falling as the body turns up) a positive
+// margin is no comfort, so the stiffness must agree for "stable".
+enum class StaticVerdict : std::uint8_t { Stable, Neutral, Unstable };
+inline constexpr double kNeutralMargin = 0.02;  // of the wing chord
+StaticVerdict VerdictOf(const NeutralPoint& np);
+
 enum class ModeKind : std::uint8_t { ShortPeriod, Phugoid, Oscillation, Subsidence, Divergence };
 const char* NameOf(ModeKind kind);  // short_period, phugoid, ...
 
@@ -86,7 +94,9 @@ std::vector<Mode> ModesAt(const Setup& setup, const FlightState& state);
 // The three above, each at the equilibrium when there is one.
 Analysis Analyse(const Setup& setup);
 
-// The equilibrium of the simulation's setup as the Cockpit's StartTrimmed wants it.
-std::optional<SteadyFlight> SteadyFlightOf(const Simulation& s);
+// The equilibrium as the Cockpit's StartTrimmed wants it, of a trim or of the
+// simulation's setup.
+std::optional<SteadyFlight> SteadyFlightOf(const Trim& t);
+std::optional<SteadyFlight> FindSteadyFlight(const Simulation& s);
 
 }  // namespace airlark::analysis

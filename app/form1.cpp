@@ -31,6 +31,7 @@
 #include "outlines.h"
 #include "picture_box.h"
 #include "readout_format.h"
+#include "stability.h"
 #include "world_wrap.h"
 
 using namespace airlark;
@@ -326,6 +327,7 @@ void TForm1::ConnectControls()
         });
     }
     cockpit_.onAbout = [this] { ShowAbout(); };
+    cockpit_.findSteadyFlight = analysis::FindSteadyFlight;
     cockpit_.onWingShapeChanged = [this] { RedrawChart(); };
 }
 
@@ -367,7 +369,7 @@ void TForm1::TimerTick()
         sim_.run.Busy = true;
         for (const auto& hook : beforeStep_) hook();
         CalcPhysics(sim_);
-        DrawFlags flags;
+        DrawFlags flags = overlays_;
         flags.axis = checks_[1]->isChecked();
         flags.osd = checks_[3]->isChecked();
         flags.vectors = checks_[4]->isChecked();

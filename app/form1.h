@@ -66,6 +66,11 @@ public:
     void AddBeforeStep(std::function<void()> hook) { beforeStep_.push_back(std::move(hook)); }
     void AddAfterTick(std::function<void()> hook) { afterTick_.push_back(std::move(hook)); }
 
+    // The picture's overlays (the neutral point, ...), off by default so the
+    // design picture stays as designed; the design's own flags follow the
+    // controls at every tick.
+    airlark::DrawFlags& overlays() { return overlays_; }
+
 private:
     void BuildControls();
     void BuildPanel();
@@ -87,6 +92,7 @@ private:
     airlark::TForm2* about_ = nullptr;
     std::vector<std::function<void()>> beforeStep_;
     std::vector<std::function<void()>> afterTick_;
+    airlark::DrawFlags overlays_;
 
     // Controls by number; slot 0 unused, as in the design's names.
     std::array<QScrollBar*, airlark::kBarCount + 1> bars_{};

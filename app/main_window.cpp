@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "stability_window.h"
+
 namespace airlark {
 
 namespace {
@@ -27,6 +29,7 @@ MainWindow::MainWindow(char decimal, QWidget* parent)
     setWindowIcon(form_->windowIcon());
     setCentralWidget(form_);
     BuildMenus();
+    stability_ = new StabilityWindow(*this);
     // The window is the design area plus the menu bar, and never resizes.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();

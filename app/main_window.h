@@ -11,6 +11,8 @@ class QMenu;
 
 namespace airlark {
 
+class StabilityWindow;
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -23,6 +25,8 @@ public:
     QMenu* flightMenu() const { return flight_; }  // "Полёт"
     QMenu* helpMenu() const { return help_; }      // "Справка"
 
+    StabilityWindow& stability() { return *stability_; }  // "Вид → Устойчивость"
+
     // Presses a design button through the Cockpit, as a click would.
     void Press(int button);
 
@@ -34,6 +38,7 @@ private:
     QMenu* view_ = nullptr;
     QMenu* flight_ = nullptr;
     QMenu* help_ = nullptr;
+    StabilityWindow* stability_ = nullptr;
 };
 
 }  // namespace airlark

@@ -20,7 +20,7 @@ bool FlyHeadless(const std::vector<ScriptEvent>& events, std::int64_t ticks, cha
 {
     Simulation sim;
     Cockpit cockpit(sim, decimal);
-    cockpit.findSteadyFlight = analysis::SteadyFlightOf;
+    cockpit.findSteadyFlight = analysis::FindSteadyFlight;
     cockpit.FormCreate();
 
     std::size_t next = 0;

@@ -13,6 +13,8 @@ struct DrawFlags {
     bool axis = false;      // CheckBox1: thrust line
     bool osd = false;       // CheckBox3: chart marker
     bool vectors = false;   // CheckBox4: forces and velocities
+    // Overlays beyond the design, off unless a tool turns them on.
+    bool neutralPoint = false;  // a marker at Picture::NeutralPointPt
 };
 
 class FlightPicture {
@@ -34,6 +36,7 @@ private:
     void DrawSilhouette(const Picture& pic);
     void DrawChartMarker(Simulation& s);
     void DrawVectors(const Picture& pic);
+    void DrawNeutralPoint(const Picture& pic);
 
     QImage image_;
     Canvas canvas_;

@@ -107,7 +107,7 @@ int main(int argc, char** argv)
 
     airlark::Simulation sim;
     airlark::Cockpit cockpit(sim, '.');
-    cockpit.findSteadyFlight = airlark::analysis::SteadyFlightOf;
+    cockpit.findSteadyFlight = airlark::analysis::FindSteadyFlight;
     cockpit.FormCreate();
 
     if (script) {

@@ -29,7 +29,7 @@ Event Bar(int k, std::int64_t position)
 struct Model {
     explicit Model(const Events& events)
     {
-        cockpit.findSteadyFlight = SteadyFlightOf;
+        cockpit.findSteadyFlight = FindSteadyFlight;
         cockpit.FormCreate();
         for (const Event& e : events) cockpit.Apply(e.kind, e.number, e.value);
     }
