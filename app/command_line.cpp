@@ -4,6 +4,9 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
+
+#include "language.h"
 
 namespace airlark {
 
@@ -12,6 +15,8 @@ void SetIdentity()
     QCoreApplication::setOrganizationName(QStringLiteral("Airlark"));
     QCoreApplication::setApplicationName(QStringLiteral("Airlark"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.6.3"));
+    // Ties the window to its menu entry (airlark.desktop) and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("airlark"));
 }
 
 CommandLine ParseCommandLine(const QStringList& arguments)
@@ -26,6 +31,34 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                                         QStringLiteral("Fly a fixed 6 s flight, save the window to <file>, quit."),
                                         QStringLiteral("file"));
     parser.addOption(screenshot);
+    const QCommandLineOption recorderShots(
+        QStringLiteral("screenshot-recorder"),
+        QStringLiteral("Fly a fixed flight with the trail and the plots shown, save trail.png and plots.png "
+                       "into <dir>, quit."),
+        QStringLiteral("dir"));
+    parser.addOption(recorderShots);
+    const QCommandLineOption record(
+        QStringLiteral("record"),
+        QStringLiteral("Write every control event to <file> as it happens, each line flushed at once, so a "
+                       "killed program leaves every event up to its end (a new flight starts the file anew)."),
+        QStringLiteral("file"));
+    const QCommandLineOption traceOut(
+        QStringLiteral("trace-out"),
+        QStringLiteral("Write the row of every tick flown to <file> in airlark-trace's format, flushed each tick."),
+        QStringLiteral("file"));
+    const QCommandLineOption replay(QStringLiteral("replay"),
+                                    QStringLiteral("Replay the flight saved in <file> from start-up; any input "
+                                                   "of yours takes over."),
+                                    QStringLiteral("file"));
+    parser.addOptions({record, traceOut, replay});
+    const QCommandLineOption scene(QStringLiteral("scene"),
+                                   QStringLiteral("What --screenshot shows: flight (default) or settings (the panel open)."),
+                                   QStringLiteral("flight|settings"));
+    parser.addOption(scene);
+    const QCommandLineOption lang(QStringLiteral("lang"),
+                                  QStringLiteral("Show the texts in English (en) or Russian (ru) this time."),
+                                  QStringLiteral("en|ru"));
+    parser.addOption(lang);
 
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "airlark: %s\nTry 'airlark --help'.\n", qPrintable(parser.errorText()));
@@ -43,6 +76,26 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         return line;
     }
     line.screenshot = parser.value(screenshot);
+    line.recorderShots = parser.value(recorderShots);
+    line.record = parser.value(record);
+    line.traceOut = parser.value(traceOut);
+    line.replay = parser.value(replay);
+    if (parser.isSet(scene)) {
+        const QString name = parser.value(scene);
+        if (name == QLatin1String("settings")) {
+            line.scene = Scene::Settings;
+        } else if (name != QLatin1String("flight")) {
+            std::fprintf(stderr, "airlark: --scene needs flight or settings, not '%s'\n", qPrintable(name));
+            line.exitCode = 2;
+        }
+    }
+    if (parser.isSet(lang)) {
+        line.language = ParseLanguage(parser.value(lang));
+        if (!line.language) {
+            std::fprintf(stderr, "airlark: --lang needs en or ru, not '%s'\n", qPrintable(parser.value(lang)));
+            line.exitCode = 2;
+        }
+    }
     return line;
 }
 

@@ -27,6 +27,7 @@ class QTabWidget;
 
 namespace airlark {
 class PictureBox;
+class Trail;
 class Shape;
 class THRTimer;
 class TForm2;
@@ -55,6 +56,17 @@ public:
     airlark::THRTimer* HRTimer() const { return hrTimer_.get(); }
     std::uint64_t FrameCount() const { return frames_; }
 
+    // A new flight from the start-up state, as after a fresh start: the
+    // variables, the controls and the chart (the frame count goes on).
+    void RestartFlight();
+
+    // The CG's path drawn under the model from the next frame on; null: none.
+    void SetTrail(const airlark::Trail* trail) { trail_ = trail; }
+
+    // The neutral point marked on the model (at sim().pic.NeutralPointPt)
+    // from the next frame on.
+    void ShowNeutralPoint(bool on) { neutralPoint_ = on; }
+
     // Mirrors the Cockpit in the widgets; call after acting on cockpit() from
     // code (keys, sticks, menus, replays, models).
     void SyncControls();
@@ -66,15 +78,14 @@ public:
     void AddBeforeStep(std::function<void()> hook) { beforeStep_.push_back(std::move(hook)); }
     void AddAfterTick(std::function<void()> hook) { afterTick_.push_back(std::move(hook)); }
 
-    // The picture's overlays (the neutral point, ...), off by default so the
-    // design picture stays as designed; the design's own flags follow the
-    // controls at every tick.
-    airlark::DrawFlags& overlays() { return overlays_; }
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildControls();
     void BuildPanel();
     void SetFocusOrder();
+    void Retranslate();  // every text in the language shown now
     void ConnectControls();
     void FormCreate();
 
@@ -90,9 +101,10 @@ private:
     std::unique_ptr<airlark::THRTimer> hrTimer_;
     std::uint64_t frames_ = 0;
     airlark::TForm2* about_ = nullptr;
+    const airlark::Trail* trail_ = nullptr;
     std::vector<std::function<void()>> beforeStep_;
     std::vector<std::function<void()>> afterTick_;
-    airlark::DrawFlags overlays_;
+    bool neutralPoint_ = false;
 
     // Controls by number; slot 0 unused, as in the design's names.
     std::array<QScrollBar*, airlark::kBarCount + 1> bars_{};

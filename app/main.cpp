@@ -4,11 +4,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include <QApplication>
+#include <QSettings>
 
 #include "command_line.h"
+#include "flight_recorder.h"
 #include "fonts.h"
+#include "language.h"
 #include "main_window.h"
 #include "screenshot.h"
 
@@ -44,11 +48,29 @@ int main(int argc, char** argv)
     const airlark::CommandLine line = airlark::ParseCommandLine(app.arguments());
     if (line.exitCode >= 0) return line.exitCode;
     airlark::RegisterFontSubstitutes();
+    // The window is built in its language: no switch at start-up.
+    QSettings store;
+    airlark::SetLanguage(line.language.value_or(airlark::StoredLanguage(store)));
 
     airlark::MainWindow window;
     TForm1& form1 = window.form();
     form1.CreateAboutWindow();
+    // The files first, so that a replay's flight is in them from its start.
+    airlark::FlightRecorder& recorder = window.recorder();
+    const std::pair<const QString*, QString (airlark::FlightRecorder::*)(const QString&)> files[] = {
+        {&line.record, &airlark::FlightRecorder::RecordTo},
+        {&line.traceOut, &airlark::FlightRecorder::TraceTo},
+        {&line.replay, &airlark::FlightRecorder::ReplayFile},
+    };
+    for (const auto& [path, open] : files) {
+        if (path->isEmpty()) continue;
+        if (const QString error = (recorder.*open)(*path); !error.isEmpty()) {
+            std::fprintf(stderr, "airlark: %s\n", qPrintable(error));
+            return 2;
+        }
+    }
     window.show();
-    if (!line.screenshot.isEmpty()) return airlark::TakeScreenshot(form1, line.screenshot);
+    if (!line.screenshot.isEmpty()) return airlark::TakeScreenshot(form1, line.screenshot, line.scene);
+    if (!line.recorderShots.isEmpty()) return airlark::TakeRecorderScreenshots(window, line.recorderShots);
     return app.exec();
 }

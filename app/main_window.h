@@ -1,17 +1,27 @@
 // The program's window: a menu bar above the design area (TForm1), whose
 // every pixel keeps its place relative to the area's top-left corner. Tools
-// beside the design area add their actions to these menus.
+// beside the design area add their actions to these menus; whoever adds an
+// action sets its text again on QEvent::LanguageChange, as Retranslate() does.
 #pragma once
+
+#include <utility>
+#include <vector>
 
 #include <QMainWindow>
 
 #include "form1.h"
+#include "texts.h"
 
+class QAction;
 class QMenu;
 
 namespace airlark {
 
+class FlightPlots;
+class FlightRecorder;
+class GuideWindow;
 class StabilityWindow;
+class TrailView;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -25,20 +35,41 @@ public:
     QMenu* flightMenu() const { return flight_; }  // "Полёт"
     QMenu* helpMenu() const { return help_; }      // "Справка"
 
+    FlightRecorder& recorder() { return *recorder_; }
+    FlightPlots& plots() { return *plots_; }
+    TrailView& trail() { return *trail_; }
     StabilityWindow& stability() { return *stability_; }  // "Вид → Устойчивость"
 
     // Presses a design button through the Cockpit, as a click would.
     void Press(int button);
 
+    // Opens the guide ("Справка → Руководство") at a section, or at the top.
+    void ShowGuide(const QString& section = QString());
+    GuideWindow* guide() const { return guide_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void BuildMenus();
+    void Retranslate();  // the menus' texts in the language shown now
 
     TForm1* form_;
     QMenu* file_ = nullptr;
     QMenu* view_ = nullptr;
     QMenu* flight_ = nullptr;
     QMenu* help_ = nullptr;
+    FlightRecorder* recorder_ = nullptr;
+    FlightPlots* plots_ = nullptr;
+    TrailView* trail_ = nullptr;
     StabilityWindow* stability_ = nullptr;
+    QAction* quit_ = nullptr;
+    QAction* start_ = nullptr;
+    QAction* stop_ = nullptr;
+    QAction* about_ = nullptr;
+    QAction* guideAction_ = nullptr;
+    GuideWindow* guide_ = nullptr;  // made on first use
+    std::vector<std::pair<Language, QAction*>> languageActions_;
 };
 
 }  // namespace airlark

@@ -1,14 +1,21 @@
 #include "screenshot.h"
 
 #include <cstdio>
+#include <utility>
 
 #include <QCheckBox>
+#include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "flight_plots.h"
+#include "flight_recorder.h"
 #include "form1.h"
+#include "main_window.h"
+#include "trail_view.h"
 #include "hr_timer.h"
 
 namespace airlark {
@@ -25,7 +32,7 @@ T* Control(TForm1& form, const char* name)
 
 }  // namespace
 
-int TakeScreenshot(TForm1& form, const QString& path)
+int TakeScreenshot(TForm1& form, const QString& path, Scene scene)
 {
     // Frames are driven here, one after another, not by the clock.
     form.HRTimer()->SetEnabled(false);
@@ -33,6 +40,7 @@ int TakeScreenshot(TForm1& form, const QString& path)
     Control<QCheckBox>(form, "CheckBox4")->setChecked(true);
     Control<QScrollBar>(form, "ScrollBar5")->setValue(-10);  // 60 % throttle
     Control<QPushButton>(form, "Button1")->click();
+    if (scene == Scene::Settings) Control<QPushButton>(form, "Button13")->click();
     for (int i = 0; i < kFrames; ++i) {
         form.TimerTick();
         QCoreApplication::processEvents();
@@ -40,6 +48,35 @@ int TakeScreenshot(TForm1& form, const QString& path)
     if (!form.grab().save(path)) {
         std::fprintf(stderr, "airlark: cannot write %s\n", qPrintable(path));
         return 1;
+    }
+    return 0;
+}
+
+int TakeRecorderScreenshots(MainWindow& window, const QString& dir)
+{
+    TForm1& form = window.form();
+    form.HRTimer()->SetEnabled(false);
+    window.trail().action()->setChecked(true);
+    window.plots().show();
+    window.plots().move(window.geometry().topRight() + QPoint(8, 0));
+    // Full throttle, a climb into loops, zoomed out to 50 px/m.
+    window.recorder().Replay({{0, -50, ControlKind::ScrollBar, 5},
+                              {0, 50, ControlKind::ScrollBar, 7},
+                              {0, 0, ControlKind::Button, 1},
+                              {150, -24, ControlKind::ScrollBar, 6}});
+    for (int i = 0; i < 4000; ++i) {
+        form.TimerTick();
+        if (i % 4 == 0) QCoreApplication::processEvents();
+    }
+    window.plots().area().SetCursorX(window.plots().area().width() * 3 / 4);
+    QCoreApplication::processEvents();
+    for (const auto& [widget, name] : {std::pair<QWidget*, const char*>{&form, "trail.png"},
+                                       std::pair<QWidget*, const char*>{&window.plots(), "plots.png"}}) {
+        const QString path = QDir(dir).filePath(QString::fromLatin1(name));
+        if (!widget->grab().save(path)) {
+            std::fprintf(stderr, "airlark: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -45,17 +46,17 @@ QString Angle(double radians, char decimal)
 // Two places below 10 s, one above.
 QString Seconds(double s, char decimal)
 {
-    return Number(s, s < 10 ? 2 : 1, decimal) + QStringLiteral(" с");
+    return StabilityWindow::tr("%1 с").arg(Number(s, s < 10 ? 2 : 1, decimal));
 }
 
 QString ModeName(ModeKind kind)
 {
     switch (kind) {
-    case ModeKind::ShortPeriod: return QStringLiteral("Короткопериодическое");
-    case ModeKind::Phugoid: return QStringLiteral("Фугоида");
-    case ModeKind::Oscillation: return QStringLiteral("Колебание");
-    case ModeKind::Subsidence: return QStringLiteral("Затухание");
-    case ModeKind::Divergence: return QStringLiteral("Расхождение");
+    case ModeKind::ShortPeriod: return StabilityWindow::tr("Короткопериодическое");
+    case ModeKind::Phugoid: return StabilityWindow::tr("Фугоида");
+    case ModeKind::Oscillation: return StabilityWindow::tr("Колебание");
+    case ModeKind::Subsidence: return StabilityWindow::tr("Затухание");
+    case ModeKind::Divergence: return StabilityWindow::tr("Расхождение");
     }
     return {};
 }
@@ -66,23 +67,21 @@ QString ModeHint(const Mode& m)
     const bool grows = m.real > 0;
     switch (m.kind) {
     case ModeKind::ShortPeriod:
-        return grows ? QStringLiteral("Быстрое кивание носом раскачивается само: модель рвётся из рук.")
-                     : QStringLiteral("Быстрое кивание носом после порыва или рывка руля; гаснет само.");
+        return grows ? StabilityWindow::tr("Быстрое кивание носом раскачивается само: модель рвётся из рук.")
+                     : StabilityWindow::tr("Быстрое кивание носом после порыва или рывка руля; гаснет само.");
     case ModeKind::Phugoid:
-        return grows ? QStringLiteral("Медленные волны нарастают: скорость держат рулём высоты.")
-                     : QStringLiteral("Медленные волны: модель то разгоняется со снижением, то взмывает, "
-                                      "теряя скорость; затухают.");
+        return grows ? StabilityWindow::tr("Медленные волны нарастают: скорость держат рулём высоты.")
+                     : StabilityWindow::tr("Медленные волны: модель то разгоняется со снижением, то взмывает, "
+                                           "теряя скорость; затухают.");
     case ModeKind::Oscillation:
-        return grows ? QStringLiteral("Колебание тангажа и скорости нарастает.")
-                     : QStringLiteral("Колебание тангажа и скорости; затухает.");
-    case ModeKind::Subsidence: return QStringLiteral("Отклонение уходит само, без колебаний.");
+        return grows ? StabilityWindow::tr("Колебание тангажа и скорости нарастает.")
+                     : StabilityWindow::tr("Колебание тангажа и скорости; затухает.");
+    case ModeKind::Subsidence: return StabilityWindow::tr("Отклонение уходит само, без колебаний.");
     case ModeKind::Divergence:
-        return QStringLiteral("Отклонение растёт само, без колебаний: модель уходит из равновесия.");
+        return StabilityWindow::tr("Отклонение растёт само, без колебаний: модель уходит из равновесия.");
     }
     return {};
 }
-
-constexpr int kTrimRows = 7;
 
 }  // namespace
 
@@ -90,16 +89,16 @@ QString NoTrimText(NoTrim reason)
 {
     switch (reason) {
     case NoTrim::None: return {};
-    case NoTrim::GravityOff: return QStringLiteral("гравитация выключена: без веса нет установившегося полёта.");
+    case NoTrim::GravityOff: return StabilityWindow::tr("гравитация выключена: без веса нет установившегося полёта.");
     case NoTrim::NoseUpEverywhere:
-        return QStringLiteral("момент не уравновешивается до срыва: модель задирает нос на любом угле атаки.");
+        return StabilityWindow::tr("момент не уравновешивается до срыва: модель задирает нос на любом угле атаки.");
     case NoTrim::NoseDownEverywhere:
-        return QStringLiteral("момент не уравновешивается до срыва: модель опускает нос на любом угле атаки.");
+        return StabilityWindow::tr("момент не уравновешивается до срыва: модель опускает нос на любом угле атаки.");
     case NoTrim::MomentUnbalanced:
-        return QStringLiteral("момент не уравновешивается до срыва ни при какой скорости, которая держит вес.");
-    case NoTrim::SpeedLimit: return QStringLiteral("для равновесия нужно больше предельных 100 м/с.");
+        return StabilityWindow::tr("момент не уравновешивается до срыва ни при какой скорости, которая держит вес.");
+    case NoTrim::SpeedLimit: return StabilityWindow::tr("для равновесия нужно больше предельных 100 м/с.");
     case NoTrim::ForcesExceedWeight:
-        return QStringLiteral("тяга и воздух сильнее веса при любой скорости: модель разгоняется без конца.");
+        return StabilityWindow::tr("тяга и воздух сильнее веса при любой скорости: модель разгоняется без конца.");
     }
     return {};
 }
@@ -109,51 +108,52 @@ StabilityFigures FiguresOf(const Analysis& a, char decimal)
     StabilityFigures f;
     const NeutralPoint& np = a.neutral;
     const double mm = np.position * 1000;
-    f.neutralPoint = std::fabs(mm) < 0.05 ? QStringLiteral("на ЦТ")
-                                          : Number(std::fabs(mm), 1, decimal)
-                                                + (mm > 0 ? QStringLiteral(" мм впереди ЦТ") : QStringLiteral(" мм позади ЦТ"));
-    if (!np.atTrim) f.neutralPoint += QStringLiteral(" (при 10 м/с, крыло на нулевом угле атаки)");
-    f.margin = Number(np.staticMargin * 100, 1, decimal) + QStringLiteral(" % хорды");
+    const QString distance = Number(std::fabs(mm), 1, decimal);
+    f.neutralPoint = std::fabs(mm) < 0.05 ? StabilityWindow::tr("на ЦТ")
+                     : mm > 0            ? StabilityWindow::tr("%1 мм впереди ЦТ").arg(distance)
+                                         : StabilityWindow::tr("%1 мм позади ЦТ").arg(distance);
+    if (!np.atTrim) f.neutralPoint += StabilityWindow::tr(" (при 10 м/с, крыло на нулевом угле атаки)");
+    f.margin = StabilityWindow::tr("%1 % хорды").arg(Number(np.staticMargin * 100, 1, decimal));
     switch (VerdictOf(np)) {
     case StaticVerdict::Stable:
-        f.verdict = QStringLiteral("устойчив");
+        f.verdict = StabilityWindow::tr("устойчив");
         f.verdictColour = QColor(0x1b, 0x7f, 0x37);
         break;
     case StaticVerdict::Neutral:
-        f.verdict = QStringLiteral("нейтрален");
+        f.verdict = StabilityWindow::tr("нейтрален");
         f.verdictColour = QColor(0xb0, 0x6d, 0x00);
         break;
     case StaticVerdict::Unstable:
-        f.verdict = QStringLiteral("неустойчив");
+        f.verdict = StabilityWindow::tr("неустойчив");
         f.verdictColour = QColor(0xc6, 0x28, 0x28);
         break;
     }
 
     const Trim& t = a.trim;
     if (!t.found) {
-        f.noTrim = QStringLiteral("Равновесия нет: ") + NoTrimText(t.reason);
+        f.noTrim = StabilityWindow::tr("Равновесия нет: %1").arg(NoTrimText(t.reason));
         return f;
     }
-    f.speed = Number(t.speed, 1, decimal) + QStringLiteral(" м/с (") + Number(t.speed * 3.6, 1, decimal)
-              + QStringLiteral(" км/ч)");
+    f.speed = StabilityWindow::tr("%1 м/с (%2 км/ч)").arg(Number(t.speed, 1, decimal), Number(t.speed * 3.6, 1, decimal));
     f.wingAlpha = Angle(t.wingAlpha, decimal);
     f.pitch = Angle(t.pitch, decimal);
     const double path = Degrees(t.pathAngle);
-    f.pathAngle = Angle(t.pathAngle, decimal)
-                  + (std::fabs(path) < 0.05 ? QStringLiteral(" (горизонтально)")
-                     : path < 0             ? QStringLiteral(" (планирование)")
-                                            : QStringLiteral(" (набор высоты)"));
+    const QString pathAngle = Angle(t.pathAngle, decimal);
+    f.pathAngle = std::fabs(path) < 0.05 ? StabilityWindow::tr("%1 (горизонтально)").arg(pathAngle)
+                  : path < 0             ? StabilityWindow::tr("%1 (планирование)").arg(pathAngle)
+                                         : StabilityWindow::tr("%1 (набор высоты)").arg(pathAngle);
     f.liftToDrag = Number(t.liftToDrag, 1, decimal);
-    f.climbRate = Number(std::fabs(t.vy), 1, decimal) + (t.vy < 0 ? QStringLiteral(" м/с вниз") : QStringLiteral(" м/с вверх"));
-    f.thrust = Number(t.thrust, 2, decimal) + QStringLiteral(" Н");
+    const QString climb = Number(std::fabs(t.vy), 1, decimal);
+    f.climbRate = t.vy < 0 ? StabilityWindow::tr("%1 м/с вниз").arg(climb) : StabilityWindow::tr("%1 м/с вверх").arg(climb);
+    f.thrust = StabilityWindow::tr("%1 Н").arg(Number(t.thrust, 2, decimal));
 
     for (const Mode& m : a.modes) {
         StabilityFigures::ModeRow row;
         row.name = ModeName(m.kind);
         row.period = m.period ? Seconds(*m.period, decimal) : QStringLiteral("—");
         row.damping = m.dampingRatio ? Number(*m.dampingRatio, 2, decimal) : QStringLiteral("—");
-        row.time = m.halfTime     ? QStringLiteral("½ за ") + Seconds(*m.halfTime, decimal)
-                   : m.doubleTime ? QStringLiteral("×2 за ") + Seconds(*m.doubleTime, decimal)
+        row.time = m.halfTime     ? StabilityWindow::tr("½ за %1").arg(Seconds(*m.halfTime, decimal))
+                   : m.doubleTime ? StabilityWindow::tr("×2 за %1").arg(Seconds(*m.doubleTime, decimal))
                                   : QStringLiteral("—");
         row.hint = ModeHint(m);
         f.modes.push_back(row);
@@ -165,28 +165,28 @@ StabilityWindow::StabilityWindow(MainWindow& window)
     : QWidget(&window, Qt::Tool), window_(window)
 {
     setObjectName("StabilityWindow");
-    setWindowTitle(QStringLiteral("Устойчивость"));
     BuildWidgets();
 
-    QAction* show = window.viewMenu()->addAction(QStringLiteral("Устойчивость"), this, [this] {
+    viewAction_ = window.viewMenu()->addAction(QString(), this, [this] {
         QWidget::show();
         raise();
         activateWindow();
     });
-    show->setObjectName("actionStability");
+    viewAction_->setObjectName("actionStability");
 
     // Beside Start in the flight menu, enabled as Start is.
     QMenu* flight = window.flightMenu();
-    auto* start = new QAction(QStringLiteral("Пуск в равновесии"), this);
-    start->setObjectName("actionStartTrimmed");
-    connect(start, &QAction::triggered, this, &StabilityWindow::StartTrimmed);
+    startAction_ = new QAction(this);
+    startAction_->setObjectName("actionStartTrimmed");
+    connect(startAction_, &QAction::triggered, this, &StabilityWindow::StartTrimmed);
     QAction* after = nullptr;
     const QList<QAction*> actions = flight->actions();
     for (int i = 0; i + 1 < actions.size(); ++i)
         if (actions[i]->objectName() == QLatin1String("actionStart")) after = actions[i + 1];
-    flight->insertAction(after, start);
-    connect(flight, &QMenu::aboutToShow, start,
-            [this, start] { start->setEnabled(window_.form().cockpit().ui().buttonEnabled[1]); });
+    flight->insertAction(after, startAction_);
+    connect(flight, &QMenu::aboutToShow, startAction_,
+            [this] { startAction_->setEnabled(window_.form().cockpit().ui().buttonEnabled[1]); });
+    Retranslate();
 
     // Whoever starts trimmed (menu, button, key, replay), the window says why
     // when there is no equilibrium.
@@ -203,46 +203,41 @@ void StabilityWindow::BuildWidgets()
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);  // always just fits its figures
 
-    auto* statics = new QGroupBox(QStringLiteral("Статическая устойчивость"), this);
-    auto* sg = new QGridLayout(statics);
-    neutralPoint_ = new QLabel(statics);
-    margin_ = new QLabel(statics);
-    verdict_ = new QLabel(statics);
+    statics_ = new QGroupBox(this);
+    auto* sg = new QGridLayout(statics_);
+    for (QLabel*& name : staticNames_) name = new QLabel(statics_);
+    neutralPoint_ = new QLabel(statics_);
+    margin_ = new QLabel(statics_);
+    verdict_ = new QLabel(statics_);
     verdict_->setObjectName("verdict");
-    sg->addWidget(new QLabel(QStringLiteral("Нейтральная точка:"), statics), 0, 0);
+    sg->addWidget(staticNames_[0], 0, 0);
     sg->addWidget(neutralPoint_, 0, 1, 1, 2);
-    sg->addWidget(new QLabel(QStringLiteral("Запас устойчивости:"), statics), 1, 0);
+    sg->addWidget(staticNames_[1], 1, 0);
     sg->addWidget(margin_, 1, 1);
     sg->addWidget(verdict_, 1, 2);
     sg->setColumnStretch(2, 1);
-    layout->addWidget(statics);
+    layout->addWidget(statics_);
 
-    auto* trim = new QGroupBox(QStringLiteral("Равновесие"), this);
-    auto* tg = new QGridLayout(trim);
-    const QString names[kTrimRows] = {
-        QStringLiteral("Скорость:"),        QStringLiteral("Угол атаки крыла:"), QStringLiteral("Тангаж:"),
-        QStringLiteral("Угол траектории:"), QStringLiteral("Качество:"),         QStringLiteral("Вертикальная скорость:"),
-        QStringLiteral("Тяга:"),
-    };
+    trim_ = new QGroupBox(this);
+    auto* tg = new QGridLayout(trim_);
     for (int i = 0; i < kTrimRows; ++i) {
-        tg->addWidget(new QLabel(names[i], trim), i, 0);
-        trimValues_.push_back(new QLabel(trim));
-        tg->addWidget(trimValues_.back(), i, 1);
+        trimNames_[std::size_t(i)] = new QLabel(trim_);
+        trimValues_[std::size_t(i)] = new QLabel(trim_);
+        tg->addWidget(trimNames_[std::size_t(i)], i, 0);
+        tg->addWidget(trimValues_[std::size_t(i)], i, 1);
     }
-    noTrim_ = new QLabel(trim);
+    noTrim_ = new QLabel(trim_);
     noTrim_->setObjectName("noTrim");
     noTrim_->setWordWrap(true);
+    noTrim_->hide();
     tg->addWidget(noTrim_, kTrimRows, 0, 1, 2);
     tg->setColumnStretch(1, 1);
-    layout->addWidget(trim);
+    layout->addWidget(trim_);
 
-    auto* dynamics = new QGroupBox(QStringLiteral("Движения после возмущения"), this);
-    auto* dl = new QVBoxLayout(dynamics);
-    modes_ = new QTableWidget(0, 5, dynamics);
+    dynamics_ = new QGroupBox(this);
+    auto* dl = new QVBoxLayout(dynamics_);
+    modes_ = new QTableWidget(0, 5, dynamics_);
     modes_->setObjectName("modes");
-    modes_->setHorizontalHeaderLabels({QStringLiteral("Движение"), QStringLiteral("Период"),
-                                       QStringLiteral("Демпфирование"), QStringLiteral("До ½ или ×2"),
-                                       QStringLiteral("Что это значит")});
     modes_->verticalHeader()->hide();
     modes_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     modes_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -253,17 +248,18 @@ void StabilityWindow::BuildWidgets()
     modes_->horizontalHeader()->setStretchLastSection(true);
     modes_->setMinimumWidth(720);
     dl->addWidget(modes_);
-    noModes_ = new QLabel(QStringLiteral("Без равновесия нет и движений около него."), dynamics);
+    noModes_ = new QLabel(dynamics_);
+    noModes_->setObjectName("noModes");
     dl->addWidget(noModes_);
-    layout->addWidget(dynamics);
+    layout->addWidget(dynamics_);
 
-    marker_ = new QCheckBox(QStringLiteral("Нейтральная точка на модели"), this);
+    marker_ = new QCheckBox(this);
     marker_->setObjectName("neutralPointBox");
     connect(marker_, &QCheckBox::toggled, this, [this] {
         Update();
         ShowMarker();
     });
-    startTrimmed_ = new QPushButton(QStringLiteral("Пуск в равновесии"), this);
+    startTrimmed_ = new QPushButton(this);
     startTrimmed_->setObjectName("startTrimmed");
     connect(startTrimmed_, &QPushButton::clicked, this, &StabilityWindow::StartTrimmed);
     auto* row = new QHBoxLayout;
@@ -278,6 +274,35 @@ void StabilityWindow::BuildWidgets()
     status_->setStyleSheet(QStringLiteral("color: #c62828"));
     status_->hide();
     layout->addWidget(status_);
+}
+
+void StabilityWindow::Retranslate()
+{
+    setWindowTitle(tr("Устойчивость"));
+    viewAction_->setText(tr("Устойчивость"));
+    startAction_->setText(tr("Пуск в равновесии"));
+    statics_->setTitle(tr("Статическая устойчивость"));
+    staticNames_[0]->setText(tr("Нейтральная точка:"));
+    staticNames_[1]->setText(tr("Запас устойчивости:"));
+    trim_->setTitle(tr("Равновесие"));
+    const QString names[kTrimRows] = {tr("Скорость:"),        tr("Угол атаки крыла:"), tr("Тангаж:"),
+                                      tr("Угол траектории:"), tr("Качество:"),         tr("Вертикальная скорость:"),
+                                      tr("Тяга:")};
+    for (int i = 0; i < kTrimRows; ++i) trimNames_[std::size_t(i)]->setText(names[i]);
+    dynamics_->setTitle(tr("Движения после возмущения"));
+    modes_->setHorizontalHeaderLabels(
+        {tr("Движение"), tr("Период"), tr("Демпфирование"), tr("До ½ или ×2"), tr("Что это значит")});
+    noModes_->setText(tr("Без равновесия нет и движений около него."));
+    marker_->setText(tr("Нейтральная точка на модели"));
+    startTrimmed_->setText(tr("Пуск в равновесии"));
+    status_->hide();  // a message of the moment, in the words of its moment
+    if (analysed_) Show(FiguresOf(analysis_, window_.form().cockpit().decimal()));
+}
+
+void StabilityWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) Retranslate();
+    QWidget::changeEvent(event);
 }
 
 void StabilityWindow::showEvent(QShowEvent* event)
@@ -316,7 +341,8 @@ void StabilityWindow::Show(const StabilityFigures& f)
     verdict_->setStyleSheet(QStringLiteral("color: %1; font-weight: bold").arg(f.verdictColour.name()));
 
     const QString values[kTrimRows] = {f.speed, f.wingAlpha, f.pitch, f.pathAngle, f.liftToDrag, f.climbRate, f.thrust};
-    for (int i = 0; i < kTrimRows; ++i) trimValues_[std::size_t(i)]->setText(f.noTrim.isEmpty() ? values[i] : QStringLiteral("—"));
+    for (int i = 0; i < kTrimRows; ++i)
+        trimValues_[std::size_t(i)]->setText(f.noTrim.isEmpty() ? values[i] : QStringLiteral("—"));
     noTrim_->setText(f.noTrim);
     noTrim_->setVisible(!f.noTrim.isEmpty());
 
@@ -340,7 +366,7 @@ void StabilityWindow::ShowMarker()
 {
     TForm1& form = window_.form();
     form.sim().pic.NeutralPointPt = {float(analysis_.neutral.position), 0};
-    form.overlays().neutralPoint = marker_->isChecked();
+    form.ShowNeutralPoint(marker_->isChecked());
 }
 
 void StabilityWindow::StartTrimmed()
@@ -352,7 +378,7 @@ void StabilityWindow::StartTrimmed()
 
 void StabilityWindow::SayNoTrim(NoTrim reason)
 {
-    status_->setText(QStringLiteral("Пуск без равновесия: ") + NoTrimText(reason));
+    status_->setText(tr("Пуск без равновесия: %1").arg(NoTrimText(reason)));
     status_->show();
     QWidget::show();
     raise();

@@ -4,6 +4,7 @@
 // start from the equilibrium ("Полёт → Пуск в равновесии").
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -13,7 +14,9 @@
 
 #include "stability.h"
 
+class QAction;
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -57,9 +60,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    static constexpr int kTrimRows = 7;
+
     void BuildWidgets();
+    void Retranslate();  // every text in the language shown now
     void Show(const StabilityFigures& f);
     void ShowMarker();
     void SayNoTrim(analysis::NoTrim reason);
@@ -68,11 +75,18 @@ private:
     std::optional<analysis::Setup> analysed_;  // the setup the figures are of
     analysis::Analysis analysis_;
 
+    QAction* viewAction_ = nullptr;
+    QAction* startAction_ = nullptr;
+    QGroupBox* statics_ = nullptr;
+    QGroupBox* trim_ = nullptr;
+    QGroupBox* dynamics_ = nullptr;
+    std::array<QLabel*, 2> staticNames_{};
     QLabel* neutralPoint_ = nullptr;
     QLabel* margin_ = nullptr;
     QLabel* verdict_ = nullptr;
+    std::array<QLabel*, kTrimRows> trimNames_{};
+    std::array<QLabel*, kTrimRows> trimValues_{};
     QLabel* noTrim_ = nullptr;
-    std::vector<QLabel*> trimValues_;
     QTableWidget* modes_ = nullptr;
     QLabel* noModes_ = nullptr;
     QCheckBox* marker_ = nullptr;

@@ -1,5 +1,6 @@
 #include "script.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -289,6 +290,23 @@ std::optional<ScriptError> ReadScript(std::string_view text, std::vector<ScriptE
     LineReader reader(std::numeric_limits<std::int64_t>::max(), false, events, limits);
     if (auto err = reader.Feed(text.data(), text.size())) return err;
     return reader.End();
+}
+
+std::optional<ScriptEvent> ScriptEventOf(std::int64_t tick, ControlKind kind, int number, std::int64_t value)
+{
+    const ScriptControl* c = ControlOfKind(kind);
+    if (!c || (c->count == 0 ? number != 0 : number < 1 || number > c->count)) return std::nullopt;
+    ScriptEvent e{tick, 0, kind, std::uint8_t(number)};
+    switch (c->value) {
+    case ScriptValue::None: break;
+    case ScriptValue::Position: {
+        const BarRange& bar = BarRangeOf(number);
+        e.value = std::int32_t(std::clamp<std::int64_t>(value, bar.min, bar.max));
+        break;
+    }
+    case ScriptValue::Tick: e.value = value != 0; break;
+    }
+    return e;
 }
 
 std::string ControlName(ControlKind kind, int number)

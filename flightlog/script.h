@@ -52,6 +52,11 @@ std::optional<ScriptError> ReadScript(int fd, std::int64_t ticks, bool stopBeyon
 std::optional<ScriptError> ReadScript(std::string_view text, std::vector<ScriptEvent>& events,
                                       const ScriptLimits& limits = {});
 
+// The event as a script line gives it: a bar's position clamped into the
+// bar's range (the bar clamps anyway), a tick as 0 or 1, no value for the
+// rest. nullopt for a control no script names.
+std::optional<ScriptEvent> ScriptEventOf(std::int64_t tick, ControlKind kind, int number, std::int64_t value);
+
 // The control's script name: "ScrollBar5", "Button1", ...
 std::string ControlName(ControlKind kind, int number);
 

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "aero_laws.h"
+#include "draw_trail.h"
 #include "palette.h"
 #include "rounding.h"
 #include "saturate.h"
@@ -62,6 +63,7 @@ void FlightPicture::DrawScene(Simulation& s, const DrawFlags& flags)
     for (const ScreenPoint& d : pic.DotScr) c.SetPixel(d.x, d.y, kDot);
     c.pen.color = kDot;
     if (flags.following) DrawStreaks(s);
+    if (flags.trail) DrawTrail(c, s, *flags.trail, flags.following, image_.height());
     DrawSilhouette(pic);
     if (flags.following) {
         c.pen.color = kBlack;

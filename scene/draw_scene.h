@@ -5,6 +5,7 @@
 
 #include "canvas.h"
 #include "state.h"
+#include "trail.h"
 
 namespace airlark {
 
@@ -13,6 +14,7 @@ struct DrawFlags {
     bool axis = false;      // CheckBox1: thrust line
     bool osd = false;       // CheckBox3: chart marker
     bool vectors = false;   // CheckBox4: forces and velocities
+    const Trail* trail = nullptr;  // the CG's path under the model; none by design
     // Overlays beyond the design, off unless a tool turns them on.
     bool neutralPoint = false;  // a marker at Picture::NeutralPointPt
 };

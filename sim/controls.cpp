@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <utility>
 
 #include "flight.h"
 #include "readout_format.h"
@@ -31,7 +32,7 @@ float Radians(std::int64_t degrees)
 }  // namespace
 
 // Bars 1..12 are the flight controls, 13..21 the settings panel's.
-const std::array<BarSpec, kBarCount> kBars = {{
+const std::array<BarRange, kBarCount> kBars = {{
     {1, -850, 300, 250, 1, false},     // propeller x, mm
     {2, -250, 250, 0, 1, true},        // propeller y, mm, up is higher
     {3, -15, 15, 3, 1, false},         // wing incidence, degrees
@@ -55,7 +56,7 @@ const std::array<BarSpec, kBarCount> kBars = {{
     {21, 1, 1500, 700, 1, false},      // static thrust on scales, g
 }};
 
-const BarSpec& BarSpecOf(int k)
+const BarRange& BarRangeOf(int k)
 {
     return kBars.at(std::size_t(k - 1));
 }
@@ -68,7 +69,7 @@ Cockpit::Cockpit(Simulation& sim, char decimal) : sim_(sim), decimal_(decimal)
         s += tenth;
         return s;
     };
-    for (const BarSpec& b : kBars) ui_.bar[std::size_t(b.number)] = b.design;
+    for (const BarRange& b : kBars) ui_.bar[std::size_t(b.number)] = b.design;
     ui_.edit = {"",     "3",    "0",   "250", "0",   "0",   oneDecimal("0", '0'),
                 "-510", "0",    "160", "0",   "1260", "430", "700",
                 "170",  "90",   "11",  "1500", oneDecimal("6", '0'), "700"};
@@ -76,9 +77,9 @@ Cockpit::Cockpit(Simulation& sim, char decimal) : sim_(sim), decimal_(decimal)
     ui_.buttonEnabled.fill(true);
     ui_.buttonEnabled[0] = false;
     ui_.buttonEnabled[2] = false;  // Stop
-    ui_.button13Caption = "Настройки";
+    SettingsButtonUpdate();
     ui_.label27 = oneDecimal("21", '4');
-    ui_.label29 = "Нагрузка, г/дм";
+    ui_.label29 = WordsOf(language_).wingLoadingCaption;
     ui_.label30 = oneDecimal("3", '9');
     ui_.label47 = oneDecimal("4", '8');
     ui_.label48 = oneDecimal("7", '4');
@@ -94,8 +95,23 @@ void Cockpit::FormCreate()
     WingLoadingUpdate();
 }
 
+void Cockpit::Restart()
+{
+    const Picture pic = sim_.pic;
+    sim_ = Simulation{};
+    sim_.pic = pic;
+    ui_ = Cockpit(sim_, decimal_).ui_;  // the design states, and the inputs they set
+    FormCreate();
+}
+
+void Cockpit::AddApplyListener(ApplyListener listener)
+{
+    listeners_.push_back(std::move(listener));
+}
+
 bool Cockpit::Apply(ControlKind kind, int number, std::int64_t value)
 {
+    for (const ApplyListener& listener : listeners_) listener(kind, number, value);
     switch (kind) {
     case ControlKind::ScrollBar: return MoveBar(number, value);
     case ControlKind::Button: return ClickButton(number);
@@ -109,8 +125,8 @@ bool Cockpit::Apply(ControlKind kind, int number, std::int64_t value)
 bool Cockpit::MoveBar(int k, std::int64_t position)
 {
     if (k < 1 || k > kBarCount) return false;
-    const BarSpec& spec = BarSpecOf(k);
-    const std::int32_t p = std::int32_t(std::clamp<std::int64_t>(position, spec.min, spec.max));
+    const BarRange& range = BarRangeOf(k);
+    const std::int32_t p = std::int32_t(std::clamp<std::int64_t>(position, range.min, range.max));
     if (p == ui_.bar[std::size_t(k)]) return false;
     ui_.bar[std::size_t(k)] = p;
     BarChanged(k);
@@ -184,7 +200,7 @@ void Cockpit::StabShapeUpdate()
 {
     Parameters& par = sim_.par;
     par.StabArea = float(double(par.StabSpan) * double(par.StabChord));
-    // The stabiliser's aspect ratio is shown only, never stored.
+    // The stabiliser's span / chord is shown only, never stored.
     ui_.label47 = FormatReadout(double(par.StabSpan) / double(par.StabChord), decimal_);
     ui_.label30 = FormatReadout(double(par.StabArea) * 100.0, decimal_);
 }
@@ -192,8 +208,27 @@ void Cockpit::StabShapeUpdate()
 void Cockpit::WingLoadingUpdate()
 {
     // g/dm^2 from kg and m^2.
-    ui_.label29 = "Нагрузка " + FormatReadout(double(sim_.par.Mass) * 10.0 / double(sim_.par.WingArea), decimal_)
-                  + " г/дм";
+    const Phrase& words = WordsOf(language_).wingLoading;
+    ui_.label29 = words.before;
+    AppendReadout(ui_.label29, double(sim_.par.Mass) * 10.0 / double(sim_.par.WingArea), decimal_);
+    ui_.label29 += words.after;
+    loadingShown_ = true;
+}
+
+void Cockpit::SettingsButtonUpdate()
+{
+    const Words& words = WordsOf(language_);
+    ui_.button13Caption = ui_.panelVisible ? words.hideSettings : words.showSettings;
+}
+
+void Cockpit::SetLanguage(Language language)
+{
+    language_ = language;
+    SettingsButtonUpdate();
+    if (loadingShown_)
+        WingLoadingUpdate();
+    else
+        ui_.label29 = WordsOf(language_).wingLoadingCaption;
 }
 
 bool Cockpit::ClickButton(int k)
@@ -234,7 +269,7 @@ bool Cockpit::ClickButton(int k)
     case 12: reset(11, 0, 10, "0", par.WingY, 0.0f); break;
     case 13:
         ui_.panelVisible = !ui_.panelVisible;
-        ui_.button13Caption = ui_.panelVisible ? "Скрыть" : "Настройки";
+        SettingsButtonUpdate();
         break;
     default: break;
     }

@@ -13,13 +13,15 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "flight.h"
 #include "state.h"
+#include "texts.h"
 
 namespace airlark {
 
-struct BarSpec {
+struct BarRange {
     int number;            // K of ScrollBarK
     std::int32_t min;
     std::int32_t max;
@@ -34,8 +36,8 @@ inline constexpr int kButtonCount = 13;
 inline constexpr int kCheckBoxCount = 4;
 
 // Bar K at index K - 1.
-extern const std::array<BarSpec, kBarCount> kBars;
-const BarSpec& BarSpecOf(int k);
+extern const std::array<BarRange, kBarCount> kBars;
+const BarRange& BarRangeOf(int k);
 
 // What the window shows; indices are the control numbers (slot 0 unused).
 struct ControlState {
@@ -66,6 +68,11 @@ public:
     // their order, with the wing area and wing loading labels.
     void FormCreate();
 
+    // A new flight, as from a fresh start of the program: every variable
+    // back to zero and then to its start-up value, every control at its
+    // design state. The picture's tables and dots are kept; the listeners too.
+    void Restart();
+
     // User actions. Each returns whether a handler ran.
     bool MoveBar(int k, std::int64_t position);   // clamped to the bar's range
     bool ClickButton(int k);
@@ -79,8 +86,18 @@ public:
     // sticks and menus. value is the bar position or the tick (0/1).
     bool Apply(ControlKind kind, int number, std::int64_t value);
 
+    // Hears every event that comes through Apply, before its handler runs
+    // (a handler may open a dialog whose loop lets further events in).
+    using ApplyListener = std::function<void(ControlKind kind, int number, std::int64_t value)>;
+    void AddApplyListener(ApplyListener listener);
+
     const ControlState& ui() const { return ui_; }
     char decimal() const { return decimal_; }
+
+    // The language of the texts the handlers write (Button13, Label29);
+    // switching rewrites them at once. Russian from the start.
+    void SetLanguage(Language language);
+    Language language() const { return language_; }
     bool followingCamera() const { return ui_.radio2Following; }
     bool staticCamera() const { return ui_.radio1Static; }
 
@@ -99,9 +116,14 @@ private:
     void StabShapeUpdate();
     void WingLoadingUpdate();
 
+    void SettingsButtonUpdate();
+
     Simulation& sim_;
     char decimal_;
+    Language language_ = Language::Russian;
+    bool loadingShown_ = false;  // Label29 holds a figure, no longer its design caption
     ControlState ui_;
+    std::vector<ApplyListener> listeners_;
 };
 
 }  // namespace airlark

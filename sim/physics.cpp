@@ -79,7 +79,6 @@ void RecordFlight(Simulation& s)
     r.WingSpeed = s.step.WingSpeed;
     r.Vy0 = s.body.Vy0;
     r.WingPathAngle = s.step.WingPathAngle;
-    r.Written = true;
 }
 
 }  // namespace

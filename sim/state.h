@@ -142,7 +142,6 @@ struct Readouts {
     // Group C, at the end of the step.
     float WingSpeed = 0, Vy0 = 0, WingPathAngle = 0;
     bool Stalled = false;            // Label9 visible
-    bool Written = false;            // false until the first step
 };
 
 struct Simulation {

@@ -1,8 +1,9 @@
 // airlark-analyse [SCRIPT]
 // Sets the model up from a script of control events (applied in file order,
 // ticks ignored) and prints its stability as one JSON object: the equilibrium,
-// the neutral point and static margin, the dynamic modes. Exit status: 0 done,
-// 1 output failed, 2 bad command line or bad script (nothing on standard output).
+// the neutral point and static margin, the dynamic modes. Exit status: 0 done
+// (also after --help and --version, which print to standard output), 1 output
+// failed, 2 bad command line or bad script (nothing on standard output).
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -25,14 +26,22 @@ namespace {
 using airlark::analysis::Analysis;
 using Json = nlohmann::ordered_json;
 
+void PrintUsage(std::FILE* to)
+{
+    std::fprintf(to,
+                 "usage: airlark-analyse [SCRIPT]\n"
+                 "Prints the equilibrium, the neutral point and static margin and the dynamic\n"
+                 "modes of the model as a script of control events sets it up, as JSON.\n"
+                 "  --help     print this help and exit\n"
+                 "  --version  print the version and exit\n"
+                 "  SCRIPT     a file of events 'TICK CONTROL [VALUE]' applied in order (ticks\n"
+                 "             ignored), or - for standard input; without it the design's setup\n");
+}
+
 int Usage(const std::string& fault)
 {
-    std::fprintf(stderr,
-                 "airlark-analyse: %s\n"
-                 "usage: airlark-analyse [SCRIPT]\n"
-                 "  SCRIPT  a file of events 'TICK CONTROL [VALUE]' applied in order (ticks ignored),\n"
-                 "          or - for standard input; without it the design's setup\n",
-                 fault.c_str());
+    std::fprintf(stderr, "airlark-analyse: %s\n", fault.c_str());
+    PrintUsage(stderr);
     return 2;
 }
 
@@ -100,6 +109,14 @@ int main(int argc, char** argv)
     const char* script = nullptr;
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
+        if (a == "--help") {
+            PrintUsage(stdout);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
+        if (a == "--version") {
+            std::printf("airlark-analyse %s\n", AIRLARK_VERSION);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
         if (a.size() > 1 && a[0] == '-') return Usage("unknown option '" + std::string(a) + "'");
         if (script) return Usage("more than one SCRIPT");
         script = argv[i];

@@ -9,8 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "headless.h"
-#include "trace_rows.h"
+#include "rows.h"
 
 namespace airlark::trace {
 
@@ -37,20 +36,7 @@ bool ReadScriptFile(const char* program, const char* script, std::int64_t ticks,
 
 bool RunTrace(const std::vector<ScriptEvent>& events, std::int64_t ticks, char decimal, const Sink& sink)
 {
-    constexpr std::size_t kFlushAt = 1 << 16;
-    std::string buf;
-    buf.reserve(kFlushAt + 4096);
-    buf += kTraceHeader;
-    bool ok = true;
-    FlyHeadless(events, ticks, decimal, [&](std::int64_t t, const Simulation& sim, const Cockpit&) {
-        AppendTraceRow(buf, t, sim, decimal);
-        if (buf.size() >= kFlushAt) {
-            ok = sink(buf);
-            buf.clear();
-        }
-        return ok;
-    });
-    return ok && (buf.empty() || sink(buf));
+    return WriteRows(RowFormat::Trace, events, ticks, decimal, sink);
 }
 
 }  // namespace airlark::trace

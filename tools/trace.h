@@ -4,10 +4,9 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <string_view>
 #include <vector>
 
+#include "rows.h"
 #include "script.h"
 
 namespace airlark::trace {
@@ -27,7 +26,7 @@ using airlark::ScriptLimits;
 bool ReadScriptFile(const char* program, const char* script, std::int64_t ticks, std::vector<ScriptEvent>& events);
 
 // Receives the output in pieces; returns false when writing failed.
-using Sink = std::function<bool(std::string_view)>;
+using Sink = airlark::TextSink;
 
 // Runs `ticks` ticks from the window's start-up state, applying the events in
 // order, and writes the header and one row per tick. False when the sink failed.

@@ -1,7 +1,9 @@
-// airlark-trace [--ticks N] [--decimal C] SCRIPT
+// airlark-trace [--ticks N] [--decimal C] [--csv] SCRIPT
 // Flies the model headless from a script of control events and prints one
-// tab-separated row per tick. Exit status: 0 done, 1 output failed, 2 bad
-// command line or bad script (then nothing is written to standard output).
+// tab-separated row per tick, or with --csv the flight's CSV rows. Exit
+// status: 0 done (also after --help and --version, which print to standard
+// output), 1 output failed, 2 bad command line or bad script (then nothing is
+// written to standard output).
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -14,15 +16,26 @@ namespace {
 
 constexpr std::int64_t kMaxTicks = 1'000'000'000;  // rows are streamed; this only bounds the run time
 
-int Usage(const std::string& fault)
+void PrintUsage(std::FILE* to)
 {
-    std::fprintf(stderr,
-                 "airlark-trace: %s\n"
-                 "usage: airlark-trace [--ticks N] [--decimal C] SCRIPT\n"
+    std::fprintf(to,
+                 "usage: airlark-trace [--ticks N] [--decimal C] [--csv] SCRIPT\n"
+                 "Flies the model headless from a script of control events and prints one\n"
+                 "tab-separated row per tick.\n"
                  "  --ticks N    ticks to run, 0 .. %lld (default 100)\n"
                  "  --decimal C  decimal separator of the label texts: ',' (default) or '.'\n"
+                 "  --csv        CSV rows instead: time, position, pitch, speeds, angle of attack,\n"
+                 "               throttle, thrust, elevator and stall, with '.' decimals\n"
+                 "  --help       print this help and exit\n"
+                 "  --version    print the version and exit\n"
                  "  SCRIPT       a file of events 'TICK CONTROL [VALUE]', or - for standard input\n",
-                 fault.c_str(), static_cast<long long>(kMaxTicks));
+                 static_cast<long long>(kMaxTicks));
+}
+
+int Usage(const std::string& fault)
+{
+    std::fprintf(stderr, "airlark-trace: %s\n", fault.c_str());
+    PrintUsage(stderr);
     return 2;
 }
 
@@ -45,6 +58,7 @@ int main(int argc, char** argv)
 {
     std::int64_t ticks = 100;
     char decimal = ',';
+    bool csv = false;
     const char* script = nullptr;
 
     for (int i = 1; i < argc; ++i) {
@@ -62,11 +76,21 @@ int main(int argc, char** argv)
             }
             return false;
         };
+        if (a == "--help") {
+            PrintUsage(stdout);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
+        if (a == "--version") {
+            std::printf("airlark-trace %s\n", AIRLARK_VERSION);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
         if (option("--ticks")) {
             if (!ParseTicks(value, ticks)) return Usage("--ticks needs a whole number from 0 to 1000000000");
         } else if (option("--decimal")) {
             if (value != "," && value != ".") return Usage("--decimal needs ',' or '.'");
             decimal = value[0];
+        } else if (a == "--csv") {
+            csv = true;
         } else if (a == "--ticks" || a == "--decimal") {
             return Usage(std::string(a) + " needs a value");
         } else if (a.size() > 1 && a[0] == '-') {
@@ -85,7 +109,8 @@ int main(int argc, char** argv)
     const auto sink = [](std::string_view out) {
         return std::fwrite(out.data(), 1, out.size(), stdout) == out.size();
     };
-    if (!airlark::trace::RunTrace(events, ticks, decimal, sink) || std::fflush(stdout) != 0) {
+    const airlark::RowFormat format = csv ? airlark::RowFormat::Csv : airlark::RowFormat::Trace;
+    if (!airlark::WriteRows(format, events, ticks, decimal, sink) || std::fflush(stdout) != 0) {
         std::fprintf(stderr, "airlark-trace: cannot write the rows: %s\n", std::strerror(errno));
         return 1;
     }

@@ -1,4 +1,5 @@
-// Start-up to the first painted frame, and resident memory over a long run.
+// Start-up to the first painted frame, in Russian (the design's texts) and
+// in English (the translation loaded), and resident memory over a long run.
 //
 // The start-up figure is taken from outside: this program starts itself
 // again as a child on Qt's offscreen platform and times the span from the
@@ -6,6 +7,7 @@
 // (ticked by the real timer). The memory figures come from a child that then
 // drives TimerTick itself, painting after every frame.
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,9 +23,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 
+#include "command_line.h"
 #include "fonts.h"
 #include "form1.h"
 #include "hr_timer.h"
+#include "language.h"
 #include "picture_box.h"
 
 extern char** environ;
@@ -51,10 +55,12 @@ long RssKiB()
 }
 
 // Child: the program's own start-up sequence, reporting on stdout.
-int Child(int argc, char** argv, bool longRun)
+int Child(int argc, char** argv, bool longRun, airlark::Language language)
 {
+    airlark::SetIdentity();
     QApplication app(argc, argv);
     airlark::RegisterFontSubstitutes();
+    airlark::SetLanguage(language);
     TForm1 form;
     form.CreateAboutWindow();
     auto* image1 = form.findChild<airlark::PictureBox*>(QStringLiteral("Image1"));
@@ -86,6 +92,7 @@ int Child(int argc, char** argv, bool longRun)
 
 struct ChildRun {
     double firstFrameMs = -1;
+    double cpuMs = -1;  // the child's user + system time, whole run: steadier on a busy machine
     std::vector<std::string> lines;
 };
 
@@ -119,7 +126,11 @@ ChildRun RunChild(const char* self, const char* mode)
     }
     std::fclose(in);
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) == pid) {
+        const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+        run.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
+    }
     return run;
 }
 
@@ -127,24 +138,37 @@ ChildRun RunChild(const char* self, const char* mode)
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], "--first-frame") == 0) return Child(argc, argv, false);
-    if (argc > 1 && std::strcmp(argv[1], "--frames") == 0) return Child(argc, argv, true);
+    using airlark::Language;
+    if (argc > 1 && std::strcmp(argv[1], "--first-frame") == 0) return Child(argc, argv, false, Language::Russian);
+    if (argc > 1 && std::strcmp(argv[1], "--first-frame-en") == 0) return Child(argc, argv, false, Language::English);
+    if (argc > 1 && std::strcmp(argv[1], "--frames") == 0) return Child(argc, argv, true, Language::Russian);
 
     const char* self = "/proc/self/exe";
     char path[4096];
     const ssize_t n = readlink(self, path, sizeof path - 1);
     if (n > 0) path[n] = '\0';
 
-    std::vector<double> starts;
-    for (int i = 0; i < kStartRuns; ++i) {
-        const ChildRun run = RunChild(n > 0 ? path : argv[0], "--first-frame");
-        if (run.firstFrameMs >= 0) starts.push_back(run.firstFrameMs);
-    }
-    std::sort(starts.begin(), starts.end());
-    std::printf("%-44s %10s\n", "figure (offscreen platform)", "value");
-    if (!starts.empty()) {
-        std::printf("%-44s %7.1f ms\n", "process start to first painted frame, median", starts[starts.size() / 2]);
-        std::printf("%-44s %7.1f ms\n", "process start to first painted frame, worst", starts.back());
+    std::printf("%-52s %10s\n", "figure (offscreen platform)", "value");
+    bool allStarted = true;
+    const std::pair<const char*, const char*> languages[] = {{"--first-frame", "Russian"},
+                                                             {"--first-frame-en", "English"}};
+    for (const auto& [mode, name] : languages) {
+        std::vector<double> starts, cpu;
+        for (int i = 0; i < kStartRuns; ++i) {
+            const ChildRun run = RunChild(n > 0 ? path : argv[0], mode);
+            if (run.firstFrameMs >= 0) starts.push_back(run.firstFrameMs);
+            if (run.cpuMs >= 0) cpu.push_back(run.cpuMs);
+        }
+        allStarted = allStarted && starts.size() == std::size_t(kStartRuns);
+        if (starts.empty()) continue;
+        std::sort(starts.begin(), starts.end());
+        const std::string median = std::string("process start to first painted frame, ") + name + ", median";
+        const std::string worst = std::string("process start to first painted frame, ") + name + ", worst";
+        std::printf("%-52s %7.1f ms\n", median.c_str(), starts[starts.size() / 2]);
+        std::printf("%-52s %7.1f ms\n", worst.c_str(), starts.back());
+        std::sort(cpu.begin(), cpu.end());
+        const std::string used = std::string("CPU time of that start (whole child), ") + name + ", median";
+        if (!cpu.empty()) std::printf("%-52s %7.1f ms\n", used.c_str(), cpu[cpu.size() / 2]);
     }
 
     const ChildRun run = RunChild(n > 0 ? path : argv[0], "--frames");
@@ -154,10 +178,10 @@ int main(int argc, char** argv)
         double us = 0;
         if (std::sscanf(line.c_str(), "rss %d %ld", &frames, &kib) == 2) {
             const std::string what = "resident memory after " + std::to_string(frames) + " frames";
-            std::printf("%-44s %7.1f MB\n", what.c_str(), double(kib) / 1024.0);
+            std::printf("%-52s %7.1f MB\n", what.c_str(), double(kib) / 1024.0);
         }
         else if (std::sscanf(line.c_str(), "frame %lf", &us) == 1)
-            std::printf("%-44s %7.1f us\n", "frame with its paint, mean", us);
+            std::printf("%-52s %7.1f us\n", "frame with its paint, mean", us);
     }
-    return starts.size() == std::size_t(kStartRuns) ? 0 : 1;
+    return allStarted ? 0 : 1;
 }

@@ -48,7 +48,6 @@ TEST_F(AboutDialogTest, IsAHiddenFixedDialogWithCloseOnly) {
 }
 
 TEST_F(AboutDialogTest, LabelsStandWhereDesignedInTheirFonts) {
-  QFont::insertSubstitution(QStringLiteral("Calibri"), QStringLiteral("Carlito"));
   struct Case {
     const char* name;
     QString text;
@@ -71,9 +70,8 @@ TEST_F(AboutDialogTest, LabelsStandWhereDesignedInTheirFonts) {
     EXPECT_EQ(label->font().family(), c.family);
     EXPECT_EQ(label->font().pixelSize(), c.pixelSize);
     EXPECT_EQ(label->font().bold(), c.bold);
-    // Sized to its text: the whole text fits, inside the window, right of the picture.
-    label->setFont(label->font());
-    label->adjustSize();
+    // Sized to its text by the dialog: the whole text fits, inside the window, right of the picture.
+    EXPECT_EQ(label->size(), label->sizeHint());
     const QFontMetrics metrics(label->font());
     EXPECT_GE(label->width(), metrics.horizontalAdvance(c.text));
     EXPECT_GE(label->height(), metrics.height());
@@ -81,7 +79,6 @@ TEST_F(AboutDialogTest, LabelsStandWhereDesignedInTheirFonts) {
     EXPECT_GT(label->x(), dialog_->Image1->geometry().right());
   }
   EXPECT_EQ(dialog_->Label1->palette().color(QPalette::WindowText), QColor(Qt::black));
-  QFont::removeSubstitutions(QStringLiteral("Calibri"));
 }
 
 TEST_F(AboutDialogTest, PictureIsTheSailplaneInGreyBlueSky) {
@@ -168,6 +165,8 @@ int main(int argc, char** argv) {
   // Test discovery runs this at build time too, outside CTest's environment.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // As the program does before it builds a window: the labels measure their text in Carlito.
+  QFont::insertSubstitution(QStringLiteral("Calibri"), QStringLiteral("Carlito"));
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

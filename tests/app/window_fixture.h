@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include "form1.h"
+#include "main_window.h"
 #include "hr_timer.h"
 
 namespace airlark::testing {
@@ -31,17 +32,28 @@ protected:
         form_ = std::make_unique<TForm1>(decimal);
         form_->HRTimer()->SetEnabled(ticking);
         form_->show();
+        root_ = form_.get();
+    }
+
+    // The program's window instead: the menu bar and the tools around the form.
+    void OpenMainWindow(char decimal = ',')
+    {
+        main_ = std::make_unique<MainWindow>(decimal);
+        main_->form().HRTimer()->SetEnabled(false);
+        main_->show();
+        root_ = main_.get();
     }
 
     void SetUp() override { Open(); }
 
-    TForm1& form() { return *form_; }
-    Simulation& sim() { return form_->sim(); }
+    TForm1& form() { return main_ ? main_->form() : *form_; }
+    Simulation& sim() { return form().sim(); }
 
+    // Controls, actions and tools by name.
     template <typename T = QWidget>
     T* Find(const QString& name)
     {
-        T* w = form_->findChild<T*>(name);
+        T* w = root_->findChild<T*>(name);
         EXPECT_NE(w, nullptr) << name.toStdString();
         return w;
     }
@@ -51,6 +63,9 @@ protected:
     QCheckBox* Check(int k) { return Find<QCheckBox>(QStringLiteral("CheckBox%1").arg(k)); }
     QRadioButton* Radio(int k) { return Find<QRadioButton>(QStringLiteral("RadioButton%1").arg(k)); }
     QLabel* Label(int k) { return Find<QLabel>(QStringLiteral("Label%1").arg(k)); }
+
+    // Every caption inside its control and clear of its neighbours.
+    void ExpectCaptionsFit();
 
     // Clicks as a user does: press and release over the control.
     static void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
@@ -65,6 +80,8 @@ protected:
     }
 
     std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> main_;
+    QWidget* root_ = nullptr;
 };
 
 }  // namespace airlark::testing

@@ -13,6 +13,7 @@
 #include "design.h"
 #include "flight.h"
 #include "fonts.h"
+#include "language.h"
 #include "picture_box.h"
 #include "window_fixture.h"
 
@@ -91,16 +92,33 @@ TEST_F(WindowTest, ControlsStartInTheirDesignStates)
     EXPECT_TRUE(Find("Image3")->isHidden());
 }
 
-TEST_F(WindowTest, ScrollBarsFollowTheTableOfBars)
+TEST_F(WindowTest, ScrollBarsHaveTheirDesignRanges)
 {
-    for (const BarSpec& spec : kBars) {
-        const QScrollBar* bar = Bar(spec.number);
-        EXPECT_EQ(bar->minimum(), spec.min) << spec.number;
-        EXPECT_EQ(bar->maximum(), spec.max) << spec.number;
-        EXPECT_EQ(bar->value(), spec.design) << spec.number;
-        EXPECT_EQ(bar->pageStep(), spec.largeChange) << spec.number;
-        EXPECT_EQ(bar->singleStep(), 1) << spec.number;
-        EXPECT_EQ(bar->orientation() == Qt::Vertical, spec.vertical) << spec.number;
+    // Every bar moves by 1 per arrow and by its large change per page.
+    struct Row {
+        int number;
+        int min, max, position, largeChange;
+        bool vertical;
+    };
+    const Row rows[] = {
+        {1, -850, 300, 250, 1, false},    {2, -250, 250, 0, 1, true},      {3, -15, 15, 3, 1, false},
+        {4, -90, 90, 0, 1, false},        {5, -50, 50, 50, 1, true},       {6, -80, 80, 0, 1, true},
+        {7, 50, 700, 350, 30, false},     {8, -150, 150, 0, 1, false},     {9, -1000, 1000, -510, 1, false},
+        {10, -250, 250, -160, 1, true},   {11, -250, 250, 0, 1, true},     {12, 100, 1500, 100, 30, false},
+        {13, 1, 3000, 1260, 10, false},   {14, 1, 3000, 430, 10, false},   {15, 1, 1000, 170, 5, false},
+        {16, 1, 1000, 90, 5, false},      {17, 30, 4000, 700, 10, false},  {18, 1, 15, 11, 1, false},
+        {19, 300, 3000, 1500, 10, false}, {20, 2, 20, 12, 1, false},       {21, 1, 1500, 700, 1, false},
+    };
+    static_assert(std::size(rows) == kBarCount);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.number);
+        const QScrollBar* bar = Bar(r.number);
+        EXPECT_EQ(bar->minimum(), r.min);
+        EXPECT_EQ(bar->maximum(), r.max);
+        EXPECT_EQ(bar->value(), r.position);
+        EXPECT_EQ(bar->pageStep(), r.largeChange);
+        EXPECT_EQ(bar->singleStep(), 1);
+        EXPECT_EQ(bar->orientation() == Qt::Vertical, r.vertical);
     }
 }
 
@@ -123,8 +141,15 @@ TEST_F(WindowTest, LayersStackInTheirOrder)
 
 TEST_F(WindowTest, FocusMovesInTheDesignOrder)
 {
-    QStringList wanted;
-    for (const char* name : design::FocusOrder()) wanted << QString::fromLatin1(name);
+    const QStringList wanted = {
+        "ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar4", "Button1", "Button2",
+        "Edit1", "Edit2", "Edit3", "Edit4", "CheckBox1", "RadioButton1", "RadioButton2",
+        "ScrollBar5", "ScrollBar6", "ScrollBar7", "Button3", "CheckBox2", "Edit5", "Edit6",
+        "CheckBox3", "Button4", "Button5", "Button6", "Button7", "Button8",
+        "ScrollBar9", "ScrollBar10", "ScrollBar11", "ScrollBar8", "Edit7", "Button9",
+        "Edit8", "Button10", "Edit9", "Button11", "Edit10", "Button12", "CheckBox4",
+        "ScrollBar12", "Button13", "Panel1",
+    };
     QStringList seen;
     QWidget* w = Bar(1);
     do {
@@ -355,8 +380,24 @@ TEST(Fonts, DesignFamiliesMapToInstalledFontsWithCyrillic)
 }
 
 // The layout was drawn for narrow bitmap fonts: with the substitutes every
-// caption must still fit its control and stop short of its neighbours.
+// caption must still fit its control and stop short of its neighbours, in
+// every language.
 TEST_F(WindowTest, CaptionsFitTheirPlaces)
+{
+    for (const Language language : {Language::Russian, Language::English}) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        SetLanguage(language);
+        QCoreApplication::processEvents();  // windows hear of the change through posted events
+        ASSERT_EQ(Button(1)->text(), language == Language::English ? QStringLiteral("Start") : QStringLiteral("Пуск"));
+        ExpectCaptionsFit();
+    }
+    SetLanguage(Language::Russian);
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+void WindowTest::ExpectCaptionsFit()
 {
     for (const design::LabelDesign& d : design::Labels()) {
         if (d.kind != design::LabelKind::Caption) continue;
@@ -383,7 +424,16 @@ TEST_F(WindowTest, CaptionsFitTheirPlaces)
         const QPushButton* b = Button(k);
         EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 6, b->width()) << k;
     }
+    // Every tab ends left of the button lying over the panel's corner, and
+    // the other caption of Button13 fits too.
+    Click(Button(13));
+    const auto* pages = Find<QTabWidget>("PageControl1");
+    for (int i = 0; i < pages->count(); ++i) {
+        const QRect tab = pages->tabBar()->tabRect(i).translated(pages->tabBar()->mapTo(&form(), QPoint()));
+        EXPECT_LT(tab.right(), Button(13)->geometry().left()) << i;
+    }
+    EXPECT_LE(Button(13)->fontMetrics().horizontalAdvance(Button(13)->text()) + 6, Button(13)->width());
+    Click(Button(13));
 }
 
-}  // namespace
 }  // namespace airlark::testing

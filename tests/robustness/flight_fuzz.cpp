@@ -80,7 +80,7 @@ std::string ControlName(const FlightEvent& e)
 // now and then far outside it (the bar clamps).
 std::int64_t BarPosition(Random& rnd, int k)
 {
-    const BarSpec& b = BarSpecOf(k);
+    const BarRange& b = BarRangeOf(k);
     const std::int64_t r = rnd.Below(100);
     if (r < 22) return b.min;
     if (r < 44) return b.max;
@@ -337,7 +337,6 @@ struct Flight {
         // Profile drag 0.05 .. 1.25 plus the induced drag of |Cy| <= 1.6.
         const double cxMax = 50.0 * (1.25 + 1.6 * 1.6 / kPi / double(sim.par.WingAR)) + 1;
         c.Expect(q.CxMark >= 2 && double(q.CxMark) <= cxMax, "CxMark outside its range");
-        c.Expect(r.Written, "readouts not written");
         cov.stalled += r.Stalled;
         cov.fullGauge += r.GaugeHeight == 130;
 

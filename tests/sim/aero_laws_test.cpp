@@ -130,7 +130,7 @@ TEST(CoefficientLaws, PathAngle)
 
 TEST(CoefficientLaws, WingDragAddsInducedDrag)
 {
-    // Profile drag alone when there is no lift; the induced term grows as the aspect ratio shrinks.
+    // Profile drag alone when there is no lift; the induced term grows as WingAR shrinks.
     EXPECT_FLOAT_EQ(WingCx(0.0f, 0.0f, kWingAR), 0.05f);
     EXPECT_GT(WingCx(0.1f, 0.9f, 1.0f), WingCx(0.1f, 0.9f, kWingAR));
     EXPECT_NEAR(WingCx(0.0f, 1.0f, 1.0f), 0.05 + 1 / kPi, 1e-6);

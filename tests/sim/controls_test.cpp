@@ -25,7 +25,7 @@ protected:
 
 TEST_F(CockpitTest, DesignStateAgreesWithStartUp)
 {
-    for (const BarSpec& b : kBars) EXPECT_EQ(ui.bar[std::size_t(b.number)], b.design) << b.number;
+    for (const BarRange& b : kBars) EXPECT_EQ(ui.bar[std::size_t(b.number)], b.design) << b.number;
     EXPECT_EQ(ui.edit[6], "0,0");
     EXPECT_EQ(ui.edit[9], "160");
     EXPECT_EQ(ui.edit[18], "6,0");
@@ -264,6 +264,26 @@ TEST_F(CockpitTest, StartTrimmedEntersTheSteadyFlightItIsGiven)
     EXPECT_TRUE(sim.run.Started);
     EXPECT_EQ(sim.body.Vx0, 0.0f);
     EXPECT_EQ(sim.body.Pitch0, 0.0f);
+}
+
+// A switch of language rewrites the texts at once, in the state they are
+// in; the figures and the decimal separator stay.
+TEST(CockpitLanguage, TextsFollowTheLanguage)
+{
+    Simulation sim;
+    Cockpit cockpit(sim, ',');
+    cockpit.SetLanguage(Language::English);
+    EXPECT_EQ(cockpit.ui().label29, "Loading, g/dm");  // before start-up: the design caption
+    EXPECT_EQ(cockpit.ui().button13Caption, "Settings");
+    cockpit.FormCreate();
+    EXPECT_EQ(cockpit.ui().label29, "Loading 32,7 g/dm");
+    cockpit.ClickButton(13);
+    EXPECT_EQ(cockpit.ui().button13Caption, "Hide");
+    cockpit.MoveBar(17, 30);
+    EXPECT_EQ(cockpit.ui().label29, "Loading 1,4 g/dm");
+    cockpit.SetLanguage(Language::Russian);
+    EXPECT_EQ(cockpit.ui().label29, "Нагрузка 1,4 г/дм");
+    EXPECT_EQ(cockpit.ui().button13Caption, "Скрыть");
 }
 
 TEST_F(CockpitTest, CheckBoxes)

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -166,6 +167,27 @@ TEST_F(StepTest, ThrustMoment)
     EXPECT_FLOAT_EQ(q.Mz, float(double(q.Thrust) * 0.25 * std::sin(5 * kPi / 180)));
 }
 
+TEST_F(StepTest, GaugeRoundsItsTiesToEven)
+{
+    // 130 px x Thrust / MaxThrust lands exactly on a half: a quarter of 7 N
+    // is 1.75 N, 32.5 px; three quarters is 5.25 N, 97.5 px.
+    struct Row {
+        float throttle;  // %, reached and held by the lever
+        std::int32_t height;
+    };
+    const Row rows[] = {{25, 32}, {75, 98}, {50, 65}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.throttle);
+        SetStartupValues(sim);
+        sim.step.Throttle = r.throttle;
+        sim.in.ThrottleLever = std::int32_t(50 - r.throttle);
+        CalcPhysics(sim);  // at rest before Start: the gauge shows the static thrust
+        EXPECT_EQ(sim.readout.Thrust, 7 * r.throttle / 100);  // exact
+        EXPECT_EQ(sim.readout.GaugeHeight, r.height);
+        EXPECT_EQ(sim.readout.GaugeTop, 138 - r.height);
+    }
+}
+
 TEST_F(StepTest, ThrustFollowsTheStartOfStepAttitude)
 {
     // Fly, Stop, and Start again before the next tick: Pitch1 still holds the
@@ -177,6 +199,152 @@ TEST_F(StepTest, ThrustFollowsTheStartOfStepAttitude)
     CalcPhysics(sim);
     EXPECT_EQ(q.Fx, q.Thrust);  // level: all thrust forward, no airflow at rest
     EXPECT_GT(q.Fx, 0.0f);
+}
+
+// The forces and the pitching moment of one step, worked out here from first
+// principles rather than read from the step: a surface point moves with the
+// CG plus the pitch rotation about the CG; its force has the magnitude
+// 1/2 rho S V^2 C, lift along the point's velocity turned by +90 degrees and
+// drag against it; each force turns the model by arm x * Fy - arm y * Fx.
+struct Vec {
+    double x, y;
+};
+
+Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y}; }
+
+// Positive turns the nose up.
+double Turn(Vec arm, Vec force) { return arm.x * force.y - arm.y * force.x; }
+
+struct KnownState {
+    const char* what;
+    double vx, vy, omega, pitch;  // m/s, rad/s, rad
+    Vec wing, stab;               // m from the CG in world axes, as the last step left them
+    Vec prop;                     // m, body frame
+    double thrustAngle;           // rad
+    double elevator;              // rad
+    double throttle;              // %, already reached by the lag
+    bool wingOn, stabOn;          // a surface without area feels no air
+    int turns;                    // the moment's sign: +1 nose up, -1 nose down, 0 not judged
+};
+
+struct AirForces {
+    Vec lift, drag;  // N
+};
+
+constexpr double kRho = 1.2;                 // kg/m^3
+constexpr double kWingArea = 1.26 * 0.17;    // m^2, span x chord
+constexpr double kStabArea = 0.43 * 0.09;    // m^2
+constexpr double kMass = 0.7;                // kg
+constexpr double kG = 9.8;                   // m/s^2
+
+AirForces Air(const KnownState& k, Vec arm, double area, double setting, Surface surface)
+{
+    const Vec v = {k.vx - k.omega * arm.y, k.vy + k.omega * arm.x};  // CG velocity + omega x arm
+    const double speed = std::hypot(v.x, v.y);
+    // The laws repeat every pi, so any fold of the angle of attack will do.
+    const float alpha = float(std::remainder(k.pitch + setting - std::atan2(v.y, v.x), kPi));
+    double cy = 0, cx = 0;
+    if (surface == Surface::Wing) {
+        cy = WingCy(alpha, 0.42f).Cy;
+        cx = WingCx(alpha, float(cy), float(1.26 / 0.17));
+    } else {
+        cy = StabCy(alpha, 0.35f).Cy;
+        cx = StabCx(alpha);
+    }
+    const double q = kRho * speed * speed / 2 * area;  // N per unit coefficient
+    const Vec along = {v.x / speed, v.y / speed};
+    return {{-along.y * q * cy, along.x * q * cy}, {-along.x * q * cx, -along.y * q * cx}};
+}
+
+// The thrust law written out: 7 N static at full throttle, falling linearly
+// to zero at the pitch speed (1500 rpm/V x 11 V x 0.15 m per revolution).
+double ThrustAt(const KnownState& k)
+{
+    if (k.throttle == 0) return 0;
+    const double share = k.throttle / 100;
+    const double pitchSpeed = 1500.0 / 60 * 11 * 0.15 * share;
+    const double axial = k.vx * std::cos(k.pitch + k.thrustAngle) + k.vy * std::sin(k.pitch + k.thrustAngle);
+    return 7 * share * std::clamp(1 - axial / pitchSpeed, 0.0, 1.0);
+}
+
+TEST_F(StepTest, ForcesAndMomentAtKnownStates)
+{
+    const KnownState rows[] = {
+        {"fast and sinking slowly, default airframe", 12, -0.5, 0, 0.02, {0, 0}, {-0.51, 0.16}, {0.25, 0}, 0, 0, 60,
+         true, true, 0},
+        {"climbing and pitching up, every arm off the CG", 10, 3, 0.8, 0.35, {0.04, -0.03}, {-0.55, 0.12},
+         {0.25, -0.04}, 0.05, -0.03, 100, true, true, 0},
+        {"diving and pitching down", 8, -12, -1.5, -0.9, {-0.02, 0.05}, {-0.45, 0.3}, {0.2, 0.03}, -0.08, 0.06,
+         60, true, true, 0},
+        {"sinking steeply, the wing stalled", 4, -4, 0, 0.2, {0.03, 0.02}, {-0.5, 0.2}, {0.25, 0}, 0, 0, 50, true,
+         true, 0},
+        {"flying tail first", -3, -2, 0.5, 0.3, {0.03, 0.02}, {-0.5, 0.2}, {0.25, 0.02}, 0, 0.1, 100,
+         true, true, 0},
+        {"wing ahead of the CG lifting", 12, 0, 0, 0, {0.1, 0}, {-0.51, 0.16}, {0.25, 0}, 0, 0, 0, true, false, +1},
+        {"stabiliser behind the CG lifting", 12, 0, 0, 0, {0, 0}, {-0.5, 0}, {0.25, 0}, 0, 0.05, 0, false, true,
+         -1},
+        {"stabiliser high above the CG, drag alone", 12, 0, 0, 0, {0, 0}, {0, 0.3}, {0.25, 0}, 0, 0, 0, false,
+         true, +1},
+        {"stabiliser falling flat behind the CG, drag alone", 0, -6, 0, 0, {0, 0}, {-0.5, 0}, {0.25, 0}, 0, 0, 0,
+         false, true, -1},
+        {"thrust line below the CG", 0, 0, 0, 0, {0, 0}, {0, 0}, {0.25, -0.05}, 0, 0, 100, false, false, +1},
+        {"thrust line tilted up ahead of the CG", 0, 0, 0, 0, {0, 0}, {0, 0}, {0.25, 0}, 0.1, 0, 100, false,
+         false, +1},
+    };
+    for (const KnownState& k : rows) {
+        SCOPED_TRACE(k.what);
+        SetStartupValues(sim);
+        StartRun(sim);
+        BodyState& body = sim.body;
+        body.Vx0 = float(k.vx);
+        body.Vy0 = float(k.vy);
+        body.Omega0 = float(k.omega);
+        body.Pitch0 = body.Pitch1 = float(k.pitch);  // the attitude the last tick committed
+        sim.step.WingWX = float(k.wing.x);
+        sim.step.WingWY = float(k.wing.y);
+        sim.step.StabWX = float(k.stab.x);
+        sim.step.StabWY = float(k.stab.y);
+        Parameters& p = sim.par;
+        p.PropX = float(k.prop.x);
+        p.PropY = float(k.prop.y);
+        p.ThrustAngle = float(k.thrustAngle);
+        p.ElevatorAngle = float(k.elevator);
+        if (!k.wingOn) p.WingArea = 0;
+        if (!k.stabOn) p.StabArea = 0;
+        sim.step.Throttle = float(k.throttle);
+        sim.in.ThrottleLever = std::int32_t(50 - k.throttle);
+        CalcPhysics(sim);
+
+        const AirForces wing = k.wingOn ? Air(k, k.wing, kWingArea, 3 * kPi / 180, Surface::Wing) : AirForces{};
+        const AirForces stab = k.stabOn ? Air(k, k.stab, kStabArea, k.elevator, Surface::Stabiliser) : AirForces{};
+        const double thrust = ThrustAt(k);
+        const double line = k.pitch + k.thrustAngle;  // world direction of the thrust
+        const Vec push = {thrust * std::cos(line), thrust * std::sin(line)};
+        // The propeller point is not rotated: its moment is taken in the body frame.
+        const Vec pushOnBody = {thrust * std::cos(k.thrustAngle), thrust * std::sin(k.thrustAngle)};
+        const Vec force = push + wing.lift + wing.drag + stab.lift + stab.drag + Vec{0, -kMass * kG};
+        const double moment = Turn(k.prop, pushOnBody) + Turn(k.wing, wing.lift + wing.drag)
+                              + Turn(k.stab, stab.lift + stab.drag);
+
+        struct Check {
+            const char* name;
+            float got;
+            double want;
+        };
+        const Check checks[] = {
+            {"WingLiftX", q.WingLiftX, wing.lift.x}, {"WingLiftY", q.WingLiftY, wing.lift.y},
+            {"WingDragX", q.WingDragX, wing.drag.x}, {"WingDragY", q.WingDragY, wing.drag.y},
+            {"StabLiftX", q.StabLiftX, stab.lift.x}, {"StabLiftY", q.StabLiftY, stab.lift.y},
+            {"StabDragX", q.StabDragX, stab.drag.x}, {"StabDragY", q.StabDragY, stab.drag.y},
+            {"Thrust", q.Thrust, thrust},            {"Fx", q.Fx, force.x},
+            {"Fy", q.Fy, force.y},                   {"Mz", q.Mz, moment},
+        };
+        for (const Check& c : checks) EXPECT_NEAR(c.got, c.want, 2e-5 + 2e-5 * std::fabs(c.want)) << c.name;
+        if (k.turns != 0) {
+            EXPECT_GT(std::fabs(moment), 1e-3);  // the row does turn the model
+            EXPECT_EQ(q.Mz > 0 ? +1 : -1, k.turns) << q.Mz;
+        }
+    }
 }
 
 TEST_F(StepTest, MovedSurfaceOffsetsLagOneStep)
@@ -254,7 +422,6 @@ TEST_F(StepTest, ReadoutsRecordTheirMoments)
     sim.body.Vy0 = -0.05f;
     CalcPhysics(sim);
     const Readouts& r = sim.readout;
-    EXPECT_TRUE(r.Written);
     EXPECT_FLOAT_EQ(r.Thrust, 7.0f);  // before the gate
     EXPECT_EQ(q.Thrust, 0.0f);        // after it
     EXPECT_EQ(r.Vy0, -0.05f);         // the start-of-step climb rate

@@ -191,12 +191,13 @@ TEST(Runner, RestBeforeStartThenFreeFall)
 
 TEST(Runner, ThrottleGaugeAndDecimalPoint)
 {
-    const Flight f = Fly("0 ScrollBar5 -50\n", 2, '.');
+    // 500 g on the scales: 5 N, of which 5 % is 0.05f x 5 = 0.25 N exactly.
+    const Flight f = Fly("0 ScrollBar21 500\n0 ScrollBar5 -50\n", 2, '.');
     ASSERT_FALSE(f.error);
     EXPECT_EQ(f.rows[1][kThrottle], "5");
     EXPECT_EQ(f.rows[1][kThrust], "0");  // gated: not started
-    EXPECT_EQ(f.rows[1][kLabel12], "35.0 г");  // the ungated thrust
-    EXPECT_EQ(f.rows[1][kGauge], "6");  // 130 x 0.35 / 7 = 6.5: the tie to even
+    EXPECT_EQ(f.rows[1][kLabel12], "25.0 г");  // the ungated thrust
+    EXPECT_EQ(f.rows[1][kGauge], "6");  // 130 x 0.25 / 5 = 6.5 exactly: the tie goes to even
     EXPECT_EQ(f.rows[2][kThrottle], "9.75");
     EXPECT_EQ(f.rows[2][kY], "7");
 }
@@ -304,6 +305,21 @@ TEST(Executable, ExitStatusAndMessages)
     EXPECT_EQ(Rows(Execute("-", "").out).size(), 101u);  // 100 ticks by default
 }
 
+// GNU conventions: --help and --version answer on standard output, exit 0,
+// and win over whatever else the line holds.
+TEST(Executable, HelpAndVersion)
+{
+    const Outcome version = Execute("--version", "");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "airlark-trace 1.6.3\n");
+    EXPECT_EQ(version.err, "");
+    const Outcome help = Execute("--ticks 5 --help -", "0 Button1\n");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("usage: airlark-trace", 0), 0u) << help.out;
+    EXPECT_NE(help.out.find("--decimal"), std::string::npos);
+    EXPECT_EQ(help.err, "");
+}
+
 }  // namespace
 }  // namespace airlark::trace
 
@@ -392,6 +408,13 @@ TEST(AnalyseExecutable, ExitStatusAndMessages)
             EXPECT_EQ(run.out, "");
         }
     }
+    const Outcome version = Execute("--version", "", AIRLARK_ANALYSE_EXE);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "airlark-analyse 1.6.3\n");
+    const Outcome help = Execute("- --help", "", AIRLARK_ANALYSE_EXE);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("usage: airlark-analyse", 0), 0u) << help.out;
+    EXPECT_EQ(help.err, "");
 }
 
 }  // namespace

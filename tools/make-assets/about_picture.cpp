@@ -252,11 +252,11 @@ void DrawSailplane(QPainter& p, double w, double h) {
     }
     const double diffuse = std::max(0.0, Dot(normal, sun));
     const Vec half = Unit(sun + toEye);
-    const double specular = f.gloss * std::pow(std::max(0.0, Dot(normal, half)), 40.0);
+    const double shine = f.gloss * std::pow(std::max(0.0, Dot(normal, half)), 40.0);
     const double up = 0.5 + 0.5 * normal.y;  // faces turned up see more sky
     auto channel = [&](double base, double tint) {
       const double light = (0.40 + 0.22 * up) * tint / 0.6 + 0.50 * diffuse;
-      return std::clamp(int(base * light + 255 * specular), 0, 255);
+      return std::clamp(int(base * light + 255 * shine), 0, 255);
     };
     QColor colour(channel(f.colour.red(), skyTint.x), channel(f.colour.green(), skyTint.y),
                   channel(f.colour.blue(), skyTint.z));
@@ -288,7 +288,8 @@ int main(int argc, char** argv) {
     DrawSky(p, big.width(), big.height());
     DrawSailplane(p, big.width(), big.height());
   }
-  const QImage picture = big.scaled(kWidth, kHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  // The big picture has the same proportions, so the height follows the width.
+  const QImage picture = big.scaledToWidth(kWidth, Qt::SmoothTransformation);
   QImageWriter writer(QString::fromLocal8Bit(argv[1]), "jpeg");
   writer.setQuality(90);
   if (!writer.write(picture)) {

@@ -1,0 +1,334 @@
+#include "flight_plots.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "form1.h"
+#include "main_window.h"
+#include "readout_format.h"
+
+namespace airlark {
+
+namespace {
+
+constexpr double kSpan = 60;          // s of simulated time shown
+constexpr double kSpacing = 0.0095;   // s: a sample per 10 ms tick, fewer in slow motion
+constexpr int kRepaintMs = 40;        // at most 25 repaints a second
+
+// Layout of the area, in pixels.
+constexpr int kLeft = 58;      // room for the left axis labels
+constexpr int kRight = 50;     // room for the thrust axis labels
+constexpr int kCaption = 15;   // the caption line above each plot
+constexpr int kGap = 6;        // between plots
+constexpr int kTimeAxis = 18;  // below the last plot
+
+const QColor kLine(20, 60, 160);
+const QColor kSecondLine(200, 70, 20);
+const QColor kGridColour(225, 225, 225);
+const QColor kCursorColour(120, 120, 120);
+
+struct Series {
+    const char* name;
+    const char* unit;
+    PlotValue value;
+    double minSpan;  // the vertical range never shrinks below this
+};
+
+struct Strip {
+    Series first;
+    Series second;  // value kPlotValues: none
+};
+
+constexpr Series kNone{"", "", kPlotValues, 0};
+constexpr Strip kStrips[] = {
+    {{"Высота", "м", kHeight, 1}, kNone},
+    {{"Скорость", "м/с", kAirspeed, 1}, kNone},
+    {{"Скороподъёмность", "м/с", kClimb, 1}, kNone},
+    {{"Угол атаки крыла", "°", kAlpha, 2}, kNone},
+    {{"Тангаж", "°", kPitch, 2}, kNone},
+    {{"Газ", "%", kThrottle, 10}, {"тяга", "Н", kThrust, 1}},
+    {{"Руль высоты", "°", kElevator, 2}, kNone},
+};
+constexpr int kStripCount = int(std::size(kStrips));
+
+float Degrees(float radians)
+{
+    return float(double(radians) * 180.0 / std::numbers::pi);
+}
+
+// The sample at or after time t (the last one if none).
+std::size_t SampleAt(const PlotHistory& h, double t)
+{
+    std::size_t lo = 0, hi = h.size() - 1;
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi) / 2;
+        if (h.time_of(mid) < t) lo = mid + 1;
+        else hi = mid;
+    }
+    return lo;
+}
+
+struct Range {
+    double lo, hi;
+};
+
+Range RangeOf(const PlotHistory& h, std::size_t from, PlotValue v, double minSpan)
+{
+    double lo = h[from][v], hi = lo;
+    for (std::size_t i = from + 1; i < h.size(); ++i) {
+        lo = std::min(lo, double(h[i][v]));
+        hi = std::max(hi, double(h[i][v]));
+    }
+    if (!std::isfinite(lo) || !std::isfinite(hi)) return {-minSpan / 2, minSpan / 2};
+    const double mid = (lo + hi) / 2;
+    const double half = std::max(hi - lo, minSpan) / 2 * 1.08;  // a little air above and below
+    return {mid - half, mid + half};
+}
+
+}  // namespace
+
+PlotSample PlotSampleOf(const Simulation& s)
+{
+    PlotSample p{};
+    p[kHeight] = s.body.Y0;
+    p[kAirspeed] = s.step.WingSpeed;
+    p[kClimb] = s.readout.Vy0;
+    p[kAlpha] = Degrees(s.readout.WingAlpha);
+    p[kPitch] = Degrees(s.body.Pitch0);
+    p[kThrottle] = s.step.Throttle;
+    p[kThrust] = s.step.Thrust;
+    p[kElevator] = Degrees(s.par.ElevatorAngle);
+    return p;
+}
+
+PlotArea::PlotArea(char decimal, QWidget* parent) : QWidget(parent), decimal_(decimal)
+{
+    setObjectName("PlotArea");
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(420, 7 * 48 + kTimeAxis);
+}
+
+void PlotArea::SetHistory(const PlotHistory* history)
+{
+    history_ = history;
+    update();
+}
+
+void PlotArea::SetCursorX(int x)
+{
+    cursorX_ = x;
+    update();
+}
+
+void PlotArea::mouseMoveEvent(QMouseEvent* event)
+{
+    SetCursorX(event->position().toPoint().x());
+}
+
+void PlotArea::leaveEvent(QEvent*)
+{
+    SetCursorX(-1);
+}
+
+void PlotArea::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    Paint(p, size());
+}
+
+void PlotArea::Paint(QPainter& p, QSize size)
+{
+    p.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    const int x0 = kLeft;
+    const int w = std::max(1, size.width() - kLeft - kRight);
+    const int stripHeight = (size.height() - kTimeAxis) / kStripCount;
+    const int plotHeight = std::max(1, stripHeight - kCaption - kGap);
+    const QFontMetrics fm = p.fontMetrics();
+
+    const PlotHistory* h = history_;
+    const bool any = h && h->size() > 0;
+    const double tEnd = any ? h->time_of(h->size() - 1) : 0;
+    const double tStart = tEnd - kSpan;
+    const std::size_t from = any ? SampleAt(*h, tStart) : 0;
+    const double cursorTime = tStart + double(cursorX_ - x0) / w * kSpan;
+    const bool cursor = any && cursorX_ >= x0 && cursorX_ < x0 + w;
+    // No values where the cursor stands before the first sample.
+    const bool values = any && (!cursor || cursorTime >= h->time_of(from));
+    const std::size_t shownAt = !any ? 0 : cursor ? SampleAt(*h, cursorTime) : h->size() - 1;
+
+    const auto columnOf = [&](double t) { return std::clamp(int((t - tStart) / kSpan * w), 0, w - 1); };
+    const auto text = [&](double v) { return QString::fromStdString(FormatReadout(v, decimal_)); };
+
+    for (int s = 0; s < kStripCount; ++s) {
+        const Strip& strip = kStrips[s];
+        const int top = s * stripHeight + kCaption;
+        const QRect plot(x0, top, w, plotHeight);
+        p.setPen(kGridColour);
+        for (int k = 0; k <= 6; ++k) p.drawLine(x0 + w * k / 6, top, x0 + w * k / 6, top + plotHeight);
+        p.drawRect(plot.adjusted(0, 0, -1, -1));
+
+        QString caption;
+        for (const Series* series : {&strip.first, &strip.second}) {
+            if (series->value == kPlotValues) continue;
+            const bool second = series == &strip.second;
+            const QColor colour = second ? kSecondLine : kLine;
+            if (!caption.isEmpty()) caption += QStringLiteral(",   ");
+            caption += QString::fromUtf8(series->name);
+            if (values) caption += QStringLiteral(": ") + text((*h)[shownAt][series->value]);
+            caption += QStringLiteral(" ") + QString::fromUtf8(series->unit);
+            if (!any) continue;
+
+            const Range r = RangeOf(*h, from, series->value, series->minSpan);
+            const auto y = [&](float v) {
+                const double f = std::isfinite(v) ? std::clamp((double(v) - r.lo) / (r.hi - r.lo), 0.0, 1.0) : 0.0;
+                return top + plotHeight - 1 - int(std::lround(f * (plotHeight - 1)));
+            };
+            // The axis labels: this series' range at the left, the second's at the right.
+            p.setPen(colour);
+            const int labelX = second ? x0 + w + 4 : 2;
+            const int labelW = (second ? kRight : kLeft) - 6;
+            const int align = (second ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+            p.drawText(QRect(labelX, top - 2, labelW, fm.height()), align, text(r.hi));
+            p.drawText(QRect(labelX, top + plotHeight - fm.height() + 2, labelW, fm.height()), align, text(r.lo));
+
+            // Column by column: a vertical stroke over the column's values,
+            // joined to the column before.
+            lines_.clear();
+            int column = columnOf(h->time_of(from));
+            int lo = y((*h)[from][series->value]), hi = lo, first = lo, last = lo, previous = -1;
+            const auto flush = [&] {
+                const int x = x0 + column;
+                if (previous >= 0) lines_.emplace_back(x - 1, previous, x, first);
+                lines_.emplace_back(x, lo, x, hi);
+                previous = last;
+            };
+            for (std::size_t i = from + 1; i < h->size(); ++i) {
+                const int c = columnOf(h->time_of(i));
+                const int v = y((*h)[i][series->value]);
+                if (c != column) {
+                    flush();
+                    column = c;
+                    lo = hi = first = v;
+                } else {
+                    lo = std::min(lo, v);
+                    hi = std::max(hi, v);
+                }
+                last = v;
+            }
+            flush();
+            p.drawLines(lines_.data(), int(lines_.size()));
+        }
+        p.setPen(Qt::black);
+        p.drawText(QRect(x0, s * stripHeight, w, kCaption), Qt::AlignLeft | Qt::AlignVCenter, caption);
+    }
+
+    // The time axis: seconds before the newest sample.
+    const int axisTop = kStripCount * stripHeight;
+    p.setPen(Qt::black);
+    for (int k = 0; k <= 6; ++k) {
+        const int x = x0 + w * k / 6;
+        const QString label = k == 6 ? QStringLiteral("0 с") : QString::number(-10 * (6 - k));  // s
+        p.drawText(QRect(x - 30, axisTop, 60, kTimeAxis), Qt::AlignCenter, label);
+    }
+    if (cursor) {
+        p.setPen(kCursorColour);
+        p.drawLine(cursorX_, 0, cursorX_, axisTop);
+        // Its time over the axis labels, on a white ground.
+        const QString label = text((values ? h->time_of(shownAt) : cursorTime) - tEnd) + QStringLiteral(" с");
+        const QRect box(cursorX_ - fm.horizontalAdvance(label) / 2 - 3, axisTop, fm.horizontalAdvance(label) + 6,
+                        kTimeAxis);
+        p.fillRect(box, Qt::white);
+        p.drawText(box, Qt::AlignCenter, label);
+    }
+}
+
+FlightPlots::FlightPlots(MainWindow& window)
+    : QWidget(&window, Qt::Tool)
+    , sim_(window.form().sim())
+    , history_(kSpan, kSpacing)
+    , shown_(kSpan, kSpacing)
+{
+    setObjectName("FlightPlots");
+    setWindowTitle(QStringLiteral("Графики"));
+
+    area_ = new PlotArea(window.form().cockpit().decimal(), this);
+    area_->SetHistory(&history_);
+    freeze_ = new QPushButton(QStringLiteral("Заморозить"), this);
+    freeze_->setObjectName("FreezeButton");
+    freeze_->setCheckable(true);
+    connect(freeze_, &QPushButton::toggled, this, &FlightPlots::SetFrozen);
+    auto* hint = new QLabel(QStringLiteral("Последние 60 с полёта. Наведите мышь, чтобы увидеть значения в любой момент."),
+                            this);
+    hint->setWordWrap(true);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(freeze_);
+    top->addWidget(hint, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(area_, 1);
+    resize(760, 640);
+
+    repaint_ = new QTimer(this);
+    repaint_->setInterval(kRepaintMs);
+    connect(repaint_, &QTimer::timeout, this, [this] {
+        if (!fresh_ || frozen_) return;
+        fresh_ = false;
+        area_->update();
+    });
+
+    action_ = window.viewMenu()->addAction(QStringLiteral("Графики"));
+    action_->setObjectName("actionPlots");
+    action_->setCheckable(true);
+    connect(action_, &QAction::toggled, this, &QWidget::setVisible);
+
+    // Sampled from start-up, shown or not: opening the window shows the last minute.
+    window.form().AddAfterTick([this] { AfterTick(); });
+}
+
+void FlightPlots::AfterTick()
+{
+    time_ += double(sim_.run.Dt);
+    fresh_ |= history_.Offer(time_, PlotSampleOf(sim_));
+}
+
+void FlightPlots::SetFrozen(bool frozen)
+{
+    frozen_ = frozen;
+    if (frozen) shown_ = history_;
+    area_->SetHistory(frozen ? &shown_ : &history_);
+    const QSignalBlocker blocker(freeze_);
+    freeze_->setChecked(frozen);
+    freeze_->setText(frozen ? QStringLiteral("Продолжить") : QStringLiteral("Заморозить"));
+}
+
+void FlightPlots::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    const QSignalBlocker blocker(action_);
+    action_->setChecked(true);
+    repaint_->start();
+}
+
+void FlightPlots::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    const QSignalBlocker blocker(action_);
+    action_->setChecked(false);
+    repaint_->stop();
+}
+
+}  // namespace airlark

@@ -1,0 +1,98 @@
+// "Вид → Графики": time plots of the last 60 s of flight, live. Each tick
+// only adds one sample to a ring (the plots never hold the tick up); the
+// window repaints at most 25 times a second, drawing each plot column by
+// column (the lowest and highest value of the samples a pixel column covers),
+// so a redraw costs the same whatever the number of samples.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include <QPoint>
+#include <QWidget>
+
+#include "recent_past.h"
+#include "state.h"
+
+class QAction;
+class QPushButton;
+class QTimer;
+
+namespace airlark {
+
+class MainWindow;
+
+// What one tick shows: the committed state and the step's figures.
+enum PlotValue : std::size_t {
+    kHeight,    // m, the CG's y
+    kAirspeed,  // m/s, the wing point's
+    kClimb,     // m/s, as "Скороподъёмность" shows it
+    kAlpha,     // deg, the wing's angle of attack
+    kPitch,     // deg
+    kThrottle,  // %, lagged
+    kThrust,    // N
+    kElevator,  // deg
+    kPlotValues
+};
+using PlotSample = std::array<float, kPlotValues>;
+PlotSample PlotSampleOf(const Simulation& s);
+
+using PlotHistory = RecentPast<PlotSample>;
+
+// The plots themselves: a passive painter of a history, with a cursor.
+class PlotArea : public QWidget {
+    Q_OBJECT
+public:
+    explicit PlotArea(char decimal, QWidget* parent = nullptr);
+
+    void SetHistory(const PlotHistory* history);
+    // Paints the whole area into p (the widget's own paint and the bench).
+    void Paint(QPainter& p, QSize size);
+
+    // The cursor at widget x, or none (negative): the values at its time are shown.
+    void SetCursorX(int x);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    const PlotHistory* history_ = nullptr;
+    char decimal_;
+    int cursorX_ = -1;
+    std::vector<QLine> lines_;  // reused for every plot
+};
+
+class FlightPlots : public QWidget {
+    Q_OBJECT
+public:
+    // A tool window of the program's window; it samples every tick from now on.
+    explicit FlightPlots(MainWindow& window);
+
+    const PlotHistory& history() const { return history_; }
+    PlotArea& area() { return *area_; }
+    bool frozen() const { return frozen_; }
+    void SetFrozen(bool frozen);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void AfterTick();
+
+    const Simulation& sim_;
+    double time_ = 0;            // s of simulated time since start-up
+    PlotHistory history_;
+    PlotHistory shown_;          // a copy of the history while frozen
+    PlotArea* area_ = nullptr;
+    QPushButton* freeze_ = nullptr;
+    QTimer* repaint_ = nullptr;
+    QAction* action_ = nullptr;  // "Вид → Графики", ticked while shown
+    bool frozen_ = false;
+    bool fresh_ = false;         // samples added since the last repaint
+};
+
+}  // namespace airlark

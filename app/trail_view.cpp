@@ -1,0 +1,21 @@
+#include "trail_view.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "form1.h"
+#include "main_window.h"
+
+namespace airlark {
+
+TrailView::TrailView(MainWindow& window) : QObject(&window)
+{
+    TForm1& form = window.form();
+    form.AddAfterTick([this, &form] { trail_.Add(form.sim()); });
+    action_ = window.viewMenu()->addAction(QStringLiteral("След"));
+    action_->setObjectName("actionTrail");
+    action_->setCheckable(true);
+    connect(action_, &QAction::toggled, this, [this, &form](bool on) { form.SetTrail(on ? &trail_ : nullptr); });
+}
+
+}  // namespace airlark

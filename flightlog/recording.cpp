@@ -1,0 +1,68 @@
+#include "recording.h"
+
+#include <limits>
+
+namespace airlark {
+
+bool FlightRecording::Add(std::int64_t tick, ControlKind kind, int number, std::int64_t value)
+{
+    const std::optional<ScriptEvent> e = ScriptEventOf(tick, kind, number, value);
+    if (!e || tick < 0 || tick > std::numeric_limits<std::uint32_t>::max()) return false;
+    if (e->value < std::numeric_limits<std::int16_t>::min() || e->value > std::numeric_limits<std::int16_t>::max())
+        return false;
+    events_.push_back({std::uint32_t(tick), std::int16_t(e->value), e->kind, e->number});
+    return true;
+}
+
+ScriptEvent FlightRecording::Unpacked(const Packed& p)
+{
+    return {std::int64_t(p.tick), std::int32_t(p.value), p.kind, p.number};
+}
+
+std::vector<ScriptEvent> FlightRecording::Events() const
+{
+    std::vector<ScriptEvent> out;
+    out.reserve(events_.size());
+    for (const Packed& p : events_) out.push_back(Unpacked(p));
+    return out;
+}
+
+void FlightRecording::AppendScript(std::string& out) const
+{
+    for (const Packed& p : events_) AppendEvent(out, Unpacked(p));
+}
+
+std::string FlightScriptHeader(const FlightHeader& header)
+{
+    const bool live = header.ticks < 0;
+    const std::string ticks = live ? "N" : std::to_string(header.ticks);
+    std::string out = "# " + header.program + " flight, " + (live ? "recorded from " : "saved ") + header.savedAt + "\n";
+    out += "# Each line: TICK CONTROL [VALUE], applied after TICK ticks (10 ms each) from start-up.\n";
+    if (!live) out += "# " + ticks + " ticks flown.\n";
+    out += "# The same rows headless: airlark-trace --ticks " + ticks + " --decimal '" + header.decimal + "' FILE";
+    out += live ? ", N the ticks flown\n" : "\n";
+    if (header.setup) {
+        // For the reader only: the events below are what sets the flight up.
+        out += "# Setup when saved:";
+        for (const BarRange& b : kBars) {
+            if (b.number == 13) out += "\n#  ";  // the settings panel's bars
+            out += ' ' + ControlName(ControlKind::ScrollBar, b.number) + ' '
+                   + std::to_string(header.setup->bar[std::size_t(b.number)]);
+        }
+        out += "\n#   camera: ";
+        out += header.setup->radio1Static ? "RadioButton1 (static)" : "RadioButton2 (following)";
+        out += ", gravity: CheckBox2 ";
+        out += header.setup->checked[2] ? '1' : '0';
+        out += '\n';
+    }
+    return out;
+}
+
+std::string FlightScript(const FlightRecording& recording, const FlightHeader& header)
+{
+    std::string out = FlightScriptHeader(header);
+    recording.AppendScript(out);
+    return out;
+}
+
+}  // namespace airlark

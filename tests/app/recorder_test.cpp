@@ -1,0 +1,273 @@
+// The flight recorder: the window and the runner are one model. A flight
+// flown in the window with every kind of hand, including a replay taken over
+// midway, saves a script from which airlark-trace gives exactly the rows the
+// window wrote as it flew; a killed program's recording replays up to its end;
+// faults leave the flight and the old files as they were.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "flight_recorder.h"
+#include "hr_timer.h"
+#include "main_window.h"
+#include "window_fixture.h"
+
+namespace airlark::testing {
+namespace {
+
+std::string Slurp(const QString& path)
+{
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// airlark-trace's standard output.
+std::string Trace(const QString& script, std::int64_t ticks, const QString& out)
+{
+    const std::string cmd = std::string(AIRLARK_TRACE_EXE) + " --decimal , --ticks " + std::to_string(ticks) + " '"
+                            + script.toStdString() + "' > '" + out.toStdString() + "'";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    return Slurp(out);
+}
+
+class RecorderTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        OpenMainWindow();
+    }
+
+    FlightRecorder& recorder() { return main_->recorder(); }
+    QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+    QAction* Action(const char* name) { return Find<QAction>(QString::fromLatin1(name)); }
+
+    void Ticks(int n)
+    {
+        for (int i = 0; i < n; ++i) form().TimerTick();
+    }
+
+    // Each action at its tick, then the flight on to `end`.
+    struct Step {
+        int tick;
+        std::function<void()> act;
+    };
+    void Fly(const std::vector<Step>& steps, int end)
+    {
+        for (const Step& s : steps) {
+            Ticks(int(s.tick - recorder().TicksRun()));
+            s.act();
+        }
+        Ticks(int(end - recorder().TicksRun()));
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(RecorderTest, WindowAndRunnerFlyTheSameRows)
+{
+    ASSERT_EQ(recorder().TraceTo(Path("window.tsv")), "");
+    Fly({
+            {0, [&] { Bar(5)->setValue(-40); }},  // dragged
+            {0, [&] { Click(Button(1)); }},
+            {40, [&] { QTest::keyClick(Bar(6), Qt::Key_Down); }},  // keys on the focused bar
+            {41, [&] { QTest::keyClick(Bar(6), Qt::Key_Down); }},
+            {60, [&] { Click(Check(4)); }},
+            {60, [&] { Click(Check(3)); }},
+            {90, [&] { Click(Radio(1)); }},  // the static camera wraps the world
+            {150, [&] { Bar(12)->setValue(400); }},
+            {200, [&] { Action("actionStop")->trigger(); }},  // menus
+            {210, [&] { Action("actionStart")->trigger(); }},
+            {230, [&] { Click(Button(13)); }},
+            {231, [&] { Bar(17)->setValue(1200); }},  // the settings panel's mass
+            {232, [&] { Bar(9)->setValue(-300); }},
+            {260, [&] { Click(Button(9)); }},  // a reset
+            {300, [&] { Click(Radio(2)); }},
+            {320, [&] { Click(Check(2)); }},
+        },
+        400);
+    ASSERT_EQ(recorder().SaveTo(Path("first.txt")), "");
+    EXPECT_TRUE(Trace(Path("first.txt"), 400, Path("runner.tsv")) == Slurp(Path("window.tsv"))) << "the rows differ";
+
+    // A replay from start-up, taken over midway: the About button it names
+    // opens no dialog, its bars move by themselves until a hand moves one.
+    const std::string replay = "0 ScrollBar5 -50\n0 Button1\n50 Button3\n100 ScrollBar6 -20\n"
+                               "200 RadioButton1\n300 ScrollBar6 10\n";
+    std::ofstream(Path("replay.txt").toStdString()) << replay;
+    ASSERT_EQ(recorder().ReplayFile(Path("replay.txt")), "");
+    EXPECT_EQ(recorder().TicksRun(), 0);
+    EXPECT_EQ(Bar(5)->value(), 50);  // a new flight from the design state
+    Ticks(150);
+    // Up to here the window flew the replay as the runner flies it.
+    const std::string replayed = Trace(Path("replay.txt"), 150, Path("runner.tsv"));
+    EXPECT_TRUE(Slurp(Path("window.tsv")) == replayed) << "the replay's rows differ";
+    EXPECT_TRUE(recorder().Replaying());
+    EXPECT_EQ(Bar(6)->value(), -20);
+    EXPECT_FALSE(Button(1)->isEnabled());
+    Fly({
+            {150, [&] { QTest::keyClick(Bar(6), Qt::Key_Up); }},  // takes over
+            {151, [&] { EXPECT_FALSE(recorder().Replaying()); }},
+            {250, [&] { EXPECT_TRUE(Radio(2)->isChecked()); }},  // the replay's later events are gone
+            {250, [&] { Bar(5)->setValue(0); }},
+        },
+        320);
+
+    // The real clock for a while: the tick counting does not depend on who ticks.
+    form().HRTimer()->SetEnabled(true);
+    Spin(std::chrono::milliseconds(300));
+    form().HRTimer()->SetEnabled(false);
+    QCoreApplication::processEvents();
+    Ticks(5);
+
+    const std::int64_t ticks = recorder().TicksRun();
+    ASSERT_GT(ticks, 325);
+    ASSERT_EQ(recorder().SaveTo(Path("flight.txt")), "");
+    const std::string window = Slurp(Path("window.tsv"));
+    EXPECT_EQ(std::count(window.begin(), window.end(), '\n'), ticks + 1);
+    EXPECT_TRUE(Trace(Path("flight.txt"), ticks, Path("runner.tsv")) == window) << "the rows differ";
+
+    // The CSV export flies the same flight: a row per tick, ending where the window is.
+    ASSERT_EQ(recorder().ExportCsv(Path("flight.csv")), "");
+    const std::string csv = Slurp(Path("flight.csv"));
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), ticks + 1);
+    std::istringstream last(csv.substr(csv.rfind('\n', csv.size() - 2) + 1));
+    std::string time, x, y;
+    std::getline(last, time, ',');
+    std::getline(last, x, ',');
+    std::getline(last, y, ',');
+    EXPECT_EQ(std::stof(x), form().sim().body.X0);
+    EXPECT_EQ(std::stof(y), form().sim().body.Y0);
+}
+
+TEST_F(RecorderTest, FaultsChangeNothing)
+{
+    Click(Button(1));
+    Ticks(30);
+    Bar(6)->setValue(-10);
+    Ticks(30);
+    const std::size_t events = recorder().recording().size();
+    const float y = form().sim().body.Y0;
+
+    // Malformed or unreadable scripts: a message naming the line; the flight flies on untouched.
+    struct Bad {
+        const char* name;
+        std::string text;
+        const char* message;  // a part of it
+    };
+    const Bad bad[] = {
+        {"bad-value.txt", "# a flight\n0 Button1\n5 ScrollBar5 x\n", "строка 3"},
+        {"bad-order.txt", "9 Button1\n3 Button2\n", "строка 2"},
+        {"bad-control.txt", "0 Button99\n", "строка 1"},
+    };
+    for (const Bad& b : bad) {
+        std::ofstream(Path(b.name).toStdString()) << b.text;
+        const QString error = recorder().ReplayFile(Path(b.name));
+        EXPECT_TRUE(error.contains(QString::fromUtf8(b.message))) << error.toStdString();
+        EXPECT_TRUE(error.contains(QStringLiteral("не изменён"))) << error.toStdString();
+    }
+    EXPECT_NE(recorder().ReplayFile(Path("missing.txt")), "");
+    EXPECT_FALSE(recorder().Replaying());
+    EXPECT_EQ(recorder().TicksRun(), 60);
+    EXPECT_EQ(recorder().recording().size(), events);
+    EXPECT_EQ(form().sim().body.Y0, y);
+    EXPECT_EQ(Bar(6)->value(), -10);
+
+    // Saving or exporting into a folder nobody may write: a message, the old file intact.
+    const QString folder = Path("locked");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString old = folder + "/flight.txt";
+    std::ofstream(old.toStdString()) << "0 Button1\n";
+    ::chmod(folder.toLocal8Bit().constData(), 0555);
+    const bool privileged = ::access(folder.toLocal8Bit().constData(), W_OK) == 0;
+    const auto immutable = [&](char sign) {
+        const std::string cmd = std::string("chattr ") + sign + "i '" + folder.toStdString() + "' 2>/dev/null";
+        if (std::system(cmd.c_str()) != 0) return;  // no such attribute here
+    };
+    if (privileged) immutable('+');  // root writes anywhere, but not into an immutable folder
+    const std::string probe = folder.toStdString() + "/probe";
+    const bool locked = !std::ofstream(probe).is_open();
+    if (locked) {
+        const QString saved = recorder().SaveTo(old);
+        EXPECT_TRUE(saved.contains(QStringLiteral("Не удалось сохранить"))) << saved.toStdString();
+        const QString exported = recorder().ExportCsv(folder + "/flight.csv");
+        EXPECT_TRUE(exported.contains(QStringLiteral("Не удалось записать CSV"))) << exported.toStdString();
+        EXPECT_EQ(Slurp(old), "0 Button1\n");
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"flight.txt"});
+    }
+    if (privileged) immutable('-');
+    ::chmod(folder.toLocal8Bit().constData(), 0755);
+    // A folder that is a file fails for everyone.
+    EXPECT_NE(recorder().SaveTo(old + "/flight.txt"), "");
+    EXPECT_EQ(recorder().recording().size(), events);
+    if (!locked) GTEST_SKIP() << "could not make a folder read-only here; the rest passed";
+}
+
+// The program killed mid-flight: its recording, flown by the runner, gives
+// every row the program wrote before it died.
+TEST(KilledRecording, ReplaysToItsLastEvent)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string d = dir.path().toStdString();
+    std::ofstream(d + "/script.txt") << "0 ScrollBar5 -50\n0 Button1\n100 ScrollBar6 -12\n150 RadioButton1\n"
+                                        "200 ScrollBar6 6\n250 CheckBox2 0\n300 ScrollBar6 -30\n100000 Button2\n";
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        ::execl(AIRLARK_EXE, AIRLARK_EXE, "--replay", (d + "/script.txt").c_str(), "--record",
+                (d + "/record.txt").c_str(), "--trace-out", (d + "/rows.tsv").c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    // Until the replay's last early event has run, then a little beyond.
+    const auto rows = [&] {
+        const std::string text = Slurp(dir.filePath("rows.tsv"));
+        return std::count(text.begin(), text.end(), '\n');
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (rows() < 340 && clock.elapsed() < 60'000) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the program ended by itself";
+
+    // Complete rows only: the kill may fall in the middle of one.
+    std::string flown = Slurp(dir.filePath("rows.tsv"));
+    flown.erase(flown.rfind('\n') + 1);
+    const std::int64_t ticks = std::count(flown.begin(), flown.end(), '\n') - 1;
+    ASSERT_GE(ticks, 300);
+    const std::string record = Slurp(dir.filePath("record.txt"));
+    EXPECT_NE(record.find("\n300 ScrollBar6 -30\n"), std::string::npos);
+    EXPECT_EQ(record.find("Button2"), std::string::npos);
+    // The window's decimal separator is the machine's: take the header's word for it.
+    const std::size_t at = record.find("--decimal '") + 11;
+    const std::string cmd = std::string(AIRLARK_TRACE_EXE) + " --decimal " + record.substr(at, 1) + " --ticks "
+                            + std::to_string(ticks) + " " + d + "/record.txt > " + d + "/runner.tsv";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_TRUE(Slurp(dir.filePath("runner.tsv")) == flown) << "the rows differ";
+}
+
+}  // namespace
+}  // namespace airlark::testing

@@ -1,0 +1,122 @@
+// The CSV export: its header and units, one row per tick whatever the
+// locale's decimal separator, and the very values of the runner's rows.
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "rows.h"
+
+namespace airlark {
+namespace {
+
+std::vector<std::vector<std::string>> Split(const std::string& text, char cell, const std::string& lineEnd)
+{
+    std::vector<std::vector<std::string>> rows;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = text.find(lineEnd, at);
+        if (end == std::string::npos) break;
+        std::vector<std::string> fields;
+        std::istringstream cells(text.substr(at, end - at));
+        for (std::string f; std::getline(cells, f, cell);) fields.push_back(f);
+        rows.push_back(fields);
+        at = end + lineEnd.size();
+    }
+    EXPECT_EQ(at, text.size()) << "a row without its line end";
+    return rows;
+}
+
+std::string Written(RowFormat format, const std::vector<ScriptEvent>& events, std::int64_t ticks)
+{
+    std::string out;
+    EXPECT_TRUE(WriteRows(format, events, ticks, ',', [&](std::string_view s) {
+        out += s;
+        return true;
+    }));
+    return out;
+}
+
+// A Russian C locale, whose printf writes a decimal comma; when the system
+// has none, one is made once into a temporary folder (under a name of its
+// own: the C library remembers names it did not find).
+bool RussianNumbers()
+{
+    if (std::setlocale(LC_ALL, "ru_RU.UTF-8")) return true;
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "airlark-csv-locale";
+    const char* name = "airlark_RU";
+    ::setenv("LOCPATH", dir.c_str(), 1);
+    if (!std::filesystem::exists(dir / name)) {
+        std::error_code ignored;
+        std::filesystem::create_directories(dir, ignored);
+        const std::string cmd = "localedef -i ru_RU -f UTF-8 " + (dir / name).string() + " >/dev/null 2>&1";
+        if (std::system(cmd.c_str()) == -1) return false;
+    }
+    return std::setlocale(LC_ALL, name) != nullptr;
+}
+
+TEST(Csv, HeaderUnitsRowsAndTheRunnersValuesInARussianLocale)
+{
+    if (!RussianNumbers()) GTEST_SKIP() << "no Russian locale and no localedef to make one";
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.1f", 0.5);
+    ASSERT_STREQ(probe, "0,5");
+
+    // Full throttle, a climb, the elevator, a stall, slow motion for a while.
+    const std::vector<ScriptEvent> events = {
+        {0, -50, ControlKind::ScrollBar, 5}, {0, 0, ControlKind::Button, 1}, {300, -40, ControlKind::ScrollBar, 6},
+        {900, 700, ControlKind::ScrollBar, 12}, {1200, 100, ControlKind::ScrollBar, 12},
+    };
+    const std::int64_t ticks = 2000;
+    const std::string csv = Written(RowFormat::Csv, events, ticks);
+    std::setlocale(LC_ALL, "C");
+
+    const auto rows = Split(csv, ',', "\r\n");
+    ASSERT_EQ(rows.size(), std::size_t(ticks) + 1);
+    const std::vector<std::string> header = {
+        "time (s)", "x (m)", "y (m)", "pitch (deg)", "vx (m/s)", "vy (m/s)", "airspeed (m/s)",
+        "climb rate (m/s)", "wing angle of attack (deg)", "throttle (%)", "thrust (N)", "elevator (deg)",
+        "stall (0/1)"};
+    EXPECT_EQ(rows[0], header);
+
+    const auto trace = Split(Written(RowFormat::Trace, events, ticks), '\t', "\n");
+    ASSERT_EQ(trace.size(), rows.size());
+    const auto number = [](const std::string& s) {
+        EXPECT_EQ(s.find_first_not_of("0123456789.-e+"), std::string::npos) << s;
+        return std::strtod(s.c_str(), nullptr);
+    };
+    int stalled = 0;
+    double time = 0;
+    for (std::size_t t = 1; t < rows.size(); ++t) {
+        SCOPED_TRACE(t);
+        const auto& c = rows[t];
+        const auto& r = trace[t];
+        ASSERT_EQ(c.size(), header.size());
+        for (const std::string& cell : c) number(cell);
+        // Time runs by each tick's step: 10 ms, and 1/700 s in slow motion.
+        time += (t > 900 && t <= 1200) ? 1.0 / 700 : 0.01;
+        EXPECT_NEAR(number(c[0]), time, 2e-6);
+        // x, y, vx, vy, airspeed, throttle, thrust: the same floats as the runner's.
+        const std::pair<int, int> same[] = {{1, 1}, {2, 2}, {4, 4}, {5, 5}, {6, 9}, {9, 7}, {10, 8}};
+        for (const auto& [csvColumn, traceColumn] : same)
+            EXPECT_EQ(float(number(c[std::size_t(csvColumn)])), float(number(r[std::size_t(traceColumn)])))
+                << header[std::size_t(csvColumn)];
+        EXPECT_NEAR(number(c[3]), number(r[3]) * 180 / 3.14159265358979, 1e-4);   // pitch
+        EXPECT_NEAR(number(c[8]), number(r[11]) * 180 / 3.14159265358979, 1e-4);  // wing angle of attack
+        if (t > 1) {
+            EXPECT_EQ(float(number(c[7])), float(number(rows[t - 1][5])));  // climb rate at the step's start
+        }
+        EXPECT_NEAR(number(c[11]), t > 300 ? 20.0 : 0.0, 1e-5);                    // elevator
+        EXPECT_EQ(c[12], r[14]);
+        stalled += c[12] == "1";
+    }
+    EXPECT_GT(stalled, 0);
+}
+
+}  // namespace
+}  // namespace airlark

@@ -1,0 +1,130 @@
+// A flight recorded from the Cockpit's door flies again, tick for tick, from
+// its saved script; what the recording keeps is what the controls took.
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "headless.h"
+#include "recording.h"
+#include "rows.h"
+
+namespace airlark {
+namespace {
+
+std::string Rows(const std::vector<ScriptEvent>& events, std::int64_t ticks)
+{
+    std::string out;
+    EXPECT_TRUE(WriteRows(RowFormat::Trace, events, ticks, ',', [&](std::string_view s) {
+        out += s;
+        return true;
+    }));
+    return out;
+}
+
+// Random hands on every kind of control, some out of range, some on
+// controls that do not exist, between the ticks of a flight.
+TEST(Recording, SavedFlightFliesAgainRowForRow)
+{
+    Simulation sim;
+    Cockpit cockpit(sim, ',');
+    cockpit.FormCreate();
+    FlightRecording recording;
+    std::int64_t ticks = 0;
+    cockpit.AddApplyListener([&](ControlKind kind, int number, std::int64_t value) {
+        recording.Add(ticks, kind, number, value);
+    });
+
+    std::mt19937 rng(12);
+    std::string flown(kTraceHeader);
+    const std::int64_t kTicks = 4000;
+    for (; ticks < kTicks;) {
+        while (rng() % 8 == 0) {
+            const int pick = int(rng() % 5);
+            if (pick == 0) cockpit.Apply(ControlKind::ScrollBar, int(rng() % 23), std::int64_t(rng() % 9000) - 4500);
+            if (pick == 1) cockpit.Apply(ControlKind::Button, int(rng() % 3) == 0 ? 3 : int(1 + rng() % 13), 0);
+            if (pick == 2) cockpit.Apply(ControlKind::CheckBox, int(rng() % 5), std::int64_t(rng() % 3));
+            if (pick == 3) cockpit.Apply(ControlKind::RadioButton, int(rng() % 4), 0);
+            if (pick == 4) cockpit.Apply(ControlKind::ScrollBar, 5, -50);  // full throttle now and then
+        }
+        HeadlessTick(sim, cockpit);
+        ++ticks;
+        AppendTraceRow(flown, ticks, sim, ',');
+    }
+    ASSERT_GT(recording.size(), 300u);
+
+    const ControlState& ui = cockpit.ui();
+    const std::string script = FlightScript(recording, {"Airlark v1.6.3", "2026-01-02 03:04:05", kTicks, ',', &ui});
+    EXPECT_EQ(script.rfind("# Airlark v1.6.3 flight, saved 2026-01-02 03:04:05\n", 0), 0u);
+    EXPECT_NE(script.find("airlark-trace --ticks 4000 --decimal ','"), std::string::npos);
+    std::vector<ScriptEvent> events;
+    const auto error = ReadScript(script, events);
+    ASSERT_FALSE(error) << error->line << ": " << error->message;
+    EXPECT_EQ(events.size(), recording.size());
+    EXPECT_EQ(Rows(events, kTicks), flown);
+}
+
+// A restarted flight flies exactly as a fresh one: nothing of the flight
+// before (the 1 set, the throttle's lag, the settings, the camera) carries over.
+TEST(Recording, RestartedFlightFliesAsAFreshOne)
+{
+    const std::vector<ScriptEvent> script = {
+        {0, -30, ControlKind::ScrollBar, 5}, {100, 0, ControlKind::Button, 1}, {150, 12, ControlKind::ScrollBar, 6}};
+    const std::int64_t kTicks = 600;
+
+    Simulation sim;
+    Cockpit cockpit(sim, ',');
+    cockpit.FormCreate();
+    const ScriptEvent before[] = {{0, -50, ControlKind::ScrollBar, 5}, {0, 0, ControlKind::Button, 1},
+                                  {0, 0, ControlKind::RadioButton, 1}, {0, 300, ControlKind::ScrollBar, 17},
+                                  {0, 0, ControlKind::CheckBox, 2}, {0, -40, ControlKind::ScrollBar, 6},
+                                  {0, 900, ControlKind::ScrollBar, 12}};
+    for (const ScriptEvent& e : before) cockpit.Apply(e.kind, e.number, e.value);
+    for (int t = 0; t < 700; ++t) HeadlessTick(sim, cockpit);
+
+    cockpit.Restart();
+    std::string flown(kTraceHeader);
+    std::size_t next = 0;
+    for (std::int64_t t = 0; t < kTicks; ++t) {
+        for (; next < script.size() && script[next].tick <= t; ++next)
+            cockpit.Apply(script[next].kind, script[next].number, script[next].value);
+        HeadlessTick(sim, cockpit);
+        AppendTraceRow(flown, t + 1, sim, ',');
+    }
+    EXPECT_EQ(flown, Rows(script, kTicks));
+}
+
+TEST(Recording, KeepsWhatTheControlsTake)
+{
+    FlightRecording r;
+    EXPECT_TRUE(r.Add(5, ControlKind::ScrollBar, 21, 1'000'000'000));  // the bar stops at 1500
+    EXPECT_TRUE(r.Add(5, ControlKind::ScrollBar, 7, -9));               // and this one at 50
+    EXPECT_TRUE(r.Add(6, ControlKind::CheckBox, 3, 7));                 // ticked
+    EXPECT_TRUE(r.Add(6, ControlKind::Button, 1, 99));                  // a click has no value
+    EXPECT_TRUE(r.Add(4'294'967'295, ControlKind::Button, 2, 0));
+    EXPECT_FALSE(r.Add(4'294'967'296, ControlKind::Button, 2, 0));      // past what a record counts
+    EXPECT_FALSE(r.Add(7, ControlKind::ScrollBar, 22, 0));              // no such bar
+    EXPECT_FALSE(r.Add(7, ControlKind::RadioButton, 3, 0));
+    std::string text;
+    r.AppendScript(text);
+    EXPECT_EQ(text, "5 ScrollBar21 1500\n5 ScrollBar7 50\n6 CheckBox3 1\n6 Button1\n4294967295 Button2\n");
+}
+
+// Every bar's whole range survives the recording's compact form.
+TEST(Recording, EveryBarEndSurvives)
+{
+    FlightRecording r;
+    for (const BarRange& b : kBars) {
+        ASSERT_TRUE(r.Add(0, ControlKind::ScrollBar, b.number, b.min));
+        ASSERT_TRUE(r.Add(0, ControlKind::ScrollBar, b.number, b.max));
+    }
+    const std::vector<ScriptEvent> events = r.Events();
+    for (std::size_t i = 0; i < kBars.size(); ++i) {
+        EXPECT_EQ(events[2 * i].value, kBars[i].min) << kBars[i].number;
+        EXPECT_EQ(events[2 * i + 1].value, kBars[i].max) << kBars[i].number;
+    }
+}
+
+}  // namespace
+}  // namespace airlark
