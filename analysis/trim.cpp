@@ -16,6 +16,7 @@
 #include <numbers>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "flight.h"
 #include "laws_at.h"
@@ -29,19 +30,22 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kSpeedLimit = 100;                               // m/s per component, as the step keeps it
 constexpr double kSearchTop = kSpeedLimit * std::numbers::sqrt2;  // no faster speed keeps both components
 constexpr int kAngleGrid = 13;        // angles of attack scanned over the unstalled range
-constexpr int kSpeedGrid = 10;        // speeds scanned from the top down at each
-constexpr double kSpeedStep = 2.2;    // ratio of neighbouring speeds: 141 m/s down to 0.12 m/s
+constexpr int kFineColumns = 3;       // more between two where the balances change fast
+constexpr int kSpeedGrid = 8;         // speeds scanned from the top down at each
+constexpr double kSpeedStep = 2.7;    // ratio of neighbouring speeds: 141 m/s down to 0.13 m/s
 constexpr double kBandShares[] = {0.9, 0.6, 0.3, 0, -0.3, -0.6, -0.9};  // along / W sampled at least
 constexpr double kBandCover = 0.15;   // a sample this near a share (in W) covers it
 constexpr int kBandIterations = 4;
 constexpr std::size_t kMaxSamples = kSpeedGrid + std::size(kBandShares) * kBandIterations;
+constexpr std::size_t kMaxBalances = 8;  // speeds kept per angle, fastest first
 constexpr double kNearStep = 1.3;     // in V^2, the first bracket around a guessed speed, cubed to widen
 constexpr int kNearWidenings = 4;
 constexpr double kEdge = 1e-4;        // rad kept clear of the stall and of +-90 degrees
 constexpr double kAngleTolerance = 1e-7;  // rad
-constexpr double kEpsTolerance = 1e-3;    // rad/s^2 left at a trim: more means a jump, not a root
-constexpr double kForceTolerance = 1e-4;  // m/s^2 left at a trim
+constexpr double kSameAngle = 1e-6;        // rad: equilibria this close in angle of attack tie
+constexpr double kRootTolerance = 1e-4;   // of W and of W x chord: more is a jump, not a root
 constexpr double kWeightTolerance = 3e-7; // of W: a few float roundings of the forces
+constexpr double kScanTolerance = 1e-4;   // of W: the scan only brackets; Newton finishes
 constexpr int kMaxIterations = 60;
 constexpr int kNewtonIterations = 8;
 constexpr double kNewtonTurn = 1e-5;      // rad, for the Jacobian
@@ -111,9 +115,11 @@ struct Excess {
     }
 };
 
-BalanceSpeed RefineSpeed(Excess& excess, double u0, double e0, double u1, double e1)
+// tolerance: of the weight.
+BalanceSpeed RefineSpeed(Excess& excess, double u0, double e0, double u1, double e1,
+                         double tolerance = kWeightTolerance)
 {
-    const double u = Refine(excess, u0, e0, u1, e1, 1e-9 * std::max(u0, u1), kWeightTolerance * excess.weight);
+    const double u = Refine(excess, u0, e0, u1, e1, 1e-9 * std::max(u0, u1), tolerance * excess.weight);
     return {std::sqrt(u), excess.air};
 }
 
@@ -121,7 +127,7 @@ BalanceSpeed RefineSpeed(Excess& excess, double u0, double e0, double u1, double
 // fastest first. Thrust can make several: a slow climb on the propeller and
 // a fast dive where it no longer pulls.
 struct SpeedScan {
-    std::array<BalanceSpeed, kMaxSamples> speeds;
+    std::array<BalanceSpeed, kMaxBalances> speeds;
     std::size_t count = 0;
     bool tooWeak = false;  // even at the top speed the forces fall short
 };
@@ -170,8 +176,8 @@ SpeedScan FindBalanceSpeeds(LawsAt& laws, double a, double weight)
     for (std::size_t i = n - 1; i > 0; --i) {
         const Sample& hi = samples[i];
         const Sample& lo = samples[i - 1];
-        if ((lo.excess < 0) != (hi.excess < 0))
-            out.speeds[out.count++] = RefineSpeed(excess, lo.u, lo.excess, hi.u, hi.excess);
+        if ((lo.excess < 0) != (hi.excess < 0) && out.count < out.speeds.size())
+            out.speeds[out.count++] = RefineSpeed(excess, lo.u, lo.excess, hi.u, hi.excess, kScanTolerance);
     }
     return out;
 }
@@ -238,11 +244,34 @@ struct ScanPoint {
     SpeedScan scan;
 };
 
+// Between these two angles the balances change fast: the lift turns through
+// zero (the path through the vertical), or balances appear or vanish.
+bool FastChange(const ScanPoint& c0, const ScanPoint& c1)
+{
+    if (c0.scan.count != c1.scan.count) return true;
+    return c0.scan.count > 0 && Upright(c0.scan.speeds[0]) != Upright(c1.scan.speeds[0]);
+}
+
+// Of several equilibria the one at the smallest wing angle of attack; at the
+// same angle (a thrust line through the CG balances the moment at one angle
+// whatever the speed) the faster: flying, not hanging on the propeller.
+bool Better(const Trim& t, const Trim& than)
+{
+    const double a = std::fabs(t.wingAlpha), b = std::fabs(than.wingAlpha);
+    if (std::fabs(a - b) > kSameAngle) return a < b;
+    return t.speed > than.speed;
+}
+
 // The trim at a root (a, V), or nothing when it breaks the speed limit
-// (told by tooFast) or is not a true root.
-std::optional<Trim> TrimAt(LawsAt& laws, double a, const BalanceSpeed& s, double weight, bool& tooFast)
+// (told by tooFast) or is not a true root but a jump of the moment (where
+// the stabiliser stalls, say), which narrowing a bracket also converges to.
+std::optional<Trim> TrimAt(LawsAt& laws, double a, const BalanceSpeed& s, double weight, double momentScale,
+                           bool& tooFast)
 {
     if (!Upright(s)) return std::nullopt;
+    if (std::fabs(std::hypot(s.air.along, s.air.across) - weight) > kRootTolerance * weight
+        || std::fabs(s.air.moment) > kRootTolerance * momentScale)
+        return std::nullopt;
     const double g = std::atan2(s.air.along / weight, s.air.across / weight);
     Trim t;
     t.found = true;
@@ -254,9 +283,7 @@ std::optional<Trim> TrimAt(LawsAt& laws, double a, const BalanceSpeed& s, double
     }
     const StepQuantities& q = laws.At(vx, vy, g + a, 0, true);
     const BodyState& b = laws.body();
-    if (laws.seen().Stalled || std::fabs(q.Eps) > kEpsTolerance || std::fabs(q.Ax) > kForceTolerance
-        || std::fabs(q.Ay) > kForceTolerance)
-        return std::nullopt;
+    if (laws.seen().Stalled) return std::nullopt;
     t.vx = b.Vx0;
     t.vy = b.Vy0;
     t.pitch = b.Pitch0;
@@ -305,6 +332,7 @@ Trim FindTrim(const Setup& setup)
     }
     const Parameters& p = setup.par;
     const double weight = double(p.Mass) * double(setup.gravity);
+    const double momentScale = weight * double(p.WingChord);  // N*m
     LawsAt laws(setup);
 
     // Body angles of attack with the wing unstalled (|a + incidence| < stall)
@@ -312,12 +340,21 @@ Trim FindTrim(const Setup& setup)
     const double lo = std::max(-double(p.WingStallAngle) - double(p.WingAngle), -kPi / 2) + kEdge;
     const double hi = std::min(double(p.WingStallAngle) - double(p.WingAngle), kPi / 2) - kEdge;
 
-    std::array<ScanPoint, kAngleGrid> scan;
-    bool anyFound = false, anyTooWeak = false, anyNoseUp = false, anyNoseDown = false;
+    // A coarse grid of angles, finer where the balances change fast.
+    std::vector<ScanPoint> scan;
+    scan.reserve(2 * kAngleGrid);
+    const auto column = [&](double a) { return ScanPoint{a, FindBalanceSpeeds(laws, a, weight)}; };
     for (int i = 0; i < kAngleGrid; ++i) {
-        ScanPoint& s = scan[std::size_t(i)];
-        s.a = lo + (hi - lo) * i / (kAngleGrid - 1);
-        s.scan = FindBalanceSpeeds(laws, s.a, weight);
+        const ScanPoint next = column(lo + (hi - lo) * i / (kAngleGrid - 1));
+        if (!scan.empty() && FastChange(scan.back(), next)) {
+            const double from = scan.back().a;
+            for (int j = 1; j <= kFineColumns; ++j)
+                scan.push_back(column(from + (next.a - from) * j / (kFineColumns + 1)));
+        }
+        scan.push_back(next);
+    }
+    bool anyFound = false, anyTooWeak = false, anyNoseUp = false, anyNoseDown = false;
+    for (const ScanPoint& s : scan) {
         anyTooWeak |= s.scan.tooWeak;
         for (std::size_t k = 0; k < s.scan.count; ++k) {
             if (!Upright(s.scan.speeds[k])) continue;
@@ -343,7 +380,7 @@ Trim FindTrim(const Setup& setup)
             const double t = m0 / (m0 - m1);
             std::optional<std::pair<double, BalanceSpeed>> root =
                 NewtonRoot(laws, c0.a + t * (c1.a - c0.a), s0.v * std::pow(s1.v / s0.v, t), c0.a, c1.a, weight,
-                       weight * double(p.WingChord));
+                           momentScale);
             if (!root) {
                 std::optional<BalanceSpeed> at;
                 double guess = s0.v;
@@ -357,9 +394,9 @@ Trim FindTrim(const Setup& setup)
                 const double a = Refine(moment, c0.a, m0, c1.a, m1, kAngleTolerance, 0.0);
                 if (at) root = std::pair{a, *at};
             }
-            if (!root) continue;
-            const std::optional<Trim> trim = TrimAt(laws, root->first, root->second, weight, tooFast);
-            if (trim && (!best || std::fabs(trim->wingAlpha) < std::fabs(best->wingAlpha))) best = trim;
+                if (!root) continue;
+            const std::optional<Trim> trim = TrimAt(laws, root->first, root->second, weight, momentScale, tooFast);
+                if (trim && (!best || Better(*trim, *best))) best = trim;
         }
     }
     if (best) return *best;

@@ -2,6 +2,7 @@
 // by the real step.
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -203,6 +204,39 @@ TEST(Modes, AnUnstableSetupDivergesAndItsFlightDeparts)
             std::fabs(m.Speed() - v0) > 0.1 * v0 || std::fabs(double(m.sim.body.Pitch0) - double(pitch0)) > 0.2;
         EXPECT_EQ(departed, !r.stable);
     }
+}
+
+// Random setups, as a user could make them with the bars: every equilibrium
+// found is one of the real step, and no figure is ever NaN or infinite.
+TEST(Trim, EveryEquilibriumFoundIsOneOfTheStep)
+{
+    std::mt19937 random(7);
+    int found = 0;
+    for (int i = 0; i < 300; ++i) {
+        Events events;
+        for (int k : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21}) {
+            if (random() % 3 != 0) continue;
+            const BarRange& r = BarRangeOf(k);
+            events.push_back(Bar(k, std::uniform_int_distribution<int>(r.min, r.max)(random)));
+        }
+        Model m(events);
+        const Analysis a = Analyse(SetupOf(m.sim));
+        ASSERT_TRUE(AllFinite(a)) << i;
+        if (!a.trim.found) {
+            EXPECT_NE(a.trim.reason, NoTrim::None) << i;
+            continue;
+        }
+        ++found;
+        m.cockpit.StartTrimmed();
+        CalcPhysics(m.sim);
+        const StepQuantities& q = m.sim.step;
+        const Parameters& p = m.sim.par;
+        const double weight = double(p.Mass) * 9.8;
+        EXPECT_LT(std::hypot(double(q.Fx), double(q.Fy)), 1e-3 * weight) << i;
+        EXPECT_LT(std::fabs(double(q.Mz)), 1e-3 * weight * double(p.WingChord)) << i;
+        EXPECT_FALSE(m.sim.readout.Stalled) << i;
+    }
+    EXPECT_GT(found, 150);  // the sample is not all hopeless setups
 }
 
 TEST(Trim, SetupsWithoutEquilibriumSayWhy)
