@@ -372,7 +372,7 @@ void StabilityWindow::ShowMarker()
 void StabilityWindow::StartTrimmed()
 {
     status_->hide();
-    window_.form().cockpit().StartTrimmed();
+    window_.form().cockpit().Apply(ControlKind::StartTrimmed, 0, 0);  // the one door: recorded as any hand
     window_.form().SyncControls();
 }
 

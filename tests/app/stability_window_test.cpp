@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
+#include "flight_recorder.h"
 #include "hr_timer.h"
 #include "main_window.h"
 #include "palette.h"
@@ -127,6 +128,9 @@ TEST_F(StabilityWindowTest, StartTrimmedFromMenuAndButton)
 {
     Find<QAction>("actionStartTrimmed")->trigger();
     EXPECT_FALSE(Find<QPushButton>("Button1")->isEnabled());
+    // Through the Cockpit's one door: recorded, so a replay starts trimmed too.
+    ASSERT_GT(window_.recorder().recording().size(), 0u);
+    EXPECT_EQ(window_.recorder().recording().last().kind, ControlKind::StartTrimmed);
     const Simulation& sim = window_.form().sim();
     EXPECT_NEAR(sim.body.Vx0, 9.95, 0.01);
     Ticks(100);
