@@ -4,6 +4,9 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
+
+#include "language.h"
 
 namespace airlark {
 
@@ -12,6 +15,8 @@ void SetIdentity()
     QCoreApplication::setOrganizationName(QStringLiteral("Airlark"));
     QCoreApplication::setApplicationName(QStringLiteral("Airlark"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.6.3"));
+    // Ties the window to its menu entry (airlark.desktop) and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("airlark"));
 }
 
 CommandLine ParseCommandLine(const QStringList& arguments)
@@ -52,6 +57,14 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     parser.addOption(fresh);
     parser.addPositionalArgument(QStringLiteral("model"), QStringLiteral("A model file to open (JSON)."),
                                  QStringLiteral("[model.json]"));
+    const QCommandLineOption scene(QStringLiteral("scene"),
+                                   QStringLiteral("What --screenshot shows: flight (default) or settings (the panel open)."),
+                                   QStringLiteral("flight|settings"));
+    parser.addOption(scene);
+    const QCommandLineOption lang(QStringLiteral("lang"),
+                                  QStringLiteral("Show the texts in English (en) or Russian (ru) this time."),
+                                  QStringLiteral("en|ru"));
+    parser.addOption(lang);
 
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "airlark: %s\nTry 'airlark --help'.\n", qPrintable(parser.errorText()));
@@ -80,6 +93,22 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     line.replay = parser.value(replay);
     line.fresh = parser.isSet(fresh);
     if (!parser.positionalArguments().isEmpty()) line.modelFile = parser.positionalArguments().first();
+    if (parser.isSet(scene)) {
+        const QString name = parser.value(scene);
+        if (name == QLatin1String("settings")) {
+            line.scene = Scene::Settings;
+        } else if (name != QLatin1String("flight")) {
+            std::fprintf(stderr, "airlark: --scene needs flight or settings, not '%s'\n", qPrintable(name));
+            line.exitCode = 2;
+        }
+    }
+    if (parser.isSet(lang)) {
+        line.language = ParseLanguage(parser.value(lang));
+        if (!line.language) {
+            std::fprintf(stderr, "airlark: --lang needs en or ru, not '%s'\n", qPrintable(parser.value(lang)));
+            line.exitCode = 2;
+        }
+    }
     return line;
 }
 

@@ -74,10 +74,14 @@ public:
     void AddBeforeStep(std::function<void()> hook) { beforeStep_.push_back(std::move(hook)); }
     void AddAfterTick(std::function<void()> hook) { afterTick_.push_back(std::move(hook)); }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void BuildControls();
     void BuildPanel();
     void SetFocusOrder();
+    void Retranslate();  // every text in the language shown now
     void ConnectControls();
     void FormCreate();
 

@@ -14,6 +14,7 @@
 #include "command_line.h"
 #include "flight_recorder.h"
 #include "fonts.h"
+#include "language.h"
 #include "main_window.h"
 #include "model_menu.h"
 #include "screenshot.h"
@@ -51,6 +52,11 @@ int main(int argc, char** argv)
     const airlark::CommandLine line = airlark::ParseCommandLine(app.arguments());
     if (line.exitCode >= 0) return line.exitCode;
     airlark::RegisterFontSubstitutes();
+    // The window is built in its language: no switch at start-up.
+    // --fresh reads nothing stored: the design's language unless --lang says.
+    QSettings store;
+    airlark::SetLanguage(line.language.value_or(line.fresh ? airlark::Language::Russian
+                                                           : airlark::StoredLanguage(store)));
 
     airlark::MainWindow window;
     TForm1& form1 = window.form();

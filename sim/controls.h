@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "state.h"
+#include "texts.h"
 
 namespace airlark {
 
@@ -87,6 +88,11 @@ public:
 
     const ControlState& ui() const { return ui_; }
     char decimal() const { return decimal_; }
+
+    // The language of the texts the handlers write (Button13, Label29);
+    // switching rewrites them at once. Russian from the start.
+    void SetLanguage(Language language);
+    Language language() const { return language_; }
     bool followingCamera() const { return ui_.radio2Following; }
     bool staticCamera() const { return ui_.radio1Static; }
 
@@ -101,8 +107,12 @@ private:
     void StabShapeUpdate();
     void WingLoadingUpdate();
 
+    void SettingsButtonUpdate();
+
     Simulation& sim_;
     char decimal_;
+    Language language_ = Language::Russian;
+    bool loadingShown_ = false;  // Label29 holds a figure, no longer its design caption
     ControlState ui_;
     std::vector<ApplyListener> listeners_;
 };

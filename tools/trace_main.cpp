@@ -1,7 +1,9 @@
 // airlark-trace [--ticks N] [--decimal C] [--csv] [--model FILE] SCRIPT
 // Flies the model headless from a script of control events and prints one
-// tab-separated row per tick, or with --csv the flight's CSV rows. Exit status: 0 done, 1 output failed, 2 bad
-// command line, bad model file or bad script (then nothing is written to standard output).
+// tab-separated row per tick, or with --csv the flight's CSV rows. Exit
+// status: 0 done (also after --help and --version, which print to standard
+// output), 1 output failed, 2 bad command line, bad model file or bad script
+// (then nothing is written to standard output).
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -20,18 +22,27 @@ namespace {
 
 constexpr std::int64_t kMaxTicks = 1'000'000'000;  // rows are streamed; this only bounds the run time
 
-int Usage(const std::string& fault)
+void PrintUsage(std::FILE* to)
 {
-    std::fprintf(stderr,
-                 "airlark-trace: %s\n"
+    std::fprintf(to,
                  "usage: airlark-trace [--ticks N] [--decimal C] [--csv] [--model FILE] SCRIPT\n"
+                 "Flies the model headless from a script of control events and prints one\n"
+                 "tab-separated row per tick.\n"
                  "  --ticks N     ticks to run, 0 .. %lld (default 100)\n"
                  "  --decimal C   decimal separator of the label texts: ',' (default) or '.'\n"
                  "  --csv         CSV rows instead: time, position, pitch, speeds, angle of attack,\n"
                  "                throttle, thrust, elevator and stall, with '.' decimals\n"
                  "  --model FILE  a model file (docs/model-format.md), applied before the first tick\n"
+                 "  --help        print this help and exit\n"
+                 "  --version     print the version and exit\n"
                  "  SCRIPT        a file of events 'TICK CONTROL [VALUE]', or - for standard input\n",
-                 fault.c_str(), static_cast<long long>(kMaxTicks));
+                 static_cast<long long>(kMaxTicks));
+}
+
+int Usage(const std::string& fault)
+{
+    std::fprintf(stderr, "airlark-trace: %s\n", fault.c_str());
+    PrintUsage(stderr);
     return 2;
 }
 
@@ -73,6 +84,14 @@ int main(int argc, char** argv)
             }
             return false;
         };
+        if (a == "--help") {
+            PrintUsage(stdout);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
+        if (a == "--version") {
+            std::printf("airlark-trace %s\n", AIRLARK_VERSION);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
         if (option("--ticks")) {
             if (!ParseTicks(value, ticks)) return Usage("--ticks needs a whole number from 0 to 1000000000");
         } else if (option("--decimal")) {

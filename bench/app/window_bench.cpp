@@ -1,6 +1,6 @@
-// Start-up to the first painted frame (the design area alone, and the whole
-// program with remembered settings restored), and resident memory over a
-// long run.
+// Start-up to the first painted frame, in Russian (the design's texts) and
+// in English (the translation loaded), and of the whole program with its
+// remembered settings restored; resident memory over a long run.
 //
 // The start-up figure is taken from outside: this program starts itself
 // again as a child on Qt's offscreen platform and times the span from the
@@ -8,6 +8,7 @@
 // (ticked by the real timer). The memory figures come from a child that then
 // drives TimerTick itself, painting after every frame.
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,9 +28,11 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "command_line.h"
 #include "fonts.h"
 #include "form1.h"
 #include "hr_timer.h"
+#include "language.h"
 #include "main_window.h"
 #include "model_menu.h"
 #include "picture_box.h"
@@ -91,10 +94,12 @@ int WriteStore(int argc, char** argv, const char* store)
 
 // Child: the program's own start-up sequence, reporting on stdout; with a
 // store, the whole program with its settings restored.
-int Child(int argc, char** argv, bool longRun, const char* store = nullptr)
+int Child(int argc, char** argv, bool longRun, airlark::Language language, const char* store = nullptr)
 {
+    airlark::SetIdentity();
     QApplication app(argc, argv);
     airlark::RegisterFontSubstitutes();
+    airlark::SetLanguage(language);
     std::unique_ptr<Program> program;
     std::unique_ptr<TForm1> alone;
     if (store) program = std::make_unique<Program>(store);
@@ -131,6 +136,7 @@ int Child(int argc, char** argv, bool longRun, const char* store = nullptr)
 
 struct ChildRun {
     double firstFrameMs = -1;
+    double cpuMs = -1;  // the child's user + system time, whole run: steadier on a busy machine
     std::vector<std::string> lines;
 };
 
@@ -164,7 +170,11 @@ ChildRun RunChild(const char* self, const char* mode, const char* store = nullpt
     }
     std::fclose(in);
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) == pid) {
+        const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+        run.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
+    }
     return run;
 }
 
@@ -172,9 +182,12 @@ ChildRun RunChild(const char* self, const char* mode, const char* store = nullpt
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], "--first-frame") == 0) return Child(argc, argv, false);
-    if (argc > 1 && std::strcmp(argv[1], "--frames") == 0) return Child(argc, argv, true);
-    if (argc > 2 && std::strcmp(argv[1], "--first-frame-restored") == 0) return Child(argc, argv, false, argv[2]);
+    using airlark::Language;
+    if (argc > 1 && std::strcmp(argv[1], "--first-frame") == 0) return Child(argc, argv, false, Language::Russian);
+    if (argc > 1 && std::strcmp(argv[1], "--first-frame-en") == 0) return Child(argc, argv, false, Language::English);
+    if (argc > 1 && std::strcmp(argv[1], "--frames") == 0) return Child(argc, argv, true, Language::Russian);
+    if (argc > 2 && std::strcmp(argv[1], "--first-frame-restored") == 0)
+        return Child(argc, argv, false, Language::Russian, argv[2]);
     if (argc > 2 && std::strcmp(argv[1], "--write-store") == 0) return WriteStore(argc, argv, argv[2]);
 
     const char* self = "/proc/self/exe";
@@ -187,30 +200,31 @@ int main(int argc, char** argv)
     RunChild(n > 0 ? path : argv[0], "--write-store", store.c_str());
 
     std::printf("%-64s %10s\n", "figure (offscreen platform)", "value");
-    const std::string none = dir.filePath(QStringLiteral("none.conf")).toStdString();
+    bool allStarted = true;
     struct Start {
-        const char* what;
         const char* mode;
-        const char* store;
+        const char* name;
     };
-    const Start kinds[] = {
-        {"design area alone", "--first-frame", ""},
-        {"program, nothing stored", "--first-frame-restored", none.c_str()},
-        {"program, settings restored", "--first-frame-restored", store.c_str()},
-    };
-    bool all = true;
-    for (const Start& k : kinds) {
-        std::vector<double> starts;
+    const Start kinds[] = {{"--first-frame", "Russian"},
+                             {"--first-frame-en", "English"},
+                             {"--first-frame-restored", "whole program, settings restored"}};
+    for (const auto& [mode, name] : kinds) {
+        std::vector<double> starts, cpu;
         for (int i = 0; i < kStartRuns; ++i) {
-            const ChildRun run = RunChild(n > 0 ? path : argv[0], k.mode, k.store);
+            const ChildRun run = RunChild(n > 0 ? path : argv[0], mode, store.c_str());
             if (run.firstFrameMs >= 0) starts.push_back(run.firstFrameMs);
+            if (run.cpuMs >= 0) cpu.push_back(run.cpuMs);
         }
-        all = all && starts.size() == std::size_t(kStartRuns);
+        allStarted = allStarted && starts.size() == std::size_t(kStartRuns);
         if (starts.empty()) continue;
         std::sort(starts.begin(), starts.end());
-        const std::string what = std::string("start to first painted frame, ") + k.what;
-        std::printf("%-64s %7.1f ms\n", (what + ", median").c_str(), starts[starts.size() / 2]);
-        std::printf("%-64s %7.1f ms\n", (what + ", worst").c_str(), starts.back());
+        const std::string median = std::string("process start to first painted frame, ") + name + ", median";
+        const std::string worst = std::string("process start to first painted frame, ") + name + ", worst";
+        std::printf("%-64s %7.1f ms\n", median.c_str(), starts[starts.size() / 2]);
+        std::printf("%-64s %7.1f ms\n", worst.c_str(), starts.back());
+        std::sort(cpu.begin(), cpu.end());
+        const std::string used = std::string("CPU time of that start (whole child), ") + name + ", median";
+        if (!cpu.empty()) std::printf("%-64s %7.1f ms\n", used.c_str(), cpu[cpu.size() / 2]);
     }
 
     const ChildRun run = RunChild(n > 0 ? path : argv[0], "--frames");
@@ -225,5 +239,5 @@ int main(int argc, char** argv)
         else if (std::sscanf(line.c_str(), "frame %lf", &us) == 1)
             std::printf("%-64s %7.1f us\n", "frame with its paint, mean", us);
     }
-    return all ? 0 : 1;
+    return allStarted ? 0 : 1;
 }

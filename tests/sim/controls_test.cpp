@@ -230,6 +230,26 @@ TEST_F(CockpitTest, StartStopAndTheOtherButtons)
     EXPECT_EQ(ui.button13Caption, "Настройки");
 }
 
+// A switch of language rewrites the texts at once, in the state they are
+// in; the figures and the decimal separator stay.
+TEST(CockpitLanguage, TextsFollowTheLanguage)
+{
+    Simulation sim;
+    Cockpit cockpit(sim, ',');
+    cockpit.SetLanguage(Language::English);
+    EXPECT_EQ(cockpit.ui().label29, "Loading, g/dm");  // before start-up: the design caption
+    EXPECT_EQ(cockpit.ui().button13Caption, "Settings");
+    cockpit.FormCreate();
+    EXPECT_EQ(cockpit.ui().label29, "Loading 32,7 g/dm");
+    cockpit.ClickButton(13);
+    EXPECT_EQ(cockpit.ui().button13Caption, "Hide");
+    cockpit.MoveBar(17, 30);
+    EXPECT_EQ(cockpit.ui().label29, "Loading 1,4 g/dm");
+    cockpit.SetLanguage(Language::Russian);
+    EXPECT_EQ(cockpit.ui().label29, "Нагрузка 1,4 г/дм");
+    EXPECT_EQ(cockpit.ui().button13Caption, "Скрыть");
+}
+
 TEST_F(CockpitTest, CheckBoxes)
 {
     EXPECT_FALSE(cockpit.SetCheck(2, true));  // unchanged

@@ -313,5 +313,20 @@ TEST(Executable, ModelFileActsAsItsBarsMovedBeforeTheFirstTick)
     std::filesystem::remove_all(dir);
 }
 
+// GNU conventions: --help and --version answer on standard output, exit 0,
+// and win over whatever else the line holds.
+TEST(Executable, HelpAndVersion)
+{
+    const Outcome version = Execute("--version", "");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "airlark-trace 1.6.3\n");
+    EXPECT_EQ(version.err, "");
+    const Outcome help = Execute("--ticks 5 --help -", "0 Button1\n");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("usage: airlark-trace", 0), 0u) << help.out;
+    EXPECT_NE(help.out.find("--decimal"), std::string::npos);
+    EXPECT_EQ(help.err, "");
+}
+
 }  // namespace
 }  // namespace airlark::trace
