@@ -206,8 +206,8 @@ int main(int argc, char** argv)
         const char* name;
     };
     const Start kinds[] = {{"--first-frame", "Russian"},
-                             {"--first-frame-en", "English"},
-                             {"--first-frame-restored", "whole program, settings restored"}};
+                           {"--first-frame-en", "English"},
+                           {"--first-frame-restored", "program, settings restored"}};
     for (const auto& [mode, name] : kinds) {
         std::vector<double> starts, cpu;
         for (int i = 0; i < kStartRuns; ++i) {
