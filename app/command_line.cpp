@@ -51,12 +51,6 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                                                    "of yours takes over."),
                                     QStringLiteral("file"));
     parser.addOptions({record, traceOut, replay});
-    const QCommandLineOption fresh(QStringLiteral("fresh"),
-                                   QStringLiteral("Start from the design values; neither read nor write the "
-                                                  "remembered settings."));
-    parser.addOption(fresh);
-    parser.addPositionalArgument(QStringLiteral("model"), QStringLiteral("A model file to open (JSON)."),
-                                 QStringLiteral("[model.json]"));
     const QCommandLineOption scene(QStringLiteral("scene"),
                                    QStringLiteral("What --screenshot shows: flight (default) or settings (the panel open)."),
                                    QStringLiteral("flight|settings"));
@@ -65,6 +59,12 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                                   QStringLiteral("Show the texts in English (en) or Russian (ru) this time."),
                                   QStringLiteral("en|ru"));
     parser.addOption(lang);
+    const QCommandLineOption fresh(QStringLiteral("fresh"),
+                                   QStringLiteral("Start from the design values; neither read nor write the "
+                                                  "remembered settings."));
+    parser.addOption(fresh);
+    parser.addPositionalArgument(QStringLiteral("model"), QStringLiteral("A model file to open (JSON)."),
+                                 QStringLiteral("[model.json]"));
 
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "airlark: %s\nTry 'airlark --help'.\n", qPrintable(parser.errorText()));
@@ -91,8 +91,6 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     line.record = parser.value(record);
     line.traceOut = parser.value(traceOut);
     line.replay = parser.value(replay);
-    line.fresh = parser.isSet(fresh);
-    if (!parser.positionalArguments().isEmpty()) line.modelFile = parser.positionalArguments().first();
     if (parser.isSet(scene)) {
         const QString name = parser.value(scene);
         if (name == QLatin1String("settings")) {
@@ -109,6 +107,8 @@ CommandLine ParseCommandLine(const QStringList& arguments)
             line.exitCode = 2;
         }
     }
+    line.fresh = parser.isSet(fresh);
+    if (!parser.positionalArguments().isEmpty()) line.modelFile = parser.positionalArguments().first();
     return line;
 }
 

@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <utility>
@@ -103,6 +104,7 @@ TForm1::TForm1(char decimal, QWidget* parent)
 
     BuildControls();
     BuildPanel();
+    BuildOverlays();
     SetFocusOrder();
     Retranslate();      // every text, and the Cockpit's mirrored
     ConnectControls();  // no handler runs while the window is built
@@ -284,6 +286,31 @@ void TForm1::BuildPanel()
         box->setStyle(metrics);
 }
 
+void TForm1::BuildOverlays()
+{
+    // Not a control of the design: hidden, and so the design's picture, unless paused.
+    pauseCaption_ = new QLabel(this);
+    pauseCaption_->setObjectName("PauseCaption");
+    QFont big = StallFont();
+    big.setPixelSize(32);
+    pauseCaption_->setFont(big);
+    pauseCaption_->setStyleSheet(QStringLiteral("color: white; border: 2px solid white; padding: 2px 14px;"));
+    pauseCaption_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    pauseCaption_->hide();
+}
+
+void TForm1::PlacePauseCaption()
+{
+    pauseCaption_->setText(tr("Пауза"));
+    pauseCaption_->adjustSize();
+    // Low in the picture, left of the chart: clear of the model under the
+    // following camera, of the settings panel and of the chart.
+    const QRect picture(design::kImage1.x, design::kImage1.y, design::kImage1.w, design::kImage1.h);
+    const int left = std::min(picture.center().x() - pauseCaption_->width() / 2,
+                              design::kImage2.x - 24 - pauseCaption_->width());
+    pauseCaption_->move(left, picture.bottom() - 110);
+}
+
 void TForm1::Retranslate()
 {
     cockpit_.SetLanguage(CurrentLanguage());
@@ -314,6 +341,7 @@ void TForm1::Retranslate()
     const QLabel* area = labels_[33];
     if (CurrentLanguage() != Language::Russian) areaSquared.setX(area->x() + area->width() + 1);
     labels_[25]->move(areaSquared);
+    PlacePauseCaption();
 
     SyncControls();
     if (frames_ > 0) ShowReadouts();
@@ -409,7 +437,7 @@ void TForm1::TimerTick()
     if (!sim_.run.Busy) {
         sim_.run.Busy = true;
         for (const auto& hook : beforeStep_) hook();
-        CalcPhysics(sim_);
+        FrameStep(sim_);  // while paused no step: the frame still draws
         DrawFlags flags;
         flags.axis = checks_[1]->isChecked();
         flags.osd = checks_[3]->isChecked();
@@ -482,6 +510,7 @@ void TForm1::SyncControls()
     bars_[7]->setVisible(ui.zoomBarVisible);
     labels_[7]->setEnabled(ui.zoomCaptionEnabled);
     panel1_->setVisible(ui.panelVisible);
+    pauseCaption_->setVisible(cockpit_.paused());
     buttons_[13]->setText(Text(ui.button13Caption));
     for (QWidget* w : {static_cast<QWidget*>(labels_[8]), static_cast<QWidget*>(labels_[10]),
                        static_cast<QWidget*>(labels_[13]), static_cast<QWidget*>(labels_[14]),

@@ -80,6 +80,8 @@ protected:
 private:
     void BuildControls();
     void BuildPanel();
+    void BuildOverlays();
+    void PlacePauseCaption();  // its text in the language shown
     void SetFocusOrder();
     void Retranslate();  // every text in the language shown now
     void ConnectControls();
@@ -117,5 +119,6 @@ private:
     airlark::Shape* shape2_ = nullptr;
     QFrame* panel1_ = nullptr;
     QTabWidget* pageControl1_ = nullptr;
+    QLabel* pauseCaption_ = nullptr;  // over the picture while paused
     std::array<QWidget*, 5> tabs_{};
 };

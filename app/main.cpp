@@ -92,7 +92,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "airlark: %s\n", qPrintable(fault));
         QTimer::singleShot(0, &window, [report, fault] { report(fault); });
     }
-    if (!line.screenshot.isEmpty()) return airlark::TakeScreenshot(form1, line.screenshot);
+    if (!line.screenshot.isEmpty()) return airlark::TakeScreenshot(form1, line.screenshot, line.scene);
     if (!line.recorderShots.isEmpty()) return airlark::TakeRecorderScreenshots(window, line.recorderShots);
     return app.exec();
 }

@@ -14,7 +14,11 @@
 #include "flight_plots.h"
 #include "flight_recorder.h"
 #include "guide_window.h"
+#include "key_control.h"
+#include "key_list.h"
 #include "language.h"
+#include "stick_control.h"
+#include "stick_dialog.h"
 #include "trail_view.h"
 
 namespace airlark {
@@ -35,6 +39,8 @@ MainWindow::MainWindow(char decimal, QWidget* parent)
     setWindowTitle(form_->windowTitle());
     setWindowIcon(form_->windowIcon());
     setCentralWidget(form_);
+    keys_ = new KeyControl(*form_, [this] { ShowKeyList(); }, this);
+    sticks_ = new StickControl(*form_, std::make_unique<QSettings>(), this);
     BuildMenus();
     recorder_ = new FlightRecorder(*this);
     trail_ = new TrailView(*this);
@@ -52,6 +58,22 @@ void MainWindow::Press(int button)
 {
     form_->cockpit().Apply(ControlKind::Button, button, 0);
     form_->SyncControls();
+}
+
+void MainWindow::ShowKeyList()
+{
+    if (!keyList_) keyList_ = new KeyListDialog(this);
+    keyList_->show();
+    keyList_->raise();
+    keyList_->activateWindow();
+}
+
+void MainWindow::ShowStickDialog()
+{
+    if (!stickDialog_) stickDialog_ = new StickDialog(*sticks_, this);
+    stickDialog_->show();
+    stickDialog_->raise();
+    stickDialog_->activateWindow();
 }
 
 void MainWindow::ShowGuide(const QString& section)
@@ -81,12 +103,25 @@ void MainWindow::BuildMenus()
     start_->setObjectName("actionStart");
     stop_ = flight_->addAction(QString(), this, [this] { Press(2); });
     stop_->setObjectName("actionStop");
+    pause_ = flight_->addAction(QString(), this, [this] {
+        form_->cockpit().Apply(ControlKind::Pause, 0, 0);
+        form_->SyncControls();
+    });
+    pause_->setObjectName("actionPause");
+    pause_->setCheckable(true);
+    flight_->addSeparator();
+    sticksAction_ = flight_->addAction(QString(), this, [this] { ShowStickDialog(); });
+    sticksAction_->setObjectName("actionSticks");
     connect(flight_, &QMenu::aboutToShow, this, [this] {
         start_->setEnabled(form_->cockpit().ui().buttonEnabled[1]);
         stop_->setEnabled(form_->cockpit().ui().buttonEnabled[2]);
+        pause_->setEnabled(form_->sim().run.Started);
+        pause_->setChecked(form_->cockpit().paused());
     });
 
     // F1 stays with the key list; the guide has a section on the keys too.
+    keysAction_ = help_->addAction(QString(), this, [this] { ShowKeyList(); });
+    keysAction_->setObjectName("actionKeys");
     guideAction_ = help_->addAction(QString(), this, [this] { ShowGuide(); });
     guideAction_->setObjectName("actionGuide");
     guideAction_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
@@ -120,8 +155,16 @@ void MainWindow::Retranslate()
     flight_->setTitle(tr("&Полёт"));
     help_->setTitle(tr("&Справка"));
     quit_->setText(tr("Выход"));
-    start_->setText(tr("Пуск"));
-    stop_->setText(tr("Стоп"));
+    // The keys of the key table, which does the work, shown after a tab: not
+    // set as shortcuts, so that they take no key from the table.
+    const auto withKey = [](const QString& text, input::KeyAction key) {
+        return text + '\t' + KeyControl::KeyOf(key).toString(QKeySequence::NativeText);
+    };
+    start_->setText(withKey(tr("Пуск"), input::KeyAction::StartOrPause));
+    stop_->setText(withKey(tr("Стоп"), input::KeyAction::Stop));
+    pause_->setText(withKey(tr("Пауза"), input::KeyAction::StartOrPause));
+    sticksAction_->setText(tr("Пульт и джойстик…"));
+    keysAction_->setText(withKey(tr("Клавиши управления…"), input::KeyAction::KeyList));
     about_->setText(tr("О программе…"));
     guideAction_->setText(tr("Руководство"));
     for (const auto& [language, action] : languageActions_) action->setChecked(language == CurrentLanguage());
@@ -129,7 +172,19 @@ void MainWindow::Retranslate()
 
 void MainWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange) Retranslate();
+    if (event->type() == QEvent::LanguageChange) {
+        Retranslate();
+        // The tool dialogs are built anew in the new language; what they
+        // show lives in the joysticks and the settings store, not in them.
+        const bool keysShown = keyList_ && keyList_->isVisible();
+        const bool sticksShown = stickDialog_ && stickDialog_->isVisible();
+        for (QDialog* d : {static_cast<QDialog*>(keyList_), static_cast<QDialog*>(stickDialog_)})
+            if (d) d->deleteLater();
+        keyList_ = nullptr;
+        stickDialog_ = nullptr;
+        if (keysShown) ShowKeyList();
+        if (sticksShown) ShowStickDialog();
+    }
     QMainWindow::changeEvent(event);
 }
 

@@ -20,6 +20,10 @@ namespace airlark {
 class FlightPlots;
 class FlightRecorder;
 class GuideWindow;
+class KeyControl;
+class KeyListDialog;
+class StickControl;
+class StickDialog;
 class TrailView;
 
 class MainWindow : public QMainWindow {
@@ -40,6 +44,10 @@ public:
 
     // Presses a design button through the Cockpit, as a click would.
     void Press(int button);
+
+    StickControl& sticks() { return *sticks_; }
+    void ShowKeyList();     // F1, "Справка → Клавиши управления…"
+    void ShowStickDialog(); // "Полёт → Пульт и джойстик…"
 
     // Opens the guide ("Справка → Руководство") at a section, or at the top.
     void ShowGuide(const QString& section = QString());
@@ -67,6 +75,13 @@ private:
     QAction* guideAction_ = nullptr;
     GuideWindow* guide_ = nullptr;  // made on first use
     std::vector<std::pair<Language, QAction*>> languageActions_;
+    KeyControl* keys_ = nullptr;
+    StickControl* sticks_ = nullptr;
+    KeyListDialog* keyList_ = nullptr;
+    StickDialog* stickDialog_ = nullptr;
+    QAction* pause_ = nullptr;
+    QAction* sticksAction_ = nullptr;
+    QAction* keysAction_ = nullptr;
 };
 
 }  // namespace airlark

@@ -8,7 +8,7 @@ namespace airlark {
 void HeadlessTick(Simulation& sim, const Cockpit& cockpit)
 {
     sim.run.Busy = true;
-    CalcPhysics(sim);
+    FrameStep(sim);
     if (cockpit.staticCamera()) WrapWorld(sim.body, sim.run.Scale, kPictureWidth, kPictureHeight);
     UpdateNU(sim);
     sim.run.Busy = false;

@@ -13,7 +13,8 @@
 
 namespace airlark {
 
-// The frame without drawing: the step, the static camera's wrap, the commit.
+// The frame without drawing: the step (none while paused), the static
+// camera's wrap, the commit.
 void HeadlessTick(Simulation& sim, const Cockpit& cockpit);
 
 // Called after each tick with the number of ticks run; false stops the flight.

@@ -117,6 +117,7 @@ bool Cockpit::Apply(ControlKind kind, int number, std::int64_t value)
     case ControlKind::Button: return ClickButton(number);
     case ControlKind::CheckBox: return SetCheck(number, value != 0);
     case ControlKind::RadioButton: return ClickRadio(number);
+    case ControlKind::Pause: return TogglePause();
     }
     return false;
 }
@@ -283,6 +284,14 @@ bool Cockpit::SetCheck(int k, bool ticked)
     if (k != 3 && k != 4) return false;  // CheckBox1 and CheckBox2 have no handler
     // CheckBox3Click serves both boxes and looks only at CheckBox3.
     ui_.osdVisible = ui_.checked[3];
+    return true;
+}
+
+bool Cockpit::TogglePause()
+{
+    // A stopped model has no flight to hold.
+    if (!sim_.run.Started) return false;
+    sim_.run.Paused = !sim_.run.Paused;
     return true;
 }
 

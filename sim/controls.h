@@ -54,8 +54,8 @@ struct ControlState {
 };
 
 // The kinds of control a user action reaches. Scripts name them ScrollBarK,
-// ButtonK, CheckBoxK and RadioButtonK.
-enum class ControlKind : std::uint8_t { ScrollBar, Button, CheckBox, RadioButton };
+// ButtonK, CheckBoxK, RadioButtonK and Pause.
+enum class ControlKind : std::uint8_t { ScrollBar, Button, CheckBox, RadioButton, Pause };
 
 class Cockpit {
 public:
@@ -76,6 +76,7 @@ public:
     bool ClickButton(int k);
     bool SetCheck(int k, bool ticked);
     bool ClickRadio(int k);                        // 1 static, 2 following
+    bool TogglePause();                            // only in flight; Stop clears it
 
     // Any of the above by kind: the one door for scripts, replays, keys,
     // sticks and menus. value is the bar position or the tick (0/1).
@@ -95,6 +96,7 @@ public:
     Language language() const { return language_; }
     bool followingCamera() const { return ui_.radio2Following; }
     bool staticCamera() const { return ui_.radio1Static; }
+    bool paused() const { return sim_.run.Paused; }
 
     // Raised by Button3 (About) and after the wing's span or chord changed
     // (the chart must be redrawn), for the window to act on.

@@ -1,6 +1,6 @@
-// Start-up to the first painted frame, in Russian (the design's texts) and
-// in English (the translation loaded), and of the whole program with its
-// remembered settings restored; resident memory over a long run.
+// Start-up to the first painted frame (the design area alone, in Russian and
+// with the English translation loaded, and the whole program with remembered
+// settings restored), and resident memory over a long run.
 //
 // The start-up figure is taken from outside: this program starts itself
 // again as a child on Qt's offscreen platform and times the span from the
@@ -8,7 +8,6 @@
 // (ticked by the real timer). The memory figures come from a child that then
 // drives TimerTick itself, painting after every frame.
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,7 +27,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "command_line.h"
 #include "fonts.h"
 #include "form1.h"
 #include "hr_timer.h"
@@ -94,12 +92,11 @@ int WriteStore(int argc, char** argv, const char* store)
 
 // Child: the program's own start-up sequence, reporting on stdout; with a
 // store, the whole program with its settings restored.
-int Child(int argc, char** argv, bool longRun, airlark::Language language, const char* store = nullptr)
+int Child(int argc, char** argv, bool longRun, const char* store = nullptr, bool english = false)
 {
-    airlark::SetIdentity();
     QApplication app(argc, argv);
     airlark::RegisterFontSubstitutes();
-    airlark::SetLanguage(language);
+    if (english) airlark::SetLanguage(airlark::Language::English);
     std::unique_ptr<Program> program;
     std::unique_ptr<TForm1> alone;
     if (store) program = std::make_unique<Program>(store);
@@ -136,7 +133,6 @@ int Child(int argc, char** argv, bool longRun, airlark::Language language, const
 
 struct ChildRun {
     double firstFrameMs = -1;
-    double cpuMs = -1;  // the child's user + system time, whole run: steadier on a busy machine
     std::vector<std::string> lines;
 };
 
@@ -170,11 +166,7 @@ ChildRun RunChild(const char* self, const char* mode, const char* store = nullpt
     }
     std::fclose(in);
     int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) == pid) {
-        const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
-        run.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
-    }
+    waitpid(pid, &status, 0);
     return run;
 }
 
@@ -182,12 +174,10 @@ ChildRun RunChild(const char* self, const char* mode, const char* store = nullpt
 
 int main(int argc, char** argv)
 {
-    using airlark::Language;
-    if (argc > 1 && std::strcmp(argv[1], "--first-frame") == 0) return Child(argc, argv, false, Language::Russian);
-    if (argc > 1 && std::strcmp(argv[1], "--first-frame-en") == 0) return Child(argc, argv, false, Language::English);
-    if (argc > 1 && std::strcmp(argv[1], "--frames") == 0) return Child(argc, argv, true, Language::Russian);
-    if (argc > 2 && std::strcmp(argv[1], "--first-frame-restored") == 0)
-        return Child(argc, argv, false, Language::Russian, argv[2]);
+    if (argc > 1 && std::strcmp(argv[1], "--first-frame") == 0) return Child(argc, argv, false);
+    if (argc > 1 && std::strcmp(argv[1], "--first-frame-en") == 0) return Child(argc, argv, false, nullptr, true);
+    if (argc > 1 && std::strcmp(argv[1], "--frames") == 0) return Child(argc, argv, true);
+    if (argc > 2 && std::strcmp(argv[1], "--first-frame-restored") == 0) return Child(argc, argv, false, argv[2]);
     if (argc > 2 && std::strcmp(argv[1], "--write-store") == 0) return WriteStore(argc, argv, argv[2]);
 
     const char* self = "/proc/self/exe";
@@ -200,31 +190,31 @@ int main(int argc, char** argv)
     RunChild(n > 0 ? path : argv[0], "--write-store", store.c_str());
 
     std::printf("%-64s %10s\n", "figure (offscreen platform)", "value");
-    bool allStarted = true;
+    const std::string none = dir.filePath(QStringLiteral("none.conf")).toStdString();
     struct Start {
+        const char* what;
         const char* mode;
-        const char* name;
+        const char* store;
     };
-    const Start kinds[] = {{"--first-frame", "Russian"},
-                           {"--first-frame-en", "English"},
-                           {"--first-frame-restored", "program, settings restored"}};
-    for (const auto& [mode, name] : kinds) {
-        std::vector<double> starts, cpu;
+    const Start kinds[] = {
+        {"design area alone", "--first-frame", ""},
+        {"design area alone, English", "--first-frame-en", ""},
+        {"program, nothing stored", "--first-frame-restored", none.c_str()},
+        {"program, settings restored", "--first-frame-restored", store.c_str()},
+    };
+    bool all = true;
+    for (const Start& k : kinds) {
+        std::vector<double> starts;
         for (int i = 0; i < kStartRuns; ++i) {
-            const ChildRun run = RunChild(n > 0 ? path : argv[0], mode, store.c_str());
+            const ChildRun run = RunChild(n > 0 ? path : argv[0], k.mode, k.store);
             if (run.firstFrameMs >= 0) starts.push_back(run.firstFrameMs);
-            if (run.cpuMs >= 0) cpu.push_back(run.cpuMs);
         }
-        allStarted = allStarted && starts.size() == std::size_t(kStartRuns);
+        all = all && starts.size() == std::size_t(kStartRuns);
         if (starts.empty()) continue;
         std::sort(starts.begin(), starts.end());
-        const std::string median = std::string("process start to first painted frame, ") + name + ", median";
-        const std::string worst = std::string("process start to first painted frame, ") + name + ", worst";
-        std::printf("%-64s %7.1f ms\n", median.c_str(), starts[starts.size() / 2]);
-        std::printf("%-64s %7.1f ms\n", worst.c_str(), starts.back());
-        std::sort(cpu.begin(), cpu.end());
-        const std::string used = std::string("CPU time of that start (whole child), ") + name + ", median";
-        if (!cpu.empty()) std::printf("%-64s %7.1f ms\n", used.c_str(), cpu[cpu.size() / 2]);
+        const std::string what = std::string("start to first painted frame, ") + k.what;
+        std::printf("%-64s %7.1f ms\n", (what + ", median").c_str(), starts[starts.size() / 2]);
+        std::printf("%-64s %7.1f ms\n", (what + ", worst").c_str(), starts.back());
     }
 
     const ChildRun run = RunChild(n > 0 ? path : argv[0], "--frames");
@@ -239,5 +229,5 @@ int main(int argc, char** argv)
         else if (std::sscanf(line.c_str(), "frame %lf", &us) == 1)
             std::printf("%-64s %7.1f us\n", "frame with its paint, mean", us);
     }
-    return allStarted ? 0 : 1;
+    return all ? 0 : 1;
 }

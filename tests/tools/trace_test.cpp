@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -78,6 +79,7 @@ TEST(ScriptLines, GoodLinesAndTheirEvents)
         {"\t7\tScrollBar21  -3\r", true, 7, ControlKind::ScrollBar, 21, -3},
         {"007 CheckBox4 1", true, 7, ControlKind::CheckBox, 4, 1},
         {"8 RadioButton2", true, 8, ControlKind::RadioButton, 2, 0},
+        {"8 Pause", true, 8, ControlKind::Pause, 0, 0},
         {"9 ScrollBar5 +99999999999999999999999", true, 9, ControlKind::ScrollBar, 5, 2147483647},
         {"9 ScrollBar5 -99999999999999999999999", true, 9, ControlKind::ScrollBar, 5, -2147483647 - 1},
         {"99999999999999999999999 Button13", true, INT64_MAX, ControlKind::Button, 13, 0},
@@ -121,6 +123,10 @@ TEST(ScriptLines, Faults)
         {"4 ScrollBar5 1e3", "malformed value"},
         {"4 CheckBox2 2", "malformed value"},
         {"4 CheckBox2 01", "malformed value"},
+        {"4 Pause 1", "extra value"},
+        {"4 Pause1", "unknown control"},
+        {"4 Pause0", "unknown control"},
+        {"4 Paused", "unknown control"},
         {"4 Button1\x01", "unknown control 'Button1\\x01'"},
         {"3 Button1", "smaller than the one before"},
         {"000003 Button1", "smaller than the one before"},
@@ -215,6 +221,33 @@ TEST(Runner, StaticCameraWrapsTheFall)
     EXPECT_GE(wraps, 1);
 }
 
+// Every column but the tick.
+bool SameState(const std::vector<std::string>& a, const std::vector<std::string>& b)
+{
+    return a.size() == b.size() && std::equal(a.begin() + 1, a.end(), b.begin() + 1);
+}
+
+TEST(Runner, PausedTicksHoldTheStateAndResumeAsIfNoPause)
+{
+    // A loop at full throttle; the elevator moved while paused acts from the resume on.
+    const std::string start = "0 Button1\n0 ScrollBar5 -50\n0 ScrollBar6 6\n";
+    const Flight plain = Fly(start + "100 ScrollBar6 -10\n", 250);
+    const Flight paused = Fly(start + "100 Pause\n120 ScrollBar6 -10\n150 Pause\n", 300);
+    ASSERT_FALSE(plain.error);
+    ASSERT_FALSE(paused.error);
+    ASSERT_EQ(paused.rows.size(), 301u);
+    for (std::size_t t = 1; t <= 100; ++t) EXPECT_EQ(paused.rows[t], plain.rows[t]) << t;
+    for (std::size_t t = 101; t <= 150; ++t) EXPECT_TRUE(SameState(paused.rows[t], plain.rows[100])) << t;
+    for (std::size_t t = 151; t <= 300; ++t) EXPECT_TRUE(SameState(paused.rows[t], plain.rows[t - 50])) << t;
+    EXPECT_NE(plain.rows[100][kX], plain.rows[250][kX]);
+
+    // A pause before the start is no pause; Stop clears one.
+    EXPECT_EQ(Fly("0 Pause\n0 Button1\n", 20).rows, Fly("0 Button1\n", 20).rows);
+    const Flight stopped = Fly("0 Button1\n10 Pause\n20 Button2\n30 Button1\n", 40);
+    EXPECT_EQ(stopped.rows[30][kY], "7");
+    EXPECT_NE(stopped.rows[31][kY], "7");
+}
+
 TEST(Runner, NoTicksGivesTheHeaderOnly)
 {
     const Flight f = Fly("0 Button1\n", 0);
@@ -279,6 +312,21 @@ TEST(Executable, ExitStatusAndMessages)
     EXPECT_EQ(Rows(Execute("-", "").out).size(), 101u);  // 100 ticks by default
 }
 
+// GNU conventions: --help and --version answer on standard output, exit 0,
+// and win over whatever else the line holds.
+TEST(Executable, HelpAndVersion)
+{
+    const Outcome version = Execute("--version", "");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "airlark-trace 1.6.3\n");
+    EXPECT_EQ(version.err, "");
+    const Outcome help = Execute("--ticks 5 --help -", "0 Button1\n");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("usage: airlark-trace", 0), 0u) << help.out;
+    EXPECT_NE(help.out.find("--decimal"), std::string::npos);
+    EXPECT_EQ(help.err, "");
+}
+
 TEST(Executable, ModelFileActsAsItsBarsMovedBeforeTheFirstTick)
 {
     const std::string trainer = std::string(AIRLARK_MODELS_DIR) + "/trainer.json";
@@ -311,21 +359,6 @@ TEST(Executable, ModelFileActsAsItsBarsMovedBeforeTheFirstTick)
     EXPECT_NE(Execute("--model /nonexistent.json -", "").err.find("/nonexistent.json: cannot read"), std::string::npos);
     EXPECT_NE(Execute("- --model", "").err.find("--model needs a value"), std::string::npos);
     std::filesystem::remove_all(dir);
-}
-
-// GNU conventions: --help and --version answer on standard output, exit 0,
-// and win over whatever else the line holds.
-TEST(Executable, HelpAndVersion)
-{
-    const Outcome version = Execute("--version", "");
-    EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "airlark-trace 1.6.3\n");
-    EXPECT_EQ(version.err, "");
-    const Outcome help = Execute("--ticks 5 --help -", "0 Button1\n");
-    EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.out.rfind("usage: airlark-trace", 0), 0u) << help.out;
-    EXPECT_NE(help.out.find("--decimal"), std::string::npos);
-    EXPECT_EQ(help.err, "");
 }
 
 }  // namespace
