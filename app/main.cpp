@@ -53,8 +53,10 @@ int main(int argc, char** argv)
     if (line.exitCode >= 0) return line.exitCode;
     airlark::RegisterFontSubstitutes();
     // The window is built in its language: no switch at start-up.
+    // --fresh reads nothing stored: the design's language unless --lang says.
     QSettings store;
-    airlark::SetLanguage(line.language.value_or(airlark::StoredLanguage(store)));
+    airlark::SetLanguage(line.language.value_or(line.fresh ? airlark::Language::Russian
+                                                           : airlark::StoredLanguage(store)));
 
     airlark::MainWindow window;
     TForm1& form1 = window.form();
