@@ -19,13 +19,14 @@ constexpr int kStatusMs = 6000;
 StickControl::StickControl(TForm1& form, std::unique_ptr<QSettings> store, QObject* parent)
     : QObject(parent), form_(form), store_(std::move(store)), settings_(*store_)
 {
-    // Over the picture's lower left corner, in the display's silver; hidden when quiet.
+    // Over the picture's lower left corner, in the display's silver, above
+    // the replay's line and left of the pause caption; hidden when quiet.
     overlay_ = new QLabel(&form_);
     overlay_->setObjectName("StickStatus");
     overlay_->setWordWrap(true);
     overlay_->setStyleSheet(QStringLiteral("color: silver;"));
     overlay_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    overlay_->setGeometry(design::kImage1.x + 8, design::kImage1.y + design::kImage1.h - 56, 480, 50);
+    overlay_->setGeometry(design::kImage1.x + 8, design::kImage1.y + design::kImage1.h - 120, 370, 96);
     overlay_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     overlay_->hide();
     quiet_.setSingleShot(true);
