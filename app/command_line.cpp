@@ -59,6 +59,12 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                                   QStringLiteral("Show the texts in English (en) or Russian (ru) this time."),
                                   QStringLiteral("en|ru"));
     parser.addOption(lang);
+    const QCommandLineOption fresh(QStringLiteral("fresh"),
+                                   QStringLiteral("Start from the design values; neither read nor write the "
+                                                  "remembered settings."));
+    parser.addOption(fresh);
+    parser.addPositionalArgument(QStringLiteral("model"), QStringLiteral("A model file to open (JSON)."),
+                                 QStringLiteral("[model.json]"));
 
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "airlark: %s\nTry 'airlark --help'.\n", qPrintable(parser.errorText()));
@@ -73,6 +79,11 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     if (parser.isSet(version)) {
         std::printf("Airlark %s\n", qPrintable(QCoreApplication::applicationVersion()));
         line.exitCode = 0;
+        return line;
+    }
+    if (parser.positionalArguments().size() > 1) {
+        std::fprintf(stderr, "airlark: more than one model file\nTry 'airlark --help'.\n");
+        line.exitCode = 2;
         return line;
     }
     line.screenshot = parser.value(screenshot);
@@ -96,6 +107,8 @@ CommandLine ParseCommandLine(const QStringList& arguments)
             line.exitCode = 2;
         }
     }
+    line.fresh = parser.isSet(fresh);
+    if (!parser.positionalArguments().isEmpty()) line.modelFile = parser.positionalArguments().first();
     return line;
 }
 

@@ -84,13 +84,9 @@ struct Range {
     double lo, hi;
 };
 
-Range RangeOf(const PlotHistory& h, std::size_t from, PlotValue v, double minSpan)
+// The vertical range over lo .. hi, never narrower than minSpan.
+Range RangeOf(double lo, double hi, double minSpan)
 {
-    double lo = h[from][v], hi = lo;
-    for (std::size_t i = from + 1; i < h.size(); ++i) {
-        lo = std::min(lo, double(h[i][v]));
-        hi = std::max(hi, double(h[i][v]));
-    }
     if (!std::isfinite(lo) || !std::isfinite(hi)) return {-minSpan / 2, minSpan / 2};
     const double mid = (lo + hi) / 2;
     const double half = std::max(hi - lo, minSpan) / 2 * 1.08;  // a little air above and below
@@ -151,11 +147,16 @@ void PlotArea::paintEvent(QPaintEvent*)
 
 void PlotArea::Paint(QPainter& p, QSize size)
 {
-    p.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    // Too small for plots: nothing but the ground (the pixels below stay inside).
+    if (size.width() < kLeft + kRight + 60 || size.height() < kTimeAxis + kStripCount * (kCaption + kGap + 8)) {
+        p.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+        return;
+    }
     const int x0 = kLeft;
-    const int w = std::max(1, size.width() - kLeft - kRight);
+    const int w = size.width() - kLeft - kRight;
     const int stripHeight = (size.height() - kTimeAxis) / kStripCount;
-    const int plotHeight = std::max(1, stripHeight - kCaption - kGap);
+    const int plotHeight = stripHeight - kCaption - kGap;
+    const int axisTop = kStripCount * stripHeight;
     const QFontMetrics fm = p.fontMetrics();
 
     const PlotHistory* h = history_;
@@ -168,75 +169,114 @@ void PlotArea::Paint(QPainter& p, QSize size)
     // No values where the cursor stands before the first sample.
     const bool values = any && (!cursor || cursorTime >= h->time_of(from));
     const std::size_t shownAt = !any ? 0 : cursor ? SampleAt(*h, cursorTime) : h->size() - 1;
-
-    const auto columnOf = [&](double t) { return std::clamp(int((t - tStart) / kSpan * w), 0, w - 1); };
     const auto text = [&](double v) { return QString::fromStdString(FormatReadout(v, decimal_)); };
 
-    for (int s = 0; s < kStripCount; ++s) {
-        const Strip& strip = kStrips[s];
-        const int top = s * stripHeight + kCaption;
-        const QRect plot(x0, top, w, plotHeight);
-        p.setPen(kGridColour);
-        for (int k = 0; k <= 6; ++k) p.drawLine(x0 + w * k / 6, top, x0 + w * k / 6, top + plotHeight);
-        p.drawRect(plot.adjusted(0, 0, -1, -1));
+    if (image_.size() != size) image_ = QImage(size, QImage::Format_RGB32);
+    image_.fill(Qt::white);
+    {
+        QPainter grid(&image_);
+        grid.setPen(kGridColour);
+        for (int s = 0; s < kStripCount; ++s) {
+            const int top = s * stripHeight + kCaption;
+            for (int k = 0; k <= 6; ++k) grid.drawLine(x0 + w * k / 6, top, x0 + w * k / 6, top + plotHeight);
+            grid.drawRect(x0, top, w - 1, plotHeight - 1);
+        }
+    }
+    std::array<Range, kPlotValues> ranges{};
+    if (any) {
+        // One pass over the samples for every value's range.
+        std::array<double, kPlotValues> lo{}, hi{};
+        for (std::size_t v = 0; v < kPlotValues; ++v) lo[v] = hi[v] = (*h)[from][v];
+        for (std::size_t i = from + 1; i < h->size(); ++i) {
+            const PlotSample& sample = (*h)[i];
+            for (std::size_t v = 0; v < kPlotValues; ++v) {
+                lo[v] = std::min(lo[v], double(sample[v]));
+                hi[v] = std::max(hi[v], double(sample[v]));
+            }
+        }
+        // One pass to draw every curve straight into the pixels: a vertical
+        // span per pixel column, from the column before's last value over
+        // this column's values.
+        struct Curve {
+            double lo = 0, rowsPerUnit = 0;
+            int bottom = 0;  // row of lo
+            QRgb colour = 0;
+            int spanLo = 0, spanHi = 0, last = 0;
+        };
+        std::array<Curve, kPlotValues> curves{};
+        for (int s = 0; s < kStripCount; ++s) {
+            for (const Series* series : {&kStrips[s].first, &kStrips[s].second}) {
+                const PlotValue v = series->value;
+                if (v == kPlotValues) continue;
+                const Range r = ranges[v] = RangeOf(lo[v], hi[v], series->minSpan);
+                const QColor colour = series == &kStrips[s].second ? kSecondLine : kLine;
+                curves[v] = {r.lo, (plotHeight - 1) / (r.hi - r.lo), s * stripHeight + kCaption + plotHeight - 1,
+                             colour.rgb(), 0, 0, 0};
+            }
+        }
+        const auto row = [&](const Curve& c, float v) {
+            const double f = std::isfinite(v) ? std::clamp((double(v) - c.lo) * c.rowsPerUnit, 0.0, plotHeight - 1.0)
+                                              : 0.0;
+            return c.bottom - int(f + 0.5);
+        };
+        QRgb* bits = reinterpret_cast<QRgb*>(image_.bits());
+        const std::ptrdiff_t stride = image_.bytesPerLine() / std::ptrdiff_t(sizeof(QRgb));
+        const auto flush = [&](int column) {
+            for (const Curve& c : curves)
+                for (int y = c.spanLo; y <= c.spanHi; ++y) bits[y * stride + x0 + column] = c.colour;
+        };
+        const double perSecond = w / kSpan;
+        const auto columnOf = [&](std::size_t i) {
+            return std::clamp(int((h->time_of(i) - tStart) * perSecond), 0, w - 1);
+        };
+        int column = columnOf(from);
+        for (std::size_t v = 0; v < kPlotValues; ++v)
+            curves[v].spanLo = curves[v].spanHi = curves[v].last = row(curves[v], (*h)[from][v]);
+        for (std::size_t i = from + 1; i < h->size(); ++i) {
+            const int c = columnOf(i);
+            const bool next = c != column;
+            if (next) flush(column);
+            column = c;
+            const PlotSample& sample = (*h)[i];
+            for (std::size_t v = 0; v < kPlotValues; ++v) {
+                Curve& curve = curves[v];
+                const int y = row(curve, sample[v]);
+                if (next) curve.spanLo = curve.spanHi = curve.last;
+                curve.spanLo = std::min(curve.spanLo, y);
+                curve.spanHi = std::max(curve.spanHi, y);
+                curve.last = y;
+            }
+        }
+        flush(column);
+    }
+    p.drawImage(0, 0, image_);
 
+    // The captions with the values at the cursor (or the newest), and each
+    // plot's range: the first series' at the left, the second's at the right.
+    for (int s = 0; s < kStripCount; ++s) {
+        const int top = s * stripHeight + kCaption;
         QString caption;
-        for (const Series* series : {&strip.first, &strip.second}) {
+        for (const Series* series : {&kStrips[s].first, &kStrips[s].second}) {
             if (series->value == kPlotValues) continue;
-            const bool second = series == &strip.second;
-            const QColor colour = second ? kSecondLine : kLine;
+            const bool second = series == &kStrips[s].second;
             if (!caption.isEmpty()) caption += QStringLiteral(",   ");
             caption += QString::fromUtf8(series->name);
             if (values) caption += QStringLiteral(": ") + text((*h)[shownAt][series->value]);
             caption += QStringLiteral(" ") + QString::fromUtf8(series->unit);
             if (!any) continue;
-
-            const Range r = RangeOf(*h, from, series->value, series->minSpan);
-            const auto y = [&](float v) {
-                const double f = std::isfinite(v) ? std::clamp((double(v) - r.lo) / (r.hi - r.lo), 0.0, 1.0) : 0.0;
-                return top + plotHeight - 1 - int(std::lround(f * (plotHeight - 1)));
-            };
-            // The axis labels: this series' range at the left, the second's at the right.
-            p.setPen(colour);
+            const Range& r = ranges[series->value];
+            p.setPen(second ? kSecondLine : kLine);
             const int labelX = second ? x0 + w + 4 : 2;
             const int labelW = (second ? kRight : kLeft) - 6;
             const int align = (second ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
             p.drawText(QRect(labelX, top - 2, labelW, fm.height()), align, text(r.hi));
             p.drawText(QRect(labelX, top + plotHeight - fm.height() + 2, labelW, fm.height()), align, text(r.lo));
-
-            // Column by column: a vertical stroke over the column's values,
-            // joined to the column before.
-            lines_.clear();
-            int column = columnOf(h->time_of(from));
-            int lo = y((*h)[from][series->value]), hi = lo, first = lo, last = lo, previous = -1;
-            const auto flush = [&] {
-                const int x = x0 + column;
-                if (previous >= 0) lines_.emplace_back(x - 1, previous, x, first);
-                lines_.emplace_back(x, lo, x, hi);
-                previous = last;
-            };
-            for (std::size_t i = from + 1; i < h->size(); ++i) {
-                const int c = columnOf(h->time_of(i));
-                const int v = y((*h)[i][series->value]);
-                if (c != column) {
-                    flush();
-                    column = c;
-                    lo = hi = first = v;
-                } else {
-                    lo = std::min(lo, v);
-                    hi = std::max(hi, v);
-                }
-                last = v;
-            }
-            flush();
-            p.drawLines(lines_.data(), int(lines_.size()));
         }
         p.setPen(Qt::black);
         p.drawText(QRect(x0, s * stripHeight, w, kCaption), Qt::AlignLeft | Qt::AlignVCenter, caption);
     }
 
     // The time axis: seconds before the newest sample.
-    const int axisTop = kStripCount * stripHeight;
     p.setPen(Qt::black);
     for (int k = 0; k <= 6; ++k) {
         const int x = x0 + w * k / 6;

@@ -7,9 +7,8 @@
 
 #include <array>
 #include <cstddef>
-#include <vector>
 
-#include <QPoint>
+#include <QImage>
 #include <QWidget>
 
 #include "recent_past.h"
@@ -47,6 +46,7 @@ public:
     explicit PlotArea(char decimal, QWidget* parent = nullptr);
 
     void SetHistory(const PlotHistory* history);
+    const PlotHistory* history() const { return history_; }
     // Paints the whole area into p (the widget's own paint and the bench).
     void Paint(QPainter& p, QSize size);
 
@@ -62,7 +62,7 @@ private:
     const PlotHistory* history_ = nullptr;
     char decimal_;
     int cursorX_ = -1;
-    std::vector<QLine> lines_;  // reused for every plot
+    QImage image_;              // the grid and the curves, reused
 };
 
 class FlightPlots : public QWidget {

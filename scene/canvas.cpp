@@ -12,12 +12,14 @@ namespace {
 __extension__ typedef __int128 Wide;
 
 // Rounds num / den up; den > 0.
-Wide CeilDiv(Wide num, Wide den)
+template <typename Int>
+Int CeilDiv(Int num, Int den)
 {
     return num >= 0 ? (num + den - 1) / den : -((-num) / den);
 }
 
-std::int64_t Clamp64(Wide v, std::int64_t lo, std::int64_t hi)
+template <typename Int>
+std::int64_t Clamp64(Int v, std::int64_t lo, std::int64_t hi)
 {
     return v < lo ? lo : v > hi ? hi : std::int64_t(v);
 }
@@ -125,20 +127,53 @@ void Canvas::StrokeSegment(CanvasPoint a, CanvasPoint b)
     // Minor offsets q(k) that can still reach a row (column) inside.
     const std::int64_t qMin = sMi > 0 ? -offHi - mi : mi - limMi + offLo + 1;
     const std::int64_t qMax = sMi > 0 ? limMi - offLo - 1 - mi : mi + offHi;
-    if (aMi == 0) {
-        if (qMin > 0 || qMax < 0) return;
-    } else {
-        // q(k) >= Q from k = ceil((2nQ - n) / (2 aMi)) on.
-        const Wide twoN = Wide(2) * n;
-        const Wide twoA = Wide(2) * aMi;
-        k0 = std::max(k0, Clamp64(CeilDiv(twoN * qMin - n, twoA), 0, n));
-        k1 = std::min(k1, Clamp64(CeilDiv(twoN * (Wide(qMax) + 1) - n, twoA), 0, n));
+    // The first step's minor offset q and error term r, in integers wide
+    // enough for the operands: 64 bits for lines near the picture, else 128.
+    std::int64_t q = 0, r = 0;
+    const auto start = [&](auto zero) {
+        using Int = decltype(zero);
+        if (aMi == 0) {
+            if (qMin > 0 || qMax < 0) return false;
+        } else {
+            // q(k) >= Q from k = ceil((2nQ - n) / (2 aMi)) on.
+            const Int twoN = Int(2) * n;
+            const Int twoA = Int(2) * aMi;
+            k0 = std::max(k0, Clamp64(CeilDiv<Int>(twoN * qMin - n, twoA), 0, n));
+            k1 = std::min(k1, Clamp64(CeilDiv<Int>(twoN * (Int(qMax) + 1) - n, twoA), 0, n));
+        }
+        if (k0 >= k1) return false;
+        const Int num = Int(2) * k0 * aMi + n;
+        q = std::int64_t(num / (Int(2) * n));
+        r = std::int64_t(num % (Int(2) * n));
+        return true;
+    };
+    const auto inside = [&](CanvasPoint p) { return p.x >= 0 && p.x < width_ && p.y >= 0 && p.y < height_; };
+    constexpr std::int64_t kNarrow = std::int64_t(1) << 29;
+    const bool narrow = n < kNarrow && aMi < kNarrow && qMin > -kNarrow && qMax < kNarrow;
+    if (w == 1 && inside(a) && inside(b)) {
+        r = n;  // wholly inside: every step, from q = 0 (num = n, below 2n)
+    } else if (!(narrow ? start(std::int64_t(0)) : start(Wide(0)))) {
+        return;
     }
-    if (k0 >= k1) return;
-
-    const Wide num = Wide(2) * k0 * aMi + n;
-    std::int64_t q = std::int64_t(num / (Wide(2) * n));
-    std::int64_t r = std::int64_t(num % (Wide(2) * n));
+    if (pen.style == PenStyle::Solid && w == 1) {
+        // The common thin solid line, straight into the bits.
+        std::uint64_t major = std::uint64_t(ma + sMa * k0);
+        std::uint64_t minor = std::uint64_t(mi + sMi * q);
+        const std::uint64_t stepMajor = std::uint64_t(sMa), stepMinor = std::uint64_t(sMi);
+        for (std::int64_t k = k0; k < k1; ++k) {
+            // The clipping above keeps every pixel inside; unsigned wrap-around catches a stray one.
+            if (major < std::uint64_t(limMa) && minor < std::uint64_t(limMi))
+                bits_[xMajor ? std::int64_t(minor) * stride_ + std::int64_t(major)
+                             : std::int64_t(major) * stride_ + std::int64_t(minor)] = pen.color;
+            major += stepMajor;
+            r += 2 * aMi;
+            if (r >= 2 * n) {
+                r -= 2 * n;
+                minor += stepMinor;
+            }
+        }
+        return;
+    }
     const DashPattern dash = PatternOf(pen.style);
     const bool gapsPainted = brush.style == BrushStyle::Solid;
     for (std::int64_t k = k0; k < k1; ++k) {
@@ -183,7 +218,7 @@ void Canvas::Polygon(const CanvasPoint* pts, std::size_t count)
                 if (p.y > e.y) std::swap(p, e);
                 if (y < p.y || y >= e.y) continue;
                 const Wide run = Wide(y - p.y) * (std::int64_t(e.x) - p.x);
-                crossings_.push_back(p.x + std::int64_t(CeilDiv(run, std::int64_t(e.y) - p.y)));
+                crossings_.push_back(p.x + std::int64_t(CeilDiv<Wide>(run, std::int64_t(e.y) - p.y)));
             }
             std::sort(crossings_.begin(), crossings_.end());
             for (std::size_t i = 0; i + 1 < crossings_.size(); i += 2)

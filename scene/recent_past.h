@@ -23,7 +23,7 @@ public:
     {
         if (size_ > 0 && time - time_of(size_ - 1) < spacing_) return false;
         if (size_ == ring_.size()) Drop();
-        ring_[(first_ + size_) % ring_.size()] = {time, sample};
+        ring_[Slot(size_)] = {time, sample};
         ++size_;
         while (time - time_of(0) > span_) Drop();
         return true;
@@ -33,8 +33,8 @@ public:
 
     std::size_t size() const { return size_; }
     // 0 is the oldest.
-    const Sample& operator[](std::size_t i) const { return ring_[(first_ + i) % ring_.size()].sample; }
-    double time_of(std::size_t i) const { return ring_[(first_ + i) % ring_.size()].time; }
+    const Sample& operator[](std::size_t i) const { return ring_[Slot(i)].sample; }
+    double time_of(std::size_t i) const { return ring_[Slot(i)].time; }
     double span() const { return span_; }
 
 private:
@@ -43,9 +43,16 @@ private:
         Sample sample{};
     };
 
+    // Index i (< size) in the ring, without a division: paints read every sample.
+    std::size_t Slot(std::size_t i) const
+    {
+        const std::size_t k = first_ + i;
+        return k < ring_.size() ? k : k - ring_.size();
+    }
+
     void Drop()
     {
-        first_ = (first_ + 1) % ring_.size();
+        first_ = Slot(1);
         --size_;
     }
 

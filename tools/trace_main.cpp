@@ -1,12 +1,13 @@
-// airlark-trace [--ticks N] [--decimal C] [--csv] SCRIPT
+// airlark-trace [--ticks N] [--decimal C] [--csv] [--model FILE] SCRIPT
 // Flies the model headless from a script of control events and prints one
 // tab-separated row per tick, or with --csv the flight's CSV rows. Exit
 // status: 0 done (also after --help and --version, which print to standard
-// output), 1 output failed, 2 bad command line or bad script (then nothing is
-// written to standard output).
+// output), 1 output failed, 2 bad command line, bad model file or bad script
+// (then nothing is written to standard output).
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "model_file.h"
 #include "trace.h"
 
 namespace {
@@ -23,16 +25,17 @@ constexpr std::int64_t kMaxTicks = 1'000'000'000;  // rows are streamed; this on
 void PrintUsage(std::FILE* to)
 {
     std::fprintf(to,
-                 "usage: airlark-trace [--ticks N] [--decimal C] [--csv] SCRIPT\n"
+                 "usage: airlark-trace [--ticks N] [--decimal C] [--csv] [--model FILE] SCRIPT\n"
                  "Flies the model headless from a script of control events and prints one\n"
                  "tab-separated row per tick.\n"
-                 "  --ticks N    ticks to run, 0 .. %lld (default 100)\n"
-                 "  --decimal C  decimal separator of the label texts: ',' (default) or '.'\n"
-                 "  --csv        CSV rows instead: time, position, pitch, speeds, angle of attack,\n"
-                 "               throttle, thrust, elevator and stall, with '.' decimals\n"
-                 "  --help       print this help and exit\n"
-                 "  --version    print the version and exit\n"
-                 "  SCRIPT       a file of events 'TICK CONTROL [VALUE]', or - for standard input\n",
+                 "  --ticks N     ticks to run, 0 .. %lld (default 100)\n"
+                 "  --decimal C   decimal separator of the label texts: ',' (default) or '.'\n"
+                 "  --csv         CSV rows instead: time, position, pitch, speeds, angle of attack,\n"
+                 "                throttle, thrust, elevator and stall, with '.' decimals\n"
+                 "  --model FILE  a model file (docs/model-format.md), applied before the first tick\n"
+                 "  --help        print this help and exit\n"
+                 "  --version     print the version and exit\n"
+                 "  SCRIPT        a file of events 'TICK CONTROL [VALUE]', or - for standard input\n",
                  static_cast<long long>(kMaxTicks));
 }
 
@@ -64,6 +67,7 @@ int main(int argc, char** argv)
     char decimal = ',';
     bool csv = false;
     const char* script = nullptr;
+    std::optional<std::string> modelFile;
 
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
@@ -95,7 +99,9 @@ int main(int argc, char** argv)
             decimal = value[0];
         } else if (a == "--csv") {
             csv = true;
-        } else if (a == "--ticks" || a == "--decimal") {
+        } else if (option("--model")) {
+            modelFile = std::string(value);
+        } else if (a == "--ticks" || a == "--decimal" || a == "--model") {
             return Usage(std::string(a) + " needs a value");
         } else if (a.size() > 1 && a[0] == '-') {
             return Usage("unknown option '" + std::string(a) + "'");
@@ -106,6 +112,14 @@ int main(int argc, char** argv)
         }
     }
     if (!script) return Usage("missing SCRIPT");
+
+    airlark::models::Model model;
+    if (modelFile) {
+        if (const auto error = airlark::models::LoadModelFile(*modelFile, model)) {
+            std::fprintf(stderr, "airlark-trace: %s\n", error->message.c_str());
+            return 2;
+        }
+    }
 
     const bool fromStdin = std::string_view(script) == "-";
     const std::string name = fromStdin ? "<stdin>" : script;
@@ -131,8 +145,11 @@ int main(int argc, char** argv)
     const auto sink = [](std::string_view out) {
         return std::fwrite(out.data(), 1, out.size(), stdout) == out.size();
     };
+    const auto prepare = [&](airlark::Cockpit& cockpit) {
+        if (modelFile) airlark::models::ApplyModel(cockpit, model);
+    };
     const airlark::RowFormat format = csv ? airlark::RowFormat::Csv : airlark::RowFormat::Trace;
-    if (!airlark::WriteRows(format, events, ticks, decimal, sink) || std::fflush(stdout) != 0) {
+    if (!airlark::WriteRows(format, events, ticks, decimal, sink, {}, prepare) || std::fflush(stdout) != 0) {
         std::fprintf(stderr, "airlark-trace: cannot write the rows: %s\n", std::strerror(errno));
         return 1;
     }

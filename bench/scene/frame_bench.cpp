@@ -1,5 +1,6 @@
 // Cost of the scene's share of a tick (camera plus DrawScene with the thrust
-// line, the vectors and the chart marker on; budget 500 us of the 10 ms tick)
+// line, the vectors and the chart marker on; budget 500 us of the 10 ms tick;
+// with a full 30 s trail, 300 us)
 // and of the chart pictures, which are drawn at start-up and on span changes.
 #include <benchmark/benchmark.h>
 
@@ -39,29 +40,61 @@ Simulation Flying()
     return s;
 }
 
+// 30 s of looping flight at full throttle: the trail full, mostly in view at
+// the smallest zoom; the static camera's window wraps it again and again.
+Trail LoopingTrail(bool staticCamera)
+{
+    Simulation s;
+    SetStartupValues(s);
+    s.in.ThrottleLever = -50;
+    s.par.ElevatorAngle = float(12 * 3.14159265358979 / 180);
+    s.run.Scale = staticCamera ? 60.0f : 50.0f;
+    StartRun(s);
+    Trail trail;
+    for (int t = 0; t < 3000; ++t) {
+        CalcPhysics(s);
+        if (staticCamera) WrapWorld(s.body, s.run.Scale, kPictureWidth, kPictureHeight);
+        UpdateNU(s);
+        trail.Add(s);
+    }
+    return trail;
+}
+
+// Argument 1: with that trail, at the smallest zoom, where most of it shows.
 void BM_FollowingFrame(benchmark::State& state)
 {
     Simulation s = Flying();
+    const Trail trail = state.range(0) ? LoopingTrail(false) : Trail();
     FlightPicture picture;
-    const DrawFlags all{true, true, true, true};
+    DrawFlags all{true, true, true, true};
+    float x = s.body.X1, y = s.body.Y1;
+    if (state.range(0)) {
+        all.trail = &trail;
+        s.run.Scale = 50;
+        x = trail.points()[trail.points().size() - 1].x;
+        y = trail.points()[trail.points().size() - 1].y;
+    }
     for (auto _ : state) {
-        s.body.X0 = s.body.X1;
-        s.body.X1 = s.body.X0 + 0.1f;  // the dots scroll every frame
-        s.body.Y0 = s.body.Y1;
-        s.body.Y1 = s.body.Y0 + 0.01f;
+        // The same step every frame: the dots scroll, the trail stays in view.
+        s.body.X0 = x;
+        s.body.X1 = x + 0.1f;
+        s.body.Y0 = y;
+        s.body.Y1 = y + 0.01f;
         CalcDynamicScreenCoords(s, kPictureWidth, kPictureHeight, false);
         picture.DrawScene(s, all);
         benchmark::DoNotOptimize(picture.image().constBits());
     }
 }
-BENCHMARK(BM_FollowingFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FollowingFrame)->ArgName("trail")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_StaticFrame(benchmark::State& state)
 {
     Simulation s = Flying();
     s.run.Scale = 60;
+    const Trail trail = state.range(0) ? LoopingTrail(true) : Trail();
     FlightPicture picture;
-    const DrawFlags all{false, true, true, true};
+    DrawFlags all{false, true, true, true};
+    if (state.range(0)) all.trail = &trail;
     for (auto _ : state) {
         s.body.X1 = 3;
         s.body.Y1 = 4;
@@ -70,7 +103,7 @@ void BM_StaticFrame(benchmark::State& state)
         benchmark::DoNotOptimize(picture.image().constBits());
     }
 }
-BENCHMARK(BM_StaticFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StaticFrame)->ArgName("trail")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_CxCyDraw(benchmark::State& state)
 {

@@ -103,6 +103,32 @@ TEST_F(CanvasTest, ClippedLinesMatchTheirUnclippedPixels)
     }
 }
 
+// Thin solid lines take a quicker walk; it paints the very pixels of the
+// general one (a dashed pen whose gaps the brush fills in the pen's colour),
+// near the picture and far out, where the arithmetic needs 128 bits.
+TEST_F(CanvasTest, ThinSolidLinesPaintTheGeneralWalksPixels)
+{
+    std::uint64_t seed = 7;
+    const auto next = [&](std::int64_t span) {
+        seed = seed * 6364136223846793005u + 1442695040888963407u;
+        return std::int32_t(std::int64_t(seed >> 33) % (2 * span + 1) - span);
+    };
+    QImage general(100, 100, QImage::Format_RGB32);
+    Canvas walk(general);
+    walk.pen = {kPen, PenStyle::Dashed, 1};
+    walk.brush = {kPen, BrushStyle::Solid};
+    for (int i = 0; i < 3000; ++i) {
+        const std::int64_t span = i % 3 == 0 ? 160 : i % 3 == 1 ? 5000 : std::int64_t(kMax);
+        const std::int32_t x0 = next(span), y0 = next(span), x1 = next(span), y1 = next(span);
+        image.fill(kBack);
+        general.fill(kBack);
+        Line(x0, y0, x1, y1);
+        walk.MoveTo(x0, y0);
+        walk.LineTo(x1, y1);
+        ASSERT_EQ(image, general) << x0 << "," << y0 << " -> " << x1 << "," << y1;
+    }
+}
+
 TEST_F(CanvasTest, FarEndPointsAreClippedQuickly)
 {
     Line(kMin, kMin, kMax, kMax);  // slope exactly 1

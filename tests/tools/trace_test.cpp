@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model_file.h"
 #include "trace.h"
 
 namespace airlark::trace {
@@ -323,6 +325,40 @@ TEST(Executable, HelpAndVersion)
     EXPECT_EQ(help.out.rfind("usage: airlark-trace", 0), 0u) << help.out;
     EXPECT_NE(help.out.find("--decimal"), std::string::npos);
     EXPECT_EQ(help.err, "");
+}
+
+TEST(Executable, ModelFileActsAsItsBarsMovedBeforeTheFirstTick)
+{
+    const std::string trainer = std::string(AIRLARK_MODELS_DIR) + "/trainer.json";
+    airlark::models::Model m;
+    ASSERT_EQ(airlark::models::LoadModelFile(trainer, m), std::nullopt);
+    std::string bars;
+    for (std::size_t i = 0; i < airlark::models::kModelKeyCount; ++i)
+        bars += "0 ScrollBar" + std::to_string(airlark::models::kModelKeys[i].bar) + " " + std::to_string(m.position[i])
+                + "\n";
+    const std::string flight = "0 Button1\n0 ScrollBar5 -50\n150 ScrollBar6 -10\n";
+
+    const Outcome withModel = Execute("--ticks 300 --model " + trainer + " -", flight);
+    const Outcome byScript = Execute("--ticks 300 -", bars + flight);
+    EXPECT_EQ(withModel.status, 0) << withModel.err;
+    EXPECT_EQ(Rows(withModel.out).size(), 301u);
+    EXPECT_EQ(withModel.out, byScript.out);
+    EXPECT_NE(withModel.out, Execute("--ticks 300 -", flight).out);
+
+    char dir[] = "/tmp/airlark-model-test-XXXXXX";
+    ASSERT_TRUE(mkdtemp(dir));
+    const std::string bad = std::string(dir) + "/light.json";
+    std::string text = airlark::models::WriteModel(m);
+    const std::string mass = "\"mass_g\": 1100";
+    text.replace(text.find(mass), mass.size(), "\"mass_g\": 10");
+    std::ofstream(bad) << text;
+    const Outcome refused = Execute("--model=" + bad + " -", flight);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_NE(refused.err.find(bad + ": key \"mass_g\": 10 is out of range"), std::string::npos) << refused.err;
+    EXPECT_NE(Execute("--model /nonexistent.json -", "").err.find("/nonexistent.json: cannot read"), std::string::npos);
+    EXPECT_NE(Execute("- --model", "").err.find("--model needs a value"), std::string::npos);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
