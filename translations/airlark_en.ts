@@ -422,6 +422,10 @@
         <source>зона, экспонента или расход вне пределов (%1)</source>
         <translation>dead band, expo or rate out of range (%1)</translation>
     </message>
+    <message>
+        <source>Настройка действует, но не сохраняется: программа запущена без хранилища настроек.</source>
+        <translation>The setup acts but is not stored: the program runs without its settings store.</translation>
+    </message>
 </context>
 <context>
     <name>airlark::StickDialog</name>
@@ -439,7 +443,7 @@
     </message>
     <message>
         <source>Оси и кнопки устройства</source>
-        <translation>The device's axes and buttons</translation>
+        <translation>The device&apos;s axes and buttons</translation>
     </message>
     <message>
         <source>обратно</source>
