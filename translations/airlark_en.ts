@@ -524,6 +524,10 @@
         <source>зона, экспонента или расход вне пределов (%1)</source>
         <translation>dead band, expo or rate out of range (%1)</translation>
     </message>
+    <message>
+        <source>Настройка действует, но не сохраняется: программа запущена без хранилища настроек.</source>
+        <translation>The setup acts but is not stored: the program runs without its settings store.</translation>
+    </message>
 </context>
 <context>
     <name>airlark::StickDialog</name>
