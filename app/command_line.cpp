@@ -4,6 +4,9 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
+
+#include "language.h"
 
 namespace airlark {
 
@@ -12,6 +15,8 @@ void SetIdentity()
     QCoreApplication::setOrganizationName(QStringLiteral("Airlark"));
     QCoreApplication::setApplicationName(QStringLiteral("Airlark"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.6.3"));
+    // Ties the window to its menu entry (airlark.desktop) and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("airlark"));
 }
 
 CommandLine ParseCommandLine(const QStringList& arguments)
@@ -46,6 +51,20 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                                                    "of yours takes over."),
                                     QStringLiteral("file"));
     parser.addOptions({record, traceOut, replay});
+    const QCommandLineOption scene(QStringLiteral("scene"),
+                                   QStringLiteral("What --screenshot shows: flight (default) or settings (the panel open)."),
+                                   QStringLiteral("flight|settings"));
+    parser.addOption(scene);
+    const QCommandLineOption lang(QStringLiteral("lang"),
+                                  QStringLiteral("Show the texts in English (en) or Russian (ru) this time."),
+                                  QStringLiteral("en|ru"));
+    parser.addOption(lang);
+    const QCommandLineOption fresh(QStringLiteral("fresh"),
+                                   QStringLiteral("Start from the design values; neither read nor write the "
+                                                  "remembered settings."));
+    parser.addOption(fresh);
+    parser.addPositionalArgument(QStringLiteral("model"), QStringLiteral("A model file to open (JSON)."),
+                                 QStringLiteral("[model.json]"));
 
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "airlark: %s\nTry 'airlark --help'.\n", qPrintable(parser.errorText()));
@@ -62,11 +81,34 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         line.exitCode = 0;
         return line;
     }
+    if (parser.positionalArguments().size() > 1) {
+        std::fprintf(stderr, "airlark: more than one model file\nTry 'airlark --help'.\n");
+        line.exitCode = 2;
+        return line;
+    }
     line.screenshot = parser.value(screenshot);
     line.recorderShots = parser.value(recorderShots);
     line.record = parser.value(record);
     line.traceOut = parser.value(traceOut);
     line.replay = parser.value(replay);
+    if (parser.isSet(scene)) {
+        const QString name = parser.value(scene);
+        if (name == QLatin1String("settings")) {
+            line.scene = Scene::Settings;
+        } else if (name != QLatin1String("flight")) {
+            std::fprintf(stderr, "airlark: --scene needs flight or settings, not '%s'\n", qPrintable(name));
+            line.exitCode = 2;
+        }
+    }
+    if (parser.isSet(lang)) {
+        line.language = ParseLanguage(parser.value(lang));
+        if (!line.language) {
+            std::fprintf(stderr, "airlark: --lang needs en or ru, not '%s'\n", qPrintable(parser.value(lang)));
+            line.exitCode = 2;
+        }
+    }
+    line.fresh = parser.isSet(fresh);
+    if (!parser.positionalArguments().isEmpty()) line.modelFile = parser.positionalArguments().first();
     return line;
 }
 

@@ -2,8 +2,13 @@
 // answer on standard output without a display.
 #pragma once
 
+#include <optional>
+
 #include <QString>
 #include <QStringList>
+
+#include "screenshot.h"
+#include "texts.h"
 
 namespace airlark {
 
@@ -14,6 +19,10 @@ struct CommandLine {
     QString record;      // --record FILE: every control event appended as it happens
     QString traceOut;    // --trace-out FILE: the runner's row of every tick as it is flown
     QString replay;      // --replay FILE: replay a saved flight from start-up
+    Scene scene = Scene::Flight;  // --scene flight|settings: what --screenshot shows
+    std::optional<Language> language;  // --lang en|ru: this run's language, over the stored choice
+    QString modelFile;   // FILE.json: a model to open at start
+    bool fresh = false;  // --fresh: the design values; the remembered settings neither read nor written
 };
 
 // The application's name, version and settings store; call before any parse.

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <QtGlobal>
+
 namespace airlark::design {
 
 namespace {
@@ -9,62 +11,62 @@ namespace {
 using enum Place;
 using enum LabelKind;
 
-constexpr const char* kZeroHint = "Установить в 0";
+constexpr const char* kZeroHint = QT_TRANSLATE_NOOP("TForm1", "Установить в 0");
 
 constexpr LabelDesign kLabels[] = {
-    {2, Window, {24, 16, 178, 13}, "Угол установки крыла (в градусах)", Caption},
-    {3, Window, {240, 16, 128, 13}, "Выкос винта (в градусах)", Caption},
-    {15, Window, {24, 80, 206, 13}, "Положение стабилизатора и крыла (мм)", Caption},
+    {2, Window, {24, 16, 178, 13}, QT_TRANSLATE_NOOP("TForm1", "Угол установки крыла (в градусах)"), Caption},
+    {3, Window, {240, 16, 128, 13}, QT_TRANSLATE_NOOP("TForm1", "Выкос винта (в градусах)"), Caption},
+    {15, Window, {24, 80, 206, 13}, QT_TRANSLATE_NOOP("TForm1", "Положение стабилизатора и крыла (мм)"), Caption},
     {11, Window, {26, 105, 10, 13}, "X:", Caption},
     {43, Window, {322, 105, 10, 13}, "X:", Caption},
     {44, Window, {26, 129, 10, 13}, "Y:", Caption},
     {45, Window, {26, 375, 10, 13}, "Y:", Caption},
-    {4, Window, {714, 665, 137, 13}, "Положение винта (мм)    X:", Caption},
+    {4, Window, {714, 665, 137, 13}, QT_TRANSLATE_NOOP("TForm1", "Положение винта (мм)    X:"), Caption},
     {5, Window, {922, 665, 10, 13}, "Y:", Caption},
-    {22, Window, {500, 15, 29, 13}, "Ручка", Caption},
-    {1, Window, {496, 28, 40, 13}, "газа (%)", Caption},
-    {12, Window, {487, 72, 49, 13}, "0 г", Readout},
-    {6, Window, {609, 28, 77, 13}, "РВ (в градусах)", Caption},
-    {7, Window, {634, 81, 46, 13}, "Масштаб", Caption},
-    {23, Window, {617, 105, 63, 13}, "Замедление", Caption},
-    {8, Window, {80, 157, 63, 13}, "Скорость: ---", Osd},
-    {13, Window, {80, 173, 114, 13}, "Скороподъёмность: ---", Osd},
-    {14, Window, {80, 189, 115, 13}, "Угол планирования: ---", Osd},
-    {16, Window, {80, 229, 18, 13}, "Газ", Osd},
+    {22, Window, {500, 15, 29, 13}, QT_TRANSLATE_NOOP("TForm1", "Ручка"), Caption},
+    {1, Window, {496, 28, 40, 13}, QT_TRANSLATE_NOOP("TForm1", "газа (%)"), Caption},
+    {12, Window, {487, 72, 49, 13}, QT_TRANSLATE_NOOP("TForm1", "0 г"), Readout},
+    {6, Window, {609, 28, 77, 13}, QT_TRANSLATE_NOOP("TForm1", "РВ (в градусах)"), Caption},
+    {7, Window, {634, 81, 46, 13}, QT_TRANSLATE_NOOP("TForm1", "Масштаб"), Caption},
+    {23, Window, {617, 105, 63, 13}, QT_TRANSLATE_NOOP("TForm1", "Замедление"), Caption},
+    {8, Window, {80, 157, 63, 13}, QT_TRANSLATE_NOOP("TForm1", "Скорость: ---"), Osd},
+    {13, Window, {80, 173, 114, 13}, QT_TRANSLATE_NOOP("TForm1", "Скороподъёмность: ---"), Osd},
+    {14, Window, {80, 189, 115, 13}, QT_TRANSLATE_NOOP("TForm1", "Угол планирования: ---"), Osd},
+    {16, Window, {80, 229, 18, 13}, QT_TRANSLATE_NOOP("TForm1", "Газ"), Osd},
     {17, Window, {80, 245, 6, 13}, "k", Osd},
-    {18, Window, {80, 261, 29, 13}, "Fупор", Osd},
-    {19, Window, {80, 277, 36, 13}, "Vвинта", Osd},
-    {20, Window, {80, 293, 31, 13}, "Vперп", Osd},
-    {21, Window, {80, 309, 30, 13}, "Fпроп", Osd},
-    {10, Window, {582, 605, 72, 13}, "Угол атаки: ---", Osd},
-    {9, Window, {288, 168, 149, 30}, "Срыв потока", Stall},
+    {18, Window, {80, 261, 29, 13}, QT_TRANSLATE_NOOP("TForm1", "Fупор"), Osd},
+    {19, Window, {80, 277, 36, 13}, QT_TRANSLATE_NOOP("TForm1", "Vвинта"), Osd},
+    {20, Window, {80, 293, 31, 13}, QT_TRANSLATE_NOOP("TForm1", "Vперп"), Osd},
+    {21, Window, {80, 309, 30, 13}, QT_TRANSLATE_NOOP("TForm1", "Fпроп"), Osd},
+    {10, Window, {582, 605, 72, 13}, QT_TRANSLATE_NOOP("TForm1", "Угол атаки: ---"), Osd},
+    {9, Window, {288, 168, 149, 30}, QT_TRANSLATE_NOOP("TForm1", "Срыв потока"), Stall},
 
-    {28, Tab1, {11, 16, 85, 13}, "Масса модели, г", Caption},
+    {28, Tab1, {11, 16, 85, 13}, QT_TRANSLATE_NOOP("TForm1", "Масса модели, г"), Caption},
     {29, Tab1, {288, 16, 78, 13}, "Нагрузка, г/дм", Caption},
     {34, Tab1, {367, 15, 5, 11}, "2", Superscript},
 
-    {26, Tab2, {133, 5, 33, 13}, "Крыло", Caption},
-    {31, Tab2, {293, 5, 71, 13}, "Стабилизатор", Caption},
-    {24, Tab2, {8, 24, 60, 13}, "Размах, мм", Caption},
-    {32, Tab2, {8, 48, 53, 13}, "Хорда, мм", Caption},
-    {50, Tab2, {8, 72, 56, 13}, "Удлинение", Caption},
-    {33, Tab2, {8, 96, 67, 13}, "Площадь, дм", Caption},
+    {26, Tab2, {133, 5, 33, 13}, QT_TRANSLATE_NOOP("TForm1", "Крыло"), Caption},
+    {31, Tab2, {293, 5, 71, 13}, QT_TRANSLATE_NOOP("TForm1", "Стабилизатор"), Caption},
+    {24, Tab2, {8, 24, 60, 13}, QT_TRANSLATE_NOOP("TForm1", "Размах, мм"), Caption},
+    {32, Tab2, {8, 48, 53, 13}, QT_TRANSLATE_NOOP("TForm1", "Хорда, мм"), Caption},
+    {50, Tab2, {8, 72, 56, 13}, QT_TRANSLATE_NOOP("TForm1", "Удлинение"), Caption},
+    {33, Tab2, {8, 96, 67, 13}, QT_TRANSLATE_NOOP("TForm1", "Площадь, дм"), Caption},
     {25, Tab2, {76, 95, 5, 11}, "2", Superscript},
     {48, Tab2, {139, 72, 15, 13}, "7,4", Caption},
     {27, Tab2, {139, 96, 21, 13}, "21,4", Caption},
     {47, Tab2, {315, 72, 15, 13}, "4,8", Caption},
     {30, Tab2, {315, 96, 15, 13}, "3,9", Caption},
 
-    {35, Tab3, {8, 16, 44, 13}, "Вольтаж", Caption},
-    {36, Tab3, {260, 16, 7, 13}, "В", Caption},
-    {37, Tab3, {8, 40, 53, 13}, "kV мотора", Caption},
-    {38, Tab3, {258, 35, 30, 13}, "  об.   ", Underlined},
-    {46, Tab3, {258, 48, 31, 13}, "мин*В", Caption},
-    {39, Tab3, {8, 64, 52, 13}, "Шаг винта", Caption},
+    {35, Tab3, {8, 16, 44, 13}, QT_TRANSLATE_NOOP("TForm1", "Вольтаж"), Caption},
+    {36, Tab3, {260, 16, 7, 13}, QT_TRANSLATE_NOOP("TForm1", "В"), Caption},
+    {37, Tab3, {8, 40, 53, 13}, QT_TRANSLATE_NOOP("TForm1", "kV мотора"), Caption},
+    {38, Tab3, {258, 35, 30, 13}, QT_TRANSLATE_NOOP("TForm1", "  об.   "), Underlined},
+    {46, Tab3, {258, 48, 31, 13}, QT_TRANSLATE_NOOP("TForm1", "мин*В"), Caption},
+    {39, Tab3, {8, 64, 52, 13}, QT_TRANSLATE_NOOP("TForm1", "Шаг винта"), Caption},
     {40, Tab3, {260, 64, 5, 13}, "\"", Caption},
-    {41, Tab3, {8, 88, 55, 13}, "Макс. тяга", Caption},
-    {49, Tab3, {11, 104, 50, 13}, "(на весах)", Caption},
-    {42, Tab3, {260, 88, 5, 13}, "г", Caption},
+    {41, Tab3, {8, 88, 55, 13}, QT_TRANSLATE_NOOP("TForm1", "Макс. тяга"), Caption},
+    {49, Tab3, {11, 104, 50, 13}, QT_TRANSLATE_NOOP("TForm1", "(на весах)"), Caption},
+    {42, Tab3, {260, 88, 5, 13}, QT_TRANSLATE_NOOP("TForm1", "г"), Caption},
 };
 
 constexpr EditDesign kEdits[] = {
@@ -90,15 +92,15 @@ constexpr EditDesign kEdits[] = {
 };
 
 constexpr ButtonDesign kButtons[] = {
-    {1, {856, 16, 65, 25}, "Пуск", nullptr},
-    {2, {928, 16, 65, 25}, "Стоп", nullptr},
-    {3, {856, 48, 137, 25}, "О программе", nullptr},
+    {1, {856, 16, 65, 25}, QT_TRANSLATE_NOOP("TForm1", "Пуск"), nullptr},
+    {2, {928, 16, 65, 25}, QT_TRANSLATE_NOOP("TForm1", "Стоп"), nullptr},
+    {3, {856, 48, 137, 25}, QT_TRANSLATE_NOOP("TForm1", "О программе"), nullptr},
     {4, {192, 38, 25, 21}, "0", kZeroHint},
     {5, {440, 38, 25, 21}, "0", kZeroHint},
     {6, {888, 662, 25, 21}, "0", kZeroHint},
     {7, {968, 662, 25, 21}, "0", kZeroHint},
     {8, {640, 46, 25, 21}, "0", kZeroHint},
-    {9, {280, 102, 33, 21}, "-510", "Установить в -510"},
+    {9, {280, 102, 33, 21}, "-510", QT_TRANSLATE_NOOP("TForm1", "Установить в -510")},
     {10, {488, 102, 25, 21}, "0", kZeroHint},
     {11, {38, 342, 19, 21}, "0", kZeroHint},
     {12, {38, 620, 19, 21}, "0", kZeroHint},
@@ -130,14 +132,15 @@ constexpr BarDesign kBarRects[] = {
 };
 
 constexpr CheckDesign kCheckBoxes[] = {
-    {1, {376, 16, 49, 17}, "Ось"},
-    {2, {736, 12, 89, 17}, "Гравитация"},
+    {1, {376, 16, 49, 17}, QT_TRANSLATE_NOOP("TForm1", "Ось")},
+    {2, {736, 12, 89, 17}, QT_TRANSLATE_NOOP("TForm1", "Гравитация")},
     {3, {736, 33, 49, 17}, "OSD"},
-    {4, {736, 54, 113, 17}, "Силы и скорости"},
+    {4, {736, 54, 113, 17}, QT_TRANSLATE_NOOP("TForm1", "Силы и скорости")},
 };
 
 constexpr std::array<const char*, 4> kTabs = {
-    "Основные", "Размеры", "Тяговые характеристики", "Профиль крыла",
+    QT_TRANSLATE_NOOP("TForm1", "Основные"), QT_TRANSLATE_NOOP("TForm1", "Размеры"),
+    QT_TRANSLATE_NOOP("TForm1", "Тяговые характеристики"), QT_TRANSLATE_NOOP("TForm1", "Профиль крыла"),
 };
 
 constexpr const char* kFocusOrder[] = {

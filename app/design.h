@@ -1,6 +1,8 @@
 // Where every control of the main window stands and what it says before any
 // handler has run. Ranges and positions of the scroll bars come from sim/'s
-// table of bars; only their rectangles live here.
+// table of bars; only their rectangles live here. Captions are the Russian
+// source texts, marked for translation in the context "TForm1" (those that
+// are numbers, symbols or written by the Cockpit are not).
 #pragma once
 
 #include <span>

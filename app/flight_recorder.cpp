@@ -24,6 +24,7 @@
 #include "form1.h"
 #include "main_window.h"
 #include "rows.h"
+#include "save_whole.h"
 
 namespace airlark {
 
@@ -46,20 +47,6 @@ FlightHeader Header(TForm1& form, std::int64_t ticks, const ControlState* setup)
     return {"Airlark v" AIRLARK_VERSION, Now(), ticks, form.cockpit().decimal(), setup};
 }
 
-// Writes all of text through a QSaveFile: the old file stays until the new
-// one is complete. Returns Qt's reason on failure.
-QString SaveWhole(const QString& path, const std::string& text)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    if (file.write(text.data(), qint64(text.size())) != qint64(text.size())) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit()) return file.errorString();
-    return {};
-}
 
 // The file dialog, offering "полёт-DATE-TIME.ext" among the documents; "" when cancelled.
 QString AskSavePath(QWidget& parent, const QString& title, const QString& kind, const char* ext)
@@ -297,7 +284,7 @@ QString FlightRecorder::ExportCsv(const QString& path)
             if (!written) {
                 reason = cancelled ? QString() : file.errorString();
                 file.cancelWriting();
-            } else if (!file.commit()) {
+            } else if (!CommitWhole(file)) {
                 reason = file.errorString();
             }
         }

@@ -1,11 +1,14 @@
 #include "form1.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <utility>
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -28,6 +31,7 @@
 #include "fonts.h"
 #include "hr_timer.h"
 #include "icon.h"
+#include "language.h"
 #include "outlines.h"
 #include "picture_box.h"
 #include "readout_format.h"
@@ -42,6 +46,9 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint
     | Qt::WindowCloseButtonHint;
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+// A design caption in the language shown now.
+QString Tr(const char* source) { return QCoreApplication::translate("TForm1", source); }
 
 QString Name(const char* kind, int number)
 {
@@ -97,8 +104,9 @@ TForm1::TForm1(char decimal, QWidget* parent)
 
     BuildControls();
     BuildPanel();
+    BuildOverlays();
     SetFocusOrder();
-    SyncControls();
+    Retranslate();      // every text, and the Cockpit's mirrored
     ConnectControls();  // no handler runs while the window is built
     FormCreate();
 
@@ -148,14 +156,12 @@ void TForm1::BuildControls()
         label->setObjectName(Name("Label", d.number));
         label->setTextFormat(Qt::PlainText);
         Place(label, d.rect);
-        label->setText(QString::fromUtf8(d.caption));
+        // The texts come with Retranslate(); all but the readout size themselves to them.
         switch (d.kind) {
         case design::LabelKind::Caption:
-            label->adjustSize();
             break;
         case design::LabelKind::Osd:
             SetColor(label, QPalette::WindowText, QColor(192, 192, 192));
-            label->adjustSize();
             label->hide();
             break;
         case design::LabelKind::Readout:
@@ -164,18 +170,15 @@ void TForm1::BuildControls()
         case design::LabelKind::Stall:
             label->setFont(StallFont());
             SetColor(label, QPalette::WindowText, QColor(255, 255, 0));
-            label->adjustSize();
             label->hide();
             break;
         case design::LabelKind::Superscript:
             label->setFont(SuperscriptFont());
-            label->adjustSize();
             break;
         case design::LabelKind::Underlined: {
             QFont f = label->font();
             f.setUnderline(true);
             label->setFont(f);
-            label->adjustSize();
             break;
         }
         }
@@ -225,24 +228,23 @@ void TForm1::BuildControls()
     }
 
     for (const design::ButtonDesign& d : design::Buttons()) {
-        auto* button = new QPushButton(QString::fromUtf8(d.caption), this);
+        auto* button = new QPushButton(this);
         buttons_[std::size_t(d.number)] = button;
         button->setObjectName(Name("Button", d.number));
         Place(button, d.rect);
-        if (d.hint) button->setToolTip(QString::fromUtf8(d.hint));
     }
 
     for (const design::CheckDesign& d : design::CheckBoxes()) {
-        auto* check = new QCheckBox(QString::fromUtf8(d.caption), this);
+        auto* check = new QCheckBox(this);
         checks_[std::size_t(d.number)] = check;
         check->setObjectName(Name("CheckBox", d.number));
         Place(check, d.rect);
     }
 
-    radio1_ = new QRadioButton(QStringLiteral("Статичная камера"), this);
+    radio1_ = new QRadioButton(this);
     radio1_->setObjectName("RadioButton1");
     Place(radio1_, design::kRadioButton1);
-    radio2_ = new QRadioButton(QStringLiteral("Следящая камера"), this);
+    radio2_ = new QRadioButton(this);
     radio2_->setObjectName("RadioButton2");
     Place(radio2_, design::kRadioButton2);
     // An explicit group: Qt's automatic exclusivity would also reach the
@@ -264,12 +266,10 @@ void TForm1::BuildPanel()
 
     pageControl1_->setObjectName("PageControl1");
     Place(pageControl1_, design::kPageControl1);
-    const auto captions = design::TabCaptions();
-    for (std::size_t t = 1; t < tabs_.size(); ++t)
-        pageControl1_->addTab(tabs_[t], QString::fromUtf8(captions[t - 1]));
+    for (std::size_t t = 1; t < tabs_.size(); ++t) pageControl1_->addTab(tabs_[t], QString());
     pageControl1_->setCurrentIndex(1);
 
-    radio3_ = new QRadioButton(QStringLiteral("Абстрактный симметричный"), tabs_[4]);
+    radio3_ = new QRadioButton(tabs_[4]);
     radio3_->setObjectName("RadioButton3");
     Place(radio3_, design::kRadioButton3);
     radio3_->setChecked(true);
@@ -284,6 +284,73 @@ void TForm1::BuildPanel()
     for (QAbstractButton* box : std::initializer_list<QAbstractButton*>{
              checks_[1], checks_[2], checks_[3], checks_[4], radio1_, radio2_, radio3_})
         box->setStyle(metrics);
+}
+
+void TForm1::BuildOverlays()
+{
+    // Not a control of the design: hidden, and so the design's picture, unless paused.
+    pauseCaption_ = new QLabel(this);
+    pauseCaption_->setObjectName("PauseCaption");
+    QFont big = StallFont();
+    big.setPixelSize(32);
+    pauseCaption_->setFont(big);
+    pauseCaption_->setStyleSheet(QStringLiteral("color: white; border: 2px solid white; padding: 2px 14px;"));
+    pauseCaption_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    pauseCaption_->hide();
+}
+
+void TForm1::PlacePauseCaption()
+{
+    pauseCaption_->setText(tr("Пауза"));
+    pauseCaption_->adjustSize();
+    // Low in the picture, left of the chart: clear of the model under the
+    // following camera, of the settings panel and of the chart.
+    const QRect picture(design::kImage1.x, design::kImage1.y, design::kImage1.w, design::kImage1.h);
+    const int left = std::min(picture.center().x() - pauseCaption_->width() / 2,
+                              design::kImage2.x - 24 - pauseCaption_->width());
+    pauseCaption_->move(left, picture.bottom() - 110);
+}
+
+void TForm1::Retranslate()
+{
+    cockpit_.SetLanguage(CurrentLanguage());
+    QPoint areaSquared;  // the design place of the area's "2"
+    for (const design::LabelDesign& d : design::Labels()) {
+        QLabel* label = labels_[std::size_t(d.number)];
+        if (d.number == 25) areaSquared = QPoint(d.rect.x, d.rect.y);
+        const bool rewrittenByTicks = d.kind == design::LabelKind::Osd || d.kind == design::LabelKind::Readout;
+        if (rewrittenByTicks && frames_ > 0) continue;  // ShowReadouts below
+        if (d.kind == design::LabelKind::Readout)
+            label->setText(Tr(d.caption));
+        else
+            SetAutoText(label, Tr(d.caption));
+    }
+    for (const design::ButtonDesign& d : design::Buttons()) {
+        buttons_[std::size_t(d.number)]->setText(Tr(d.caption));
+        if (d.hint) buttons_[std::size_t(d.number)]->setToolTip(Tr(d.hint));
+    }
+    for (const design::CheckDesign& d : design::CheckBoxes()) checks_[std::size_t(d.number)]->setText(Tr(d.caption));
+    radio1_->setText(tr("Статичная камера"));
+    radio2_->setText(tr("Следящая камера"));
+    radio3_->setText(tr("Абстрактный симметричный"));
+    const auto tabs = design::TabCaptions();
+    for (int t = 0; t < int(tabs.size()); ++t) pageControl1_->setTabText(t, Tr(tabs[std::size_t(t)]));
+
+    // The area's "2" keeps its design place behind the Russian caption and
+    // follows a translated one, one pixel behind, as the loading's "2" does.
+    const QLabel* area = labels_[33];
+    if (CurrentLanguage() != Language::Russian) areaSquared.setX(area->x() + area->width() + 1);
+    labels_[25]->move(areaSquared);
+    PlacePauseCaption();
+
+    SyncControls();
+    if (frames_ > 0) ShowReadouts();
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) Retranslate();
+    QWidget::changeEvent(event);
 }
 
 void TForm1::SetFocusOrder()
@@ -370,7 +437,7 @@ void TForm1::TimerTick()
     if (!sim_.run.Busy) {
         sim_.run.Busy = true;
         for (const auto& hook : beforeStep_) hook();
-        CalcPhysics(sim_);
+        FrameStep(sim_);  // while paused no step: the frame still draws
         DrawFlags flags;
         flags.axis = checks_[1]->isChecked();
         flags.osd = checks_[3]->isChecked();
@@ -398,7 +465,7 @@ void TForm1::TimerTick()
 void TForm1::ShowReadouts()
 {
     const Readouts& r = sim_.readout;
-    const LabelTexts t = FormatLabels(r, cockpit_.decimal());
+    const LabelTexts t = FormatLabels(r, cockpit_.decimal(), cockpit_.language());
     const std::pair<int, const std::string*> texts[] = {
         {16, &t.Label16}, {17, &t.Label17}, {18, &t.Label18}, {19, &t.Label19},
         {20, &t.Label20}, {21, &t.Label21}, {10, &t.Label10}, {8, &t.Label8},
@@ -443,6 +510,7 @@ void TForm1::SyncControls()
     bars_[7]->setVisible(ui.zoomBarVisible);
     labels_[7]->setEnabled(ui.zoomCaptionEnabled);
     panel1_->setVisible(ui.panelVisible);
+    pauseCaption_->setVisible(cockpit_.paused());
     buttons_[13]->setText(Text(ui.button13Caption));
     for (QWidget* w : {static_cast<QWidget*>(labels_[8]), static_cast<QWidget*>(labels_[10]),
                        static_cast<QWidget*>(labels_[13]), static_cast<QWidget*>(labels_[14]),

@@ -74,10 +74,16 @@ public:
     void AddBeforeStep(std::function<void()> hook) { beforeStep_.push_back(std::move(hook)); }
     void AddAfterTick(std::function<void()> hook) { afterTick_.push_back(std::move(hook)); }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void BuildControls();
     void BuildPanel();
+    void BuildOverlays();
+    void PlacePauseCaption();  // its text in the language shown
     void SetFocusOrder();
+    void Retranslate();  // every text in the language shown now
     void ConnectControls();
     void FormCreate();
 
@@ -113,5 +119,6 @@ private:
     airlark::Shape* shape2_ = nullptr;
     QFrame* panel1_ = nullptr;
     QTabWidget* pageControl1_ = nullptr;
+    QLabel* pauseCaption_ = nullptr;  // over the picture while paused
     std::array<QWidget*, 5> tabs_{};
 };

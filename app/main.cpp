@@ -1,18 +1,24 @@
 // Program entry: the command line, the application, the main window (the
 // design area with its controls, then its creation handler), the About window
-// hidden, then the event loop.
+// hidden, the model menu and the remembered settings, then the event loop.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 #include <QApplication>
+#include <QSettings>
+#include <QTimer>
 
 #include "command_line.h"
 #include "flight_recorder.h"
 #include "fonts.h"
+#include "language.h"
 #include "main_window.h"
+#include "model_menu.h"
 #include "screenshot.h"
+#include "settings.h"
 
 namespace {
 
@@ -46,10 +52,25 @@ int main(int argc, char** argv)
     const airlark::CommandLine line = airlark::ParseCommandLine(app.arguments());
     if (line.exitCode >= 0) return line.exitCode;
     airlark::RegisterFontSubstitutes();
+    // The window is built in its language: no switch at start-up.
+    QSettings store;
+    airlark::SetLanguage(line.language.value_or(airlark::StoredLanguage(store)));
 
     airlark::MainWindow window;
     TForm1& form1 = window.form();
     form1.CreateAboutWindow();
+
+    // The screenshots are the same pictures on every machine: no remembered settings.
+    const bool fresh = line.fresh || !line.screenshot.isEmpty() || !line.recorderShots.isEmpty();
+    auto* models = new airlark::ModelMenu(window);
+    auto* session = new airlark::Session(window, *models, fresh ? nullptr : std::make_unique<QSettings>());
+    // Faults met before the window shows are told once it is up.
+    QStringList faults;
+    const auto report = std::exchange(models->report, [&faults](const QString& m) { faults << m; });
+    if (const QString ignored = session->Restore(); !ignored.isEmpty()) faults << ignored;
+    if (!line.modelFile.isEmpty()) models->Open(line.modelFile);
+    models->report = report;
+
     // The files first, so that a replay's flight is in them from its start.
     airlark::FlightRecorder& recorder = window.recorder();
     const std::pair<const QString*, QString (airlark::FlightRecorder::*)(const QString&)> files[] = {
@@ -65,7 +86,11 @@ int main(int argc, char** argv)
         }
     }
     window.show();
-    if (!line.screenshot.isEmpty()) return airlark::TakeScreenshot(form1, line.screenshot);
+    for (const QString& fault : faults) {
+        std::fprintf(stderr, "airlark: %s\n", qPrintable(fault));
+        QTimer::singleShot(0, &window, [report, fault] { report(fault); });
+    }
+    if (!line.screenshot.isEmpty()) return airlark::TakeScreenshot(form1, line.screenshot, line.scene);
     if (!line.recorderShots.isEmpty()) return airlark::TakeRecorderScreenshots(window, line.recorderShots);
     return app.exec();
 }

@@ -1,18 +1,29 @@
 // The program's window: a menu bar above the design area (TForm1), whose
 // every pixel keeps its place relative to the area's top-left corner. Tools
-// beside the design area add their actions to these menus.
+// beside the design area add their actions to these menus; whoever adds an
+// action sets its text again on QEvent::LanguageChange, as Retranslate() does.
 #pragma once
+
+#include <utility>
+#include <vector>
 
 #include <QMainWindow>
 
 #include "form1.h"
+#include "texts.h"
 
+class QAction;
 class QMenu;
 
 namespace airlark {
 
 class FlightPlots;
 class FlightRecorder;
+class GuideWindow;
+class KeyControl;
+class KeyListDialog;
+class StickControl;
+class StickDialog;
 class TrailView;
 
 class MainWindow : public QMainWindow {
@@ -34,8 +45,20 @@ public:
     // Presses a design button through the Cockpit, as a click would.
     void Press(int button);
 
+    StickControl& sticks() { return *sticks_; }
+    void ShowKeyList();     // F1, "Справка → Клавиши управления…"
+    void ShowStickDialog(); // "Полёт → Пульт и джойстик…"
+
+    // Opens the guide ("Справка → Руководство") at a section, or at the top.
+    void ShowGuide(const QString& section = QString());
+    GuideWindow* guide() const { return guide_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void BuildMenus();
+    void Retranslate();  // the menus' texts in the language shown now
 
     TForm1* form_;
     QMenu* file_ = nullptr;
@@ -45,6 +68,20 @@ private:
     FlightRecorder* recorder_ = nullptr;
     FlightPlots* plots_ = nullptr;
     TrailView* trail_ = nullptr;
+    QAction* quit_ = nullptr;
+    QAction* start_ = nullptr;
+    QAction* stop_ = nullptr;
+    QAction* about_ = nullptr;
+    QAction* guideAction_ = nullptr;
+    GuideWindow* guide_ = nullptr;  // made on first use
+    std::vector<std::pair<Language, QAction*>> languageActions_;
+    KeyControl* keys_ = nullptr;
+    StickControl* sticks_ = nullptr;
+    KeyListDialog* keyList_ = nullptr;
+    StickDialog* stickDialog_ = nullptr;
+    QAction* pause_ = nullptr;
+    QAction* sticksAction_ = nullptr;
+    QAction* keysAction_ = nullptr;
 };
 
 }  // namespace airlark

@@ -32,7 +32,7 @@ T* Control(TForm1& form, const char* name)
 
 }  // namespace
 
-int TakeScreenshot(TForm1& form, const QString& path)
+int TakeScreenshot(TForm1& form, const QString& path, Scene scene)
 {
     // Frames are driven here, one after another, not by the clock.
     form.HRTimer()->SetEnabled(false);
@@ -40,6 +40,7 @@ int TakeScreenshot(TForm1& form, const QString& path)
     Control<QCheckBox>(form, "CheckBox4")->setChecked(true);
     Control<QScrollBar>(form, "ScrollBar5")->setValue(-10);  // 60 % throttle
     Control<QPushButton>(form, "Button1")->click();
+    if (scene == Scene::Settings) Control<QPushButton>(form, "Button13")->click();
     for (int i = 0; i < kFrames; ++i) {
         form.TimerTick();
         QCoreApplication::processEvents();

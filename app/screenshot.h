@@ -1,5 +1,6 @@
-// A reproducible picture of the window in flight for the README:
+// Reproducible pictures of the window in flight for the README and the guide:
 //   QT_QPA_PLATFORM=offscreen airlark --screenshot docs/screenshot.png
+// (scripts/guide-pictures makes the guide's).
 #pragma once
 
 #include <QString>
@@ -8,9 +9,14 @@ class TForm1;
 
 namespace airlark {
 
-// Ticks the display and the vectors, starts with full throttle, flies a fixed
+enum class Scene {
+    Flight,    // the display and the vectors on
+    Settings,  // the same flight with the settings panel open
+};
+
+// Ticks the display and the vectors, starts at 60 % throttle, flies a fixed
 // number of frames and saves the window; returns the process's exit code.
-int TakeScreenshot(TForm1& form, const QString& path);
+int TakeScreenshot(TForm1& form, const QString& path, Scene scene = Scene::Flight);
 
 class MainWindow;
 

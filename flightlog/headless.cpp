@@ -8,18 +8,19 @@ namespace airlark {
 void HeadlessTick(Simulation& sim, const Cockpit& cockpit)
 {
     sim.run.Busy = true;
-    CalcPhysics(sim);
+    FrameStep(sim);
     if (cockpit.staticCamera()) WrapWorld(sim.body, sim.run.Scale, kPictureWidth, kPictureHeight);
     UpdateNU(sim);
     sim.run.Busy = false;
 }
 
 bool FlyHeadless(const std::vector<ScriptEvent>& events, std::int64_t ticks, char decimal,
-                 const AfterTick& afterTick)
+                 const AfterTick& afterTick, const Prepare& prepare)
 {
     Simulation sim;
     Cockpit cockpit(sim, decimal);
     cockpit.FormCreate();
+    if (prepare) prepare(cockpit);
 
     std::size_t next = 0;
     for (std::int64_t t = 0; t < ticks; ++t) {

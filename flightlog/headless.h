@@ -13,16 +13,20 @@
 
 namespace airlark {
 
-// The frame without drawing: the step, the static camera's wrap, the commit.
+// The frame without drawing: the step (none while paused), the static
+// camera's wrap, the commit.
 void HeadlessTick(Simulation& sim, const Cockpit& cockpit);
 
 // Called after each tick with the number of ticks run; false stops the flight.
 using AfterTick = std::function<bool(std::int64_t ticks, const Simulation& sim, const Cockpit& cockpit)>;
 
-// Flies `ticks` ticks from start-up, applying each event once `tick` ticks
-// have run. decimal: the separator of the Cockpit's one-decimal texts.
-// False when afterTick stopped the flight.
+// Acts on the controls after start-up, before the first tick (a model file).
+using Prepare = std::function<void(Cockpit&)>;
+
+// Flies `ticks` ticks from start-up (then `prepare`), applying each event
+// once `tick` ticks have run. decimal: the separator of the Cockpit's
+// one-decimal texts. False when afterTick stopped the flight.
 bool FlyHeadless(const std::vector<ScriptEvent>& events, std::int64_t ticks, char decimal,
-                 const AfterTick& afterTick);
+                 const AfterTick& afterTick, const Prepare& prepare = {});
 
 }  // namespace airlark

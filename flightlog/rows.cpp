@@ -91,7 +91,8 @@ void AppendCsvRow(std::string& out, double time, const Simulation& sim)
 }
 
 bool WriteRows(RowFormat format, const std::vector<ScriptEvent>& events, std::int64_t ticks, char decimal,
-               const TextSink& sink, const std::function<bool(std::int64_t ticksRun)>& progress)
+               const TextSink& sink, const std::function<bool(std::int64_t ticksRun)>& progress,
+               const Prepare& prepare)
 {
     constexpr std::size_t kFlushAt = 1 << 16;
     constexpr std::int64_t kProgressEvery = 4096;
@@ -113,7 +114,7 @@ bool WriteRows(RowFormat format, const std::vector<ScriptEvent>& events, std::in
         }
         if (ok && progress && t % kProgressEvery == 0) ok = progress(t);
         return ok;
-    });
+    }, prepare);
     return ok && (buf.empty() || sink(buf));
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "headless.h"
 #include "script.h"
 #include "state.h"
 
@@ -37,9 +38,11 @@ enum class RowFormat { Trace, Csv };
 
 // Flies the events headless for `ticks` ticks and writes the header and one
 // row per tick to sink, in pieces of about 64 KiB. progress, when given, hears
-// the ticks run now and then and may cancel by returning false. False when
-// the sink failed or the flight was cancelled.
+// the ticks run now and then and may cancel by returning false; prepare acts
+// on the controls before the first tick (a model file). False when the sink
+// failed or the flight was cancelled.
 bool WriteRows(RowFormat format, const std::vector<ScriptEvent>& events, std::int64_t ticks, char decimal,
-               const TextSink& sink, const std::function<bool(std::int64_t ticksRun)>& progress = {});
+               const TextSink& sink, const std::function<bool(std::int64_t ticksRun)>& progress = {},
+               const Prepare& prepare = {});
 
 }  // namespace airlark

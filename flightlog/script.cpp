@@ -29,6 +29,7 @@ constexpr ScriptControl kScriptControls[] = {
     {"Button", ControlKind::Button, kButtonCount, ScriptValue::None},
     {"CheckBox", ControlKind::CheckBox, kCheckBoxCount, ScriptValue::Tick},
     {"RadioButton", ControlKind::RadioButton, 2, ScriptValue::None},
+    {"Pause", ControlKind::Pause, 0, ScriptValue::None},
 };
 
 const ScriptControl* ControlOfKind(ControlKind kind)

@@ -77,9 +77,9 @@ Cockpit::Cockpit(Simulation& sim, char decimal) : sim_(sim), decimal_(decimal)
     ui_.buttonEnabled.fill(true);
     ui_.buttonEnabled[0] = false;
     ui_.buttonEnabled[2] = false;  // Stop
-    ui_.button13Caption = "Настройки";
+    SettingsButtonUpdate();
     ui_.label27 = oneDecimal("21", '4');
-    ui_.label29 = "Нагрузка, г/дм";
+    ui_.label29 = WordsOf(language_).wingLoadingCaption;
     ui_.label30 = oneDecimal("3", '9');
     ui_.label47 = oneDecimal("4", '8');
     ui_.label48 = oneDecimal("7", '4');
@@ -117,6 +117,7 @@ bool Cockpit::Apply(ControlKind kind, int number, std::int64_t value)
     case ControlKind::Button: return ClickButton(number);
     case ControlKind::CheckBox: return SetCheck(number, value != 0);
     case ControlKind::RadioButton: return ClickRadio(number);
+    case ControlKind::Pause: return TogglePause();
     }
     return false;
 }
@@ -207,8 +208,27 @@ void Cockpit::StabShapeUpdate()
 void Cockpit::WingLoadingUpdate()
 {
     // g/dm^2 from kg and m^2.
-    ui_.label29 = "Нагрузка " + FormatReadout(double(sim_.par.Mass) * 10.0 / double(sim_.par.WingArea), decimal_)
-                  + " г/дм";
+    const Phrase& words = WordsOf(language_).wingLoading;
+    ui_.label29 = words.before;
+    AppendReadout(ui_.label29, double(sim_.par.Mass) * 10.0 / double(sim_.par.WingArea), decimal_);
+    ui_.label29 += words.after;
+    loadingShown_ = true;
+}
+
+void Cockpit::SettingsButtonUpdate()
+{
+    const Words& words = WordsOf(language_);
+    ui_.button13Caption = ui_.panelVisible ? words.hideSettings : words.showSettings;
+}
+
+void Cockpit::SetLanguage(Language language)
+{
+    language_ = language;
+    SettingsButtonUpdate();
+    if (loadingShown_)
+        WingLoadingUpdate();
+    else
+        ui_.label29 = WordsOf(language_).wingLoadingCaption;
 }
 
 bool Cockpit::ClickButton(int k)
@@ -249,7 +269,7 @@ bool Cockpit::ClickButton(int k)
     case 12: reset(11, 0, 10, "0", par.WingY, 0.0f); break;
     case 13:
         ui_.panelVisible = !ui_.panelVisible;
-        ui_.button13Caption = ui_.panelVisible ? "Скрыть" : "Настройки";
+        SettingsButtonUpdate();
         break;
     default: break;
     }
@@ -264,6 +284,14 @@ bool Cockpit::SetCheck(int k, bool ticked)
     if (k != 3 && k != 4) return false;  // CheckBox1 and CheckBox2 have no handler
     // CheckBox3Click serves both boxes and looks only at CheckBox3.
     ui_.osdVisible = ui_.checked[3];
+    return true;
+}
+
+bool Cockpit::TogglePause()
+{
+    // A stopped model has no flight to hold.
+    if (!sim_.run.Started) return false;
+    sim_.run.Paused = !sim_.run.Paused;
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "state.h"
+#include "texts.h"
 
 namespace airlark {
 
@@ -53,8 +54,8 @@ struct ControlState {
 };
 
 // The kinds of control a user action reaches. Scripts name them ScrollBarK,
-// ButtonK, CheckBoxK and RadioButtonK.
-enum class ControlKind : std::uint8_t { ScrollBar, Button, CheckBox, RadioButton };
+// ButtonK, CheckBoxK, RadioButtonK and Pause.
+enum class ControlKind : std::uint8_t { ScrollBar, Button, CheckBox, RadioButton, Pause };
 
 class Cockpit {
 public:
@@ -75,6 +76,7 @@ public:
     bool ClickButton(int k);
     bool SetCheck(int k, bool ticked);
     bool ClickRadio(int k);                        // 1 static, 2 following
+    bool TogglePause();                            // only in flight; Stop clears it
 
     // Any of the above by kind: the one door for scripts, replays, keys,
     // sticks and menus. value is the bar position or the tick (0/1).
@@ -87,8 +89,14 @@ public:
 
     const ControlState& ui() const { return ui_; }
     char decimal() const { return decimal_; }
+
+    // The language of the texts the handlers write (Button13, Label29);
+    // switching rewrites them at once. Russian from the start.
+    void SetLanguage(Language language);
+    Language language() const { return language_; }
     bool followingCamera() const { return ui_.radio2Following; }
     bool staticCamera() const { return ui_.radio1Static; }
+    bool paused() const { return sim_.run.Paused; }
 
     // Raised by Button3 (About) and after the wing's span or chord changed
     // (the chart must be redrawn), for the window to act on.
@@ -101,8 +109,12 @@ private:
     void StabShapeUpdate();
     void WingLoadingUpdate();
 
+    void SettingsButtonUpdate();
+
     Simulation& sim_;
     char decimal_;
+    Language language_ = Language::Russian;
+    bool loadingShown_ = false;  // Label29 holds a figure, no longer its design caption
     ControlState ui_;
     std::vector<ApplyListener> listeners_;
 };

@@ -12,6 +12,10 @@ void SetStartupValues(Simulation& s);
 // One integration step from the 0 set into the 1 set, with its readouts.
 void CalcPhysics(Simulation& s);
 
+// The frame's step: CalcPhysics, or while paused no step at all: the 1 set
+// is the 0 set again, so the frame draws and commits the state it holds.
+void FrameStep(Simulation& s);
+
 // Commits the 1 set into the 0 set.
 void UpdateNU(Simulation& s);
 

@@ -61,52 +61,51 @@ double Degrees(float radians)
     return double(radians) * 180.0 / kPi;
 }
 
-void Append(std::string& out, const char* before, double value, const char* after, char decimal)
+void Append(std::string& out, const Phrase& words, double value, char decimal)
 {
-    out += before;
+    out += words.before;
     AppendReadout(out, value, decimal);
-    out += after;
+    out += words.after;
 }
 
 }  // namespace
 
-void AppendLabel(std::string& out, int k, const Readouts& r, char decimal)
+void AppendLabel(std::string& out, int k, const Readouts& r, char decimal, Language language)
 {
-    // " м/с" ends in a Cyrillic letter in Label19 and Label20, " м/c" in a
-    // Latin one in Label8 and Label13: both as the window has always shown them.
+    const Words& w = WordsOf(language);
     switch (k) {
-    case 16: Append(out, "Газ ", r.Throttle, " процентов", decimal); break;
-    case 17: Append(out, "k ", r.ThrottleK, "", decimal); break;
-    case 18: Append(out, "Fупор ", r.StaticThrust, " Н", decimal); break;
-    case 19: Append(out, "Vвинта ", r.PitchSpeed, " м/с", decimal); break;
-    case 20: Append(out, "Vперп ", r.AxialSpeed, " м/с", decimal); break;
-    case 21: Append(out, "Fпроп ", r.Thrust, " Н", decimal); break;
-    case 12: Append(out, "", double(r.Thrust) * 100.0, " г", decimal); break;  // 100 g per newton
-    case 10: Append(out, "Угол атаки: ", Degrees(r.WingAlpha), " градуса", decimal); break;
+    case 16: Append(out, w.throttle, r.Throttle, decimal); break;
+    case 17: Append(out, w.throttleK, r.ThrottleK, decimal); break;
+    case 18: Append(out, w.staticThrust, r.StaticThrust, decimal); break;
+    case 19: Append(out, w.pitchSpeed, r.PitchSpeed, decimal); break;
+    case 20: Append(out, w.axialSpeed, r.AxialSpeed, decimal); break;
+    case 21: Append(out, w.thrust, r.Thrust, decimal); break;
+    case 12: Append(out, w.thrustGrams, double(r.Thrust) * 100.0, decimal); break;  // 100 g per newton
+    case 10: Append(out, w.angleOfAttack, Degrees(r.WingAlpha), decimal); break;
     case 8:
-        Append(out, "Скорость: ", r.WingSpeed, " м/c  (", decimal);
-        Append(out, "", double(r.WingSpeed) * 3.6, " км/ч)", decimal);
+        Append(out, w.speed, r.WingSpeed, decimal);
+        Append(out, w.speedKmh, double(r.WingSpeed) * 3.6, decimal);
         break;
-    case 13: Append(out, "Скороподъёмность: ", r.Vy0, " м/c", decimal); break;
-    case 14: Append(out, "Угол планирования: ", Degrees(r.WingPathAngle), " градуса", decimal); break;
+    case 13: Append(out, w.climbRate, r.Vy0, decimal); break;
+    case 14: Append(out, w.glideAngle, Degrees(r.WingPathAngle), decimal); break;
     default: break;
     }
 }
 
-LabelTexts FormatLabels(const Readouts& r, char decimal)
+LabelTexts FormatLabels(const Readouts& r, char decimal, Language language)
 {
     LabelTexts t;
-    AppendLabel(t.Label16, 16, r, decimal);
-    AppendLabel(t.Label17, 17, r, decimal);
-    AppendLabel(t.Label18, 18, r, decimal);
-    AppendLabel(t.Label19, 19, r, decimal);
-    AppendLabel(t.Label20, 20, r, decimal);
-    AppendLabel(t.Label21, 21, r, decimal);
-    AppendLabel(t.Label12, 12, r, decimal);
-    AppendLabel(t.Label10, 10, r, decimal);
-    AppendLabel(t.Label8, 8, r, decimal);
-    AppendLabel(t.Label13, 13, r, decimal);
-    AppendLabel(t.Label14, 14, r, decimal);
+    AppendLabel(t.Label16, 16, r, decimal, language);
+    AppendLabel(t.Label17, 17, r, decimal, language);
+    AppendLabel(t.Label18, 18, r, decimal, language);
+    AppendLabel(t.Label19, 19, r, decimal, language);
+    AppendLabel(t.Label20, 20, r, decimal, language);
+    AppendLabel(t.Label21, 21, r, decimal, language);
+    AppendLabel(t.Label12, 12, r, decimal, language);
+    AppendLabel(t.Label10, 10, r, decimal, language);
+    AppendLabel(t.Label8, 8, r, decimal, language);
+    AppendLabel(t.Label13, 13, r, decimal, language);
+    AppendLabel(t.Label14, 14, r, decimal, language);
     return t;
 }
 

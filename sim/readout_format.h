@@ -1,9 +1,11 @@
-// Texts of the readout labels; the decimal separator is the caller's locale.
+// Texts of the readout labels; the decimal separator is the caller's locale,
+// the words the language's (Russian unless told).
 #pragma once
 
 #include <string>
 
 #include "state.h"
+#include "texts.h"
 
 namespace airlark {
 
@@ -22,10 +24,11 @@ struct LabelTexts {
     std::string Label8, Label13, Label14;                            // group C
 };
 
-LabelTexts FormatLabels(const Readouts& r, char decimal);
+LabelTexts FormatLabels(const Readouts& r, char decimal, Language language = Language::Russian);
 
 // The text of readout label K (8, 10, 12, 13, 14, 16 .. 21) appended to out;
 // any other K appends nothing.
-void AppendLabel(std::string& out, int k, const Readouts& r, char decimal);
+void AppendLabel(std::string& out, int k, const Readouts& r, char decimal,
+                 Language language = Language::Russian);
 
 }  // namespace airlark

@@ -91,6 +91,23 @@ void UpdateNU(Simulation& s)
     b.Omega0 = b.Omega1;
 }
 
+void FrameStep(Simulation& s)
+{
+    if (!s.run.Paused) {
+        CalcPhysics(s);
+        return;
+    }
+    // Nothing else is touched: the lagging surface offsets and the filtered
+    // throttle resume exactly where they stopped.
+    BodyState& b = s.body;
+    b.X1 = b.X0;
+    b.Y1 = b.Y0;
+    b.Pitch1 = b.Pitch0;
+    b.Vx1 = b.Vx0;
+    b.Vy1 = b.Vy0;
+    b.Omega1 = b.Omega0;
+}
+
 void StartRun(Simulation& s)
 {
     s.run.Started = true;
@@ -99,6 +116,7 @@ void StartRun(Simulation& s)
 void StopRun(Simulation& s)
 {
     s.run.Started = false;
+    s.run.Paused = false;
     s.step.Gravity = 0;
     BodyState& b = s.body;
     b.X0 = 3;

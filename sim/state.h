@@ -30,6 +30,7 @@ struct DotPos {
 struct RunControl {
     bool Started = false;      // Start pressed and Stop not: thrust and gravity act
     bool Busy = false;         // a tick is being processed
+    bool Paused = false;       // ticks go on without stepping the flight; Stop clears it
     float Dt = 0;              // s of simulated time per tick
     float Scale = 0;           // px/m
     std::int32_t CenterX = 0;  // px, CG under the following camera

@@ -13,6 +13,7 @@ namespace airlark::trace {
 
 using airlark::ControlKind;
 using airlark::LineResult;
+using airlark::Prepare;
 using airlark::ParseLine;
 using airlark::ReadScript;
 using airlark::ScriptError;
@@ -22,8 +23,10 @@ using airlark::ScriptLimits;
 // Receives the output in pieces; returns false when writing failed.
 using Sink = airlark::TextSink;
 
-// Runs `ticks` ticks from the window's start-up state, applying the events in
-// order, and writes the header and one row per tick. False when the sink failed.
-bool RunTrace(const std::vector<ScriptEvent>& events, std::int64_t ticks, char decimal, const Sink& sink);
+// Runs `ticks` ticks from the window's start-up state (then `prepare`),
+// applying the events in order, and writes the header and one row per tick.
+// False when the sink failed.
+bool RunTrace(const std::vector<ScriptEvent>& events, std::int64_t ticks, char decimal, const Sink& sink,
+              const Prepare& prepare = {});
 
 }  // namespace airlark::trace

@@ -1,10 +1,13 @@
-// airlark-trace [--ticks N] [--decimal C] [--csv] SCRIPT
+// airlark-trace [--ticks N] [--decimal C] [--csv] [--model FILE] SCRIPT
 // Flies the model headless from a script of control events and prints one
-// tab-separated row per tick, or with --csv the flight's CSV rows. Exit status: 0 done, 1 output failed, 2 bad
-// command line or bad script (then nothing is written to standard output).
+// tab-separated row per tick, or with --csv the flight's CSV rows. Exit
+// status: 0 done (also after --help and --version, which print to standard
+// output), 1 output failed, 2 bad command line, bad model file or bad script
+// (then nothing is written to standard output).
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,23 +15,34 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "model_file.h"
 #include "trace.h"
 
 namespace {
 
 constexpr std::int64_t kMaxTicks = 1'000'000'000;  // rows are streamed; this only bounds the run time
 
+void PrintUsage(std::FILE* to)
+{
+    std::fprintf(to,
+                 "usage: airlark-trace [--ticks N] [--decimal C] [--csv] [--model FILE] SCRIPT\n"
+                 "Flies the model headless from a script of control events and prints one\n"
+                 "tab-separated row per tick.\n"
+                 "  --ticks N     ticks to run, 0 .. %lld (default 100)\n"
+                 "  --decimal C   decimal separator of the label texts: ',' (default) or '.'\n"
+                 "  --csv         CSV rows instead: time, position, pitch, speeds, angle of attack,\n"
+                 "                throttle, thrust, elevator and stall, with '.' decimals\n"
+                 "  --model FILE  a model file (docs/model-format.md), applied before the first tick\n"
+                 "  --help        print this help and exit\n"
+                 "  --version     print the version and exit\n"
+                 "  SCRIPT        a file of events 'TICK CONTROL [VALUE]', or - for standard input\n",
+                 static_cast<long long>(kMaxTicks));
+}
+
 int Usage(const std::string& fault)
 {
-    std::fprintf(stderr,
-                 "airlark-trace: %s\n"
-                 "usage: airlark-trace [--ticks N] [--decimal C] [--csv] SCRIPT\n"
-                 "  --ticks N    ticks to run, 0 .. %lld (default 100)\n"
-                 "  --decimal C  decimal separator of the label texts: ',' (default) or '.'\n"
-                 "  --csv        CSV rows instead: time, position, pitch, speeds, angle of attack,\n"
-                 "               throttle, thrust, elevator and stall, with '.' decimals\n"
-                 "  SCRIPT       a file of events 'TICK CONTROL [VALUE]', or - for standard input\n",
-                 fault.c_str(), static_cast<long long>(kMaxTicks));
+    std::fprintf(stderr, "airlark-trace: %s\n", fault.c_str());
+    PrintUsage(stderr);
     return 2;
 }
 
@@ -53,6 +67,7 @@ int main(int argc, char** argv)
     char decimal = ',';
     bool csv = false;
     const char* script = nullptr;
+    std::optional<std::string> modelFile;
 
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
@@ -69,6 +84,14 @@ int main(int argc, char** argv)
             }
             return false;
         };
+        if (a == "--help") {
+            PrintUsage(stdout);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
+        if (a == "--version") {
+            std::printf("airlark-trace %s\n", AIRLARK_VERSION);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
         if (option("--ticks")) {
             if (!ParseTicks(value, ticks)) return Usage("--ticks needs a whole number from 0 to 1000000000");
         } else if (option("--decimal")) {
@@ -76,7 +99,9 @@ int main(int argc, char** argv)
             decimal = value[0];
         } else if (a == "--csv") {
             csv = true;
-        } else if (a == "--ticks" || a == "--decimal") {
+        } else if (option("--model")) {
+            modelFile = std::string(value);
+        } else if (a == "--ticks" || a == "--decimal" || a == "--model") {
             return Usage(std::string(a) + " needs a value");
         } else if (a.size() > 1 && a[0] == '-') {
             return Usage("unknown option '" + std::string(a) + "'");
@@ -87,6 +112,14 @@ int main(int argc, char** argv)
         }
     }
     if (!script) return Usage("missing SCRIPT");
+
+    airlark::models::Model model;
+    if (modelFile) {
+        if (const auto error = airlark::models::LoadModelFile(*modelFile, model)) {
+            std::fprintf(stderr, "airlark-trace: %s\n", error->message.c_str());
+            return 2;
+        }
+    }
 
     const bool fromStdin = std::string_view(script) == "-";
     const std::string name = fromStdin ? "<stdin>" : script;
@@ -112,8 +145,11 @@ int main(int argc, char** argv)
     const auto sink = [](std::string_view out) {
         return std::fwrite(out.data(), 1, out.size(), stdout) == out.size();
     };
+    const auto prepare = [&](airlark::Cockpit& cockpit) {
+        if (modelFile) airlark::models::ApplyModel(cockpit, model);
+    };
     const airlark::RowFormat format = csv ? airlark::RowFormat::Csv : airlark::RowFormat::Trace;
-    if (!airlark::WriteRows(format, events, ticks, decimal, sink) || std::fflush(stdout) != 0) {
+    if (!airlark::WriteRows(format, events, ticks, decimal, sink, {}, prepare) || std::fflush(stdout) != 0) {
         std::fprintf(stderr, "airlark-trace: cannot write the rows: %s\n", std::strerror(errno));
         return 1;
     }

@@ -1,5 +1,6 @@
 #include "about_dialog.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
@@ -37,7 +38,6 @@ TForm2::TForm2(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
   InitAboutResources();
   setObjectName(QStringLiteral("Form2"));
-  setWindowTitle(QStringLiteral("О программе"));
   setWindowIcon(AirlarkIcon());
   setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11, false));
   setFixedSize(490, 294);
@@ -51,9 +51,22 @@ TForm2::TForm2(QWidget* parent)
   QPalette black = Label1->palette();
   black.setColor(QPalette::WindowText, Qt::black);
   Label1->setPalette(black);
-  Label2 = MakeLabel(this, "Label2", QStringLiteral("Версия 1.6.3"), DesignFont(QStringLiteral("Calibri"), 19, true),
-                     {330, 64});
-  Label3 = MakeLabel(this, "Label3", QStringLiteral("2014 г."), font(), {362, 240});
+  Label2 = MakeLabel(this, "Label2", QString(), DesignFont(QStringLiteral("Calibri"), 19, true), {330, 64});
+  Label3 = MakeLabel(this, "Label3", QString(), font(), {362, 240});
+  Retranslate();
+}
+
+void TForm2::Retranslate() {
+  setWindowTitle(tr("О программе"));
+  Label2->setText(tr("Версия 1.6.3"));
+  Label2->adjustSize();
+  Label3->setText(tr("2014 г."));
+  Label3->adjustSize();
+}
+
+void TForm2::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QDialog::changeEvent(event);
 }
 
 }  // namespace airlark

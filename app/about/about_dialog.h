@@ -19,6 +19,12 @@ class TForm2 : public QDialog {
   QLabel* Label1;
   QLabel* Label2;
   QLabel* Label3;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void Retranslate();  // the texts in the language shown now
 };
 
 }  // namespace airlark

@@ -47,13 +47,19 @@ QRgb Colour(char c) {
 
 }  // namespace
 
-QIcon AirlarkIcon() {
+QImage AirlarkIconImage(int size) {
   QImage image(16, 16, QImage::Format_ARGB32);
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x) image.setPixel(x, y, Colour(kPixels[y][x]));
+  if (size == 16) return image;
+  // Nearest neighbour: every art pixel becomes a crisp square block.
+  return image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+QIcon AirlarkIcon() {
   QIcon icon;
-  icon.addPixmap(QPixmap::fromImage(image));
-  icon.addPixmap(QPixmap::fromImage(image.scaled(32, 32)));
+  icon.addPixmap(QPixmap::fromImage(AirlarkIconImage(16)));
+  icon.addPixmap(QPixmap::fromImage(AirlarkIconImage(32)));
   return icon;
 }
 

@@ -1,4 +1,6 @@
-// Start-up to the first painted frame, and resident memory over a long run.
+// Start-up to the first painted frame (the design area alone, in Russian and
+// with the English translation loaded, and the whole program with remembered
+// settings restored), and resident memory over a long run.
 //
 // The start-up figure is taken from outside: this program starts itself
 // again as a child on Qt's offscreen platform and times the span from the
@@ -18,13 +20,21 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
 #include <QApplication>
 #include <QCoreApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include "fonts.h"
 #include "form1.h"
 #include "hr_timer.h"
+#include "language.h"
+#include "main_window.h"
+#include "model_menu.h"
 #include "picture_box.h"
+#include "settings.h"
 
 extern char** environ;
 
@@ -50,13 +60,50 @@ long RssKiB()
     return -1;
 }
 
-// Child: the program's own start-up sequence, reporting on stdout.
-int Child(int argc, char** argv, bool longRun)
+// The whole program as main() builds it, its settings restored from `store`.
+struct Program {
+    explicit Program(const char* store)
+    {
+        window.form().CreateAboutWindow();
+        session = new airlark::Session(window, *models,
+                                       std::make_unique<QSettings>(QString::fromLocal8Bit(store), QSettings::IniFormat));
+        if (!session->Restore().isEmpty()) std::fprintf(stderr, "window-bench: the store was ignored\n");
+    }
+    airlark::MainWindow window;
+    airlark::ModelMenu* models = new airlark::ModelMenu(window);
+    airlark::Session* session = nullptr;
+};
+
+// Child: a store as a user leaves it, for the restoring start-ups.
+int WriteStore(int argc, char** argv, const char* store)
+{
+    QApplication app(argc, argv);
+    Program program(store);
+    program.models->OpenBuiltIn(1);
+    program.models->Pin();
+    airlark::Cockpit& cockpit = program.window.form().cockpit();
+    cockpit.ClickRadio(1);
+    cockpit.MoveBar(12, 300);
+    cockpit.SetCheck(3, true);
+    cockpit.SetCheck(4, true);
+    program.session->Save();
+    return 0;
+}
+
+// Child: the program's own start-up sequence, reporting on stdout; with a
+// store, the whole program with its settings restored.
+int Child(int argc, char** argv, bool longRun, const char* store = nullptr, bool english = false)
 {
     QApplication app(argc, argv);
     airlark::RegisterFontSubstitutes();
-    TForm1 form;
-    form.CreateAboutWindow();
+    if (english) airlark::SetLanguage(airlark::Language::English);
+    std::unique_ptr<Program> program;
+    std::unique_ptr<TForm1> alone;
+    if (store) program = std::make_unique<Program>(store);
+    else alone = std::make_unique<TForm1>();
+    TForm1& form = store ? program->window.form() : *alone;
+    QWidget& window = store ? static_cast<QWidget&>(program->window) : form;
+    if (!store) form.CreateAboutWindow();
     auto* image1 = form.findChild<airlark::PictureBox*>(QStringLiteral("Image1"));
     bool reported = false;
     QObject::connect(image1, &airlark::PictureBox::painted, &form, [&] {
@@ -67,7 +114,7 @@ int Child(int argc, char** argv, bool longRun)
         // Leave once this paint has been flushed to the window.
         if (!longRun) QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
     });
-    form.show();
+    window.show();
     if (!longRun) return app.exec();
 
     while (!reported) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -89,7 +136,7 @@ struct ChildRun {
     std::vector<std::string> lines;
 };
 
-ChildRun RunChild(const char* self, const char* mode)
+ChildRun RunChild(const char* self, const char* mode, const char* store = nullptr)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     int out[2];
@@ -98,7 +145,7 @@ ChildRun RunChild(const char* self, const char* mode)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    char* args[] = {const_cast<char*>(self), const_cast<char*>(mode), nullptr};
+    char* args[] = {const_cast<char*>(self), const_cast<char*>(mode), const_cast<char*>(store), nullptr};
 
     ChildRun run;
     const auto t0 = Clock::now();
@@ -128,23 +175,46 @@ ChildRun RunChild(const char* self, const char* mode)
 int main(int argc, char** argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "--first-frame") == 0) return Child(argc, argv, false);
+    if (argc > 1 && std::strcmp(argv[1], "--first-frame-en") == 0) return Child(argc, argv, false, nullptr, true);
     if (argc > 1 && std::strcmp(argv[1], "--frames") == 0) return Child(argc, argv, true);
+    if (argc > 2 && std::strcmp(argv[1], "--first-frame-restored") == 0) return Child(argc, argv, false, argv[2]);
+    if (argc > 2 && std::strcmp(argv[1], "--write-store") == 0) return WriteStore(argc, argv, argv[2]);
 
     const char* self = "/proc/self/exe";
     char path[4096];
     const ssize_t n = readlink(self, path, sizeof path - 1);
     if (n > 0) path[n] = '\0';
 
-    std::vector<double> starts;
-    for (int i = 0; i < kStartRuns; ++i) {
-        const ChildRun run = RunChild(n > 0 ? path : argv[0], "--first-frame");
-        if (run.firstFrameMs >= 0) starts.push_back(run.firstFrameMs);
-    }
-    std::sort(starts.begin(), starts.end());
-    std::printf("%-44s %10s\n", "figure (offscreen platform)", "value");
-    if (!starts.empty()) {
-        std::printf("%-44s %7.1f ms\n", "process start to first painted frame, median", starts[starts.size() / 2]);
-        std::printf("%-44s %7.1f ms\n", "process start to first painted frame, worst", starts.back());
+    const QTemporaryDir dir;
+    const std::string store = dir.filePath(QStringLiteral("Airlark.conf")).toStdString();
+    RunChild(n > 0 ? path : argv[0], "--write-store", store.c_str());
+
+    std::printf("%-64s %10s\n", "figure (offscreen platform)", "value");
+    const std::string none = dir.filePath(QStringLiteral("none.conf")).toStdString();
+    struct Start {
+        const char* what;
+        const char* mode;
+        const char* store;
+    };
+    const Start kinds[] = {
+        {"design area alone", "--first-frame", ""},
+        {"design area alone, English", "--first-frame-en", ""},
+        {"program, nothing stored", "--first-frame-restored", none.c_str()},
+        {"program, settings restored", "--first-frame-restored", store.c_str()},
+    };
+    bool all = true;
+    for (const Start& k : kinds) {
+        std::vector<double> starts;
+        for (int i = 0; i < kStartRuns; ++i) {
+            const ChildRun run = RunChild(n > 0 ? path : argv[0], k.mode, k.store);
+            if (run.firstFrameMs >= 0) starts.push_back(run.firstFrameMs);
+        }
+        all = all && starts.size() == std::size_t(kStartRuns);
+        if (starts.empty()) continue;
+        std::sort(starts.begin(), starts.end());
+        const std::string what = std::string("start to first painted frame, ") + k.what;
+        std::printf("%-64s %7.1f ms\n", (what + ", median").c_str(), starts[starts.size() / 2]);
+        std::printf("%-64s %7.1f ms\n", (what + ", worst").c_str(), starts.back());
     }
 
     const ChildRun run = RunChild(n > 0 ? path : argv[0], "--frames");
@@ -154,10 +224,10 @@ int main(int argc, char** argv)
         double us = 0;
         if (std::sscanf(line.c_str(), "rss %d %ld", &frames, &kib) == 2) {
             const std::string what = "resident memory after " + std::to_string(frames) + " frames";
-            std::printf("%-44s %7.1f MB\n", what.c_str(), double(kib) / 1024.0);
+            std::printf("%-64s %7.1f MB\n", what.c_str(), double(kib) / 1024.0);
         }
         else if (std::sscanf(line.c_str(), "frame %lf", &us) == 1)
-            std::printf("%-44s %7.1f us\n", "frame with its paint, mean", us);
+            std::printf("%-64s %7.1f us\n", "frame with its paint, mean", us);
     }
-    return starts.size() == std::size_t(kStartRuns) ? 0 : 1;
+    return all ? 0 : 1;
 }

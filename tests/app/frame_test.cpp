@@ -1,5 +1,6 @@
 // The frame cycle as the window runs it: readouts, gauge, camera choice,
 // layers on screen, Start and Stop, the About dialog, and shutdown.
+#include <cstring>
 #include <tuple>
 
 #include <QTimer>
@@ -134,6 +135,38 @@ TEST_F(WindowTest, FlightPictureReachesTheScreenWhole)
     const QImage shown = image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown, image1->image().convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(shown.size(), QSize(889, 497));
+}
+
+TEST_F(WindowTest, PausedFramesDrawButHoldTheFlight)
+{
+    Bar(5)->setValue(-50);
+    Click(Button(1));
+    for (int i = 0; i < 100; ++i) form().TimerTick();
+    form().cockpit().Apply(ControlKind::Pause, 0, 0);
+    form().SyncControls();
+    EXPECT_TRUE(Find("PauseCaption")->isVisible());
+
+    const BodyState body = sim().body;
+    const StepQuantities step = sim().step;
+    auto* image1 = Find<PictureBox>("Image1");
+    const QImage picture = image1->image().copy();
+    const std::uint64_t frames = form().FrameCount();
+    for (int i = 0; i < 30; ++i) form().TimerTick();
+    EXPECT_EQ(form().FrameCount(), frames + 30);
+    // Bit for bit: no step, no commit of anything new, the same picture.
+    EXPECT_EQ(std::memcmp(&body, &sim().body, sizeof body), 0);
+    EXPECT_EQ(std::memcmp(&step, &sim().step, sizeof step), 0);
+    EXPECT_EQ(image1->image(), picture);
+    Bar(7)->setValue(200);  // the zoom still answers
+    form().TimerTick();
+    EXPECT_NE(image1->image(), picture);
+    EXPECT_EQ(std::memcmp(&body, &sim().body, sizeof body), 0);
+
+    form().cockpit().Apply(ControlKind::Pause, 0, 0);
+    form().SyncControls();
+    EXPECT_FALSE(Find("PauseCaption")->isVisible());
+    form().TimerTick();
+    EXPECT_NE(sim().body.X0, body.X0);
 }
 
 TEST_F(WindowTest, StartAndStopThroughTheButtons)

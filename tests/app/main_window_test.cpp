@@ -64,6 +64,8 @@ TEST(CommandLine, FaultsAndAnswers)
         QStringList arguments;
         int exitCode;
         QString screenshot;
+        std::optional<Language> language = std::nullopt;
+        Scene scene = Scene::Flight;
     };
     const Case cases[] = {
         {{"airlark"}, -1, ""},
@@ -71,11 +73,20 @@ TEST(CommandLine, FaultsAndAnswers)
         {{"airlark", "--version"}, 0, ""},
         {{"airlark", "--bogus"}, 2, ""},
         {{"airlark", "--screenshot"}, 2, ""},
+        {{"airlark", "--lang", "en"}, -1, "", Language::English},
+        {{"airlark", "--lang=ru"}, -1, "", Language::Russian},
+        {{"airlark", "--lang", "EN_gb"}, -1, "", Language::English},
+        {{"airlark", "--lang", "de"}, 2, ""},
+        {{"airlark", "--lang"}, 2, ""},
+        {{"airlark", "--screenshot", "a.png", "--scene", "settings"}, -1, "a.png", std::nullopt, Scene::Settings},
+        {{"airlark", "--scene", "cockpit"}, 2, ""},
     };
     for (const Case& c : cases) {
         const CommandLine line = ParseCommandLine(c.arguments);
         EXPECT_EQ(line.exitCode, c.exitCode) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(line.screenshot, c.screenshot) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(line.language, c.language) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(line.scene, c.scene) << c.arguments.join(' ').toStdString();
     }
 }
 

@@ -64,6 +64,9 @@ protected:
     QRadioButton* Radio(int k) { return Find<QRadioButton>(QStringLiteral("RadioButton%1").arg(k)); }
     QLabel* Label(int k) { return Find<QLabel>(QStringLiteral("Label%1").arg(k)); }
 
+    // Every caption inside its control and clear of its neighbours.
+    void ExpectCaptionsFit();
+
     // Clicks as a user does: press and release over the control.
     static void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 
+#include "command_line.h"
 #include "fonts.h"
 
 int main(int argc, char** argv)
@@ -9,7 +11,11 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     // Test discovery runs this without CTest's environment.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A settings store of the tests' own, never the user's.
+    const QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
+    airlark::SetIdentity();
     airlark::RegisterFontSubstitutes();
     return RUN_ALL_TESTS();
 }

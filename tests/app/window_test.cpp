@@ -13,6 +13,7 @@
 #include "design.h"
 #include "flight.h"
 #include "fonts.h"
+#include "language.h"
 #include "picture_box.h"
 #include "window_fixture.h"
 
@@ -379,8 +380,24 @@ TEST(Fonts, DesignFamiliesMapToInstalledFontsWithCyrillic)
 }
 
 // The layout was drawn for narrow bitmap fonts: with the substitutes every
-// caption must still fit its control and stop short of its neighbours.
+// caption must still fit its control and stop short of its neighbours, in
+// every language.
 TEST_F(WindowTest, CaptionsFitTheirPlaces)
+{
+    for (const Language language : {Language::Russian, Language::English}) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        SetLanguage(language);
+        QCoreApplication::processEvents();  // windows hear of the change through posted events
+        ASSERT_EQ(Button(1)->text(), language == Language::English ? QStringLiteral("Start") : QStringLiteral("Пуск"));
+        ExpectCaptionsFit();
+    }
+    SetLanguage(Language::Russian);
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+void WindowTest::ExpectCaptionsFit()
 {
     for (const design::LabelDesign& d : design::Labels()) {
         if (d.kind != design::LabelKind::Caption) continue;
@@ -407,7 +424,16 @@ TEST_F(WindowTest, CaptionsFitTheirPlaces)
         const QPushButton* b = Button(k);
         EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 6, b->width()) << k;
     }
+    // Every tab ends left of the button lying over the panel's corner, and
+    // the other caption of Button13 fits too.
+    Click(Button(13));
+    const auto* pages = Find<QTabWidget>("PageControl1");
+    for (int i = 0; i < pages->count(); ++i) {
+        const QRect tab = pages->tabBar()->tabRect(i).translated(pages->tabBar()->mapTo(&form(), QPoint()));
+        EXPECT_LT(tab.right(), Button(13)->geometry().left()) << i;
+    }
+    EXPECT_LE(Button(13)->fontMetrics().horizontalAdvance(Button(13)->text()) + 6, Button(13)->width());
+    Click(Button(13));
 }
 
-}  // namespace
 }  // namespace airlark::testing

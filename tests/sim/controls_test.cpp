@@ -230,6 +230,67 @@ TEST_F(CockpitTest, StartStopAndTheOtherButtons)
     EXPECT_EQ(ui.button13Caption, "Настройки");
 }
 
+TEST_F(CockpitTest, PauseOnlyInFlightAndStopClearsIt)
+{
+    EXPECT_FALSE(cockpit.Apply(ControlKind::Pause, 0, 0));  // nothing flies yet
+    EXPECT_FALSE(cockpit.paused());
+    cockpit.ClickButton(1);
+    EXPECT_TRUE(cockpit.Apply(ControlKind::Pause, 0, 0));
+    EXPECT_TRUE(cockpit.paused());
+    EXPECT_TRUE(cockpit.TogglePause());
+    EXPECT_FALSE(cockpit.paused());
+    cockpit.TogglePause();
+    cockpit.ClickButton(2);
+    EXPECT_FALSE(cockpit.paused());
+    EXPECT_TRUE(ui.buttonEnabled[1]);
+}
+
+TEST(FrameStep, PausedHoldsTheCommittedStateWithNoStep)
+{
+    Simulation sim;
+    Cockpit cockpit(sim, ',');
+    cockpit.FormCreate();
+    cockpit.MoveBar(5, -50);
+    cockpit.ClickButton(1);
+    for (int i = 0; i < 50; ++i) {
+        FrameStep(sim);
+        UpdateNU(sim);
+    }
+    // Stop and Start within one frame leave the 1 set where the flight was;
+    // a paused frame must draw and commit the start point instead.
+    cockpit.ClickButton(2);
+    cockpit.ClickButton(1);
+    cockpit.TogglePause();
+    const StepQuantities before = sim.step;
+    FrameStep(sim);
+    UpdateNU(sim);
+    EXPECT_EQ(sim.body.X1, 3.0f);
+    EXPECT_EQ(sim.body.Y0, 7.0f);
+    EXPECT_EQ(sim.body.Vy1, 0.0f);
+    EXPECT_EQ(sim.step.Throttle, before.Throttle);  // the lag filter waits too
+    EXPECT_EQ(sim.step.PropAngle, before.PropAngle);
+}
+
+// A switch of language rewrites the texts at once, in the state they are
+// in; the figures and the decimal separator stay.
+TEST(CockpitLanguage, TextsFollowTheLanguage)
+{
+    Simulation sim;
+    Cockpit cockpit(sim, ',');
+    cockpit.SetLanguage(Language::English);
+    EXPECT_EQ(cockpit.ui().label29, "Loading, g/dm");  // before start-up: the design caption
+    EXPECT_EQ(cockpit.ui().button13Caption, "Settings");
+    cockpit.FormCreate();
+    EXPECT_EQ(cockpit.ui().label29, "Loading 32,7 g/dm");
+    cockpit.ClickButton(13);
+    EXPECT_EQ(cockpit.ui().button13Caption, "Hide");
+    cockpit.MoveBar(17, 30);
+    EXPECT_EQ(cockpit.ui().label29, "Loading 1,4 g/dm");
+    cockpit.SetLanguage(Language::Russian);
+    EXPECT_EQ(cockpit.ui().label29, "Нагрузка 1,4 г/дм");
+    EXPECT_EQ(cockpit.ui().button13Caption, "Скрыть");
+}
+
 TEST_F(CockpitTest, CheckBoxes)
 {
     EXPECT_FALSE(cockpit.SetCheck(2, true));  // unchanged

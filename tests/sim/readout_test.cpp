@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +80,40 @@ TEST(FormatLabels, TextsOfEveryReadout)
     std::string none;
     AppendLabel(none, 9, r, ',');
     EXPECT_TRUE(none.empty());
+
+    // English words around the same numbers; the separator is the caller's.
+    const LabelTexts e = FormatLabels(r, ',', Language::English);
+    EXPECT_EQ(e.Label16, "Throttle 100,0 %");
+    EXPECT_EQ(e.Label18, "Fstatic 7,0 N");
+    EXPECT_EQ(e.Label19, "Vpitch 41,3 m/s");
+    EXPECT_EQ(e.Label12, "700,0 g");
+    EXPECT_EQ(e.Label10, "Angle of attack: 20,0°");
+    EXPECT_EQ(e.Label8, "Speed: 10,0 m/s  (36,0 km/h)");
+    EXPECT_EQ(e.Label13, "Climb rate: -0,1 m/s");
+    EXPECT_EQ(e.Label14, "Glide angle: -180,0°");
+    EXPECT_EQ(FormatLabels(r, '.', Language::English).Label8, "Speed: 10.0 m/s  (36.0 km/h)");
+}
+
+// A word left in Russian in the English table is a missing translation.
+TEST(Words, EnglishHasNoCyrillic)
+{
+    const Words& w = WordsOf(Language::English);
+    const Phrase phrases[] = {w.throttle, w.throttleK, w.staticThrust, w.pitchSpeed, w.axialSpeed, w.thrust,
+                              w.thrustGrams, w.angleOfAttack, w.speed, w.speedKmh, w.climbRate, w.glideAngle,
+                              w.wingLoading};
+    std::vector<std::string> texts{w.wingLoadingCaption, w.showSettings, w.hideSettings};
+    for (const Phrase& p : phrases) {
+        texts.emplace_back(p.before);
+        texts.emplace_back(p.after);
+    }
+    static_assert(sizeof(Words) == sizeof(phrases) + 3 * sizeof(const char*), "a word is missing from this list");
+    for (const std::string& text : texts) {
+        // Cyrillic letters are U+0400 .. U+04FF: UTF-8 lead bytes 0xD0 .. 0xD3.
+        const bool cyrillic = std::any_of(text.begin(), text.end(), [](char c) {
+            return (unsigned char)c >= 0xD0 && (unsigned char)c <= 0xD3;
+        });
+        EXPECT_FALSE(cyrillic) << text;
+    }
 }
 
 }  // namespace

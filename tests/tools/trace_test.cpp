@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model_file.h"
 #include "trace.h"
 
 namespace airlark::trace {
@@ -76,6 +79,7 @@ TEST(ScriptLines, GoodLinesAndTheirEvents)
         {"\t7\tScrollBar21  -3\r", true, 7, ControlKind::ScrollBar, 21, -3},
         {"007 CheckBox4 1", true, 7, ControlKind::CheckBox, 4, 1},
         {"8 RadioButton2", true, 8, ControlKind::RadioButton, 2, 0},
+        {"8 Pause", true, 8, ControlKind::Pause, 0, 0},
         {"9 ScrollBar5 +99999999999999999999999", true, 9, ControlKind::ScrollBar, 5, 2147483647},
         {"9 ScrollBar5 -99999999999999999999999", true, 9, ControlKind::ScrollBar, 5, -2147483647 - 1},
         {"99999999999999999999999 Button13", true, INT64_MAX, ControlKind::Button, 13, 0},
@@ -119,6 +123,10 @@ TEST(ScriptLines, Faults)
         {"4 ScrollBar5 1e3", "malformed value"},
         {"4 CheckBox2 2", "malformed value"},
         {"4 CheckBox2 01", "malformed value"},
+        {"4 Pause 1", "extra value"},
+        {"4 Pause1", "unknown control"},
+        {"4 Pause0", "unknown control"},
+        {"4 Paused", "unknown control"},
         {"4 Button1\x01", "unknown control 'Button1\\x01'"},
         {"3 Button1", "smaller than the one before"},
         {"000003 Button1", "smaller than the one before"},
@@ -213,6 +221,33 @@ TEST(Runner, StaticCameraWrapsTheFall)
     EXPECT_GE(wraps, 1);
 }
 
+// Every column but the tick.
+bool SameState(const std::vector<std::string>& a, const std::vector<std::string>& b)
+{
+    return a.size() == b.size() && std::equal(a.begin() + 1, a.end(), b.begin() + 1);
+}
+
+TEST(Runner, PausedTicksHoldTheStateAndResumeAsIfNoPause)
+{
+    // A loop at full throttle; the elevator moved while paused acts from the resume on.
+    const std::string start = "0 Button1\n0 ScrollBar5 -50\n0 ScrollBar6 6\n";
+    const Flight plain = Fly(start + "100 ScrollBar6 -10\n", 250);
+    const Flight paused = Fly(start + "100 Pause\n120 ScrollBar6 -10\n150 Pause\n", 300);
+    ASSERT_FALSE(plain.error);
+    ASSERT_FALSE(paused.error);
+    ASSERT_EQ(paused.rows.size(), 301u);
+    for (std::size_t t = 1; t <= 100; ++t) EXPECT_EQ(paused.rows[t], plain.rows[t]) << t;
+    for (std::size_t t = 101; t <= 150; ++t) EXPECT_TRUE(SameState(paused.rows[t], plain.rows[100])) << t;
+    for (std::size_t t = 151; t <= 300; ++t) EXPECT_TRUE(SameState(paused.rows[t], plain.rows[t - 50])) << t;
+    EXPECT_NE(plain.rows[100][kX], plain.rows[250][kX]);
+
+    // A pause before the start is no pause; Stop clears one.
+    EXPECT_EQ(Fly("0 Pause\n0 Button1\n", 20).rows, Fly("0 Button1\n", 20).rows);
+    const Flight stopped = Fly("0 Button1\n10 Pause\n20 Button2\n30 Button1\n", 40);
+    EXPECT_EQ(stopped.rows[30][kY], "7");
+    EXPECT_NE(stopped.rows[31][kY], "7");
+}
+
 TEST(Runner, NoTicksGivesTheHeaderOnly)
 {
     const Flight f = Fly("0 Button1\n", 0);
@@ -275,6 +310,55 @@ TEST(Executable, ExitStatusAndMessages)
     }
     EXPECT_EQ(Rows(Execute("--ticks 3 -", "").out).size(), 4u);
     EXPECT_EQ(Rows(Execute("-", "").out).size(), 101u);  // 100 ticks by default
+}
+
+// GNU conventions: --help and --version answer on standard output, exit 0,
+// and win over whatever else the line holds.
+TEST(Executable, HelpAndVersion)
+{
+    const Outcome version = Execute("--version", "");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "airlark-trace 1.6.3\n");
+    EXPECT_EQ(version.err, "");
+    const Outcome help = Execute("--ticks 5 --help -", "0 Button1\n");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("usage: airlark-trace", 0), 0u) << help.out;
+    EXPECT_NE(help.out.find("--decimal"), std::string::npos);
+    EXPECT_EQ(help.err, "");
+}
+
+TEST(Executable, ModelFileActsAsItsBarsMovedBeforeTheFirstTick)
+{
+    const std::string trainer = std::string(AIRLARK_MODELS_DIR) + "/trainer.json";
+    airlark::models::Model m;
+    ASSERT_EQ(airlark::models::LoadModelFile(trainer, m), std::nullopt);
+    std::string bars;
+    for (std::size_t i = 0; i < airlark::models::kModelKeyCount; ++i)
+        bars += "0 ScrollBar" + std::to_string(airlark::models::kModelKeys[i].bar) + " " + std::to_string(m.position[i])
+                + "\n";
+    const std::string flight = "0 Button1\n0 ScrollBar5 -50\n150 ScrollBar6 -10\n";
+
+    const Outcome withModel = Execute("--ticks 300 --model " + trainer + " -", flight);
+    const Outcome byScript = Execute("--ticks 300 -", bars + flight);
+    EXPECT_EQ(withModel.status, 0) << withModel.err;
+    EXPECT_EQ(Rows(withModel.out).size(), 301u);
+    EXPECT_EQ(withModel.out, byScript.out);
+    EXPECT_NE(withModel.out, Execute("--ticks 300 -", flight).out);
+
+    char dir[] = "/tmp/airlark-model-test-XXXXXX";
+    ASSERT_TRUE(mkdtemp(dir));
+    const std::string bad = std::string(dir) + "/light.json";
+    std::string text = airlark::models::WriteModel(m);
+    const std::string mass = "\"mass_g\": 1100";
+    text.replace(text.find(mass), mass.size(), "\"mass_g\": 10");
+    std::ofstream(bad) << text;
+    const Outcome refused = Execute("--model=" + bad + " -", flight);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_NE(refused.err.find(bad + ": key \"mass_g\": 10 is out of range"), std::string::npos) << refused.err;
+    EXPECT_NE(Execute("--model /nonexistent.json -", "").err.find("/nonexistent.json: cannot read"), std::string::npos);
+    EXPECT_NE(Execute("- --model", "").err.find("--model needs a value"), std::string::npos);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+#include "key_list.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "key_control.h"
+
+namespace airlark {
+
+KeyListDialog::KeyListDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("KeyListDialog");
+    setWindowTitle(tr("Клавиши управления"));
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(16);
+    int row = 0;
+    for (const input::KeyBinding& b : input::kKeys) {
+        auto* key = new QLabel(KeyControl::Key(b).toString(QKeySequence::NativeText));
+        QFont bold = key->font();
+        bold.setBold(true);
+        key->setFont(bold);
+        grid->addWidget(key, row, 0);
+        grid->addWidget(new QLabel(What(b.action)), row, 1);
+        ++row;
+    }
+    auto* note = new QLabel(tr("Клавиши действуют, какой бы элемент окна ни был в фокусе."));
+    note->setWordWrap(true);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    buttons->button(QDialogButtonBox::Close)->setText(tr("Закрыть"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(note);
+    layout->addWidget(buttons);
+}
+
+QString KeyListDialog::What(input::KeyAction action)
+{
+    using A = input::KeyAction;
+    switch (action) {
+    case A::ElevatorNoseDown: return tr("руль высоты на пикирование, 0,5° (ручка от себя)");
+    case A::ElevatorNoseUp: return tr("руль высоты на кабрирование, 0,5° (ручка на себя)");
+    case A::ThrottleUp: return tr("газ +5 %");
+    case A::ThrottleDown: return tr("газ −5 %");
+    case A::StartOrPause: return tr("«Пуск»; в полёте пауза и продолжение");
+    case A::Stop: return tr("«Стоп»: модель на место старта");
+    case A::StaticCamera: return tr("статичная камера");
+    case A::FollowingCamera: return tr("следящая камера");
+    case A::Osd: return tr("OSD включить или выключить");
+    case A::Vectors: return tr("силы и скорости включить или выключить");
+    case A::Gravity: return tr("гравитация включить или выключить");
+    case A::ThrustAxis: return tr("ось винта включить или выключить");
+    case A::KeyList: return tr("этот список клавиш");
+    }
+    return {};
+}
+
+}  // namespace airlark

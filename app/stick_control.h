@@ -1,0 +1,56 @@
+// The joysticks at work on the window: read at the start of every tick,
+// before the step, so a stick's move reaches that very step; mappings from
+// the settings store; messages shown over the picture for a while.
+#pragma once
+
+#include <memory>
+
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+#include "joystick.h"
+#include "stick_settings.h"
+
+class QLabel;
+class QSettings;
+class TForm1;
+
+namespace airlark {
+
+class StickControl : public QObject {
+    Q_OBJECT
+public:
+    // store: where the mappings live (the program passes the user's store).
+    StickControl(TForm1& form, std::unique_ptr<QSettings> store, QObject* parent = nullptr);
+    ~StickControl() override;
+
+    input::Joysticks& joysticks() { return *joysticks_; }
+    StickSettings& settings() { return settings_; }
+    TForm1& form() { return form_; }
+
+    // A mapping chosen in the dialog: stored under the device's GUID and
+    // acting from the next tick. Returns what went wrong, empty if nothing.
+    QString SetMapping(const input::Device& device, const input::StickMapping& m);
+
+    // Shown over the picture, the last few lines, until a few quiet seconds pass.
+    void Status(const QString& message);
+    QStringList statusLines() const { return lines_; }
+
+    // The joystick layer's news and a mapping's fault in the language shown.
+    static QString Describe(const input::StickNews& news);
+    static QString Describe(const input::MappingFault& fault);
+
+private:
+    void Poll();
+
+    TForm1& form_;
+    std::unique_ptr<QSettings> store_;
+    StickSettings settings_;
+    std::unique_ptr<input::Joysticks> joysticks_;
+    QLabel* overlay_ = nullptr;
+    QStringList lines_;
+    QTimer quiet_;
+};
+
+}  // namespace airlark

@@ -1,0 +1,88 @@
+#include "model.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace airlark::models {
+
+std::string KeyPath(const ModelKey& key)
+{
+    std::string path;
+    if (!key.group.empty()) {
+        path = key.group;
+        path += '.';
+    }
+    path += key.name;
+    return path;
+}
+
+double ValueOf(const ModelKey& key, std::int32_t position)
+{
+    switch (key.shown) {
+    case Shown::Negated: return -double(position);
+    case Shown::Halved: return double(position) / 2.0;
+    case Shown::Position: break;
+    }
+    return double(position);
+}
+
+std::int32_t PositionOf(const ModelKey& key, double value)
+{
+    switch (key.shown) {
+    case Shown::Negated: return std::int32_t(-value);
+    case Shown::Halved: return std::int32_t(value * 2.0);
+    case Shown::Position: break;
+    }
+    return std::int32_t(value);
+}
+
+ValueRange RangeOf(const ModelKey& key)
+{
+    const BarRange& bar = BarRangeOf(key.bar);
+    const double a = ValueOf(key, bar.min);
+    const double b = ValueOf(key, bar.max);
+    return {std::fmin(a, b), std::fmax(a, b)};
+}
+
+std::int32_t Model::Bar(int k) const
+{
+    for (std::size_t i = 0; i < kModelKeyCount; ++i)
+        if (kModelKeys[i].bar == k) return position[i];
+    throw std::out_of_range("ScrollBar" + std::to_string(k) + " is not part of a model");
+}
+
+Model DesignModel()
+{
+    Model m;
+    m.name = kDesignName;
+    m.description = "Модель, с которой программа начинает работу";
+    for (std::size_t i = 0; i < kModelKeyCount; ++i) m.position[i] = BarRangeOf(kModelKeys[i].bar).design;
+    return m;
+}
+
+Model ModelFromCockpit(const Cockpit& cockpit, std::string name, std::string description)
+{
+    Model m;
+    m.name = std::move(name);
+    m.description = std::move(description);
+    for (std::size_t i = 0; i < kModelKeyCount; ++i)
+        m.position[i] = cockpit.ui().bar[std::size_t(kModelKeys[i].bar)];
+    return m;
+}
+
+void ApplyModel(Cockpit& cockpit, const Model& model)
+{
+    for (std::size_t i = 0; i < kModelKeyCount; ++i)
+        cockpit.Apply(ControlKind::ScrollBar, kModelKeys[i].bar, model.position[i]);
+}
+
+Simulation SimulationOf(const Model& model)
+{
+    Simulation sim;
+    Cockpit cockpit(sim, '.');
+    cockpit.FormCreate();
+    ApplyModel(cockpit, model);
+    return sim;
+}
+
+}  // namespace airlark::models

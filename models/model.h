@@ -1,0 +1,107 @@
+// A model: the positions of the bars that describe the aeroplane rather than
+// fly it (geometry and the settings panel), with a name and a description.
+// Flight controls (throttle, elevator, zoom, slow-down, cameras, switches)
+// are not part of it. Ranges and grids are the bars' own (kBars).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "controls.h"
+
+namespace airlark::models {
+
+// How a bar's position reads in the file, in the units the window shows.
+enum class Shown : std::uint8_t {
+    Position,  // the position itself
+    Negated,   // vertical bars of a height: y up is the negated position
+    Halved,    // the propeller pitch bar counts half-inches
+};
+
+struct ModelKey {
+    std::string_view group;  // "" for a top-level key
+    std::string_view name;
+    int bar;                 // K of ScrollBarK
+    Shown shown;
+    std::string_view unit;   // for messages
+};
+
+inline constexpr std::size_t kModelKeyCount = 17;
+
+// The keys in the order of the file, which is also the order in which a
+// model is applied to the bars.
+inline constexpr std::array<ModelKey, kModelKeyCount> kModelKeys = {{
+    {"", "mass_g", 17, Shown::Position, "grams"},
+    {"wing", "span_mm", 13, Shown::Position, "millimetres"},
+    {"wing", "chord_mm", 15, Shown::Position, "millimetres"},
+    {"wing", "x_mm", 8, Shown::Position, "millimetres"},
+    {"wing", "y_mm", 11, Shown::Negated, "millimetres"},
+    {"wing", "incidence_deg", 3, Shown::Position, "degrees"},
+    {"stabiliser", "span_mm", 14, Shown::Position, "millimetres"},
+    {"stabiliser", "chord_mm", 16, Shown::Position, "millimetres"},
+    {"stabiliser", "x_mm", 9, Shown::Position, "millimetres"},
+    {"stabiliser", "y_mm", 10, Shown::Negated, "millimetres"},
+    {"propeller", "x_mm", 1, Shown::Position, "millimetres"},
+    {"propeller", "y_mm", 2, Shown::Negated, "millimetres"},
+    {"propeller", "thrust_line_deg", 4, Shown::Position, "degrees"},
+    {"propeller", "pitch_in", 20, Shown::Halved, "inches"},
+    {"propeller", "static_thrust_g", 21, Shown::Position, "grams"},
+    {"motor", "kv_rpm_per_v", 19, Shown::Position, "rpm per volt"},
+    {"motor", "voltage_v", 18, Shown::Position, "volts"},
+}};
+
+// "wing.x_mm", or "mass_g" for a top-level key.
+std::string KeyPath(const ModelKey& key);
+
+// The value the file holds for a bar position, and back (the inverse is
+// exact for every value on the key's grid).
+double ValueOf(const ModelKey& key, std::int32_t position);
+std::int32_t PositionOf(const ModelKey& key, double value);
+
+// The key's range of values, lowest first, from its bar's range.
+struct ValueRange {
+    double low;
+    double high;
+};
+ValueRange RangeOf(const ModelKey& key);
+
+struct Model {
+    std::string name;         // one line, 1 .. kMaxNameChars characters
+    std::string description;  // one line, up to kMaxDescriptionChars characters
+    std::array<std::int32_t, kModelKeyCount> position{};  // by kModelKeys
+
+    bool operator==(const Model&) const = default;
+
+    // The position of bar K; K must be one of the keys' bars.
+    std::int32_t Bar(int k) const;
+};
+
+inline constexpr std::size_t kMaxNameChars = 64;
+inline constexpr std::size_t kMaxDescriptionChars = 200;
+inline constexpr std::string_view kDesignName = "Исходная";
+
+// The built-in models (files in assets/models), in the order of the menu.
+inline constexpr std::array<std::string_view, 7> kBuiltInModels = {
+    "design.json",    "trainer.json",     "glider.json",   "aerobatic.json",
+    "tail_heavy.json", "down_thrust.json", "up_thrust.json",
+};
+
+// The model the window starts with: every bar at its design position.
+Model DesignModel();
+
+// The model the bars show now.
+Model ModelFromCockpit(const Cockpit& cockpit, std::string name, std::string description);
+
+// Moves each bar to the model's position in the order of kModelKeys, as the
+// user would: a bar already there runs no handler, the others update their
+// variables, labels and the chart as usual. Allowed in flight.
+void ApplyModel(Cockpit& cockpit, const Model& model);
+
+// A simulation at start-up with the model's bars (throttle at idle, not
+// started): for looking at a model that is not the one flying, such as the
+// analysis of a built-in or a pinned model.
+Simulation SimulationOf(const Model& model);
+
+}  // namespace airlark::models

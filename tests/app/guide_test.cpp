@@ -1,0 +1,93 @@
+// The guide: opened from the menu, in the language shown, whole (every
+// section in both languages, every picture found) and following a switch.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+#include "guide_window.h"
+#include "hr_timer.h"
+#include "language.h"
+#include "main_window.h"
+
+namespace airlark::testing {
+namespace {
+
+class GuideTest : public ::testing::Test {
+protected:
+    void SetUp() override { window_.form().HRTimer()->SetEnabled(false); }
+    void TearDown() override
+    {
+        SetLanguage(Language::Russian);
+        QCoreApplication::processEvents();
+    }
+
+    GuideWindow* Open()
+    {
+        window_.findChild<QAction*>(QStringLiteral("actionGuide"))->trigger();
+        return window_.guide();
+    }
+
+    MainWindow window_{','};
+};
+
+// The page's sections and pictures, read from the HTML source.
+QStringList Matches(const QString& html, const char* pattern)
+{
+    QStringList found;
+    auto it = QRegularExpression(QString::fromLatin1(pattern)).globalMatch(html);
+    while (it.hasNext()) found << it.next().captured(1);
+    return found;
+}
+
+TEST_F(GuideTest, OpensFromTheMenuInTheLanguageShownAndFollowsASwitch)
+{
+    GuideWindow* guide = Open();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->isVisible());
+    EXPECT_EQ(guide->browser()->source(), QUrl(QStringLiteral("qrc:/guide/ru/guide.html")));
+    EXPECT_TRUE(guide->browser()->toPlainText().startsWith(QStringLiteral("Airlark — руководство")));
+
+    guide->ShowSection(QStringLiteral("keys"));
+    SetLanguage(Language::English);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(guide->browser()->source(), QUrl(QStringLiteral("qrc:/guide/en/guide.html#keys")));
+    EXPECT_EQ(guide->windowTitle(), QStringLiteral("Guide — Airlark"));
+    EXPECT_EQ(Open(), guide);  // one guide window, shown again
+}
+
+TEST_F(GuideTest, BothLanguagesHaveEverySectionAndEveryPicture)
+{
+    QTextBrowser* browser = Open()->browser();
+    QStringList sections[2];
+    int i = 0;
+    for (const char* code : {"ru", "en"}) {
+        SCOPED_TRACE(code);
+        const QUrl page(QStringLiteral("qrc:/guide/%1/guide.html").arg(QLatin1String(code)));
+        browser->setSource(page);
+        const QString html = browser->loadResource(QTextDocument::HtmlResource, page).toString();
+        sections[i] = Matches(html, R"re(<a name="([a-z]+)")re");
+        EXPECT_EQ(Matches(html, R"re(<a href="#([a-z]+)")re"), sections[i]);  // the contents link every section
+        const QStringList pictures = Matches(html, R"re(<img src="([^"]+)")re");
+        EXPECT_GE(pictures.size(), 5);
+        for (const QString& picture : pictures) {
+            const QVariant image = browser->loadResource(QTextDocument::ImageResource, page.resolved(QUrl(picture)));
+            const QImage decoded = image.typeId() == QMetaType::QImage ? image.value<QImage>()
+                                                                       : QImage::fromData(image.toByteArray());
+            EXPECT_FALSE(decoded.isNull()) << picture.toStdString();
+        }
+        ++i;
+    }
+    EXPECT_EQ(sections[0], sections[1]);
+    EXPECT_EQ(sections[0], (QStringList{"controls", "chart", "stability", "keys", "models", "flights"}));
+    // No Russian left on the English page.
+    const QString english = browser->toPlainText();
+    EXPECT_FALSE(english.contains(QRegularExpression(QStringLiteral("[\\x{0400}-\\x{04FF}]"))));
+}
+
+}  // namespace
+}  // namespace airlark::testing

@@ -1,0 +1,129 @@
+// The window's language: switched at once from the menu, remembered, and
+// given on the command line; Russian, the design's, is the default.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTabWidget>
+
+#include "hr_timer.h"
+#include "language.h"
+#include "main_window.h"
+
+namespace airlark::testing {
+namespace {
+
+bool HasCyrillic(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x400 && c.unicode() <= 0x4ff; });
+}
+
+class LanguageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QSettings().clear();
+        window_.form().HRTimer()->SetEnabled(false);
+        window_.show();
+    }
+    void TearDown() override { Choose("ru"); }
+
+    // As the user does: through "Справка → Язык / Language".
+    void Choose(const char* code)
+    {
+        window_.findChild<QAction*>(QStringLiteral("actionLanguage_") + QLatin1String(code))->trigger();
+        QCoreApplication::processEvents();
+    }
+
+    // Every text the window shows, by the object that shows it.
+    QStringList Texts()
+    {
+        QStringList texts;
+        for (const QLabel* l : window_.findChildren<QLabel*>()) texts << l->objectName() + ": " + l->text();
+        for (const QAbstractButton* b : window_.findChildren<QAbstractButton*>())
+            texts << b->objectName() + ": " + b->text() + " / " + b->toolTip();
+        for (const QTabWidget* t : window_.findChildren<QTabWidget*>())
+            for (int i = 0; i < t->count(); ++i) texts << t->objectName() + ": " + t->tabText(i);
+        // The language menu names itself and its choices in their own languages.
+        for (const QAction* a : window_.findChildren<QAction*>()) {
+            const bool languageMenu = a->objectName().startsWith(QStringLiteral("actionLanguage_"))
+                                      || (a->menu() && a->menu()->objectName() == QStringLiteral("Язык"));
+            if (!languageMenu) texts << a->objectName() + ": " + a->text();
+        }
+        texts << window_.windowTitle();
+        return texts;
+    }
+
+    MainWindow window_{','};
+};
+
+TEST_F(LanguageTest, SwitchesAtOnceAndBackToTheDesign)
+{
+    const QStringList russian = Texts();
+    const QImage designed = window_.form().grab().toImage();
+
+    Choose("en");
+    EXPECT_EQ(CurrentLanguage(), Language::English);
+    struct Shown {
+        const char* name;
+        const char* text;
+    };
+    const Shown english[] = {
+        {"Button1", "Start"},      {"Button13", "Settings"},          {"Label2", "Wing incidence (degrees)"},
+        {"Label29", "Loading 32,7 g/dm"}, {"Label9", "Stall"},        {"Label12", "0 g"},
+        {"CheckBox2", "Gravity"},  {"RadioButton2", "Following camera"},
+    };
+    for (const Shown& s : english) {
+        const QObject* o = window_.form().findChild<QObject*>(QString::fromLatin1(s.name));
+        ASSERT_NE(o, nullptr) << s.name;
+        EXPECT_EQ(o->property("text").toString(), QString::fromUtf8(s.text)) << s.name;
+    }
+    EXPECT_EQ(window_.menuBar()->actions().first()->text(), QStringLiteral("&File"));
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Airlark v1.6.3"));
+    // Nothing is left in Russian: a text without its English shows here,
+    // whoever added it.
+    for (const QString& text : Texts()) EXPECT_FALSE(HasCyrillic(text)) << text.toStdString();
+
+    Choose("ru");
+    EXPECT_EQ(Texts(), russian);
+    EXPECT_EQ(window_.form().grab().toImage(), designed);
+}
+
+TEST_F(LanguageTest, ReadoutsSwitchTooAndKeepTheLocalesSeparator)
+{
+    window_.form().findChild<QAbstractButton*>(QStringLiteral("CheckBox3"))->click();
+    window_.form().TimerTick();
+    const QLabel* speed = window_.form().findChild<QLabel*>(QStringLiteral("Label8"));
+    EXPECT_EQ(speed->text(), QStringLiteral("Скорость: 0,0 м/c  (0,0 км/ч)"));
+    Choose("en");
+    EXPECT_EQ(speed->text(), QStringLiteral("Speed: 0,0 m/s  (0,0 km/h)"));
+    window_.Press(13);  // the settings panel's button keeps its state in the new words
+    EXPECT_EQ(window_.form().findChild<QAbstractButton*>(QStringLiteral("Button13"))->text(), QStringLiteral("Hide"));
+    Choose("ru");
+    EXPECT_EQ(speed->text(), QStringLiteral("Скорость: 0,0 м/c  (0,0 км/ч)"));
+    EXPECT_EQ(window_.form().findChild<QAbstractButton*>(QStringLiteral("Button13"))->text(), QStringLiteral("Скрыть"));
+}
+
+TEST_F(LanguageTest, ChoiceIsRememberedAndAStrangeStoreMeansRussian)
+{
+    QSettings store;
+    EXPECT_EQ(StoredLanguage(store), Language::Russian);  // nothing stored: the design's
+    Choose("en");
+    EXPECT_EQ(QSettings().value("language").toString(), QStringLiteral("en"));
+    EXPECT_EQ(StoredLanguage(store), Language::English);
+    EXPECT_TRUE(window_.findChild<QAction*>(QStringLiteral("actionLanguage_en"))->isChecked());
+    Choose("ru");
+    EXPECT_EQ(StoredLanguage(store), Language::Russian);
+    for (const QVariant& odd : {QVariant(QStringLiteral("klingon")), QVariant(42), QVariant(QStringList{"en", "ru"})}) {
+        store.setValue("language", odd);
+        EXPECT_EQ(StoredLanguage(store), Language::Russian) << odd.toString().toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace airlark::testing

@@ -1,0 +1,205 @@
+// The model actions of the window: built-in models, open, save, reset, pin.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QMap>
+#include <QMenu>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include "hr_timer.h"
+#include "main_window.h"
+#include "model_file.h"
+#include "model_menu.h"
+
+namespace airlark::testing {
+namespace {
+
+std::string Slurp(const QString& path)
+{
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class ModelMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window_.form().HRTimer()->SetEnabled(false);
+        menu_->report = [this](const QString& m) { reports_ << m; };
+        window_.show();
+    }
+
+    QAction* Action(const QString& name) { return window_.findChild<QAction*>(name); }
+    int Bar(int k) { return window_.form().findChild<QScrollBar*>(QStringLiteral("ScrollBar%1").arg(k))->value(); }
+    QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+
+    MainWindow window_{','};
+    ModelMenu* menu_ = new ModelMenu(window_);
+    QStringList reports_;
+    QTemporaryDir dir_;
+};
+
+TEST_F(ModelMenuTest, BuiltInModelsComeFromTheResourcesWithTheirDescription)
+{
+    QMenu* builtIn = window_.findChild<QMenu*>(QStringLiteral("menuModels"));
+    ASSERT_NE(builtIn, nullptr);
+    ASSERT_EQ(builtIn->actions().size(), qsizetype(models::kBuiltInModels.size()));
+    EXPECT_EQ(builtIn->actions()[1]->text(),
+              QStringLiteral("Тренер — Устойчивая учебная модель, прощает ошибки"));
+
+    // The figures stand beside each entry once the menu opens.
+    menu_->figuresOf = [](const models::Model& m) { return QStringLiteral("%1 г").arg(m.Bar(17)); };
+    emit builtIn->aboutToShow();
+    EXPECT_EQ(builtIn->actions()[1]->text(), QStringLiteral("Тренер — Устойчивая учебная модель, прощает ошибки\t1100 г"));
+
+    Action(QStringLiteral("actionModel_1"))->trigger();
+    EXPECT_EQ(Bar(17), 1100);  // the widgets mirror the Cockpit
+    EXPECT_EQ(Bar(11), -60);
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Тренер — Airlark v1.6.3"));
+    EXPECT_TRUE(menu_->path().isEmpty()) << "Save must ask where";
+
+    Action(QStringLiteral("actionResetModel"))->trigger();
+    EXPECT_EQ(menu_->Current(), models::DesignModel());
+    EXPECT_EQ(Bar(17), 700);
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Airlark v1.6.3"));
+}
+
+TEST_F(ModelMenuTest, NoTwoActionsShareAShortcut)
+{
+    // An ambiguous shortcut triggers neither action.
+    QMap<QString, QString> seen;
+    for (const QAction* a : window_.findChildren<QAction*>()) {
+        for (const QKeySequence& k : a->shortcuts()) {
+            const QString key = k.toString();
+            EXPECT_FALSE(seen.contains(key)) << key.toStdString() << ": " << seen.value(key).toStdString() << " and "
+                                             << a->text().toStdString();
+            seen.insert(key, a->text());
+        }
+    }
+    EXPECT_TRUE(seen.contains(QStringLiteral("Ctrl+Shift+O")));
+}
+
+TEST_F(ModelMenuTest, SavedModelOpensAgainAndJoinsTheRecentOnes)
+{
+    ASSERT_TRUE(menu_->OpenBuiltIn(2));  // the glider
+    window_.form().cockpit().MoveBar(8, 40);
+    ASSERT_TRUE(menu_->SaveAs(Path("мой планер.json")));
+    EXPECT_EQ(Slurp(Path("мой планер.json")), models::WriteModel(menu_->Current()));
+    EXPECT_EQ(menu_->Current().name, "Парящий планер") << "a named model keeps its name";
+
+    menu_->ResetToDesign();
+    ASSERT_TRUE(menu_->Open(Path("мой планер.json")));
+    EXPECT_EQ(Bar(8), 40);
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Парящий планер — Airlark v1.6.3"));
+    EXPECT_EQ(menu_->recent(), QStringList{Path("мой планер.json")});
+
+    // The design model unnamed takes the file's name.
+    menu_->ResetToDesign();
+    ASSERT_TRUE(menu_->SaveAs(Path("copy.json")));
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("copy — Airlark v1.6.3"));
+    EXPECT_EQ(menu_->recent(), (QStringList{Path("copy.json"), Path("мой планер.json")}));
+    EXPECT_TRUE(reports_.isEmpty()) << reports_.join('\n').toStdString();
+}
+
+TEST_F(ModelMenuTest, BadFileIsToldAndChangesNothing)
+{
+    ASSERT_TRUE(menu_->OpenBuiltIn(1));
+    const models::Model before = menu_->Current();
+    const QString title = window_.windowTitle();
+
+    std::string text = models::WriteModel(models::DesignModel());
+    text.replace(text.find("\"chord_mm\": 90"), 14, "\"chord_mm\": 0");
+    std::ofstream(Path("bad.json").toStdString()) << text;
+
+    EXPECT_FALSE(menu_->Open(Path("bad.json")));
+    EXPECT_FALSE(menu_->Open(Path("missing.json")));
+    ASSERT_EQ(reports_.size(), 2);
+    EXPECT_TRUE(reports_[0].contains(Path("bad.json") + ": key \"stabiliser.chord_mm\": 0 is out of range"))
+        << reports_[0].toStdString();
+    EXPECT_TRUE(reports_[1].contains(Path("missing.json") + ": cannot read")) << reports_[1].toStdString();
+    EXPECT_EQ(menu_->Current(), before);
+    EXPECT_EQ(window_.windowTitle(), title);
+    EXPECT_TRUE(menu_->recent().isEmpty());
+}
+
+TEST_F(ModelMenuTest, FailedSaveIsToldAndTheOldFileSurvives)
+{
+    const std::string old = "the old model\n";
+    const auto prepare = [&](const QString& path) { std::ofstream(path.toStdString()) << old; };
+
+    // A file size limit makes any write fail, even for root.
+    prepare(Path("limited.json"));
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 64;
+    ::setrlimit(RLIMIT_FSIZE, &tiny);
+    const bool savedLimited = menu_->SaveAs(Path("limited.json"));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(savedLimited);
+    EXPECT_EQ(Slurp(Path("limited.json")), old);
+
+    // A folder without write permission (root may write anyway: then skip it).
+    QDir(dir_.path()).mkdir(QStringLiteral("locked"));
+    const QString locked = Path("locked/model.json");
+    prepare(locked);
+    std::filesystem::permissions(Path("locked").toStdString(), std::filesystem::perms::owner_read
+                                                                  | std::filesystem::perms::owner_exec);
+    const bool lockedWorks = ::access(Path("locked").toLocal8Bit().constData(), W_OK) != 0;
+    if (lockedWorks) {
+        EXPECT_FALSE(menu_->SaveAs(locked));
+        EXPECT_EQ(Slurp(locked), old);
+    }
+    std::filesystem::permissions(Path("locked").toStdString(), std::filesystem::perms::owner_all);
+
+    ASSERT_EQ(reports_.size(), lockedWorks ? 2 : 1);
+    for (const QString& r : reports_) EXPECT_TRUE(r.startsWith(QStringLiteral("Не удалось сохранить модель."))) << r.toStdString();
+    EXPECT_TRUE(reports_[0].contains(Path("limited.json") + ": ")) << reports_[0].toStdString();
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Airlark v1.6.3"));
+    EXPECT_TRUE(menu_->recent().isEmpty());
+}
+
+TEST_F(ModelMenuTest, LoadedInFlightTheModelFliesOnWithItsNewSetup)
+{
+    TForm1& form = window_.form();
+    form.findChild<QScrollBar*>(QStringLiteral("ScrollBar5"))->setValue(-50);
+    window_.Press(1);
+    for (int i = 0; i < 100; ++i) form.TimerTick();
+    const float x = form.sim().body.X0;
+
+    ASSERT_TRUE(menu_->OpenBuiltIn(4));  // tail-heavy
+    EXPECT_TRUE(form.sim().run.Started);
+    EXPECT_EQ(form.sim().body.X0, x);
+    EXPECT_EQ(form.sim().par.WingX, 0.08f);
+    for (int i = 0; i < 100; ++i) form.TimerTick();
+    EXPECT_EQ(form.FrameCount(), 200u);
+}
+
+TEST_F(ModelMenuTest, PinnedModelStaysAsItWasPinned)
+{
+    QSignalSpy spy(menu_, &ModelMenu::pinnedChanged);
+    menu_->OpenBuiltIn(1);
+    Action(QStringLiteral("actionPinModel"))->trigger();
+    ASSERT_TRUE(menu_->pinned().has_value());
+    EXPECT_EQ(spy.count(), 1);
+    window_.form().cockpit().MoveBar(8, -100);
+    EXPECT_EQ(menu_->pinned()->Bar(8), 50);
+    EXPECT_EQ(menu_->pinned()->name, "Тренер");
+}
+
+}  // namespace
+}  // namespace airlark::testing

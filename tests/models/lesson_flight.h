@@ -1,0 +1,39 @@
+// A built-in model read from assets/models and set up as the window flies it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "model_file.h"
+
+namespace airlark::models {
+
+inline constexpr int kFull = -50, kIdle = 50;  // throttle lever positions
+
+inline Model Load(std::string_view file)
+{
+    Model m;
+    const auto error = LoadModelFile(std::string(AIRLARK_MODELS_DIR) + "/" + std::string(file), m);
+    EXPECT_EQ(error, std::nullopt) << error->message;
+    return m;
+}
+
+// Started, with the throttle lever at `lever`, not yet flown.
+struct LessonFlight {
+    LessonFlight(const Model& m, int lever)
+    {
+        cockpit.FormCreate();
+        ApplyModel(cockpit, m);
+        cockpit.MoveBar(5, lever);
+        cockpit.ClickButton(1);
+    }
+    LessonFlight(const LessonFlight&) = delete;
+    LessonFlight& operator=(const LessonFlight&) = delete;
+
+    Simulation sim;
+    Cockpit cockpit{sim, ','};
+};
+
+}  // namespace airlark::models

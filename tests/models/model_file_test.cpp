@@ -1,0 +1,248 @@
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "model_file.h"
+
+namespace airlark::models {
+namespace {
+
+const std::string kGood = R"({
+  "format": "airlark-model",
+  "version": 1,
+  "name": "Тренер",
+  "description": "Устойчивая учебная модель",
+  "mass_g": 1100,
+  "wing": {"span_mm": 1500, "chord_mm": 230, "x_mm": 35, "y_mm": 60, "incidence_deg": 3},
+  "stabiliser": {"span_mm": 550, "chord_mm": 130, "x_mm": -750, "y_mm": 40},
+  "propeller": {"x_mm": 280, "y_mm": -10, "thrust_line_deg": -2, "pitch_in": 5.5, "static_thrust_g": 900},
+  "motor": {"kv_rpm_per_v": 1000, "voltage_v": 11}
+}
+)";
+
+// kGood with its first `from` replaced by `to`.
+std::string Edited(const std::string& from, const std::string& to)
+{
+    std::string s = kGood;
+    const std::size_t at = s.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) s.replace(at, from.size(), to);
+    return s;
+}
+
+TEST(ModelFile, GoodDocumentGivesItsBarPositions)
+{
+    Model m;
+    ASSERT_EQ(ParseModel(kGood, "trainer.json", m), std::nullopt);
+    EXPECT_EQ(m.name, "Тренер");
+    EXPECT_EQ(m.description, "Устойчивая учебная модель");
+    EXPECT_EQ(m.Bar(17), 1100);
+    EXPECT_EQ(m.Bar(8), 35);
+    EXPECT_EQ(m.Bar(11), -60);  // y up; the bar's minimum is at the top
+    EXPECT_EQ(m.Bar(10), -40);
+    EXPECT_EQ(m.Bar(2), 10);
+    EXPECT_EQ(m.Bar(4), -2);
+    EXPECT_EQ(m.Bar(20), 11);   // half-inches
+    EXPECT_EQ(m.Bar(19), 1000);
+    EXPECT_EQ(m.Bar(18), 11);
+}
+
+TEST(ModelFile, WrittenInTheDocumentedLayoutAndReadBack)
+{
+    Model m;
+    ASSERT_EQ(ParseModel(kGood, "trainer.json", m), std::nullopt);
+    EXPECT_EQ(WriteModel(m), kGood);
+
+    m.name = "Кавычка \" и \\ слэш";
+    m.position[13] = 3;  // pitch 1.5 in
+    Model back;
+    ASSERT_EQ(ParseModel(WriteModel(m), "x.json", back), std::nullopt);
+    EXPECT_EQ(back, m);
+}
+
+TEST(ModelFile, FaultsRefuseTheWholeFileNamingFileAndKey)
+{
+    struct Row {
+        const char* what;
+        std::string document;
+        const char* key;
+        const char* says;  // a part of the message
+    };
+    const std::string over = std::string(kMaxFileBytes - kGood.size() + 1, ' ');
+    std::string deep = "[";
+    for (int i = 0; i < 40; ++i) deep += "[";
+    const Row rows[] = {
+        {"empty", "", "", "syntax error"},
+        {"not closed", kGood.substr(0, kGood.size() - 3), "", "syntax error"},
+        {"trailing text", kGood + "x", "", "syntax error"},
+        {"not an object", "[1, 2]", "", "holds an array, not a model"},
+        {"foreign JSON", R"({"id": 3})", "format", "no Airlark model"},
+        {"wrong format", Edited("airlark-model", "airlark-plane"), "format", "allowed: \"airlark-model\""},
+        {"newer version", Edited("\"version\": 1", "\"version\": 2"), "version", "newer"},
+        {"version zero", Edited("\"version\": 1", "\"version\": 0"), "version", "allowed: 1"},
+        {"version text", Edited("\"version\": 1", "\"version\": \"1\""), "version", "not a whole number"},
+        {"unknown key", Edited("\"mass_g\"", "\"colour\": 3, \"mass_g\""), "colour", "is unknown"},
+        {"unknown key of control characters", Edited("\"mass_g\"", "\"\\u0001" + std::string(60, 'k') + "\": 3, \"mass_g\""),
+         "\\u0001kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...", "is unknown"},
+        {"unknown key in a group", Edited("\"incidence_deg\": 3", "\"incidence_deg\": 3, \"sweep_deg\": 0"),
+         "wing.sweep_deg", "allowed: an object with the keys span_mm, chord_mm, x_mm, y_mm, incidence_deg"},
+        {"missing key", Edited("\"x_mm\": 35, ", ""), "wing.x_mm", "is missing"},
+        {"missing group", Edited(",\n  \"motor\": {\"kv_rpm_per_v\": 1000, \"voltage_v\": 11}", ""), "motor",
+         "is missing; allowed: an object with the keys kv_rpm_per_v, voltage_v"},
+        {"group of a wrong type", Edited("{\"kv_rpm_per_v\": 1000, \"voltage_v\": 11}", "5"), "motor",
+         "5 is a number"},
+        {"duplicate key", Edited("\"mass_g\": 1100", "\"mass_g\": 1100, \"mass_g\": 900"), "", "\"mass_g\" appears twice"},
+        {"duplicate inner key", Edited("\"x_mm\": 35", "\"x_mm\": 35, \"x_mm\": 36"), "", "\"wing.x_mm\" appears twice"},
+        {"text for a number", Edited("1100", "\"1100\""), "mass_g",
+         "\"1100\" is a string; allowed: a whole number of grams from 30 to 4000"},
+        {"boolean", Edited("\"voltage_v\": 11", "\"voltage_v\": true"), "motor.voltage_v", "is a boolean"},
+        {"null", Edited("\"chord_mm\": 230", "\"chord_mm\": null"), "wing.chord_mm", "is null"},
+        {"off the grid", Edited("1100", "1100.5"), "mass_g", "1100.5 is not whole"},
+        {"pitch off the grid", Edited("5.5", "5.25"), "propeller.pitch_in",
+         "not a multiple of 0.5; allowed: a number of inches from 1.0 to 10.0 in steps of 0.5"},
+        {"below range", Edited("1100", "29"), "mass_g", "29 is out of range"},
+        {"above range", Edited("\"voltage_v\": 11", "\"voltage_v\": 16"), "motor.voltage_v",
+         "allowed: a whole number of volts from 1 to 15"},
+        {"height above range", Edited("\"y_mm\": 60", "\"y_mm\": 251"), "wing.y_mm",
+         "from -250 to 250"},
+        {"propeller x range", Edited("\"x_mm\": 280", "\"x_mm\": 301"), "propeller.x_mm", "from -850 to 300"},
+        {"huge", Edited("1100", "1e999"), "", "number overflow"},
+        {"huge whole", Edited("1100", "184467440737095516150"), "mass_g", "out of range"},
+        {"empty name", Edited("\"Тренер\"", "\"\""), "name", "has 0 characters"},
+        {"name on two lines", Edited("\"Тренер\"", "\"Тре\\nнер\""), "name", "control character"},
+        {"long name", Edited("\"Тренер\"", "\"" + std::string(65, 'a') + "\""), "name", "1 to 64 characters"},
+        {"long description", Edited("\"Устойчивая учебная модель\"", "\"" + std::string(201, 'a') + "\""),
+         "description", "has 201 characters"},
+        {"name of a wrong type", Edited("\"Тренер\"", "7"), "name", "7 is a number"},
+        {"name as an object", Edited("\"Тренер\"", "{\"a\": 1}"), "name", "{\"a\":1} is an object"},
+        {"over 1 MB", kGood + over, "", "larger than 1 MB"},
+        {"not UTF-8", Edited("Тренер", "T\xff"), "", "not UTF-8 text (byte "},
+        {"overlong UTF-8", Edited("Тренер", "\xc0\xaf"), "", "not UTF-8"},
+        {"surrogate", Edited("Тренер", "\xed\xa0\x80"), "", "not UTF-8"},
+        {"deep nesting", Edited("1100", deep), "", "nesting deeper than 16 levels"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Model m = DesignModel();
+        const auto error = ParseModel(r.document, "dir/my model.json", m);
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->key, r.key);
+        EXPECT_EQ(error->message.rfind("dir/my model.json: ", 0), 0u) << error->message;
+        if (*r.key) {
+            EXPECT_NE(error->message.find(std::string("key \"") + r.key + "\""), std::string::npos)
+                << error->message;
+        }
+        EXPECT_NE(error->message.find(r.says), std::string::npos) << error->message;
+        EXPECT_EQ(error->message.find('\n'), std::string::npos) << error->message;
+        EXPECT_EQ(m, DesignModel()) << "the model must stay untouched";
+    }
+}
+
+TEST(ModelFile, EdgesThatAreAllowed)
+{
+    struct Row {
+        const char* what;
+        std::string document;
+    };
+    const Row rows[] = {
+        {"exactly 1 MB", kGood + std::string(kMaxFileBytes - kGood.size(), ' ')},
+        {"byte order mark", "\xef\xbb\xbf" + kGood},
+        {"whole value written as a real", Edited("1100", "1100.0")},
+        {"range ends", Edited("\"y_mm\": 60", "\"y_mm\": -250")},
+        {"keys in another order", Edited("\"format\": \"airlark-model\",\n  \"version\": 1,",
+                                         "\"version\": 1, \"format\": \"airlark-model\",")},
+        {"empty description", Edited("\"Устойчивая учебная модель\"", "\"\"")},
+        {"64 characters of Cyrillic", Edited("\"Тренер\"", "\"" + [] {
+                                                 std::string s;
+                                                 for (int i = 0; i < 64; ++i) s += "ж";
+                                                 return s;
+                                             }() + "\"")},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Model m;
+        const auto error = ParseModel(r.document, "x.json", m);
+        EXPECT_EQ(error, std::nullopt) << error->message;
+    }
+}
+
+TEST(ModelFile, Utf8Check)
+{
+    struct Row {
+        std::string bytes;
+        std::optional<std::size_t> faultAt;
+    };
+    const Row rows[] = {
+        {"plain", std::nullopt},
+        {"Крыло \xf0\x9f\x9b\xa9", std::nullopt},  // Cyrillic and a four-byte character
+        {"ab\x80", 2},                             // lone continuation byte
+        {"a\xd0", 1},                              // cut short
+        {"\xe0\x80\x80", 0},                       // overlong
+        {"\xf4\x90\x80\x80", 0},                   // above U+10FFFF
+        {"\xf5\x80\x80\x80", 0},
+        {"\xed\xbf\xbf", 0},                       // surrogate
+        {"\xef\xbf\xbf", std::nullopt},            // U+FFFF is a code point
+    };
+    for (const Row& r : rows) EXPECT_EQ(InvalidUtf8At(r.bytes), r.faultAt) << r.bytes;
+}
+
+class ModelFileOnDisk : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = std::filesystem::temp_directory_path()
+              / ("airlark-models-" + std::to_string(::getpid()) + "-"
+                 + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    std::string Write(const std::string& name, const std::string& bytes)
+    {
+        const std::string path = (dir / name).string();
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+        return path;
+    }
+
+    std::filesystem::path dir;
+};
+
+TEST_F(ModelFileOnDisk, LoadsAGoodFileAndRefusesWhatIsNoFile)
+{
+    Model m;
+    EXPECT_EQ(LoadModelFile(Write("trainer.json", kGood), m), std::nullopt);
+    EXPECT_EQ(m.name, "Тренер");
+
+    struct Row {
+        std::string path;
+        const char* says;
+    };
+    const std::string fifo = (dir / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const Row rows[] = {
+        {(dir / "missing.json").string(), "cannot read: No such file or directory"},
+        {dir.string(), "not a regular file"},
+        {fifo, "not a regular file"},  // and no wait for a writer
+        {Write("big.json", kGood + std::string(kMaxFileBytes, ' ')), "larger than 1 MB"},
+        {Write("bad.json", Edited("1100", "1")), "key \"mass_g\""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.path);
+        Model before = m;
+        const auto error = LoadModelFile(r.path, m);
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->message.rfind(r.path + ": ", 0), 0u) << error->message;
+        EXPECT_NE(error->message.find(r.says), std::string::npos) << error->message;
+        EXPECT_EQ(m, before);
+    }
+}
+
+}  // namespace
+}  // namespace airlark::models

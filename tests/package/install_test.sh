@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary root as the package does, checks that
+# every file is there, and runs the installed programs: their versions, the
+# window's screenshot flight in English on the offscreen platform, and a
+# short airlark-trace flight that must give the build's rows byte for byte.
+# install_test.sh SOURCE_DIR BUILD_DIR
+set -euo pipefail
+src=$1 build=$2
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+
+DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
+(cd "$root" && find . \( -type f -o -type l \) | sed 's|^\.||') | "$src/packaging/check-files" "$src" "$build"
+
+bin=$root/usr/bin
+[ "$("$bin/airlark-trace" --version)" = "airlark-trace 1.6.3" ] || { echo "airlark-trace --version is wrong" >&2; exit 1; }
+[ "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin/airlark" --version)" = "Airlark 1.6.3" ] \
+  || { echo "airlark --version is wrong" >&2; exit 1; }
+
+QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$root/config XDG_RUNTIME_DIR=$root \
+  "$bin/airlark" --lang en --screenshot "$root/window.png"
+[ -s "$root/window.png" ] || { echo "the installed airlark drew no window" >&2; exit 1; }
+
+script='0 Button1
+0 ScrollBar5 -50
+150 ScrollBar6 6
+300 CheckBox4 1
+400 RadioButton1
+'
+if ! cmp <("$bin/airlark-trace" --ticks 500 - <<<"$script") <("$build/tools/airlark-trace" --ticks 500 - <<<"$script"); then
+  echo "the installed airlark-trace flies other rows than the build's" >&2
+  exit 1
+fi
+echo "installed programs: versions, the window, and a 500-tick flight as built"

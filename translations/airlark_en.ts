@@ -1,0 +1,624 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="ru_RU">
+<context>
+    <name>StickSettings</name>
+    <message>
+        <source>хранилище настроек недоступно</source>
+        <translation>the settings store cannot be reached</translation>
+    </message>
+    <message>
+        <source>хранилище настроек испорчено</source>
+        <translation>the settings store is damaged</translation>
+    </message>
+    <message>
+        <source>%1: настройки джойстиков не прочитаны</source>
+        <translation>%1: the joystick setups were not read</translation>
+    </message>
+    <message>
+        <source>сохранённая настройка джойстика испорчена (%1): не применена</source>
+        <translation>a stored joystick setup is damaged (%1): not applied</translation>
+    </message>
+    <message>
+        <source>%1: настройка джойстика не сохранена</source>
+        <translation>%1: the joystick setup was not saved</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Установить в 0</source>
+        <translation>Set to 0</translation>
+    </message>
+    <message>
+        <source>Угол установки крыла (в градусах)</source>
+        <translation>Wing incidence (degrees)</translation>
+    </message>
+    <message>
+        <source>Выкос винта (в градусах)</source>
+        <translation>Thrust line (degrees)</translation>
+    </message>
+    <message>
+        <source>Положение стабилизатора и крыла (мм)</source>
+        <translation>Stabiliser and wing position (mm)</translation>
+    </message>
+    <message>
+        <source>Положение винта (мм)    X:</source>
+        <translation>Propeller (mm)    X:</translation>
+    </message>
+    <message>
+        <source>Ручка</source>
+        <translation>Throttle</translation>
+    </message>
+    <message>
+        <source>газа (%)</source>
+        <translation>lever (%)</translation>
+    </message>
+    <message>
+        <source>0 г</source>
+        <translation>0 g</translation>
+    </message>
+    <message>
+        <source>РВ (в градусах)</source>
+        <translation>Elevator (°)</translation>
+    </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Замедление</source>
+        <translation>Slow-mo</translation>
+    </message>
+    <message>
+        <source>Скорость: ---</source>
+        <translation>Speed: ---</translation>
+    </message>
+    <message>
+        <source>Скороподъёмность: ---</source>
+        <translation>Climb rate: ---</translation>
+    </message>
+    <message>
+        <source>Угол планирования: ---</source>
+        <translation>Glide angle: ---</translation>
+    </message>
+    <message>
+        <source>Газ</source>
+        <translation>Throttle</translation>
+    </message>
+    <message>
+        <source>Fупор</source>
+        <translation>Fstatic</translation>
+    </message>
+    <message>
+        <source>Vвинта</source>
+        <translation>Vpitch</translation>
+    </message>
+    <message>
+        <source>Vперп</source>
+        <translation>Vaxial</translation>
+    </message>
+    <message>
+        <source>Fпроп</source>
+        <translation>Fprop</translation>
+    </message>
+    <message>
+        <source>Угол атаки: ---</source>
+        <translation>Angle of attack: ---</translation>
+    </message>
+    <message>
+        <source>Срыв потока</source>
+        <translation>Stall</translation>
+    </message>
+    <message>
+        <source>Масса модели, г</source>
+        <translation>Model mass, g</translation>
+    </message>
+    <message>
+        <source>Крыло</source>
+        <translation>Wing</translation>
+    </message>
+    <message>
+        <source>Стабилизатор</source>
+        <translation>Stabiliser</translation>
+    </message>
+    <message>
+        <source>Размах, мм</source>
+        <translation>Span, mm</translation>
+    </message>
+    <message>
+        <source>Хорда, мм</source>
+        <translation>Chord, mm</translation>
+    </message>
+    <message>
+        <source>Удлинение</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <source>Площадь, дм</source>
+        <translation>Area, dm</translation>
+    </message>
+    <message>
+        <source>Вольтаж</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>В</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>kV мотора</source>
+        <translation>Motor kV</translation>
+    </message>
+    <message>
+        <source>  об.   </source>
+        <translation>  rev   </translation>
+    </message>
+    <message>
+        <source>мин*В</source>
+        <translation>min*V</translation>
+    </message>
+    <message>
+        <source>Шаг винта</source>
+        <translation>Prop pitch</translation>
+    </message>
+    <message>
+        <source>Макс. тяга</source>
+        <translation>Max thrust</translation>
+    </message>
+    <message>
+        <source>(на весах)</source>
+        <translation>(on scales)</translation>
+    </message>
+    <message>
+        <source>г</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>Пуск</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Стоп</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Установить в -510</source>
+        <translation>Set to -510</translation>
+    </message>
+    <message>
+        <source>Ось</source>
+        <translation>Axis</translation>
+    </message>
+    <message>
+        <source>Гравитация</source>
+        <translation>Gravity</translation>
+    </message>
+    <message>
+        <source>Силы и скорости</source>
+        <translation>Force vectors</translation>
+    </message>
+    <message>
+        <source>Основные</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>Размеры</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>Тяговые характеристики</source>
+        <translation>Propulsion</translation>
+    </message>
+    <message>
+        <source>Профиль крыла</source>
+        <translation>Wing profile</translation>
+    </message>
+    <message>
+        <source>Статичная камера</source>
+        <translation>Static camera</translation>
+    </message>
+    <message>
+        <source>Следящая камера</source>
+        <translation>Following camera</translation>
+    </message>
+    <message>
+        <source>Абстрактный симметричный</source>
+        <translation>Abstract symmetric</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+</context>
+<context>
+    <name>airlark::GuideWindow</name>
+    <message>
+        <source>Руководство — Airlark</source>
+        <translation>Guide — Airlark</translation>
+    </message>
+</context>
+<context>
+    <name>airlark::KeyListDialog</name>
+    <message>
+        <source>Клавиши управления</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Клавиши действуют, какой бы элемент окна ни был в фокусе.</source>
+        <translation>The keys act whichever control of the window has the focus.</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>руль высоты на пикирование, 0,5° (ручка от себя)</source>
+        <translation>elevator nose down by 0.5° (stick forward)</translation>
+    </message>
+    <message>
+        <source>руль высоты на кабрирование, 0,5° (ручка на себя)</source>
+        <translation>elevator nose up by 0.5° (stick back)</translation>
+    </message>
+    <message>
+        <source>газ +5 %</source>
+        <translation>throttle +5 %</translation>
+    </message>
+    <message>
+        <source>газ −5 %</source>
+        <translation>throttle −5 %</translation>
+    </message>
+    <message>
+        <source>«Пуск»; в полёте пауза и продолжение</source>
+        <translation>“Start”; in flight, pause and resume</translation>
+    </message>
+    <message>
+        <source>«Стоп»: модель на место старта</source>
+        <translation>“Stop”: the model back to its start point</translation>
+    </message>
+    <message>
+        <source>статичная камера</source>
+        <translation>static camera</translation>
+    </message>
+    <message>
+        <source>следящая камера</source>
+        <translation>following camera</translation>
+    </message>
+    <message>
+        <source>OSD включить или выключить</source>
+        <translation>OSD on or off</translation>
+    </message>
+    <message>
+        <source>силы и скорости включить или выключить</source>
+        <translation>force vectors on or off</translation>
+    </message>
+    <message>
+        <source>гравитация включить или выключить</source>
+        <translation>gravity on or off</translation>
+    </message>
+    <message>
+        <source>ось винта включить или выключить</source>
+        <translation>thrust axis on or off</translation>
+    </message>
+    <message>
+        <source>этот список клавиш</source>
+        <translation>this list of keys</translation>
+    </message>
+</context>
+<context>
+    <name>airlark::MainWindow</name>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Вид</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Полёт</source>
+        <translation>F&amp;light</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Пуск</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Стоп</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>О программе…</source>
+        <translation>About…</translation>
+    </message>
+    <message>
+        <source>Руководство</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Пульт и джойстик…</source>
+        <translation>Transmitter and joystick…</translation>
+    </message>
+    <message>
+        <source>Клавиши управления…</source>
+        <translation>Keys…</translation>
+    </message>
+</context>
+<context>
+    <name>airlark::StickControl</name>
+    <message>
+        <source>Джойстики недоступны: %1</source>
+        <translation>Joysticks unavailable: %1</translation>
+    </message>
+    <message>
+        <source>Джойстик не открылся: %1</source>
+        <translation>A joystick would not open: %1</translation>
+    </message>
+    <message>
+        <source>Джойстик «%1» подключён</source>
+        <translation>Joystick “%1” plugged in</translation>
+    </message>
+    <message>
+        <source>Джойстик «%1» подключён; назначьте оси: «Полёт → Пульт и джойстик…»</source>
+        <translation>Joystick “%1” plugged in; assign its axes: “Flight → Transmitter and joystick…”</translation>
+    </message>
+    <message>
+        <source>Джойстик «%1» подключён, но его настройка не применена: %2</source>
+        <translation>Joystick “%1” plugged in, but its setup was set aside: %2</translation>
+    </message>
+    <message>
+        <source>Джойстик «%1» отключён</source>
+        <translation>Joystick “%1” unplugged</translation>
+    </message>
+    <message>
+        <source>Джойстик «%1» отключён: ручки остаются на местах</source>
+        <translation>Joystick “%1” unplugged: the controls hold where they were</translation>
+    </message>
+    <message>
+        <source>газ</source>
+        <translation>throttle</translation>
+    </message>
+    <message>
+        <source>руль высоты</source>
+        <translation>elevator</translation>
+    </message>
+    <message>
+        <source>«Пуск»/пауза</source>
+        <translation>“Start”/pause</translation>
+    </message>
+    <message>
+        <source>«Стоп»</source>
+        <translation>“Stop”</translation>
+    </message>
+    <message>
+        <source>у устройства нет оси %1 (%2)</source>
+        <translation>the device has no axis %1 (%2)</translation>
+    </message>
+    <message>
+        <source>у устройства нет кнопки %1 (%2)</source>
+        <translation>the device has no button %1 (%2)</translation>
+    </message>
+    <message>
+        <source>калибровка оси %1 (%2) неверна</source>
+        <translation>the calibration of axis %1 (%2) is wrong</translation>
+    </message>
+    <message>
+        <source>зона, экспонента или расход вне пределов (%1)</source>
+        <translation>dead band, expo or rate out of range (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>airlark::StickDialog</name>
+    <message>
+        <source>Пульт и джойстик</source>
+        <translation>Transmitter and joystick</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Устройства</source>
+        <translation>Devices</translation>
+    </message>
+    <message>
+        <source>Оси и кнопки устройства</source>
+        <translation>The device's axes and buttons</translation>
+    </message>
+    <message>
+        <source>обратно</source>
+        <translation>invert</translation>
+    </message>
+    <message>
+        <source>Зона нечувствительности у точки покоя</source>
+        <translation>Dead band around the rest point</translation>
+    </message>
+    <message>
+        <source>ручка без возврата</source>
+        <translation>lever (stays put)</translation>
+    </message>
+    <message>
+        <source>стик с пружиной</source>
+        <translation>spring-centred stick</translation>
+    </message>
+    <message>
+        <source>зона</source>
+        <translation>dead band</translation>
+    </message>
+    <message>
+        <source>Доля полного отклонения ±40°</source>
+        <translation>Share of the full ±40°</translation>
+    </message>
+    <message>
+        <source>экспонента</source>
+        <translation>expo</translation>
+    </message>
+    <message>
+        <source>расход</source>
+        <translation>rate</translation>
+    </message>
+    <message>
+        <source>Назначение</source>
+        <translation>Mapping</translation>
+    </message>
+    <message>
+        <source>Газ</source>
+        <translation>Throttle</translation>
+    </message>
+    <message>
+        <source>Руль высоты</source>
+        <translation>Elevator</translation>
+    </message>
+    <message>
+        <source>«Пуск» и пауза</source>
+        <translation>“Start” and pause</translation>
+    </message>
+    <message>
+        <source>«Стоп»</source>
+        <translation>“Stop”</translation>
+    </message>
+    <message>
+        <source>Калибровка</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Проверка: что ручки дают модели</source>
+        <translation>Test: what the sticks give the model</translation>
+    </message>
+    <message>
+        <source>«Пуск»/пауза</source>
+        <translation>“Start”/pause</translation>
+    </message>
+    <message>
+        <source>Руль высоты (кабрирование вправо)</source>
+        <translation>Elevator (nose up to the right)</translation>
+    </message>
+    <message>
+        <source>Модель в окне слушается ручек и сейчас.</source>
+        <translation>The model in the window follows the sticks even now.</translation>
+    </message>
+    <message>
+        <source>настроено</source>
+        <translation>set up</translation>
+    </message>
+    <message>
+        <source>не настроено</source>
+        <translation>not set up</translation>
+    </message>
+    <message>
+        <source>настройка не подходит</source>
+        <translation>setup does not fit</translation>
+    </message>
+    <message>
+        <source>%1 — осей %2, кнопок %3 — %4</source>
+        <translation>%1 — %2 axes, %3 buttons — %4</translation>
+    </message>
+    <message>
+        <source>Нет устройств: подключите джойстик, геймпад или пульт по USB</source>
+        <translation>No devices: plug in a joystick, a gamepad or a transmitter over USB</translation>
+    </message>
+    <message>
+        <source>Ось %1</source>
+        <translation>Axis %1</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>ось</source>
+        <translation>axis</translation>
+    </message>
+    <message>
+        <source>кнопка</source>
+        <translation>button</translation>
+    </message>
+    <message>
+        <source>Выберите оси газа и руля высоты; настройка сохранится сама.</source>
+        <translation>Choose the throttle and elevator axes; the setup saves itself.</translation>
+    </message>
+    <message>
+        <source>Сохранённая настройка не подошла (%1); назначьте заново.</source>
+        <translation>The stored setup did not fit (%1); assign it again.</translation>
+    </message>
+    <message>
+        <source>Назначьте оси, затем нажмите «Калибровать»: два шага научат программу концам хода и центру ваших стиков.</source>
+        <translation>Assign the axes, then press “Calibrate”: two steps teach the program the ends and the centre of your sticks.</translation>
+    </message>
+    <message>
+        <source>Калибровать</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>Шаг 1 из 2. Отпустите стики, чтобы они встали в центр, и нажмите «Далее».</source>
+        <translation>Step 1 of 2. Let go of the sticks so that they centre, and press “Next”.</translation>
+    </message>
+    <message>
+        <source>Далее</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Шаг 2 из 2. Подвигайте все стики и ручку газа до упоров во все стороны, затем нажмите «Готово».</source>
+        <translation>Step 2 of 2. Move every stick and the throttle to their stops in every direction, then press “Done”.</translation>
+    </message>
+    <message>
+        <source>Готово</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Настройка сохранена и уже действует.</source>
+        <translation>Setup saved; it acts already.</translation>
+    </message>
+    <message>
+        <source>Калибровать нечего: сначала назначьте оси.</source>
+        <translation>Nothing to calibrate: assign the axes first.</translation>
+    </message>
+    <message>
+        <source>Ось %1 почти не двигалась: её калибровка прежняя.</source>
+        <translation>Axis %1 hardly moved: its calibration stays as it was.</translation>
+    </message>
+    <message>
+        <source>Калибровка сохранена.</source>
+        <translation>Calibration saved.</translation>
+    </message>
+    <message>
+        <source>Нажаты кнопки: %1</source>
+        <translation>Buttons held: %1</translation>
+    </message>
+</context>
+<context>
+    <name>airlark::TForm2</name>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Версия 1.6.3</source>
+        <translation>Version 1.6.3</translation>
+    </message>
+    <message>
+        <source>2014 г.</source>
+        <translation>2014</translation>
+    </message>
+</context>
+</TS>
