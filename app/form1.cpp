@@ -35,6 +35,7 @@
 #include "outlines.h"
 #include "picture_box.h"
 #include "readout_format.h"
+#include "stability.h"
 #include "world_wrap.h"
 
 using namespace airlark;
@@ -390,6 +391,7 @@ void TForm1::ConnectControls()
         });
     }
     cockpit_.onAbout = [this] { ShowAbout(); };
+    cockpit_.findSteadyFlight = analysis::FindSteadyFlight;
     cockpit_.onWingShapeChanged = [this] { RedrawChart(); };
 }
 
@@ -443,6 +445,7 @@ void TForm1::TimerTick()
         flags.osd = checks_[3]->isChecked();
         flags.vectors = checks_[4]->isChecked();
         flags.trail = trail_;
+        flags.neutralPoint = neutralPoint_;
         if (radio2_->isChecked()) {
             CalcDynamicScreenCoords(sim_, kPictureWidth, kPictureHeight, cockpit_.ui().panelVisible);
             flags.following = true;

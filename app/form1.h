@@ -63,6 +63,10 @@ public:
     // The CG's path drawn under the model from the next frame on; null: none.
     void SetTrail(const airlark::Trail* trail) { trail_ = trail; }
 
+    // The neutral point marked on the model (at sim().pic.NeutralPointPt)
+    // from the next frame on.
+    void ShowNeutralPoint(bool on) { neutralPoint_ = on; }
+
     // Mirrors the Cockpit in the widgets; call after acting on cockpit() from
     // code (keys, sticks, menus, replays, models).
     void SyncControls();
@@ -102,6 +106,7 @@ private:
     const airlark::Trail* trail_ = nullptr;
     std::vector<std::function<void()>> beforeStep_;
     std::vector<std::function<void()>> afterTick_;
+    bool neutralPoint_ = false;
 
     // Controls by number; slot 0 unused, as in the design's names.
     std::array<QScrollBar*, airlark::kBarCount + 1> bars_{};

@@ -19,6 +19,7 @@
 #include "language.h"
 #include "stick_control.h"
 #include "stick_dialog.h"
+#include "stability_window.h"
 #include "trail_view.h"
 
 namespace airlark {
@@ -45,6 +46,7 @@ MainWindow::MainWindow(char decimal, QWidget* parent)
     recorder_ = new FlightRecorder(*this);
     trail_ = new TrailView(*this);
     plots_ = new FlightPlots(*this);
+    stability_ = new StabilityWindow(*this);
     Retranslate();
     // The window is the design area plus the menu bar, and never resizes.
     layout()->setSizeConstraint(QLayout::SetFixedSize);

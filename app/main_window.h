@@ -24,6 +24,7 @@ class KeyControl;
 class KeyListDialog;
 class StickControl;
 class StickDialog;
+class StabilityWindow;
 class TrailView;
 
 class MainWindow : public QMainWindow {
@@ -41,6 +42,7 @@ public:
     FlightRecorder& recorder() { return *recorder_; }
     FlightPlots& plots() { return *plots_; }
     TrailView& trail() { return *trail_; }
+    StabilityWindow& stability() { return *stability_; }  // "Вид → Устойчивость"
 
     // Presses a design button through the Cockpit, as a click would.
     void Press(int button);
@@ -68,6 +70,7 @@ private:
     FlightRecorder* recorder_ = nullptr;
     FlightPlots* plots_ = nullptr;
     TrailView* trail_ = nullptr;
+    StabilityWindow* stability_ = nullptr;
     QAction* quit_ = nullptr;
     QAction* start_ = nullptr;
     QAction* stop_ = nullptr;

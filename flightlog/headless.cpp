@@ -1,6 +1,7 @@
 #include "headless.h"
 
 #include "flight.h"
+#include "stability.h"
 #include "world_wrap.h"
 
 namespace airlark {
@@ -19,6 +20,7 @@ bool FlyHeadless(const std::vector<ScriptEvent>& events, std::int64_t ticks, cha
 {
     Simulation sim;
     Cockpit cockpit(sim, decimal);
+    cockpit.findSteadyFlight = analysis::FindSteadyFlight;
     cockpit.FormCreate();
     if (prepare) prepare(cockpit);
 

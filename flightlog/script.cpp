@@ -30,6 +30,7 @@ constexpr ScriptControl kScriptControls[] = {
     {"CheckBox", ControlKind::CheckBox, kCheckBoxCount, ScriptValue::Tick},
     {"RadioButton", ControlKind::RadioButton, 2, ScriptValue::None},
     {"Pause", ControlKind::Pause, 0, ScriptValue::None},
+    {"StartTrimmed", ControlKind::StartTrimmed, 0, ScriptValue::None},
 };
 
 const ScriptControl* ControlOfKind(ControlKind kind)

@@ -78,6 +78,7 @@ void ProjectModel(Simulation& s, double x0, double y0, const Projector& proj)
     pic.StabDragTip = tip(stabX, stabY, q.StabDragX, q.StabDragY);
     pic.StabVelTip = tip(stabX, stabY, q.StabVx, q.StabVy);
     pic.StabCenter = proj(stabX, stabY);
+    pic.NeutralPointScr = proj(x0 + body.X(pic.NeutralPointPt), y0 + body.Y(pic.NeutralPointPt));
 }
 
 // One axis of a dot: moved by the step's displacement in pixels, then one

@@ -78,6 +78,7 @@ void FlightPicture::DrawScene(Simulation& s, const DrawFlags& flags)
     }
     if (flags.osd) DrawChartMarker(s);
     if (flags.vectors) DrawVectors(pic);
+    if (flags.neutralPoint) DrawNeutralPoint(pic);
 }
 
 // Each streak is the way the model covers in 0.01 s, pointing against the flight.
@@ -142,6 +143,17 @@ void FlightPicture::DrawVectors(const Picture& pic)
     };
     surface(pic.WingLiftTip, pic.WingCenter, pic.WingDragTip, pic.WingVelTip);
     surface(pic.StabLiftTip, pic.StabCenter, pic.StabDragTip, pic.StabVelTip);
+}
+
+// A small diamond over everything, in a colour nothing else in the picture uses.
+void FlightPicture::DrawNeutralPoint(const Picture& pic)
+{
+    constexpr std::int32_t r = 5;  // px
+    const std::int32_t x = pic.NeutralPointScr.x, y = pic.NeutralPointScr.y;
+    const CanvasPoint diamond[] = {{SubSat(x, r), y}, {x, SubSat(y, r)}, {AddSat(x, r), y}, {x, AddSat(y, r)}};
+    canvas_.pen.color = kBlack;
+    canvas_.brush.color = kNeutralPoint;
+    canvas_.Polygon(diamond, std::size(diamond));
 }
 
 }  // namespace airlark

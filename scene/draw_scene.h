@@ -15,6 +15,8 @@ struct DrawFlags {
     bool osd = false;       // CheckBox3: chart marker
     bool vectors = false;   // CheckBox4: forces and velocities
     const Trail* trail = nullptr;  // the CG's path under the model; none by design
+    // Overlays beyond the design, off unless a tool turns them on.
+    bool neutralPoint = false;  // a marker at Picture::NeutralPointPt
 };
 
 class FlightPicture {
@@ -36,6 +38,7 @@ private:
     void DrawSilhouette(const Picture& pic);
     void DrawChartMarker(Simulation& s);
     void DrawVectors(const Picture& pic);
+    void DrawNeutralPoint(const Picture& pic);
 
     QImage image_;
     Canvas canvas_;

@@ -20,5 +20,6 @@ constexpr QRgb kLiftMarker = FromBgr(0x8080FF);
 constexpr QRgb kDragMarker = FromBgr(0xFFFF00);
 constexpr QRgb kGrid = FromBgr(0x636363);
 constexpr QRgb kTrail = FromBgr(0x808080);          // the CG's path, when shown
+constexpr QRgb kNeutralPoint = FromBgr(0xFF00FF);   // magenta: the neutral point overlay only
 
 }  // namespace airlark::palette

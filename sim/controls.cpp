@@ -118,6 +118,7 @@ bool Cockpit::Apply(ControlKind kind, int number, std::int64_t value)
     case ControlKind::CheckBox: return SetCheck(number, value != 0);
     case ControlKind::RadioButton: return ClickRadio(number);
     case ControlKind::Pause: return TogglePause();
+    case ControlKind::StartTrimmed: return StartTrimmed();
     }
     return false;
 }
@@ -274,6 +275,14 @@ bool Cockpit::ClickButton(int k)
     default: break;
     }
     return true;
+}
+
+bool Cockpit::StartTrimmed()
+{
+    if (!ui_.buttonEnabled[1]) return false;  // flying: ignored like the disabled Start
+    if (findSteadyFlight)
+        if (const std::optional<SteadyFlight> f = findSteadyFlight(sim_)) EnterSteadyFlight(sim_, *f);
+    return ClickButton(1);
 }
 
 bool Cockpit::SetCheck(int k, bool ticked)

@@ -11,9 +11,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "flight.h"
 #include "state.h"
 #include "texts.h"
 
@@ -54,8 +56,8 @@ struct ControlState {
 };
 
 // The kinds of control a user action reaches. Scripts name them ScrollBarK,
-// ButtonK, CheckBoxK, RadioButtonK and Pause.
-enum class ControlKind : std::uint8_t { ScrollBar, Button, CheckBox, RadioButton, Pause };
+// ButtonK, CheckBoxK and RadioButtonK, and Pause and StartTrimmed (no number).
+enum class ControlKind : std::uint8_t { ScrollBar, Button, CheckBox, RadioButton, Pause, StartTrimmed };
 
 class Cockpit {
 public:
@@ -77,6 +79,9 @@ public:
     bool SetCheck(int k, bool ticked);
     bool ClickRadio(int k);                        // 1 static, 2 following
     bool TogglePause();                            // only in flight; Stop clears it
+    // Start from the equilibrium: like Start (and only when Start is
+    // enabled), but flying the steady flight findSteadyFlight gives, if any.
+    bool StartTrimmed();
 
     // Any of the above by kind: the one door for scripts, replays, keys,
     // sticks and menus. value is the bar position or the tick (0/1).
@@ -102,6 +107,10 @@ public:
     // (the chart must be redrawn), for the window to act on.
     std::function<void()> onAbout;
     std::function<void()> onWingShapeChanged;
+
+    // The equilibrium of the setup as it stands, if there is one. sim/ cannot
+    // reach the analysis, so whoever builds the Cockpit sets it.
+    std::function<std::optional<SteadyFlight>(const Simulation&)> findSteadyFlight;
 
 private:
     void BarChanged(int k);

@@ -6,6 +6,9 @@
 
 namespace airlark {
 
+// m/s^2, the acceleration of gravity while started with its box ticked.
+inline constexpr float GravityOn = 9.8f;
+
 // Start-up values of the variables, in the window's creation order.
 void SetStartupValues(Simulation& s);
 
@@ -19,12 +22,24 @@ void FrameStep(Simulation& s);
 // Commits the 1 set into the 0 set.
 void UpdateNU(Simulation& s);
 
+// A straight steady flight: CG velocity and pitch, the pitch rate 0.
+struct SteadyFlight {
+    float Vx = 0, Vy = 0;  // m/s
+    float Pitch = 0;       // rad
+};
+
+// Puts the model into that flight where it stands: velocity, pitch, pitch
+// rate 0, the throttle's lag settled at the lever, the surface offsets
+// turned by the pitch, so that the first step is already steady.
+void EnterSteadyFlight(Simulation& s, const SteadyFlight& f);
+
 // Start and Stop of the run state (the buttons' enabling is the caller's).
 void StartRun(Simulation& s);
 void StopRun(Simulation& s);
 
 // The wing and stabiliser points turned into world axes by a pitch angle.
 void RotateSurfaceOffsets(Simulation& s, float pitch);
+void RotateSurfaceOffsets(const Parameters& p, StepQuantities& q, float pitch);
 
 // Pitch moment of inertia from the stabiliser's x and the mass, kg*m^2.
 float InertiaFor(float stabX, float mass);

@@ -1,11 +1,11 @@
-// One integration step. The order of the stages is the order of the flight
-// model; several variables (Alpha, Cx, Cy) are scratch shared by wing and
-// stabiliser, and the surface offsets are used one step late on purpose.
+// One integration step: the throttle lag, the forces at the start-of-step
+// state, the readouts, the integration. The surface offsets are used one step
+// late on purpose: each step turns them for the next.
 #include <cmath>
 #include <numbers>
 
-#include "aero_laws.h"
 #include "flight.h"
+#include "forces.h"
 #include "propulsion.h"
 #include "rounding.h"
 
@@ -14,23 +14,14 @@ namespace airlark {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr float kGravityOn = 9.8f;          // m/s^2
-constexpr double kChartScale = 50;          // marks per unit coefficient
 constexpr double kVelocityLimit = 100;      // m/s, per component
 constexpr double kRateLimit = 4 * kPi;      // rad/s
 constexpr double kPositionGuard = 1.7e37;   // m
 constexpr std::int32_t kGaugeFull = 130;    // px
 constexpr std::int32_t kGaugeBottom = 138;  // px, window client y
 
-// coef x area x Rho x speed x v / 2: one component of an aerodynamic force,
-// multiplied left to right as written.
-float AeroComponent(double coef, float area, float rho, float speed, float v)
-{
-    return float(coef * double(area) * double(rho) * double(speed) * double(v) / 2.0);
-}
-
 // Group A: propulsion figures before the run-state gate, and the gauge.
-void RecordPropulsion(Simulation& s)
+void RecordPropulsion(Simulation& s, float thrust)
 {
     const StepQuantities& q = s.step;
     Readouts& r = s.readout;
@@ -39,105 +30,16 @@ void RecordPropulsion(Simulation& s)
     r.StaticThrust = q.StaticThrust;
     r.PitchSpeed = q.PitchSpeed;
     r.AxialSpeed = q.AxialSpeed;
-    r.Thrust = q.Thrust;
-    r.GaugeHeight = RoundHalfEven(double(kGaugeFull) * double(q.Thrust) / double(s.par.MaxThrust));
+    r.Thrust = thrust;
+    r.GaugeHeight = RoundHalfEven(double(kGaugeFull) * double(thrust) / double(s.par.MaxThrust));
     r.GaugeTop = RoundHalfEven(double(kGaugeBottom) - double(r.GaugeHeight));  // exact, saturated
 }
 
-// Where one surface's airflow results go.
-struct FlowOut {
-    float& vx;
-    float& vy;
-    float& speed;
-    float& pathAngle;
-    float& alpha;
-};
-
-// Velocity of a surface point at world offset (wx, wy) from the CG: the CG's
-// plus the rotation about it; its path angle; its folded angle of attack.
-void SurfaceFlow(const BodyState& b, float wx, float wy, float setting, Surface surface, FlowOut out)
+// Gravity acts only while started and follows its box from the next step on;
+// it stays 0 (as Stop left it) while not started.
+void GravityGate(Simulation& s)
 {
-    out.vx = float(double(b.Vx0) - double(b.Omega0) * double(wy));
-    out.vy = float(double(b.Omega0) * double(wx) + double(b.Vy0));
-    out.speed = float(std::sqrt(double(out.vx) * double(out.vx) + double(out.vy) * double(out.vy)));
-    out.pathAngle = PathAngle(out.vx, out.vy, out.speed, surface);
-    out.alpha = float(double(b.Pitch0) + double(setting) - double(out.pathAngle));
-    out.alpha = NormaliseAlpha(out.alpha);
-}
-
-void Wing(Simulation& s)
-{
-    StepQuantities& q = s.step;
-    const Parameters& p = s.par;
-
-    SurfaceFlow(s.body, q.WingWX, q.WingWY, p.WingAngle, Surface::Wing,
-                {q.WingVx, q.WingVy, q.WingSpeed, q.WingPathAngle, q.Alpha});
-    s.readout.WingAlpha = q.Alpha;  // group B
-
-    const LiftCoefficient lift = WingCy(q.Alpha, p.WingStallAngle);
-    q.Cy = lift.Cy;
-    s.readout.Stalled = lift.Stalled;  // Label9
-
-    // Lift along the velocity turned by +90 degrees, drag against it.
-    q.WingLiftX = AeroComponent(-double(q.Cy), p.WingArea, p.Rho, q.WingSpeed, q.WingVy);
-    q.WingLiftY = AeroComponent(double(q.Cy), p.WingArea, p.Rho, q.WingSpeed, q.WingVx);
-    q.Cx = WingCx(q.Alpha, q.Cy, p.WingAR);
-    q.WingDragX = AeroComponent(-double(q.Cx), p.WingArea, p.Rho, q.WingSpeed, q.WingVx);
-    q.WingDragY = AeroComponent(-double(q.Cx), p.WingArea, p.Rho, q.WingSpeed, q.WingVy);
-
-    // The chart marks keep the wing's coefficients; Cx, Cy go on to the stabiliser.
-    q.CxMark = RoundHalfEven(double(q.Cx) * kChartScale);
-    q.CyMark = RoundHalfEven(double(q.Cy) * kChartScale);
-}
-
-void Stabiliser(Simulation& s)
-{
-    StepQuantities& q = s.step;
-    const Parameters& p = s.par;
-
-    SurfaceFlow(s.body, q.StabWX, q.StabWY, p.ElevatorAngle, Surface::Stabiliser,
-                {q.StabVx, q.StabVy, q.StabSpeed, q.StabPathAngle, q.Alpha});
-
-    // Drag first: the stabiliser's drag law does not depend on its lift.
-    q.Cx = StabCx(q.Alpha);
-    q.StabDragX = AeroComponent(-double(q.Cx), p.StabArea, p.Rho, q.StabSpeed, q.StabVx);
-    q.StabDragY = AeroComponent(-double(q.Cx), p.StabArea, p.Rho, q.StabSpeed, q.StabVy);
-    q.Cy = StabCy(q.Alpha, p.StabStallAngle).Cy;
-    q.StabLiftX = AeroComponent(-double(q.Cy), p.StabArea, p.Rho, q.StabSpeed, q.StabVy);
-    q.StabLiftY = AeroComponent(double(q.Cy), p.StabArea, p.Rho, q.StabSpeed, q.StabVx);
-}
-
-// Thrust and gravity act only while started; gravity follows its box from
-// the next step on, and stays 0 (as Stop left it) while not started.
-void RunStateGate(Simulation& s)
-{
-    if (!s.run.Started) s.step.Thrust = 0;
-    if (s.run.Started) s.step.Gravity = s.in.GravityTicked ? kGravityOn : 0.0f;
-}
-
-void ForcesAndMoment(Simulation& s, const ThrustLine& line)
-{
-    StepQuantities& q = s.step;
-    const Parameters& p = s.par;
-
-    // Thrust along the start-of-step attitude. Pitch1 as the last tick left
-    // it differs from Pitch0 right after Stop, and Start may follow at once.
-    q.Fx = float(line.cos * double(q.Thrust) + double(q.WingDragX) + double(q.WingLiftX)
-                 + double(q.StabDragX) + double(q.StabLiftX));
-    q.Fy = float(line.sin * double(q.Thrust) + double(q.WingDragY) + double(q.WingLiftY)
-                 + double(q.StabDragY) + double(q.StabLiftY) - double(p.Mass) * double(q.Gravity));
-
-    // Arm x force y - arm y force x; the thrust's arm is taken in the body frame.
-    const double ta = p.ThrustAngle;
-    q.Mz = float((std::sin(ta) * double(p.PropX) - std::cos(ta) * double(p.PropY)) * double(q.Thrust)
-                 - (double(q.StabDragX) + double(q.StabLiftX)) * double(q.StabWY)
-                 + (double(q.StabDragY) + double(q.StabLiftY)) * double(q.StabWX)
-                 - (double(q.WingDragX) + double(q.WingLiftX)) * double(q.WingWY)
-                 + (double(q.WingDragY) + double(q.WingLiftY)) * double(q.WingWX));
-
-    q.Ax = float(double(q.Fx) / double(p.Mass));
-    q.Ay = float(double(q.Fy) / double(p.Mass));
-    q.Eps = float(double(q.Mz) / double(p.Inertia));
+    if (s.run.Started) s.step.Gravity = s.in.GravityTicked ? GravityOn : 0.0f;
 }
 
 void Integrate(Simulation& s)
@@ -183,13 +85,13 @@ void RecordFlight(Simulation& s)
 
 void CalcPhysics(Simulation& s)
 {
-    const ThrustLine line = ThrustLineOf(s);  // Pitch0 and ThrustAngle hold through the step
-    Propulsion(s, line);
-    RecordPropulsion(s);
-    Wing(s);
-    Stabiliser(s);
-    RunStateGate(s);
-    ForcesAndMoment(s, line);
+    ThrottleLag(s.step, s.in.ThrottleLever);
+    GravityGate(s);  // before the forces, which read it; they do not touch what it reads
+    const ForceReadings seen = CalcForces(s.par, s.body, s.run.Started, s.step);
+    RecordPropulsion(s, seen.Thrust);         // group A
+    s.readout.WingAlpha = seen.WingAlpha;     // group B
+    s.readout.Stalled = seen.Stalled;         // Label9
+    TurnPropeller(s);
     Integrate(s);
     RotateSurfaceOffsets(s, s.body.Pitch1);  // the next step's offsets
     RecordFlight(s);

@@ -16,6 +16,11 @@ constexpr double kBladeHalf = 0.087;   // m
 
 }  // namespace
 
+int LeverTarget(std::int32_t lever)
+{
+    return kLeverOffset - lever;
+}
+
 float ThrustLaw(float throttle, float staticThrust, float axialSpeed, float pitchSpeed)
 {
     if (double(throttle) < NearZero) return 0.0f;
@@ -26,20 +31,20 @@ float ThrustLaw(float throttle, float staticThrust, float axialSpeed, float pitc
     return float((1.0 - double(axialSpeed) / double(pitchSpeed)) * double(staticThrust));
 }
 
-ThrustLine ThrustLineOf(const Simulation& s)
+ThrustLine ThrustLineOf(const Parameters& p, const BodyState& b)
 {
-    const double angle = double(s.body.Pitch0) + double(s.par.ThrustAngle);
+    const double angle = double(b.Pitch0) + double(p.ThrustAngle);
     return {std::cos(angle), std::sin(angle)};
 }
 
-void Propulsion(Simulation& s, const ThrustLine& line)
+void ThrottleLag(StepQuantities& q, std::int32_t lever)
 {
-    StepQuantities& q = s.step;
-    const Parameters& p = s.par;
-    const BodyState& b = s.body;
+    const int target = LeverTarget(lever);  // %, 0 .. 100
+    q.Throttle = float(double(q.Throttle) + (double(target) - double(q.Throttle)) / kLagDivisor);
+}
 
-    const int lever = kLeverOffset - s.in.ThrottleLever;  // %, 0 .. 100
-    q.Throttle = float(double(q.Throttle) + (double(lever) - double(q.Throttle)) / kLagDivisor);
+void PropulsionAt(const Parameters& p, const BodyState& b, const ThrustLine& line, StepQuantities& q)
+{
     q.ThrottleK = float(double(q.Throttle) / 100.0);
     q.StaticThrust = float(double(p.MaxThrust) * double(q.ThrottleK));
     // rev/s at this throttle x metres per revolution
@@ -49,7 +54,11 @@ void Propulsion(Simulation& s, const ThrustLine& line)
     q.AxialSpeed = float(line.cos * double(b.Vx0) + line.sin * double(b.Vy0));
 
     q.Thrust = ThrustLaw(q.Throttle, q.StaticThrust, q.AxialSpeed, q.PitchSpeed);
+}
 
+void TurnPropeller(Simulation& s)
+{
+    StepQuantities& q = s.step;
     if (double(q.Throttle) < kPropRest) {
         q.PropAngle = float(std::numbers::pi / 2);
     } else {
@@ -59,6 +68,13 @@ void Propulsion(Simulation& s, const ThrustLine& line)
     // Blade tips, points 2 and 5: the blade seen edge-on pulses in length.
     s.pic.PropPts[1].y = float(std::fabs(std::sin(double(q.PropAngle))) * kBladeHalf);
     s.pic.PropPts[4].y = -s.pic.PropPts[1].y;
+}
+
+void Propulsion(Simulation& s)
+{
+    ThrottleLag(s.step, s.in.ThrottleLever);
+    PropulsionAt(s.par, s.body, ThrustLineOf(s.par, s.body), s.step);
+    TurnPropeller(s);
 }
 
 }  // namespace airlark

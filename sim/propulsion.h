@@ -2,9 +2,14 @@
 // step, and the propeller picture turns.
 #pragma once
 
+#include <cstdint>
+
 #include "state.h"
 
 namespace airlark {
+
+// The throttle the lever asks for, %: the top of the bar (-50) is 100 %.
+int LeverTarget(std::int32_t lever);
 
 // Direction of the thrust line in world axes at the start of the step
 // (Pitch0 + ThrustAngle); the propeller and the force sum share it.
@@ -12,15 +17,20 @@ struct ThrustLine {
     double cos;
     double sin;
 };
-ThrustLine ThrustLineOf(const Simulation& s);
+ThrustLine ThrustLineOf(const Parameters& p, const BodyState& b);
 
-// Lagged throttle, static thrust, pitch speed, axial speed and the thrust law
-// (before the run-state gate), the propeller angle and the blade tips.
-void Propulsion(Simulation& s, const ThrustLine& line);
-inline void Propulsion(Simulation& s)
-{
-    Propulsion(s, ThrustLineOf(s));
-}
+// Throttle moves 1/20 of the way to the lever's target per tick, whatever Dt.
+void ThrottleLag(StepQuantities& q, std::int32_t lever);
+
+// For the lagged throttle: static thrust, pitch speed, the speed along the
+// thrust line and the thrust law (before the run-state gate).
+void PropulsionAt(const Parameters& p, const BodyState& b, const ThrustLine& line, StepQuantities& q);
+
+// The propeller angle and the blade tips of the picture.
+void TurnPropeller(Simulation& s);
+
+// The whole stage of one tick: lag, thrust, propeller picture.
+void Propulsion(Simulation& s);
 
 // The thrust law alone: falls linearly from the static thrust at standstill
 // to zero at the pitch speed; never brakes. N.

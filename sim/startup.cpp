@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include "flight.h"
+#include "propulsion.h"
 
 namespace airlark {
 
@@ -70,8 +71,11 @@ void SetStartupValues(Simulation& s)
 
 void RotateSurfaceOffsets(Simulation& s, float pitch)
 {
-    StepQuantities& q = s.step;
-    const Parameters& p = s.par;
+    RotateSurfaceOffsets(s.par, s.step, pitch);
+}
+
+void RotateSurfaceOffsets(const Parameters& p, StepQuantities& q, float pitch)
+{
     const double c = std::cos(double(pitch));
     const double sn = std::sin(double(pitch));
     q.StabWX = float(c * double(p.StabX) - sn * double(p.StabY));
@@ -111,6 +115,17 @@ void FrameStep(Simulation& s)
 void StartRun(Simulation& s)
 {
     s.run.Started = true;
+}
+
+void EnterSteadyFlight(Simulation& s, const SteadyFlight& f)
+{
+    BodyState& b = s.body;
+    b.Vx0 = f.Vx;
+    b.Vy0 = f.Vy;
+    b.Pitch0 = f.Pitch;
+    b.Omega0 = 0;
+    s.step.Throttle = float(LeverTarget(s.in.ThrottleLever));
+    RotateSurfaceOffsets(s, b.Pitch0);
 }
 
 void StopRun(Simulation& s)

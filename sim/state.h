@@ -75,6 +75,8 @@ struct StepQuantities {
 };
 
 struct Parameters {
+    bool operator==(const Parameters&) const = default;
+
     float PropX = 0, PropY = 0;    // m, body frame
     float WingX = 0, WingY = 0;    // m, body frame
     float StabX = 0, StabY = 0;    // m, body frame
@@ -119,6 +121,11 @@ struct Picture {
 
     ScreenPoint WingLiftTip, WingDragTip, WingVelTip, WingCenter;
     ScreenPoint StabLiftTip, StabDragTip, StabVelTip, StabCenter;
+
+    // The neutral point in the body frame (on the x axis, from the CG) and
+    // its pixel, for the overlay that marks it.
+    ModelPoint NeutralPointPt;
+    ScreenPoint NeutralPointScr;
 
     std::array<DotPos, 100> DotPts{};
     std::array<ScreenPoint, 100> DotScr{};

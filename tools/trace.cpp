@@ -1,8 +1,38 @@
 #include "trace.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "rows.h"
 
 namespace airlark::trace {
+
+bool ReadScriptFile(const char* program, const char* script, std::int64_t ticks, std::vector<ScriptEvent>& events)
+{
+    const bool fromStdin = std::string_view(script) == "-";
+    const std::string name = fromStdin ? "<stdin>" : script;
+    const int fd = fromStdin ? STDIN_FILENO : ::open(script, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        std::fprintf(stderr, "%s: %s: cannot read: %s\n", program, name.c_str(), std::strerror(errno));
+        return false;
+    }
+    struct stat st {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    const std::optional<ScriptError> error = ReadScript(fd, ticks, !regular, events);
+    if (!fromStdin) ::close(fd);
+    if (error) {
+        std::fprintf(stderr, "%s: %s:%lld: %s\n", program, name.c_str(), static_cast<long long>(error->line),
+                     error->message.c_str());
+        return false;
+    }
+    return true;
+}
 
 bool RunTrace(const std::vector<ScriptEvent>& events, std::int64_t ticks, char decimal, const Sink& sink,
               const Prepare& prepare)

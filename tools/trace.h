@@ -20,6 +20,12 @@ using airlark::ScriptError;
 using airlark::ScriptEvent;
 using airlark::ScriptLimits;
 
+// ReadScript on the file SCRIPT, or standard input for "-". A regular file is
+// checked to its end; any other source may never end, so reading stops at the
+// first event beyond the last tick. A fault is told on standard error as
+// "PROGRAM: NAME:LINE: fault" (or "PROGRAM: NAME: cannot read: why"); false then.
+bool ReadScriptFile(const char* program, const char* script, std::int64_t ticks, std::vector<ScriptEvent>& events);
+
 // Receives the output in pieces; returns false when writing failed.
 using Sink = airlark::TextSink;
 

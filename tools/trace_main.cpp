@@ -11,10 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "model_file.h"
 #include "trace.h"
 
@@ -121,26 +117,8 @@ int main(int argc, char** argv)
         }
     }
 
-    const bool fromStdin = std::string_view(script) == "-";
-    const std::string name = fromStdin ? "<stdin>" : script;
-    const int fd = fromStdin ? STDIN_FILENO : ::open(script, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        std::fprintf(stderr, "airlark-trace: %s: cannot read: %s\n", name.c_str(), std::strerror(errno));
-        return 2;
-    }
-    // A regular file is checked to its end. Any other source may never end,
-    // so reading stops at the first event beyond the last tick.
-    struct stat st {};
-    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-
     std::vector<airlark::trace::ScriptEvent> events;
-    const auto error = airlark::trace::ReadScript(fd, ticks, !regular, events);
-    if (!fromStdin) ::close(fd);
-    if (error) {
-        std::fprintf(stderr, "airlark-trace: %s:%lld: %s\n", name.c_str(), static_cast<long long>(error->line),
-                     error->message.c_str());
-        return 2;
-    }
+    if (!airlark::trace::ReadScriptFile("airlark-trace", script, ticks, events)) return 2;
 
     const auto sink = [](std::string_view out) {
         return std::fwrite(out.data(), 1, out.size(), stdout) == out.size();

@@ -271,6 +271,42 @@ TEST(FrameStep, PausedHoldsTheCommittedStateWithNoStep)
     EXPECT_EQ(sim.step.PropAngle, before.PropAngle);
 }
 
+TEST_F(CockpitTest, StartTrimmedEntersTheSteadyFlightItIsGiven)
+{
+    std::optional<SteadyFlight> given = SteadyFlight{9, -1.5f, -0.2f};
+    int asked = 0;
+    cockpit.findSteadyFlight = [&](const Simulation&) {
+        ++asked;
+        return given;
+    };
+    cockpit.MoveBar(5, 0);  // lever at 50 %, the throttle still lagging at 0
+    sim.body.X0 = 4;
+    sim.body.Omega0 = 2;
+    EXPECT_TRUE(cockpit.Apply(ControlKind::StartTrimmed, 0, 0));
+    EXPECT_TRUE(sim.run.Started);
+    EXPECT_FALSE(ui.buttonEnabled[1]);
+    EXPECT_TRUE(ui.buttonEnabled[2]);
+    EXPECT_EQ(sim.body.X0, 4.0f);  // where it stands
+    EXPECT_EQ(sim.body.Vx0, 9.0f);
+    EXPECT_EQ(sim.body.Vy0, -1.5f);
+    EXPECT_EQ(sim.body.Pitch0, -0.2f);
+    EXPECT_EQ(sim.body.Omega0, 0.0f);
+    EXPECT_EQ(sim.step.Throttle, 50.0f);  // the lag settled
+    EXPECT_FLOAT_EQ(sim.step.StabWY, float(std::sin(-0.2) * -0.51 + std::cos(-0.2) * 0.16));
+
+    // While flying it is ignored, like the disabled Start.
+    EXPECT_FALSE(cockpit.StartTrimmed());
+    EXPECT_EQ(asked, 1);
+
+    // Without an equilibrium it is Start.
+    cockpit.ClickButton(2);
+    given.reset();
+    EXPECT_TRUE(cockpit.StartTrimmed());
+    EXPECT_TRUE(sim.run.Started);
+    EXPECT_EQ(sim.body.Vx0, 0.0f);
+    EXPECT_EQ(sim.body.Pitch0, 0.0f);
+}
+
 // A switch of language rewrites the texts at once, in the state they are
 // in; the figures and the decimal separator stay.
 TEST(CockpitLanguage, TextsFollowTheLanguage)

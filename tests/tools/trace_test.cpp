@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -12,6 +14,7 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "model_file.h"
 #include "trace.h"
@@ -83,6 +86,7 @@ TEST(ScriptLines, GoodLinesAndTheirEvents)
         {"9 ScrollBar5 +99999999999999999999999", true, 9, ControlKind::ScrollBar, 5, 2147483647},
         {"9 ScrollBar5 -99999999999999999999999", true, 9, ControlKind::ScrollBar, 5, -2147483647 - 1},
         {"99999999999999999999999 Button13", true, INT64_MAX, ControlKind::Button, 13, 0},
+        {"100000000000000000000000 StartTrimmed", true, INT64_MAX, ControlKind::StartTrimmed, 0, 0},
     };
     std::string previous;
     for (const Row& r : rows) {
@@ -118,6 +122,8 @@ TEST(ScriptLines, Faults)
         {"4 CheckBox2", "missing value"},
         {"4 ScrollBar5 1 2", "extra value"},
         {"4 Button1 #", "extra value"},
+        {"4 StartTrimmed 1", "extra value"},
+        {"4 StartTrimmed1", "unknown control"},
         {"4 ScrollBar5 3x", "malformed value"},
         {"4 ScrollBar5 -", "malformed value"},
         {"4 ScrollBar5 1e3", "malformed value"},
@@ -248,6 +254,28 @@ TEST(Runner, PausedTicksHoldTheStateAndResumeAsIfNoPause)
     EXPECT_NE(stopped.rows[31][kY], "7");
 }
 
+TEST(Runner, StartTrimmedStartsSteadyOrLikeStart)
+{
+    // From the equilibrium: the first rows already fly it, level in pitch rate.
+    const Flight trimmed = Fly("3 StartTrimmed\n", 300);
+    ASSERT_FALSE(trimmed.error);
+    EXPECT_EQ(trimmed.rows[3][kX], "3");  // stopped for three ticks, at the start point
+    const double vx = std::stod(trimmed.rows[4][kVx]);
+    EXPECT_NEAR(vx, 9.95, 0.05);
+    EXPECT_EQ(trimmed.rows[4][kVx], trimmed.rows[300][kVx]);
+    EXPECT_LT(std::fabs(std::stod(trimmed.rows[300][kOmega])), 1e-5);
+
+    // While flying it is ignored, like the disabled Start; without an
+    // equilibrium (gravity off) it is Start.
+    const auto same = [](const std::string& a, const std::string& b) {
+        const Flight fa = Fly(a, 200), fb = Fly(b, 200);
+        return !fa.error && !fb.error && fa.rows == fb.rows;
+    };
+    EXPECT_TRUE(same("0 Button1\n50 StartTrimmed\n", "0 Button1\n"));
+    EXPECT_TRUE(same("0 CheckBox2 0\n0 ScrollBar5 -50\n0 StartTrimmed\n", "0 CheckBox2 0\n0 ScrollBar5 -50\n0 Button1\n"));
+    EXPECT_FALSE(same("0 StartTrimmed\n", "0 Button1\n"));
+}
+
 TEST(Runner, NoTicksGivesTheHeaderOnly)
 {
     const Flight f = Fly("0 Button1\n", 0);
@@ -261,13 +289,13 @@ struct Outcome {
     std::string out, err;
 };
 
-Outcome Execute(const std::string& args, const std::string& input)
+Outcome Execute(const std::string& args, const std::string& input, const char* exe = AIRLARK_TRACE_EXE)
 {
     char dir[] = "/tmp/airlark-trace-test-XXXXXX";
     if (!mkdtemp(dir)) return {-1, "", ""};
     const std::string d = dir;
     std::ofstream(d + "/in") << input;
-    const std::string cmd = std::string(AIRLARK_TRACE_EXE) + " " + args + " < " + d + "/in > " + d + "/out 2> " + d
+    const std::string cmd = std::string(exe) + " " + args + " < " + d + "/in > " + d + "/out 2> " + d
                             + "/err";
     const int raw = std::system(cmd.c_str());
     const auto slurp = [](const std::string& path) {
@@ -359,6 +387,103 @@ TEST(Executable, ModelFileActsAsItsBarsMovedBeforeTheFirstTick)
     EXPECT_NE(Execute("--model /nonexistent.json -", "").err.find("/nonexistent.json: cannot read"), std::string::npos);
     EXPECT_NE(Execute("- --model", "").err.find("--model needs a value"), std::string::npos);
     std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace airlark::trace
+
+namespace airlark::trace {
+namespace {
+
+nlohmann::json Analyse(const std::string& script)
+{
+    const Outcome run = Execute("-", script, AIRLARK_ANALYSE_EXE);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    return nlohmann::json::parse(run.out);
+}
+
+TEST(AnalyseExecutable, TheDesignSetupGlides)
+{
+    const nlohmann::json a = Analyse("");
+    const nlohmann::json& t = a["trim"];
+    ASSERT_TRUE(t["found"].get<bool>());
+    EXPECT_TRUE(t["reason"].is_null());
+    // Rough figures worked out beforehand for the design's model.
+    EXPECT_NEAR(t["speed_ms"].get<double>(), 10.05, 0.05);
+    EXPECT_NEAR(t["pitch_deg"].get<double>(), -7.92, 0.05);
+    EXPECT_NEAR(t["wing_alpha_deg"].get<double>(), 3.16, 0.05);
+    EXPECT_EQ(t["thrust_n"].get<double>(), 0.0);
+    EXPECT_NEAR(a["neutral_point_mm"].get<double>(), -49.7, 0.5);
+    EXPECT_NEAR(a["static_margin_percent"].get<double>(), 29.2, 0.3);
+    // The figures agree with each other: an unpowered glide's L/D is its
+    // glide ratio, and the wing (at the CG) meets the air at pitch + 3 deg - path.
+    const double vx = t["vx_ms"], vy = t["vy_ms"];
+    EXPECT_NEAR(std::hypot(vx, vy), t["speed_ms"].get<double>(), 1e-4);
+    EXPECT_NEAR(std::atan2(vy, vx) * 180 / std::numbers::pi, t["path_angle_deg"].get<double>(), 1e-3);
+    EXPECT_NEAR(t["pitch_deg"].get<double>() + 3 - t["path_angle_deg"].get<double>(), t["wing_alpha_deg"].get<double>(), 1e-3);
+    EXPECT_NEAR(t["lift_to_drag"].get<double>(), vx / -vy, 1e-3);
+    EXPECT_EQ(t["climb_rate_ms"], t["vy_ms"]);
+
+    const nlohmann::json& modes = a["modes"];
+    ASSERT_EQ(modes.size(), 2u);
+    const nlohmann::json& sp = modes[0];
+    EXPECT_EQ(sp["name"], "short_period");
+    EXPECT_NEAR(sp["real"].get<double>(), -15.6, 0.3);
+    EXPECT_NEAR(sp["imag"].get<double>(), 14.4, 0.3);
+    EXPECT_NEAR(sp["period_s"].get<double>(), 0.435, 0.01);
+    EXPECT_NEAR(sp["damping_ratio"].get<double>(), 0.734, 0.01);
+    EXPECT_NEAR(sp["half_time_s"].get<double>(), 0.044, 0.002);
+    EXPECT_TRUE(sp["double_time_s"].is_null());
+    const nlohmann::json& ph = modes[1];
+    EXPECT_EQ(ph["name"], "phugoid");
+    EXPECT_NEAR(ph["period_s"].get<double>(), 2 * std::numbers::pi / ph["imag"].get<double>(), 1e-3);
+    EXPECT_GT(ph["period_s"].get<double>(), 10 * sp["period_s"].get<double>());
+}
+
+TEST(AnalyseExecutable, EventsApplyInFileOrderWhateverTheirTicks)
+{
+    // Far beyond any tick the runner would reach, and after a Start.
+    const nlohmann::json a = Analyse("0 Button1\n90000000000 ScrollBar6 -80\n90000000000 StartTrimmed\n");
+    const nlohmann::json& t = a["trim"];
+    EXPECT_FALSE(t["found"].get<bool>());
+    EXPECT_NE(t["reason"].get<std::string>().find("nose down"), std::string::npos) << t["reason"];
+    EXPECT_EQ(t.size(), 2u);  // found and reason only
+    EXPECT_TRUE(a["modes"].empty());
+    EXPECT_TRUE(a["neutral_point_mm"].is_number());
+}
+
+TEST(AnalyseExecutable, ExitStatusAndMessages)
+{
+    struct Row {
+        std::string args, input;
+        int status;
+        const char* err;  // a part of standard error
+    };
+    const Row rows[] = {
+        {"-", "0 Button1\n1 Foo\n", 2, "airlark-analyse: <stdin>:2: unknown control 'Foo'"},
+        {"-", "0 ScrollBar6\n", 2, "<stdin>:1: missing value"},
+        {"/nonexistent/script", "", 2, "airlark-analyse: /nonexistent/script: cannot read"},
+        {"--frobnicate", "", 2, "unknown option"},
+        {"- -", "", 2, "more than one"},
+        {"", "", 0, ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.args);
+        const Outcome run = Execute(r.args, r.input, AIRLARK_ANALYSE_EXE);
+        EXPECT_EQ(run.status, r.status);
+        EXPECT_NE(run.err.find(r.err), std::string::npos) << run.err;
+        if (r.status != 0) {
+            EXPECT_EQ(run.out, "");
+        }
+    }
+    const Outcome version = Execute("--version", "", AIRLARK_ANALYSE_EXE);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "airlark-analyse 1.6.3\n");
+    const Outcome help = Execute("- --help", "", AIRLARK_ANALYSE_EXE);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("usage: airlark-analyse", 0), 0u) << help.out;
+    EXPECT_EQ(help.err, "");
 }
 
 }  // namespace

@@ -1,0 +1,387 @@
+#include "stability_window.h"
+
+#include <cmath>
+#include <numbers>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "main_window.h"
+
+namespace airlark {
+
+using namespace analysis;
+
+namespace {
+
+// Places after the separator; never "-0".
+QString Number(double v, int decimals, char decimal)
+{
+    QString s = QString::number(v, 'f', decimals);
+    if (s.toDouble() == 0) s = QString::number(0.0, 'f', decimals);
+    s.replace(QLatin1Char('.'), QLatin1Char(decimal));
+    return s;
+}
+
+double Degrees(double radians)
+{
+    return radians * 180 / std::numbers::pi;
+}
+
+QString Angle(double radians, char decimal)
+{
+    return Number(Degrees(radians), 1, decimal) + QStringLiteral("°");
+}
+
+// Two places below 10 s, one above.
+QString Seconds(double s, char decimal)
+{
+    return StabilityWindow::tr("%1 с").arg(Number(s, s < 10 ? 2 : 1, decimal));
+}
+
+QString ModeName(ModeKind kind)
+{
+    switch (kind) {
+    case ModeKind::ShortPeriod: return StabilityWindow::tr("Короткопериодическое");
+    case ModeKind::Phugoid: return StabilityWindow::tr("Фугоида");
+    case ModeKind::Oscillation: return StabilityWindow::tr("Колебание");
+    case ModeKind::Subsidence: return StabilityWindow::tr("Затухание");
+    case ModeKind::Divergence: return StabilityWindow::tr("Расхождение");
+    }
+    return {};
+}
+
+// What the mode means to the one holding the transmitter.
+QString ModeHint(const Mode& m)
+{
+    const bool grows = m.real > 0;
+    switch (m.kind) {
+    case ModeKind::ShortPeriod:
+        return grows ? StabilityWindow::tr("Быстрое кивание носом раскачивается само: модель рвётся из рук.")
+                     : StabilityWindow::tr("Быстрое кивание носом после порыва или рывка руля; гаснет само.");
+    case ModeKind::Phugoid:
+        return grows ? StabilityWindow::tr("Медленные волны нарастают: скорость держат рулём высоты.")
+                     : StabilityWindow::tr("Медленные волны: модель то разгоняется со снижением, то взмывает, "
+                                           "теряя скорость; затухают.");
+    case ModeKind::Oscillation:
+        return grows ? StabilityWindow::tr("Колебание тангажа и скорости нарастает.")
+                     : StabilityWindow::tr("Колебание тангажа и скорости; затухает.");
+    case ModeKind::Subsidence: return StabilityWindow::tr("Отклонение уходит само, без колебаний.");
+    case ModeKind::Divergence:
+        return StabilityWindow::tr("Отклонение растёт само, без колебаний: модель уходит из равновесия.");
+    }
+    return {};
+}
+
+}  // namespace
+
+QString NoTrimText(NoTrim reason)
+{
+    switch (reason) {
+    case NoTrim::None: return {};
+    case NoTrim::GravityOff: return StabilityWindow::tr("гравитация выключена: без веса нет установившегося полёта.");
+    case NoTrim::NoseUpEverywhere:
+        return StabilityWindow::tr("момент не уравновешивается до срыва: модель задирает нос на любом угле атаки.");
+    case NoTrim::NoseDownEverywhere:
+        return StabilityWindow::tr("момент не уравновешивается до срыва: модель опускает нос на любом угле атаки.");
+    case NoTrim::MomentUnbalanced:
+        return StabilityWindow::tr("момент не уравновешивается до срыва ни при какой скорости, которая держит вес.");
+    case NoTrim::SpeedLimit: return StabilityWindow::tr("для равновесия нужно больше предельных 100 м/с.");
+    case NoTrim::ForcesExceedWeight:
+        return StabilityWindow::tr("тяга и воздух сильнее веса при любой скорости: модель разгоняется без конца.");
+    }
+    return {};
+}
+
+StabilityFigures FiguresOf(const Analysis& a, char decimal)
+{
+    StabilityFigures f;
+    const NeutralPoint& np = a.neutral;
+    const double mm = np.position * 1000;
+    const QString distance = Number(std::fabs(mm), 1, decimal);
+    f.neutralPoint = std::fabs(mm) < 0.05 ? StabilityWindow::tr("на ЦТ")
+                     : mm > 0            ? StabilityWindow::tr("%1 мм впереди ЦТ").arg(distance)
+                                         : StabilityWindow::tr("%1 мм позади ЦТ").arg(distance);
+    if (!np.atTrim) f.neutralPoint += StabilityWindow::tr(" (при 10 м/с, крыло на нулевом угле атаки)");
+    f.margin = StabilityWindow::tr("%1 % хорды").arg(Number(np.staticMargin * 100, 1, decimal));
+    switch (VerdictOf(np)) {
+    case StaticVerdict::Stable:
+        f.verdict = StabilityWindow::tr("устойчив");
+        f.verdictColour = QColor(0x1b, 0x7f, 0x37);
+        break;
+    case StaticVerdict::Neutral:
+        f.verdict = StabilityWindow::tr("нейтрален");
+        f.verdictColour = QColor(0xb0, 0x6d, 0x00);
+        break;
+    case StaticVerdict::Unstable:
+        f.verdict = StabilityWindow::tr("неустойчив");
+        f.verdictColour = QColor(0xc6, 0x28, 0x28);
+        break;
+    }
+
+    const Trim& t = a.trim;
+    if (!t.found) {
+        f.noTrim = StabilityWindow::tr("Равновесия нет: %1").arg(NoTrimText(t.reason));
+        return f;
+    }
+    f.speed = StabilityWindow::tr("%1 м/с (%2 км/ч)").arg(Number(t.speed, 1, decimal), Number(t.speed * 3.6, 1, decimal));
+    f.wingAlpha = Angle(t.wingAlpha, decimal);
+    f.pitch = Angle(t.pitch, decimal);
+    const double path = Degrees(t.pathAngle);
+    const QString pathAngle = Angle(t.pathAngle, decimal);
+    f.pathAngle = std::fabs(path) < 0.05 ? StabilityWindow::tr("%1 (горизонтально)").arg(pathAngle)
+                  : path < 0             ? StabilityWindow::tr("%1 (планирование)").arg(pathAngle)
+                                         : StabilityWindow::tr("%1 (набор высоты)").arg(pathAngle);
+    f.liftToDrag = Number(t.liftToDrag, 1, decimal);
+    const QString climb = Number(std::fabs(t.vy), 1, decimal);
+    f.climbRate = t.vy < 0 ? StabilityWindow::tr("%1 м/с вниз").arg(climb) : StabilityWindow::tr("%1 м/с вверх").arg(climb);
+    f.thrust = StabilityWindow::tr("%1 Н").arg(Number(t.thrust, 2, decimal));
+
+    for (const Mode& m : a.modes) {
+        StabilityFigures::ModeRow row;
+        row.name = ModeName(m.kind);
+        row.period = m.period ? Seconds(*m.period, decimal) : QStringLiteral("—");
+        row.damping = m.dampingRatio ? Number(*m.dampingRatio, 2, decimal) : QStringLiteral("—");
+        row.time = m.halfTime     ? StabilityWindow::tr("½ за %1").arg(Seconds(*m.halfTime, decimal))
+                   : m.doubleTime ? StabilityWindow::tr("×2 за %1").arg(Seconds(*m.doubleTime, decimal))
+                                  : QStringLiteral("—");
+        row.hint = ModeHint(m);
+        f.modes.push_back(row);
+    }
+    return f;
+}
+
+StabilityWindow::StabilityWindow(MainWindow& window)
+    : QWidget(&window, Qt::Tool), window_(window)
+{
+    setObjectName("StabilityWindow");
+    BuildWidgets();
+
+    viewAction_ = window.viewMenu()->addAction(QString(), this, [this] {
+        QWidget::show();
+        raise();
+        activateWindow();
+    });
+    viewAction_->setObjectName("actionStability");
+
+    // Beside Start in the flight menu, enabled as Start is.
+    QMenu* flight = window.flightMenu();
+    startAction_ = new QAction(this);
+    startAction_->setObjectName("actionStartTrimmed");
+    connect(startAction_, &QAction::triggered, this, &StabilityWindow::StartTrimmed);
+    QAction* after = nullptr;
+    const QList<QAction*> actions = flight->actions();
+    for (int i = 0; i + 1 < actions.size(); ++i)
+        if (actions[i]->objectName() == QLatin1String("actionStart")) after = actions[i + 1];
+    flight->insertAction(after, startAction_);
+    connect(flight, &QMenu::aboutToShow, startAction_,
+            [this] { startAction_->setEnabled(window_.form().cockpit().ui().buttonEnabled[1]); });
+    Retranslate();
+
+    // Whoever starts trimmed (menu, button, key, replay), the window says why
+    // when there is no equilibrium.
+    window.form().cockpit().findSteadyFlight = [this](const Simulation& s) {
+        const Trim t = FindTrim(SetupOf(s));
+        if (!t.found) SayNoTrim(t.reason);
+        return SteadyFlightOf(t);
+    };
+    window.form().AddAfterTick([this] { Update(); });
+}
+
+void StabilityWindow::BuildWidgets()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);  // always just fits its figures
+
+    statics_ = new QGroupBox(this);
+    auto* sg = new QGridLayout(statics_);
+    for (QLabel*& name : staticNames_) name = new QLabel(statics_);
+    neutralPoint_ = new QLabel(statics_);
+    margin_ = new QLabel(statics_);
+    verdict_ = new QLabel(statics_);
+    verdict_->setObjectName("verdict");
+    sg->addWidget(staticNames_[0], 0, 0);
+    sg->addWidget(neutralPoint_, 0, 1, 1, 2);
+    sg->addWidget(staticNames_[1], 1, 0);
+    sg->addWidget(margin_, 1, 1);
+    sg->addWidget(verdict_, 1, 2);
+    sg->setColumnStretch(2, 1);
+    layout->addWidget(statics_);
+
+    trim_ = new QGroupBox(this);
+    auto* tg = new QGridLayout(trim_);
+    for (int i = 0; i < kTrimRows; ++i) {
+        trimNames_[std::size_t(i)] = new QLabel(trim_);
+        trimValues_[std::size_t(i)] = new QLabel(trim_);
+        tg->addWidget(trimNames_[std::size_t(i)], i, 0);
+        tg->addWidget(trimValues_[std::size_t(i)], i, 1);
+    }
+    noTrim_ = new QLabel(trim_);
+    noTrim_->setObjectName("noTrim");
+    noTrim_->setWordWrap(true);
+    noTrim_->hide();
+    tg->addWidget(noTrim_, kTrimRows, 0, 1, 2);
+    tg->setColumnStretch(1, 1);
+    layout->addWidget(trim_);
+
+    dynamics_ = new QGroupBox(this);
+    auto* dl = new QVBoxLayout(dynamics_);
+    modes_ = new QTableWidget(0, 5, dynamics_);
+    modes_->setObjectName("modes");
+    modes_->verticalHeader()->hide();
+    modes_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    modes_->setSelectionMode(QAbstractItemView::NoSelection);
+    modes_->setFocusPolicy(Qt::NoFocus);
+    modes_->setWordWrap(true);
+    modes_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    modes_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    modes_->horizontalHeader()->setStretchLastSection(true);
+    modes_->setMinimumWidth(720);
+    dl->addWidget(modes_);
+    noModes_ = new QLabel(dynamics_);
+    noModes_->setObjectName("noModes");
+    dl->addWidget(noModes_);
+    layout->addWidget(dynamics_);
+
+    marker_ = new QCheckBox(this);
+    marker_->setObjectName("neutralPointBox");
+    connect(marker_, &QCheckBox::toggled, this, [this] {
+        Update();
+        ShowMarker();
+    });
+    startTrimmed_ = new QPushButton(this);
+    startTrimmed_->setObjectName("startTrimmed");
+    connect(startTrimmed_, &QPushButton::clicked, this, &StabilityWindow::StartTrimmed);
+    auto* row = new QHBoxLayout;
+    row->addWidget(marker_);
+    row->addStretch(1);
+    row->addWidget(startTrimmed_);
+    layout->addLayout(row);
+
+    status_ = new QLabel(this);
+    status_->setObjectName("status");
+    status_->setWordWrap(true);
+    status_->setStyleSheet(QStringLiteral("color: #c62828"));
+    status_->hide();
+    layout->addWidget(status_);
+}
+
+void StabilityWindow::Retranslate()
+{
+    setWindowTitle(tr("Устойчивость"));
+    viewAction_->setText(tr("Устойчивость"));
+    startAction_->setText(tr("Пуск в равновесии"));
+    statics_->setTitle(tr("Статическая устойчивость"));
+    staticNames_[0]->setText(tr("Нейтральная точка:"));
+    staticNames_[1]->setText(tr("Запас устойчивости:"));
+    trim_->setTitle(tr("Равновесие"));
+    const QString names[kTrimRows] = {tr("Скорость:"),        tr("Угол атаки крыла:"), tr("Тангаж:"),
+                                      tr("Угол траектории:"), tr("Качество:"),         tr("Вертикальная скорость:"),
+                                      tr("Тяга:")};
+    for (int i = 0; i < kTrimRows; ++i) trimNames_[std::size_t(i)]->setText(names[i]);
+    dynamics_->setTitle(tr("Движения после возмущения"));
+    modes_->setHorizontalHeaderLabels(
+        {tr("Движение"), tr("Период"), tr("Демпфирование"), tr("До ½ или ×2"), tr("Что это значит")});
+    noModes_->setText(tr("Без равновесия нет и движений около него."));
+    marker_->setText(tr("Нейтральная точка на модели"));
+    startTrimmed_->setText(tr("Пуск в равновесии"));
+    status_->hide();  // a message of the moment, in the words of its moment
+    if (analysed_) Show(FiguresOf(analysis_, window_.form().cockpit().decimal()));
+}
+
+void StabilityWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) Retranslate();
+    QWidget::changeEvent(event);
+}
+
+void StabilityWindow::showEvent(QShowEvent* event)
+{
+    // The first time beside the main window, where the screen leaves room.
+    if (!placed_) {
+        placed_ = true;
+        const QRect main = window_.frameGeometry();
+        const QScreen* screen = window_.screen();
+        const QRect room = screen ? screen->availableGeometry() : QRect();
+        const QPoint beside = main.topRight() + QPoint(8, 0);
+        if (room.contains(QRect(beside, sizeHint()))) move(beside);
+    }
+    QWidget::showEvent(event);
+    Update();
+}
+
+void StabilityWindow::Update()
+{
+    TForm1& form = window_.form();
+    startTrimmed_->setEnabled(form.cockpit().ui().buttonEnabled[1]);
+    if (!isVisible() && !marker_->isChecked()) return;
+    const Setup setup = SetupOf(form.sim());
+    if (analysed_ && *analysed_ == setup) return;
+    analysed_ = setup;
+    analysis_ = Analyse(setup);
+    Show(FiguresOf(analysis_, form.cockpit().decimal()));
+    ShowMarker();
+}
+
+void StabilityWindow::Show(const StabilityFigures& f)
+{
+    neutralPoint_->setText(f.neutralPoint);
+    margin_->setText(f.margin);
+    verdict_->setText(f.verdict);
+    verdict_->setStyleSheet(QStringLiteral("color: %1; font-weight: bold").arg(f.verdictColour.name()));
+
+    const QString values[kTrimRows] = {f.speed, f.wingAlpha, f.pitch, f.pathAngle, f.liftToDrag, f.climbRate, f.thrust};
+    for (int i = 0; i < kTrimRows; ++i)
+        trimValues_[std::size_t(i)]->setText(f.noTrim.isEmpty() ? values[i] : QStringLiteral("—"));
+    noTrim_->setText(f.noTrim);
+    noTrim_->setVisible(!f.noTrim.isEmpty());
+
+    modes_->setRowCount(int(f.modes.size()));
+    for (int r = 0; r < modes_->rowCount(); ++r) {
+        const StabilityFigures::ModeRow& m = f.modes[std::size_t(r)];
+        const QString cells[] = {m.name, m.period, m.damping, m.time, m.hint};
+        for (int c = 0; c < 5; ++c) modes_->setItem(r, c, new QTableWidgetItem(cells[c]));
+    }
+    // The figures as wide as they need, the hint wraps in the rest.
+    for (int c = 0; c < 4; ++c) modes_->resizeColumnToContents(c);
+    modes_->resizeRowsToContents();
+    int height = modes_->horizontalHeader()->height() + 2 * modes_->frameWidth();
+    for (int r = 0; r < modes_->rowCount(); ++r) height += modes_->rowHeight(r);
+    modes_->setFixedHeight(height);
+    modes_->setVisible(!f.modes.empty());
+    noModes_->setVisible(f.modes.empty());
+}
+
+void StabilityWindow::ShowMarker()
+{
+    TForm1& form = window_.form();
+    form.sim().pic.NeutralPointPt = {float(analysis_.neutral.position), 0};
+    form.ShowNeutralPoint(marker_->isChecked());
+}
+
+void StabilityWindow::StartTrimmed()
+{
+    status_->hide();
+    window_.form().cockpit().Apply(ControlKind::StartTrimmed, 0, 0);  // the one door: recorded as any hand
+    window_.form().SyncControls();
+}
+
+void StabilityWindow::SayNoTrim(NoTrim reason)
+{
+    status_->setText(tr("Пуск без равновесия: %1").arg(NoTrimText(reason)));
+    status_->show();
+    QWidget::show();
+    raise();
+}
+
+}  // namespace airlark

@@ -1,0 +1,73 @@
+// Cost of the whole stability analysis (equilibrium, neutral point, modes),
+// which the window reruns after every move of a bar: it must stay far below
+// a tick. Medians over repetitions; each setup as a user would make it.
+#include <utility>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "controls.h"
+#include "stability.h"
+
+namespace {
+
+using Bars = std::vector<std::pair<int, int>>;
+
+airlark::analysis::Setup SetupWith(const Bars& bars)
+{
+    airlark::Simulation sim;
+    airlark::Cockpit cockpit(sim, '.');
+    cockpit.FormCreate();
+    for (auto [k, position] : bars) cockpit.MoveBar(k, position);
+    return airlark::analysis::SetupOf(sim);
+}
+
+void Analyse(benchmark::State& state, const Bars& bars)
+{
+    const airlark::analysis::Setup setup = SetupWith(bars);
+    for (auto _ : state) benchmark::DoNotOptimize(airlark::analysis::Analyse(setup));
+}
+
+// The elevator swept through its range, one position per analysis, as a
+// slider drag would: equilibria found and lost on the way.
+void AnalyseWhileTheElevatorMoves(benchmark::State& state)
+{
+    std::vector<airlark::analysis::Setup> setups;
+    for (int p = -80; p <= 80; p += 4) setups.push_back(SetupWith({{6, p}}));
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(airlark::analysis::Analyse(setups[i]));
+        i = (i + 1) % setups.size();
+    }
+}
+
+void Parts(benchmark::State& state)
+{
+    using namespace airlark::analysis;
+    const Setup setup = SetupWith({});
+    const Trim t = FindTrim(setup);
+    const FlightState at{t.vx, t.vy, t.pitch};
+    for (auto _ : state) {
+        switch (state.range(0)) {
+        case 0: benchmark::DoNotOptimize(FindTrim(setup)); break;
+        case 1: benchmark::DoNotOptimize(NeutralPointAt(setup, at)); break;
+        default: benchmark::DoNotOptimize(ModesAt(setup, at)); break;
+        }
+    }
+    state.SetLabel(state.range(0) == 0 ? "trim" : state.range(0) == 1 ? "neutral point" : "modes");
+}
+
+constexpr int kRepetitions = 9;
+
+BENCHMARK_CAPTURE(Analyse, design_glide, Bars{})->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Analyse, climb_at_50_percent, Bars{{5, 0}})->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Analyse, full_throttle_down_thrust, Bars{{5, -50}, {4, -5}})
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Analyse, no_equilibrium, Bars{{6, 80}})->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(AnalyseWhileTheElevatorMoves)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(Parts)->DenseRange(0, 2)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();

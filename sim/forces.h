@@ -1,0 +1,25 @@
+// The forces and the pitching moment on the body at one state, without
+// integrating. The step integrates them and the stability analysis
+// linearises them, so every law of the flight is written once.
+#pragma once
+
+#include "state.h"
+
+namespace airlark {
+
+// What the readouts see part-way through the forces.
+struct ForceReadings {
+    float Thrust = 0;     // N, the propulsion law's value before the run-state gate
+    float WingAlpha = 0;  // rad, the wing's folded angle of attack
+    bool Stalled = false; // the wing is stalled
+};
+
+// Reads the velocity, attitude and pitch rate of the 0 set (Vx0, Vy0, Pitch0,
+// Omega0; never the position: the air is the same everywhere), and in q the
+// surface offsets WingWX .. StabWY, the lagged Throttle and Gravity.
+// Writes in q the propulsion figures ThrottleK .. Thrust (the thrust gated
+// to 0 unless thrustOn), both surfaces' airflow, coefficients and forces, the
+// chart marks, Fx, Fy, Mz and the accelerations Ax, Ay, Eps.
+ForceReadings CalcForces(const Parameters& p, const BodyState& b, bool thrustOn, StepQuantities& q);
+
+}  // namespace airlark

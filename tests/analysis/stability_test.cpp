@@ -1,0 +1,272 @@
+// The analysis proved against the flight itself: what it predicts is flown
+// by the real step.
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "controls.h"
+#include "flight.h"
+#include "stability.h"
+
+namespace airlark::analysis {
+namespace {
+
+struct Event {
+    ControlKind kind;
+    int number;
+    std::int64_t value;
+};
+using Events = std::vector<Event>;
+
+Event Bar(int k, std::int64_t position)
+{
+    return {ControlKind::ScrollBar, k, position};
+}
+
+// The design's model with some controls moved, flown by the real step.
+struct Model {
+    explicit Model(const Events& events)
+    {
+        cockpit.findSteadyFlight = FindSteadyFlight;
+        cockpit.FormCreate();
+        for (const Event& e : events) cockpit.Apply(e.kind, e.number, e.value);
+    }
+
+    void Fly(int ticks)
+    {
+        for (int i = 0; i < ticks; ++i) {
+            CalcPhysics(sim);
+            UpdateNU(sim);
+        }
+    }
+
+    double Speed() const { return std::hypot(double(sim.body.Vx0), double(sim.body.Vy0)); }
+
+    Simulation sim;
+    Cockpit cockpit{sim, '.'};
+};
+
+bool AllFinite(const Analysis& a)
+{
+    const Trim& t = a.trim;
+    std::vector<double> v = {t.vx, t.vy, t.pitch, t.speed, t.pathAngle, t.wingAlpha, t.thrust, t.liftToDrag,
+                             a.neutral.position, a.neutral.staticMargin, a.neutral.stiffness};
+    for (const Mode& m : a.modes) {
+        v.insert(v.end(), {m.real, m.imag});
+        for (const std::optional<double>& o : {m.period, m.dampingRatio, m.halfTime, m.doubleTime})
+            if (o) v.push_back(*o);
+    }
+    return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); });
+}
+
+TEST(Trim, TrimmedFlightStaysSteadyInTheRealStep)
+{
+    struct Row {
+        const char* what;
+        Events events;
+    };
+    const Row rows[] = {
+        {"design glide", {}},
+        {"powered climb at 50 %", {Bar(5, 0)}},
+        {"full throttle with 5 degrees of down-thrust", {Bar(5, -50), Bar(4, -5)}},
+        {"short tail near neutral stability", {Bar(9, -250), Bar(8, 22), Bar(6, -6)}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Model m(r.events);
+        const Analysis a = Analyse(SetupOf(m.sim));
+        ASSERT_TRUE(a.trim.found) << Sentence(a.trim.reason);
+        ASSERT_TRUE(m.cockpit.Apply(ControlKind::StartTrimmed, 0, 0));
+        ASSERT_EQ(m.sim.body.Vx0, a.trim.vx);
+        const double v0 = m.Speed();
+        double worstSpeed = 0, worstRate = 0;
+        for (int i = 0; i < 1000; ++i) {
+            m.Fly(1);
+            worstSpeed = std::max(worstSpeed, std::fabs(m.Speed() - v0) / v0);
+            worstRate = std::max(worstRate, std::fabs(double(m.sim.body.Omega0)));
+        }
+        EXPECT_LT(worstSpeed, 1e-3);
+        EXPECT_LT(worstRate, 1e-3);
+    }
+    // The last row is what it claims to be.
+    EXPECT_LT(Analyse(SetupOf(Model(rows[3].events).sim)).neutral.staticMargin, 0.05);
+}
+
+// Times at which x(t) - mean crosses zero upwards, interpolated between ticks.
+std::vector<double> UpwardCrossings(const std::vector<double>& x, double mean, double dt)
+{
+    std::vector<double> times;
+    for (std::size_t i = 1; i < x.size(); ++i) {
+        const double a = x[i - 1] - mean, b = x[i] - mean;
+        if (a < 0 && b >= 0) times.push_back((double(i - 1) + a / (a - b)) * dt);
+    }
+    return times;
+}
+
+TEST(Modes, PhugoidPeriodIsTheFlownOne)
+{
+    Model m({});
+    const Analysis a = Analyse(SetupOf(m.sim));
+    ASSERT_GE(a.modes.size(), 2u);
+    ASSERT_EQ(a.modes[1].kind, ModeKind::Phugoid);
+    const double predicted = *a.modes[1].period;
+
+    // A short pull on the elevator from the trimmed glide; the short period
+    // dies within a second, the phugoid swings the speed for long after.
+    m.cockpit.StartTrimmed();
+    const double trimSpeed = m.Speed();
+    m.cockpit.MoveBar(6, -4);
+    m.Fly(20);
+    m.cockpit.MoveBar(6, 0);
+    m.Fly(200);
+    std::vector<double> speeds;
+    for (int i = 0; i < 3000; ++i) {
+        m.Fly(1);
+        speeds.push_back(m.Speed());
+    }
+    const std::vector<double> up = UpwardCrossings(speeds, trimSpeed, double(m.sim.run.Dt));
+    ASSERT_GE(up.size(), 4u);
+    const double flown = (up[3] - up[0]) / 3;
+    EXPECT_NEAR(flown, predicted, 0.02 * predicted) << "flown " << flown << " s, predicted " << predicted << " s";
+}
+
+TEST(NeutralPoint, StiffnessVanishesWhenTheSurfacesMoveByTheMargin)
+{
+    // The design; powered with the thrust line tilted up; a long tail.
+    for (const Events& events : {Events{}, Events{Bar(5, -20), Bar(4, 10)}, Events{Bar(9, -700), Bar(8, -40)}}) {
+        Model m(events);
+        const analysis::Setup setup = SetupOf(m.sim);
+        const Trim t = FindTrim(setup);
+        ASSERT_TRUE(t.found);
+        const FlightState at{t.vx, t.vy, t.pitch};
+        const NeutralPoint np = NeutralPointAt(setup, at);
+        ASSERT_LT(np.stiffness, 0);
+
+        // Moving wing, stabiliser and propeller together by the margin
+        // (margin x chord = -position) puts the neutral point on the CG.
+        analysis::Setup moved = setup;
+        const double by = np.staticMargin * double(setup.par.WingChord);
+        for (float* x : {&moved.par.WingX, &moved.par.StabX, &moved.par.PropX}) *x = float(double(*x) + by);
+        EXPECT_LT(std::fabs(NeutralPointAt(moved, at).stiffness), 1e-3 * std::fabs(np.stiffness));
+    }
+}
+
+TEST(NeutralPoint, MarginFallsAsTheWingMovesForward)
+{
+    // The wing carries most of the lift: moving it forward moves the neutral
+    // point forward, past the CG in the end.
+    double previous = INFINITY;
+    for (const int wingX : {-60, -30, 0, 30, 60}) {
+        SCOPED_TRACE(wingX);
+        const Analysis a = Analyse(SetupOf(Model({Bar(8, wingX)}).sim));
+        ASSERT_TRUE(a.neutral.atTrim);
+        EXPECT_LT(a.neutral.staticMargin, previous);
+        previous = a.neutral.staticMargin;
+        EXPECT_EQ(a.neutral.staticMargin < 0, wingX == 60);
+    }
+}
+
+TEST(Modes, AnUnstableSetupDivergesAndItsFlightDeparts)
+{
+    struct Row {
+        const char* what;
+        Events events;
+        bool stable;
+    };
+    const Row rows[] = {
+        {"design", {}, true},
+        {"wing 60 mm ahead of the CG", {Bar(8, 60)}, false},
+        {"tail-heavy short tail", {Bar(9, -250), Bar(8, 30), Bar(6, -8)}, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Model m(r.events);
+        const Analysis a = Analyse(SetupOf(m.sim));
+        ASSERT_TRUE(a.trim.found);
+        const bool growing = std::any_of(a.modes.begin(), a.modes.end(), [](const Mode& mode) {
+            return mode.kind == ModeKind::Divergence || (mode.dampingRatio && *mode.dampingRatio < 0);
+        });
+        EXPECT_EQ(growing, !r.stable);
+        EXPECT_EQ(a.neutral.staticMargin > 0, r.stable);
+
+        // A nudge of the elevator for one tick, then hands off for 10 s.
+        m.cockpit.StartTrimmed();
+        const double v0 = m.Speed();
+        const float pitch0 = m.sim.body.Pitch0;
+        m.cockpit.MoveBar(6, m.cockpit.ui().bar[6] - 1);
+        m.Fly(1);
+        m.cockpit.MoveBar(6, m.cockpit.ui().bar[6] + 1);
+        m.Fly(1000);
+        const bool departed =
+            std::fabs(m.Speed() - v0) > 0.1 * v0 || std::fabs(double(m.sim.body.Pitch0) - double(pitch0)) > 0.2;
+        EXPECT_EQ(departed, !r.stable);
+    }
+}
+
+// Random setups, as a user could make them with the bars: every equilibrium
+// found is one of the real step, and no figure is ever NaN or infinite.
+TEST(Trim, EveryEquilibriumFoundIsOneOfTheStep)
+{
+    std::mt19937 random(7);
+    int found = 0;
+    for (int i = 0; i < 300; ++i) {
+        Events events;
+        for (int k : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21}) {
+            if (random() % 3 != 0) continue;
+            const BarRange& r = BarRangeOf(k);
+            events.push_back(Bar(k, std::uniform_int_distribution<int>(r.min, r.max)(random)));
+        }
+        Model m(events);
+        const Analysis a = Analyse(SetupOf(m.sim));
+        ASSERT_TRUE(AllFinite(a)) << i;
+        if (!a.trim.found) {
+            EXPECT_NE(a.trim.reason, NoTrim::None) << i;
+            continue;
+        }
+        ++found;
+        m.cockpit.StartTrimmed();
+        CalcPhysics(m.sim);
+        const StepQuantities& q = m.sim.step;
+        const Parameters& p = m.sim.par;
+        const double weight = double(p.Mass) * 9.8;
+        EXPECT_LT(std::hypot(double(q.Fx), double(q.Fy)), 1e-3 * weight) << i;
+        EXPECT_LT(std::fabs(double(q.Mz)), 1e-3 * weight * double(p.WingChord)) << i;
+        EXPECT_FALSE(m.sim.readout.Stalled) << i;
+    }
+    EXPECT_GT(found, 150);  // the sample is not all hopeless setups
+}
+
+TEST(Trim, SetupsWithoutEquilibriumSayWhy)
+{
+    struct Row {
+        const char* what;
+        Events events;
+        NoTrim reason;
+    };
+    const Row rows[] = {
+        {"gravity off", {{ControlKind::CheckBox, 2, 0}}, NoTrim::GravityOff},
+        {"stabiliser set 40 degrees down", {Bar(6, 80)}, NoTrim::NoseUpEverywhere},
+        {"stabiliser set 40 degrees up", {Bar(6, -80)}, NoTrim::NoseDownEverywhere},
+        {"wing 100 mm ahead of the CG", {Bar(8, 100)}, NoTrim::NoseUpEverywhere},
+        {"surfaces of a square millimetre, 4 kg",
+         {Bar(13, 1), Bar(15, 1), Bar(14, 1), Bar(16, 1), Bar(17, 4000)},
+         NoTrim::SpeedLimit},
+        {"15 N of thrust on 700 g", {Bar(5, -50), Bar(21, 1500)}, NoTrim::ForcesExceedWeight},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const Analysis a = Analyse(SetupOf(Model(r.events).sim));
+        EXPECT_FALSE(a.trim.found);
+        EXPECT_EQ(a.trim.reason, r.reason) << Sentence(a.trim.reason);
+        EXPECT_NE(std::string(Sentence(a.trim.reason)), "");
+        EXPECT_TRUE(a.modes.empty());
+        EXPECT_FALSE(a.neutral.atTrim);
+        EXPECT_TRUE(AllFinite(a));
+    }
+}
+
+}  // namespace
+}  // namespace airlark::analysis

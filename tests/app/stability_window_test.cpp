@@ -1,0 +1,152 @@
+// The stability tool window beside the design area: live figures, the
+// neutral point on the model, the start from the equilibrium.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include "flight_recorder.h"
+#include "hr_timer.h"
+#include "main_window.h"
+#include "palette.h"
+#include "picture_box.h"
+#include "stability_window.h"
+
+namespace airlark::testing {
+namespace {
+
+class StabilityWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window_.form().HRTimer()->SetEnabled(false);
+        window_.show();
+    }
+
+    template <typename T = QWidget>
+    T* Find(const char* name)
+    {
+        T* w = window_.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    StabilityWindow& tool() { return window_.stability(); }
+    QString Text(const char* name) { return tool().findChild<QLabel*>(QString::fromLatin1(name))->text(); }
+    void Ticks(int n)
+    {
+        for (int i = 0; i < n; ++i) window_.form().TimerTick();
+    }
+    // Pixels of the flight picture in the overlay's colour.
+    int MarkerPixels()
+    {
+        const QImage picture = Find<PictureBox>("Image1")->image().convertToFormat(QImage::Format_RGB32);
+        int n = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) n += (picture.pixel(x, y) | 0xff000000u) == palette::kNeutralPoint;
+        return n;
+    }
+
+    MainWindow window_{','};
+};
+
+TEST_F(StabilityWindowTest, MenusOpenItAndStartTrimmedSitsBesideStart)
+{
+    EXPECT_FALSE(tool().isVisible());
+    Find<QAction>("actionStability")->trigger();
+    EXPECT_TRUE(tool().isVisible());
+    EXPECT_FALSE(tool().isModal());
+    EXPECT_EQ(tool().windowTitle(), QStringLiteral("Устойчивость"));
+
+    QStringList flight;
+    for (QAction* a : window_.flightMenu()->actions()) flight << a->objectName();
+    EXPECT_EQ(flight.mid(0, 3), (QStringList{"actionStart", "actionStartTrimmed", "actionStop"}));
+}
+
+TEST_F(StabilityWindowTest, FiguresOfTheDesignAndTheirLiveChange)
+{
+    Find<QAction>("actionStability")->trigger();
+    EXPECT_EQ(tool().findChild<QLabel*>("verdict")->text(), QStringLiteral("устойчив"));
+    auto* modes = tool().findChild<QTableWidget*>("modes");
+    ASSERT_EQ(modes->rowCount(), 2);
+    EXPECT_EQ(modes->item(0, 0)->text(), QStringLiteral("Короткопериодическое"));
+    EXPECT_EQ(modes->item(1, 0)->text(), QStringLiteral("Фугоида"));
+    const StabilityFigures f = FiguresOf(tool().current(), ',');
+    EXPECT_EQ(f.neutralPoint, QStringLiteral("49,7 мм позади ЦТ"));
+    EXPECT_EQ(f.speed, QStringLiteral("10,0 м/с (36,2 км/ч)"));
+    EXPECT_EQ(f.pathAngle, QStringLiteral("-8,1° (планирование)"));
+    EXPECT_TRUE(f.noTrim.isEmpty());
+
+    // The elevator at the bottom of its bar: no equilibrium, from the next tick.
+    Find<QScrollBar>("ScrollBar6")->setValue(80);
+    EXPECT_TRUE(tool().current().trim.found);
+    Ticks(1);
+    EXPECT_FALSE(tool().current().trim.found);
+    EXPECT_TRUE(Text("noTrim").startsWith(QStringLiteral("Равновесия нет: момент не уравновешивается")));
+    EXPECT_TRUE(modes->isHidden());
+
+    // Flying changes no figure; the lever does.
+    Find<QScrollBar>("ScrollBar6")->setValue(0);
+    Find<QPushButton>("Button1")->click();
+    Ticks(50);
+    EXPECT_EQ(tool().current().trim.thrust, 0.0);
+    Find<QScrollBar>("ScrollBar5")->setValue(0);
+    Ticks(1);
+    EXPECT_GT(tool().current().trim.thrust, 0.0);
+    EXPECT_GT(tool().current().trim.pathAngle, 0.0);  // a climb at 50 %
+}
+
+TEST_F(StabilityWindowTest, NeutralPointMarkerInBothCamerasOnlyWhenTicked)
+{
+    Ticks(2);
+    EXPECT_EQ(MarkerPixels(), 0);  // the design picture, as designed
+    auto* box = tool().findChild<QCheckBox*>("neutralPointBox");
+    EXPECT_FALSE(box->isChecked());
+    box->setChecked(true);
+    Ticks(1);
+    EXPECT_GT(MarkerPixels(), 20);
+    // The following camera puts the CG at the picture's centre: the marker
+    // lies 49.7 mm x 351 px/m behind it on the level body axis.
+    const ScreenPoint np = window_.form().sim().pic.NeutralPointScr;
+    EXPECT_EQ(np.y, 497 / 2);
+    EXPECT_NEAR(np.x, 889 / 2 - 0.0497 * 351, 1);
+
+    Find<QRadioButton>("RadioButton1")->setChecked(true);
+    Ticks(1);
+    EXPECT_GT(MarkerPixels(), 20);  // the static camera too
+    box->setChecked(false);
+    Ticks(1);
+    EXPECT_EQ(MarkerPixels(), 0);
+}
+
+TEST_F(StabilityWindowTest, StartTrimmedFromMenuAndButton)
+{
+    Find<QAction>("actionStartTrimmed")->trigger();
+    EXPECT_FALSE(Find<QPushButton>("Button1")->isEnabled());
+    // Through the Cockpit's one door: recorded, so a replay starts trimmed too.
+    ASSERT_GT(window_.recorder().recording().size(), 0u);
+    EXPECT_EQ(window_.recorder().recording().last().kind, ControlKind::StartTrimmed);
+    const Simulation& sim = window_.form().sim();
+    EXPECT_NEAR(sim.body.Vx0, 9.95, 0.01);
+    Ticks(100);
+    EXPECT_NEAR(sim.body.Vx0, 9.95, 0.01);  // steady
+    EXPECT_FALSE(tool().findChild<QPushButton*>("startTrimmed")->isEnabled());  // as Start
+
+    // Without an equilibrium it starts as Start does, and the window says why.
+    Find<QPushButton>("Button2")->click();
+    Find<QCheckBox>("CheckBox2")->setChecked(false);
+    Ticks(1);
+    tool().findChild<QPushButton*>("startTrimmed")->click();
+    EXPECT_TRUE(sim.run.Started);
+    EXPECT_EQ(sim.body.Vx0, 0.0f);
+    EXPECT_TRUE(tool().isVisible());
+    EXPECT_EQ(Text("status"), QStringLiteral("Пуск без равновесия: ") + NoTrimText(analysis::NoTrim::GravityOff));
+}
+
+}  // namespace
+}  // namespace airlark::testing
