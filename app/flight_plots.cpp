@@ -5,6 +5,8 @@
 #include <numbers>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -302,21 +304,19 @@ FlightPlots::FlightPlots(MainWindow& window)
     , shown_(kSpan, kSpacing)
 {
     setObjectName("FlightPlots");
-    setWindowTitle(QStringLiteral("Графики"));
 
     area_ = new PlotArea(window.form().cockpit().decimal(), this);
     area_->SetHistory(&history_);
-    freeze_ = new QPushButton(QStringLiteral("Заморозить"), this);
+    freeze_ = new QPushButton(this);
     freeze_->setObjectName("FreezeButton");
     freeze_->setCheckable(true);
     connect(freeze_, &QPushButton::toggled, this, &FlightPlots::SetFrozen);
-    auto* hint = new QLabel(QStringLiteral("Последние 60 с полёта. Наведите мышь, чтобы увидеть значения в любой момент."),
-                            this);
-    hint->setWordWrap(true);
+    hint_ = new QLabel(this);
+    hint_->setWordWrap(true);
 
     auto* top = new QHBoxLayout;
     top->addWidget(freeze_);
-    top->addWidget(hint, 1);
+    top->addWidget(hint_, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(area_, 1);
@@ -330,8 +330,9 @@ FlightPlots::FlightPlots(MainWindow& window)
         area_->update();
     });
 
-    action_ = window.viewMenu()->addAction(QStringLiteral("Графики"));
+    action_ = window.viewMenu()->addAction(QString());
     action_->setObjectName("actionPlots");
+    Retranslate();
     action_->setCheckable(true);
     connect(action_, &QAction::toggled, this, &QWidget::setVisible);
 
@@ -352,7 +353,22 @@ void FlightPlots::SetFrozen(bool frozen)
     area_->SetHistory(frozen ? &shown_ : &history_);
     const QSignalBlocker blocker(freeze_);
     freeze_->setChecked(frozen);
-    freeze_->setText(frozen ? QStringLiteral("Продолжить") : QStringLiteral("Заморозить"));
+    freeze_->setText(frozen ? QCoreApplication::translate("airlark::FlightPlots", "Продолжить") : QCoreApplication::translate("airlark::FlightPlots", "Заморозить"));
+}
+
+// The context is spelt out: lupdate loses the namespace in this file.
+void FlightPlots::Retranslate()
+{
+    setWindowTitle(QCoreApplication::translate("airlark::FlightPlots", "Графики"));
+    action_->setText(QCoreApplication::translate("airlark::FlightPlots", "Графики"));
+    freeze_->setText(frozen_ ? QCoreApplication::translate("airlark::FlightPlots", "Продолжить") : QCoreApplication::translate("airlark::FlightPlots", "Заморозить"));
+    hint_->setText(QCoreApplication::translate("airlark::FlightPlots", "Последние 60 с полёта. Наведите мышь, чтобы увидеть значения в любой момент."));
+}
+
+void FlightPlots::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) Retranslate();
+    QWidget::changeEvent(event);
 }
 
 void FlightPlots::showEvent(QShowEvent* event)

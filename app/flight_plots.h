@@ -15,6 +15,7 @@
 #include "state.h"
 
 class QAction;
+class QLabel;
 class QPushButton;
 class QTimer;
 
@@ -75,10 +76,12 @@ public:
     PlotArea& area() { return *area_; }
     bool frozen() const { return frozen_; }
     void SetFrozen(bool frozen);
+    void Retranslate();  // the texts in the language shown now
 
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void AfterTick();
@@ -89,6 +92,7 @@ private:
     PlotHistory shown_;          // a copy of the history while frozen
     PlotArea* area_ = nullptr;
     QPushButton* freeze_ = nullptr;
+    QLabel* hint_ = nullptr;
     QTimer* repaint_ = nullptr;
     QAction* action_ = nullptr;  // "Вид → Графики", ticked while shown
     bool frozen_ = false;
