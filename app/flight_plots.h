@@ -15,6 +15,7 @@
 #include "state.h"
 
 class QAction;
+class QLabel;
 class QPushButton;
 class QTimer;
 
@@ -23,7 +24,7 @@ namespace airlark {
 class MainWindow;
 
 // What one tick shows: the committed state and the step's figures.
-enum PlotValue : std::size_t {
+enum PlotValue {  // no "::" here: lupdate would lose the namespace
     kHeight,    // m, the CG's y
     kAirspeed,  // m/s, the wing point's
     kClimb,     // m/s, as "Скороподъёмность" shows it
@@ -76,7 +77,10 @@ public:
     bool frozen() const { return frozen_; }
     void SetFrozen(bool frozen);
 
+    void Retranslate();  // its texts in the language shown
+
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -89,6 +93,7 @@ private:
     PlotHistory shown_;          // a copy of the history while frozen
     PlotArea* area_ = nullptr;
     QPushButton* freeze_ = nullptr;
+    QLabel* hint_ = nullptr;
     QTimer* repaint_ = nullptr;
     QAction* action_ = nullptr;  // "Вид → Графики", ticked while shown
     bool frozen_ = false;

@@ -169,6 +169,8 @@ void MainWindow::Retranslate()
     keysAction_->setText(withKey(tr("Клавиши управления…"), input::KeyAction::KeyList));
     about_->setText(tr("О программе…"));
     guideAction_->setText(tr("Руководство"));
+    recorder_->Retranslate();
+    trail_->Retranslate();
     for (const auto& [language, action] : languageActions_) action->setChecked(language == CurrentLanguage());
 }
 

@@ -236,6 +236,128 @@
     </message>
 </context>
 <context>
+    <name>airlark::FlightPlots</name>
+    <message>
+        <source>Графики</source>
+        <translation>Plots</translation>
+    </message>
+    <message>
+        <source>Последние 60 с полёта. Наведите мышь, чтобы увидеть значения в любой момент.</source>
+        <translation>The last 60 s of flight. Point with the mouse to see the values at any moment.</translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>Заморозить</source>
+        <translation>Freeze</translation>
+    </message>
+</context>
+<context>
+    <name>airlark::FlightRecorder</name>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>полёт</source>
+        <translation>flight</translation>
+    </message>
+    <message>
+        <source>%1 (*.%2);;Все файлы (*)</source>
+        <translation>%1 (*.%2);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Открыть полёт…</source>
+        <translation>Open flight…</translation>
+    </message>
+    <message>
+        <source>Сохранить полёт…</source>
+        <translation>Save flight…</translation>
+    </message>
+    <message>
+        <source>Экспорт CSV…</source>
+        <translation>Export CSV…</translation>
+    </message>
+    <message>
+        <source>Запись в %1 прервана: %2. Полёт и его запись в памяти продолжаются.</source>
+        <translation>Writing to %1 stopped: %2. The flight and its recording in memory go on.</translation>
+    </message>
+    <message>
+        <source>Повтор полёта: %1 с из %2 с. Любое действие берёт управление.</source>
+        <translation>Replaying the flight: %1 s of %2 s. Any action takes over.</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть %1 для записи: %2</source>
+        <translation>Cannot open %1 for writing: %2</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить полёт в %1: %2. Прежний файл, если он был, не изменён.</source>
+        <translation>Cannot save the flight to %1: %2. The old file, if there was one, is unchanged.</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть полёт %1: %2. Текущий полёт не изменён.</source>
+        <translation>Cannot open the flight %1: %2. The current flight is unchanged.</translation>
+    </message>
+    <message>
+        <source>файл больше 1 ГБ</source>
+        <translation>the file is larger than 1 GB</translation>
+    </message>
+    <message>
+        <source>строка %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>такт %1 слишком далёк</source>
+        <translation>tick %1 is too far off</translation>
+    </message>
+    <message>
+        <source>Экспорт полёта в CSV…</source>
+        <translation>Exporting the flight as CSV…</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Экспорт отменён; файл не записан.</source>
+        <translation>Export cancelled; no file written.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать CSV в %1: %2. Прежний файл, если он был, не изменён.</source>
+        <translation>Cannot write the CSV to %1: %2. The old file, if there was one, is unchanged.</translation>
+    </message>
+    <message>
+        <source>Сохранить полёт</source>
+        <translation>Save flight</translation>
+    </message>
+    <message>
+        <source>Полёты</source>
+        <translation>Flights</translation>
+    </message>
+    <message>
+        <source>Открыть полёт</source>
+        <translation>Open flight</translation>
+    </message>
+    <message>
+        <source>Повтор начнёт полёт заново, и текущий полёт будет заменён. Сохранить его?</source>
+        <translation>A replay starts the flight anew and replaces the current one. Save it first?</translation>
+    </message>
+    <message>
+        <source>Сохранить…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Заменить</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Экспорт CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+</context>
+<context>
     <name>airlark::GuideWindow</name>
     <message>
         <source>Руководство — Airlark</source>
@@ -361,249 +483,66 @@
     </message>
 </context>
 <context>
-    <name>airlark::StickControl</name>
+    <name>airlark::PlotArea</name>
     <message>
-        <source>Джойстики недоступны: %1</source>
-        <translation>Joysticks unavailable: %1</translation>
+        <source>Высота</source>
+        <translation>Height</translation>
     </message>
     <message>
-        <source>Джойстик не открылся: %1</source>
-        <translation>A joystick would not open: %1</translation>
+        <source>м</source>
+        <translation>m</translation>
     </message>
     <message>
-        <source>Джойстик «%1» подключён</source>
-        <translation>Joystick “%1” plugged in</translation>
+        <source>Скорость</source>
+        <translation>Airspeed</translation>
     </message>
     <message>
-        <source>Джойстик «%1» подключён; назначьте оси: «Полёт → Пульт и джойстик…»</source>
-        <translation>Joystick “%1” plugged in; assign its axes: “Flight → Transmitter and joystick…”</translation>
+        <source>м/с</source>
+        <translation>m/s</translation>
     </message>
     <message>
-        <source>Джойстик «%1» подключён, но его настройка не применена: %2</source>
-        <translation>Joystick “%1” plugged in, but its setup was set aside: %2</translation>
+        <source>Скороподъёмность</source>
+        <translation>Climb rate</translation>
     </message>
     <message>
-        <source>Джойстик «%1» отключён</source>
-        <translation>Joystick “%1” unplugged</translation>
+        <source>Угол атаки крыла</source>
+        <translation>Wing angle of attack</translation>
     </message>
     <message>
-        <source>Джойстик «%1» отключён: ручки остаются на местах</source>
-        <translation>Joystick “%1” unplugged: the controls hold where they were</translation>
+        <source>°</source>
+        <translation>°</translation>
     </message>
     <message>
-        <source>газ</source>
-        <translation>throttle</translation>
-    </message>
-    <message>
-        <source>руль высоты</source>
-        <translation>elevator</translation>
-    </message>
-    <message>
-        <source>«Пуск»/пауза</source>
-        <translation>“Start”/pause</translation>
-    </message>
-    <message>
-        <source>«Стоп»</source>
-        <translation>“Stop”</translation>
-    </message>
-    <message>
-        <source>у устройства нет оси %1 (%2)</source>
-        <translation>the device has no axis %1 (%2)</translation>
-    </message>
-    <message>
-        <source>у устройства нет кнопки %1 (%2)</source>
-        <translation>the device has no button %1 (%2)</translation>
-    </message>
-    <message>
-        <source>калибровка оси %1 (%2) неверна</source>
-        <translation>the calibration of axis %1 (%2) is wrong</translation>
-    </message>
-    <message>
-        <source>зона, экспонента или расход вне пределов (%1)</source>
-        <translation>dead band, expo or rate out of range (%1)</translation>
-    </message>
-</context>
-<context>
-    <name>airlark::StickDialog</name>
-    <message>
-        <source>Пульт и джойстик</source>
-        <translation>Transmitter and joystick</translation>
-    </message>
-    <message>
-        <source>Закрыть</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Устройства</source>
-        <translation>Devices</translation>
-    </message>
-    <message>
-        <source>Оси и кнопки устройства</source>
-        <translation>The device's axes and buttons</translation>
-    </message>
-    <message>
-        <source>обратно</source>
-        <translation>invert</translation>
-    </message>
-    <message>
-        <source>Зона нечувствительности у точки покоя</source>
-        <translation>Dead band around the rest point</translation>
-    </message>
-    <message>
-        <source>ручка без возврата</source>
-        <translation>lever (stays put)</translation>
-    </message>
-    <message>
-        <source>стик с пружиной</source>
-        <translation>spring-centred stick</translation>
-    </message>
-    <message>
-        <source>зона</source>
-        <translation>dead band</translation>
-    </message>
-    <message>
-        <source>Доля полного отклонения ±40°</source>
-        <translation>Share of the full ±40°</translation>
-    </message>
-    <message>
-        <source>экспонента</source>
-        <translation>expo</translation>
-    </message>
-    <message>
-        <source>расход</source>
-        <translation>rate</translation>
-    </message>
-    <message>
-        <source>Назначение</source>
-        <translation>Mapping</translation>
+        <source>Тангаж</source>
+        <translation>Pitch</translation>
     </message>
     <message>
         <source>Газ</source>
         <translation>Throttle</translation>
     </message>
     <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>тяга</source>
+        <translation>thrust</translation>
+    </message>
+    <message>
+        <source>Н</source>
+        <translation>N</translation>
+    </message>
+    <message>
         <source>Руль высоты</source>
         <translation>Elevator</translation>
     </message>
     <message>
-        <source>«Пуск» и пауза</source>
-        <translation>“Start” and pause</translation>
+        <source>0 с</source>
+        <translation>0 s</translation>
     </message>
     <message>
-        <source>«Стоп»</source>
-        <translation>“Stop”</translation>
-    </message>
-    <message>
-        <source>Калибровка</source>
-        <translation>Calibration</translation>
-    </message>
-    <message>
-        <source>Отмена</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Проверка: что ручки дают модели</source>
-        <translation>Test: what the sticks give the model</translation>
-    </message>
-    <message>
-        <source>«Пуск»/пауза</source>
-        <translation>“Start”/pause</translation>
-    </message>
-    <message>
-        <source>Руль высоты (кабрирование вправо)</source>
-        <translation>Elevator (nose up to the right)</translation>
-    </message>
-    <message>
-        <source>Модель в окне слушается ручек и сейчас.</source>
-        <translation>The model in the window follows the sticks even now.</translation>
-    </message>
-    <message>
-        <source>настроено</source>
-        <translation>set up</translation>
-    </message>
-    <message>
-        <source>не настроено</source>
-        <translation>not set up</translation>
-    </message>
-    <message>
-        <source>настройка не подходит</source>
-        <translation>setup does not fit</translation>
-    </message>
-    <message>
-        <source>%1 — осей %2, кнопок %3 — %4</source>
-        <translation>%1 — %2 axes, %3 buttons — %4</translation>
-    </message>
-    <message>
-        <source>Нет устройств: подключите джойстик, геймпад или пульт по USB</source>
-        <translation>No devices: plug in a joystick, a gamepad or a transmitter over USB</translation>
-    </message>
-    <message>
-        <source>Ось %1</source>
-        <translation>Axis %1</translation>
-    </message>
-    <message>
-        <source>нет</source>
-        <translation>none</translation>
-    </message>
-    <message>
-        <source>ось</source>
-        <translation>axis</translation>
-    </message>
-    <message>
-        <source>кнопка</source>
-        <translation>button</translation>
-    </message>
-    <message>
-        <source>Выберите оси газа и руля высоты; настройка сохранится сама.</source>
-        <translation>Choose the throttle and elevator axes; the setup saves itself.</translation>
-    </message>
-    <message>
-        <source>Сохранённая настройка не подошла (%1); назначьте заново.</source>
-        <translation>The stored setup did not fit (%1); assign it again.</translation>
-    </message>
-    <message>
-        <source>Назначьте оси, затем нажмите «Калибровать»: два шага научат программу концам хода и центру ваших стиков.</source>
-        <translation>Assign the axes, then press “Calibrate”: two steps teach the program the ends and the centre of your sticks.</translation>
-    </message>
-    <message>
-        <source>Калибровать</source>
-        <translation>Calibrate</translation>
-    </message>
-    <message>
-        <source>Шаг 1 из 2. Отпустите стики, чтобы они встали в центр, и нажмите «Далее».</source>
-        <translation>Step 1 of 2. Let go of the sticks so that they centre, and press “Next”.</translation>
-    </message>
-    <message>
-        <source>Далее</source>
-        <translation>Next</translation>
-    </message>
-    <message>
-        <source>Шаг 2 из 2. Подвигайте все стики и ручку газа до упоров во все стороны, затем нажмите «Готово».</source>
-        <translation>Step 2 of 2. Move every stick and the throttle to their stops in every direction, then press “Done”.</translation>
-    </message>
-    <message>
-        <source>Готово</source>
-        <translation>Done</translation>
-    </message>
-    <message>
-        <source>Настройка сохранена и уже действует.</source>
-        <translation>Setup saved; it acts already.</translation>
-    </message>
-    <message>
-        <source>Калибровать нечего: сначала назначьте оси.</source>
-        <translation>Nothing to calibrate: assign the axes first.</translation>
-    </message>
-    <message>
-        <source>Ось %1 почти не двигалась: её калибровка прежняя.</source>
-        <translation>Axis %1 hardly moved: its calibration stays as it was.</translation>
-    </message>
-    <message>
-        <source>Калибровка сохранена.</source>
-        <translation>Calibration saved.</translation>
-    </message>
-    <message>
-        <source>Нажаты кнопки: %1</source>
-        <translation>Buttons held: %1</translation>
+        <source>%1 с</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -850,6 +789,252 @@
     </message>
 </context>
 <context>
+    <name>airlark::StickControl</name>
+    <message>
+        <source>Джойстики недоступны: %1</source>
+        <translation>Joysticks unavailable: %1</translation>
+    </message>
+    <message>
+        <source>Джойстик не открылся: %1</source>
+        <translation>A joystick would not open: %1</translation>
+    </message>
+    <message>
+        <source>Джойстик «%1» подключён</source>
+        <translation>Joystick “%1” plugged in</translation>
+    </message>
+    <message>
+        <source>Джойстик «%1» подключён; назначьте оси: «Полёт → Пульт и джойстик…»</source>
+        <translation>Joystick “%1” plugged in; assign its axes: “Flight → Transmitter and joystick…”</translation>
+    </message>
+    <message>
+        <source>Джойстик «%1» подключён, но его настройка не применена: %2</source>
+        <translation>Joystick “%1” plugged in, but its setup was set aside: %2</translation>
+    </message>
+    <message>
+        <source>Джойстик «%1» отключён</source>
+        <translation>Joystick “%1” unplugged</translation>
+    </message>
+    <message>
+        <source>Джойстик «%1» отключён: ручки остаются на местах</source>
+        <translation>Joystick “%1” unplugged: the controls hold where they were</translation>
+    </message>
+    <message>
+        <source>газ</source>
+        <translation>throttle</translation>
+    </message>
+    <message>
+        <source>руль высоты</source>
+        <translation>elevator</translation>
+    </message>
+    <message>
+        <source>«Пуск»/пауза</source>
+        <translation>“Start”/pause</translation>
+    </message>
+    <message>
+        <source>«Стоп»</source>
+        <translation>“Stop”</translation>
+    </message>
+    <message>
+        <source>у устройства нет оси %1 (%2)</source>
+        <translation>the device has no axis %1 (%2)</translation>
+    </message>
+    <message>
+        <source>у устройства нет кнопки %1 (%2)</source>
+        <translation>the device has no button %1 (%2)</translation>
+    </message>
+    <message>
+        <source>калибровка оси %1 (%2) неверна</source>
+        <translation>the calibration of axis %1 (%2) is wrong</translation>
+    </message>
+    <message>
+        <source>зона, экспонента или расход вне пределов (%1)</source>
+        <translation>dead band, expo or rate out of range (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>airlark::StickDialog</name>
+    <message>
+        <source>Пульт и джойстик</source>
+        <translation>Transmitter and joystick</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Устройства</source>
+        <translation>Devices</translation>
+    </message>
+    <message>
+        <source>Оси и кнопки устройства</source>
+        <translation>The device&apos;s axes and buttons</translation>
+    </message>
+    <message>
+        <source>обратно</source>
+        <translation>invert</translation>
+    </message>
+    <message>
+        <source>Зона нечувствительности у точки покоя</source>
+        <translation>Dead band around the rest point</translation>
+    </message>
+    <message>
+        <source>ручка без возврата</source>
+        <translation>lever (stays put)</translation>
+    </message>
+    <message>
+        <source>стик с пружиной</source>
+        <translation>spring-centred stick</translation>
+    </message>
+    <message>
+        <source>зона</source>
+        <translation>dead band</translation>
+    </message>
+    <message>
+        <source>Доля полного отклонения ±40°</source>
+        <translation>Share of the full ±40°</translation>
+    </message>
+    <message>
+        <source>экспонента</source>
+        <translation>expo</translation>
+    </message>
+    <message>
+        <source>расход</source>
+        <translation>rate</translation>
+    </message>
+    <message>
+        <source>Назначение</source>
+        <translation>Mapping</translation>
+    </message>
+    <message>
+        <source>Газ</source>
+        <translation>Throttle</translation>
+    </message>
+    <message>
+        <source>Руль высоты</source>
+        <translation>Elevator</translation>
+    </message>
+    <message>
+        <source>«Пуск» и пауза</source>
+        <translation>“Start” and pause</translation>
+    </message>
+    <message>
+        <source>«Стоп»</source>
+        <translation>“Stop”</translation>
+    </message>
+    <message>
+        <source>Калибровка</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Проверка: что ручки дают модели</source>
+        <translation>Test: what the sticks give the model</translation>
+    </message>
+    <message>
+        <source>«Пуск»/пауза</source>
+        <translation>“Start”/pause</translation>
+    </message>
+    <message>
+        <source>Руль высоты (кабрирование вправо)</source>
+        <translation>Elevator (nose up to the right)</translation>
+    </message>
+    <message>
+        <source>Модель в окне слушается ручек и сейчас.</source>
+        <translation>The model in the window follows the sticks even now.</translation>
+    </message>
+    <message>
+        <source>настроено</source>
+        <translation>set up</translation>
+    </message>
+    <message>
+        <source>не настроено</source>
+        <translation>not set up</translation>
+    </message>
+    <message>
+        <source>настройка не подходит</source>
+        <translation>setup does not fit</translation>
+    </message>
+    <message>
+        <source>%1 — осей %2, кнопок %3 — %4</source>
+        <translation>%1 — %2 axes, %3 buttons — %4</translation>
+    </message>
+    <message>
+        <source>Нет устройств: подключите джойстик, геймпад или пульт по USB</source>
+        <translation>No devices: plug in a joystick, a gamepad or a transmitter over USB</translation>
+    </message>
+    <message>
+        <source>Ось %1</source>
+        <translation>Axis %1</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>ось</source>
+        <translation>axis</translation>
+    </message>
+    <message>
+        <source>кнопка</source>
+        <translation>button</translation>
+    </message>
+    <message>
+        <source>Выберите оси газа и руля высоты; настройка сохранится сама.</source>
+        <translation>Choose the throttle and elevator axes; the setup saves itself.</translation>
+    </message>
+    <message>
+        <source>Сохранённая настройка не подошла (%1); назначьте заново.</source>
+        <translation>The stored setup did not fit (%1); assign it again.</translation>
+    </message>
+    <message>
+        <source>Назначьте оси, затем нажмите «Калибровать»: два шага научат программу концам хода и центру ваших стиков.</source>
+        <translation>Assign the axes, then press “Calibrate”: two steps teach the program the ends and the centre of your sticks.</translation>
+    </message>
+    <message>
+        <source>Калибровать</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>Шаг 1 из 2. Отпустите стики, чтобы они встали в центр, и нажмите «Далее».</source>
+        <translation>Step 1 of 2. Let go of the sticks so that they centre, and press “Next”.</translation>
+    </message>
+    <message>
+        <source>Далее</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Шаг 2 из 2. Подвигайте все стики и ручку газа до упоров во все стороны, затем нажмите «Готово».</source>
+        <translation>Step 2 of 2. Move every stick and the throttle to their stops in every direction, then press “Done”.</translation>
+    </message>
+    <message>
+        <source>Готово</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Настройка сохранена и уже действует.</source>
+        <translation>Setup saved; it acts already.</translation>
+    </message>
+    <message>
+        <source>Калибровать нечего: сначала назначьте оси.</source>
+        <translation>Nothing to calibrate: assign the axes first.</translation>
+    </message>
+    <message>
+        <source>Ось %1 почти не двигалась: её калибровка прежняя.</source>
+        <translation>Axis %1 hardly moved: its calibration stays as it was.</translation>
+    </message>
+    <message>
+        <source>Калибровка сохранена.</source>
+        <translation>Calibration saved.</translation>
+    </message>
+    <message>
+        <source>Нажаты кнопки: %1</source>
+        <translation>Buttons held: %1</translation>
+    </message>
+</context>
+<context>
     <name>airlark::TForm2</name>
     <message>
         <source>О программе</source>
@@ -862,6 +1047,13 @@
     <message>
         <source>2014 г.</source>
         <translation>2014</translation>
+    </message>
+</context>
+<context>
+    <name>airlark::TrailView</name>
+    <message>
+        <source>След</source>
+        <translation>Trail</translation>
     </message>
 </context>
 </TS>
