@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "flight.h"
 #include "form1.h"
 #include "main_window.h"
 #include "readout_format.h"
@@ -367,7 +368,7 @@ void FlightPlots::changeEvent(QEvent* event)
 
 void FlightPlots::AfterTick()
 {
-    time_ += double(sim_.run.Dt);
+    time_ += FrameSeconds(sim_);
     fresh_ |= history_.Offer(time_, PlotSampleOf(sim_));
 }
 
