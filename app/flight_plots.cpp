@@ -5,8 +5,6 @@
 #include <numbers>
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -17,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "flight.h"
 #include "form1.h"
 #include "main_window.h"
 #include "readout_format.h"
@@ -53,15 +52,25 @@ struct Strip {
     Series second;  // value kPlotValues: none
 };
 
+// Names and units marked for translation, translated where they are shown.
 constexpr Series kNone{"", "", kPlotValues, 0};
 constexpr Strip kStrips[] = {
-    {{"Высота", "м", kHeight, 1}, kNone},
-    {{"Скорость", "м/с", kAirspeed, 1}, kNone},
-    {{"Скороподъёмность", "м/с", kClimb, 1}, kNone},
-    {{"Угол атаки крыла", "°", kAlpha, 2}, kNone},
-    {{"Тангаж", "°", kPitch, 2}, kNone},
-    {{"Газ", "%", kThrottle, 10}, {"тяга", "Н", kThrust, 1}},
-    {{"Руль высоты", "°", kElevator, 2}, kNone},
+    {{QT_TRANSLATE_NOOP("airlark::PlotArea", "Высота"), QT_TRANSLATE_NOOP("airlark::PlotArea", "м"), kHeight, 1},
+     kNone},
+    {{QT_TRANSLATE_NOOP("airlark::PlotArea", "Скорость"), QT_TRANSLATE_NOOP("airlark::PlotArea", "м/с"), kAirspeed, 1},
+     kNone},
+    {{QT_TRANSLATE_NOOP("airlark::PlotArea", "Скороподъёмность"), QT_TRANSLATE_NOOP("airlark::PlotArea", "м/с"),
+      kClimb, 1},
+     kNone},
+    {{QT_TRANSLATE_NOOP("airlark::PlotArea", "Угол атаки крыла"), QT_TRANSLATE_NOOP("airlark::PlotArea", "°"), kAlpha,
+      2},
+     kNone},
+    {{QT_TRANSLATE_NOOP("airlark::PlotArea", "Тангаж"), QT_TRANSLATE_NOOP("airlark::PlotArea", "°"), kPitch, 2}, kNone},
+    {{QT_TRANSLATE_NOOP("airlark::PlotArea", "Газ"), QT_TRANSLATE_NOOP("airlark::PlotArea", "%"), kThrottle, 10},
+     {QT_TRANSLATE_NOOP("airlark::PlotArea", "тяга"), QT_TRANSLATE_NOOP("airlark::PlotArea", "Н"), kThrust, 1}},
+    {{QT_TRANSLATE_NOOP("airlark::PlotArea", "Руль высоты"), QT_TRANSLATE_NOOP("airlark::PlotArea", "°"), kElevator,
+      2},
+     kNone},
 };
 constexpr int kStripCount = int(std::size(kStrips));
 
@@ -84,6 +93,15 @@ std::size_t SampleAt(const PlotHistory& h, double t)
 
 struct Range {
     double lo, hi;
+};
+
+// One curve as it is drawn: its scale, and the span of rows of the pixel
+// column being drawn.
+struct Curve {
+    double lo = 0, rowsPerUnit = 0;
+    int bottom = 0;  // row of lo
+    QRgb colour = 0;
+    int spanLo = 0, spanHi = 0, last = 0;
 };
 
 // The vertical range over lo .. hi, never narrower than minSpan.
@@ -199,12 +217,6 @@ void PlotArea::Paint(QPainter& p, QSize size)
         // One pass to draw every curve straight into the pixels: a vertical
         // span per pixel column, from the column before's last value over
         // this column's values.
-        struct Curve {
-            double lo = 0, rowsPerUnit = 0;
-            int bottom = 0;  // row of lo
-            QRgb colour = 0;
-            int spanLo = 0, spanHi = 0, last = 0;
-        };
         std::array<Curve, kPlotValues> curves{};
         for (int s = 0; s < kStripCount; ++s) {
             for (const Series* series : {&kStrips[s].first, &kStrips[s].second}) {
@@ -262,9 +274,9 @@ void PlotArea::Paint(QPainter& p, QSize size)
             if (series->value == kPlotValues) continue;
             const bool second = series == &kStrips[s].second;
             if (!caption.isEmpty()) caption += QStringLiteral(",   ");
-            caption += QString::fromUtf8(series->name);
+            caption += tr(series->name);
             if (values) caption += QStringLiteral(": ") + text((*h)[shownAt][series->value]);
-            caption += QStringLiteral(" ") + QString::fromUtf8(series->unit);
+            caption += QStringLiteral(" ") + tr(series->unit);
             if (!any) continue;
             const Range& r = ranges[series->value];
             p.setPen(second ? kSecondLine : kLine);
@@ -282,14 +294,14 @@ void PlotArea::Paint(QPainter& p, QSize size)
     p.setPen(Qt::black);
     for (int k = 0; k <= 6; ++k) {
         const int x = x0 + w * k / 6;
-        const QString label = k == 6 ? QStringLiteral("0 с") : QString::number(-10 * (6 - k));  // s
+        const QString label = k == 6 ? tr("0 с") : QString::number(-10 * (6 - k));  // s
         p.drawText(QRect(x - 30, axisTop, 60, kTimeAxis), Qt::AlignCenter, label);
     }
     if (cursor) {
         p.setPen(kCursorColour);
         p.drawLine(cursorX_, 0, cursorX_, axisTop);
         // Its time over the axis labels, on a white ground.
-        const QString label = text((values ? h->time_of(shownAt) : cursorTime) - tEnd) + QStringLiteral(" с");
+        const QString label = tr("%1 с").arg(text((values ? h->time_of(shownAt) : cursorTime) - tEnd));
         const QRect box(cursorX_ - fm.horizontalAdvance(label) / 2 - 3, axisTop, fm.horizontalAdvance(label) + 6,
                         kTimeAxis);
         p.fillRect(box, Qt::white);
@@ -332,17 +344,31 @@ FlightPlots::FlightPlots(MainWindow& window)
 
     action_ = window.viewMenu()->addAction(QString());
     action_->setObjectName("actionPlots");
-    Retranslate();
     action_->setCheckable(true);
     connect(action_, &QAction::toggled, this, &QWidget::setVisible);
 
     // Sampled from start-up, shown or not: opening the window shows the last minute.
     window.form().AddAfterTick([this] { AfterTick(); });
+    Retranslate();
+}
+
+void FlightPlots::Retranslate()
+{
+    setWindowTitle(tr("Графики"));
+    action_->setText(tr("Графики"));
+    hint_->setText(tr("Последние 60 с полёта. Наведите мышь, чтобы увидеть значения в любой момент."));
+    freeze_->setText(frozen_ ? tr("Продолжить") : tr("Заморозить"));
+}
+
+void FlightPlots::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) Retranslate();
+    QWidget::changeEvent(event);
 }
 
 void FlightPlots::AfterTick()
 {
-    time_ += double(sim_.run.Dt);
+    time_ += FrameSeconds(sim_);
     fresh_ |= history_.Offer(time_, PlotSampleOf(sim_));
 }
 
@@ -353,22 +379,7 @@ void FlightPlots::SetFrozen(bool frozen)
     area_->SetHistory(frozen ? &shown_ : &history_);
     const QSignalBlocker blocker(freeze_);
     freeze_->setChecked(frozen);
-    freeze_->setText(frozen ? QCoreApplication::translate("airlark::FlightPlots", "Продолжить") : QCoreApplication::translate("airlark::FlightPlots", "Заморозить"));
-}
-
-// The context is spelt out: lupdate loses the namespace in this file.
-void FlightPlots::Retranslate()
-{
-    setWindowTitle(QCoreApplication::translate("airlark::FlightPlots", "Графики"));
-    action_->setText(QCoreApplication::translate("airlark::FlightPlots", "Графики"));
-    freeze_->setText(frozen_ ? QCoreApplication::translate("airlark::FlightPlots", "Продолжить") : QCoreApplication::translate("airlark::FlightPlots", "Заморозить"));
-    hint_->setText(QCoreApplication::translate("airlark::FlightPlots", "Последние 60 с полёта. Наведите мышь, чтобы увидеть значения в любой момент."));
-}
-
-void FlightPlots::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange) Retranslate();
-    QWidget::changeEvent(event);
+    Retranslate();
 }
 
 void FlightPlots::showEvent(QShowEvent* event)

@@ -24,7 +24,7 @@ namespace airlark {
 class MainWindow;
 
 // What one tick shows: the committed state and the step's figures.
-enum PlotValue : std::size_t {
+enum PlotValue {  // no "::" here: lupdate would lose the namespace
     kHeight,    // m, the CG's y
     kAirspeed,  // m/s, the wing point's
     kClimb,     // m/s, as "Скороподъёмность" shows it
@@ -78,7 +78,10 @@ public:
     void SetFrozen(bool frozen);
     void Retranslate();  // the texts in the language shown now
 
+    void Retranslate();  // its texts in the language shown
+
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;

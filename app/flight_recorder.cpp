@@ -34,7 +34,7 @@ constexpr qint64 kMaxScriptBytes = qint64(1) << 30;  // far beyond a year of fly
 
 QString Quoted(const QString& path)
 {
-    return QStringLiteral("«%1»").arg(QDir::toNativeSeparators(path));
+    return FlightRecorder::tr("«%1»").arg(QDir::toNativeSeparators(path));
 }
 
 std::string Now()
@@ -52,9 +52,9 @@ FlightHeader Header(TForm1& form, std::int64_t ticks, const ControlState* setup)
 QString AskSavePath(QWidget& parent, const QString& title, const QString& kind, const char* ext)
 {
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString name = QDateTime::currentDateTime().toString(QStringLiteral("'полёт-'yyyy-MM-dd-HHmm'.'"))
-                         + QLatin1String(ext);
-    const QString filter = QStringLiteral("%1 (*.%2);;Все файлы (*)").arg(kind, QLatin1String(ext));
+    const QString name = FlightRecorder::tr("полёт") + QDateTime::currentDateTime().toString(
+                             QStringLiteral("'-'yyyy-MM-dd-HHmm'.'")) + QLatin1String(ext);
+    const QString filter = FlightRecorder::tr("%1 (*.%2);;Все файлы (*)").arg(kind, QLatin1String(ext));
     return QFileDialog::getSaveFileName(&parent, title, QDir(dir).filePath(name), filter);
 }
 
@@ -82,19 +82,28 @@ FlightRecorder::FlightRecorder(MainWindow& window)
 
     QMenu* file = window.fileMenu();
     QAction* quit = file->actions().isEmpty() ? nullptr : file->actions().constFirst();
-    QAction* open = new QAction(QStringLiteral("Открыть полёт…"), this);
-    open->setObjectName("actionOpenFlight");
-    open->setShortcut(QKeySequence::Open);
-    connect(open, &QAction::triggered, this, &FlightRecorder::OpenFlight);
-    QAction* save = new QAction(QStringLiteral("Сохранить полёт…"), this);
-    save->setObjectName("actionSaveFlight");
-    save->setShortcut(QKeySequence::Save);
-    connect(save, &QAction::triggered, this, [this] { SaveFlight(); });
-    exportAction_ = new QAction(QStringLiteral("Экспорт CSV…"), this);
+    openAction_ = new QAction(this);
+    openAction_->setObjectName("actionOpenFlight");
+    openAction_->setShortcut(QKeySequence::Open);
+    connect(openAction_, &QAction::triggered, this, &FlightRecorder::OpenFlight);
+    saveAction_ = new QAction(this);
+    saveAction_->setObjectName("actionSaveFlight");
+    saveAction_->setShortcut(QKeySequence::Save);
+    connect(saveAction_, &QAction::triggered, this, [this] { SaveFlight(); });
+    exportAction_ = new QAction(this);
     exportAction_->setObjectName("actionExportCsv");
     connect(exportAction_, &QAction::triggered, this, &FlightRecorder::ExportCsvDialog);
-    file->insertActions(quit, {open, save, exportAction_});
+    file->insertActions(quit, {openAction_, saveAction_, exportAction_});
     file->insertSeparator(quit);
+    Retranslate();
+}
+
+void FlightRecorder::Retranslate()
+{
+    openAction_->setText(tr("Открыть полёт…"));
+    saveAction_->setText(tr("Сохранить полёт…"));
+    exportAction_->setText(tr("Экспорт CSV…"));
+    ShowReplayState();
 }
 
 FlightRecorder::~FlightRecorder() = default;
@@ -153,7 +162,7 @@ void FlightRecorder::WriteLive(QFile& file, const std::string& text, const char*
     std::fprintf(stderr, "airlark: %s %s: %s; no more is written to it\n", what,
                  qPrintable(QDir::toNativeSeparators(file.fileName())), qPrintable(reason));
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Airlark"),
-                                QStringLiteral("Запись в %1 прервана: %2. Полёт и его запись в памяти продолжаются.")
+                                tr("Запись в %1 прервана: %2. Полёт и его запись в памяти продолжаются.")
                                     .arg(Quoted(file.fileName()), reason),
                                 QMessageBox::Ok, &window_);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -185,7 +194,7 @@ void FlightRecorder::ShowReplayState()
     const auto seconds = [decimal](std::int64_t ticks) {
         return QString::number(double(ticks) / 100.0, 'f', 1).replace('.', QChar::fromLatin1(decimal));
     };
-    replayLabel_->setText(QStringLiteral("Повтор полёта: %1 с из %2 с. Любое действие берёт управление.")
+    replayLabel_->setText(tr("Повтор полёта: %1 с из %2 с. Любое действие берёт управление.")
                               .arg(seconds(TicksRun()), seconds(last)));
     replayLabel_->adjustSize();
     replayLabel_->show();
@@ -210,7 +219,7 @@ QString FlightRecorder::RecordTo(const QString& path)
 {
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return QStringLiteral("Не удалось открыть %1 для записи: %2").arg(Quoted(path), file->errorString());
+        return tr("Не удалось открыть %1 для записи: %2").arg(Quoted(path), file->errorString());
     recordFile_ = std::move(file);
     std::string text = FlightScriptHeader(Header(form_, -1, nullptr));
     recording_.AppendScript(text);  // what this flight has heard so far
@@ -222,7 +231,7 @@ QString FlightRecorder::TraceTo(const QString& path)
 {
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return QStringLiteral("Не удалось открыть %1 для записи: %2").arg(Quoted(path), file->errorString());
+        return tr("Не удалось открыть %1 для записи: %2").arg(Quoted(path), file->errorString());
     traceFile_ = std::move(file);
     WriteLive(*traceFile_, std::string(kTraceHeader), "--trace-out");
     return {};
@@ -233,7 +242,7 @@ QString FlightRecorder::SaveTo(const QString& path) const
     const std::string text = FlightScript(recording_, Header(form_, TicksRun(), &form_.cockpit().ui()));
     const QString reason = SaveWhole(path, text);
     if (reason.isEmpty()) return {};
-    return QStringLiteral("Не удалось сохранить полёт в %1: %2. Прежний файл, если он был, не изменён.")
+    return tr("Не удалось сохранить полёт в %1: %2. Прежний файл, если он был, не изменён.")
         .arg(Quoted(path), reason);
 }
 
@@ -241,19 +250,19 @@ QString FlightRecorder::ReplayFile(const QString& path)
 {
     QFile file(path);
     const auto fault = [&path](const QString& why) {
-        return QStringLiteral("Не удалось открыть полёт %1: %2. Текущий полёт не изменён.").arg(Quoted(path), why);
+        return tr("Не удалось открыть полёт %1: %2. Текущий полёт не изменён.").arg(Quoted(path), why);
     };
     if (!file.open(QIODevice::ReadOnly)) return fault(file.errorString());
-    if (file.size() > kMaxScriptBytes) return fault(QStringLiteral("файл больше 1 ГБ"));
+    if (file.size() > kMaxScriptBytes) return fault(tr("файл больше 1 ГБ"));
     const QByteArray text = file.readAll();
     if (file.error() != QFileDevice::NoError) return fault(file.errorString());
 
     std::vector<ScriptEvent> events;
     if (const auto error = ReadScript(std::string_view(text.constData(), std::size_t(text.size())), events))
-        return fault(QStringLiteral("строка %1: %2").arg(error->line).arg(QString::fromStdString(error->message)));
+        return fault(tr("строка %1: %2").arg(error->line).arg(QString::fromStdString(error->message)));
     // The recording counts ticks in 32 bits: some 16 months of flight.
     if (!events.empty() && events.back().tick > std::int64_t(std::numeric_limits<std::uint32_t>::max()))
-        return fault(QStringLiteral("такт %1 слишком далёк").arg(events.back().tick));
+        return fault(tr("такт %1 слишком далёк").arg(events.back().tick));
     Replay(std::move(events));
     return {};
 }
@@ -292,7 +301,7 @@ QString FlightRecorder::ExportCsv(const QString& path)
     });
 
     exportAction_->setEnabled(false);
-    QProgressDialog dialog(QStringLiteral("Экспорт полёта в CSV…"), QStringLiteral("Отмена"), 0, 1000, &window_);
+    QProgressDialog dialog(tr("Экспорт полёта в CSV…"), tr("Отмена"), 0, 1000, &window_);
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setMinimumDuration(500);
     dialog.setAutoReset(false);
@@ -312,48 +321,47 @@ QString FlightRecorder::ExportCsv(const QString& path)
     worker.join();
     exportAction_->setEnabled(true);
 
-    if (cancelled && reason.isEmpty()) return QStringLiteral("Экспорт отменён; файл не записан.");
+    if (cancelled && reason.isEmpty()) return tr("Экспорт отменён; файл не записан.");
     if (reason.isEmpty()) return {};
-    return QStringLiteral("Не удалось записать CSV в %1: %2. Прежний файл, если он был, не изменён.")
+    return tr("Не удалось записать CSV в %1: %2. Прежний файл, если он был, не изменён.")
         .arg(Quoted(path), reason);
 }
 
 bool FlightRecorder::SaveFlight()
 {
-    const QString path = AskSavePath(window_, QStringLiteral("Сохранить полёт"), QStringLiteral("Полёты"), "txt");
+    const QString path = AskSavePath(window_, tr("Сохранить полёт"), tr("Полёты"), "txt");
     if (path.isEmpty()) return false;
     const QString error = SaveTo(path);
     if (error.isEmpty()) return true;
-    QMessageBox::warning(&window_, QStringLiteral("Сохранить полёт"), error);
+    QMessageBox::warning(&window_, tr("Сохранить полёт"), error);
     return false;
 }
 
 void FlightRecorder::OpenFlight()
 {
     const QString path = QFileDialog::getOpenFileName(
-        &window_, QStringLiteral("Открыть полёт"),
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-        QStringLiteral("Полёты (*.txt);;Все файлы (*)"));
+        &window_, tr("Открыть полёт"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        tr("%1 (*.%2);;Все файлы (*)").arg(tr("Полёты"), QStringLiteral("txt")));
     if (path.isEmpty()) return;
     if (recording_.size() > 0) {
-        QMessageBox ask(QMessageBox::Question, QStringLiteral("Открыть полёт"),
-                        QStringLiteral("Повтор начнёт полёт заново, и текущий полёт будет заменён. Сохранить его?"),
+        QMessageBox ask(QMessageBox::Question, tr("Открыть полёт"),
+                        tr("Повтор начнёт полёт заново, и текущий полёт будет заменён. Сохранить его?"),
                         QMessageBox::Cancel, &window_);
-        QPushButton* save = ask.addButton(QStringLiteral("Сохранить…"), QMessageBox::AcceptRole);
-        QPushButton* replace = ask.addButton(QStringLiteral("Заменить"), QMessageBox::DestructiveRole);
+        QPushButton* save = ask.addButton(tr("Сохранить…"), QMessageBox::AcceptRole);
+        QPushButton* replace = ask.addButton(tr("Заменить"), QMessageBox::DestructiveRole);
         ask.exec();
         if (ask.clickedButton() == save ? !SaveFlight() : ask.clickedButton() != replace) return;
     }
     const QString error = ReplayFile(path);
-    if (!error.isEmpty()) QMessageBox::warning(&window_, QStringLiteral("Открыть полёт"), error);
+    if (!error.isEmpty()) QMessageBox::warning(&window_, tr("Открыть полёт"), error);
 }
 
 void FlightRecorder::ExportCsvDialog()
 {
-    const QString path = AskSavePath(window_, QStringLiteral("Экспорт CSV"), QStringLiteral("CSV"), "csv");
+    const QString path = AskSavePath(window_, tr("Экспорт CSV"), QStringLiteral("CSV"), "csv");
     if (path.isEmpty()) return;
     const QString error = ExportCsv(path);
-    if (!error.isEmpty()) QMessageBox::warning(&window_, QStringLiteral("Экспорт CSV"), error);
+    if (!error.isEmpty()) QMessageBox::warning(&window_, tr("Экспорт CSV"), error);
 }
 
 }  // namespace airlark

@@ -58,6 +58,9 @@ public:
     // From now on, the runner's row of every tick flown, flushed each tick.
     QString TraceTo(const QString& path);
 
+    // Its texts in the language shown.
+    void Retranslate();
+
 private:
     struct ReplayState {
         std::vector<ScriptEvent> events;
@@ -86,6 +89,8 @@ private:
     std::unique_ptr<QFile> traceFile_;
     std::string row_;               // reused for each row written
     QLabel* replayLabel_ = nullptr;
+    QAction* openAction_ = nullptr;
+    QAction* saveAction_ = nullptr;
     QAction* exportAction_ = nullptr;
 };
 

@@ -169,16 +169,9 @@ void MainWindow::Retranslate()
     keysAction_->setText(withKey(tr("Клавиши управления…"), input::KeyAction::KeyList));
     about_->setText(tr("О программе…"));
     guideAction_->setText(tr("Руководство"));
-    // The recorder's and the trail's actions: their owners are no widgets and see no LanguageChange.
-    const std::pair<const char*, QString> tools[] = {
-        {"actionTrail", tr("След")},
-        {"actionOpenFlight", tr("Открыть полёт…")},
-        {"actionSaveFlight", tr("Сохранить полёт…")},
-        {"actionExportCsv", tr("Экспорт CSV…")},
-    };
-    for (const auto& [name, text] : tools)
-        if (auto* action = findChild<QAction*>(QString::fromLatin1(name))) action->setText(text);
-    if (plots_) plots_->Retranslate();  // hidden, it may see the change only when shown
+    recorder_->Retranslate();
+    trail_->Retranslate();
+    plots_->Retranslate();  // hidden, it may see the change only when shown
     for (const auto& [language, action] : languageActions_) action->setChecked(language == CurrentLanguage());
 }
 

@@ -20,6 +20,7 @@ public:
 
     const Trail& trail() const { return trail_; }
     QAction* action() const { return action_; }
+    void Retranslate();  // its texts in the language shown
 
 private:
     Trail trail_;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <numbers>
 
+#include "flight.h"
 #include "headless.h"
 #include "readout_format.h"
 
@@ -105,7 +106,7 @@ bool WriteRows(RowFormat format, const std::vector<ScriptEvent>& events, std::in
         if (format == RowFormat::Trace) {
             AppendTraceRow(buf, t, sim, decimal);
         } else {
-            time += double(sim.run.Dt);
+            time += FrameSeconds(sim);
             AppendCsvRow(buf, time, sim);
         }
         if (buf.size() >= kFlushAt) {

@@ -28,7 +28,7 @@ void AppendTraceRow(std::string& out, std::int64_t tick, const Simulation& sim, 
 extern const std::string_view kCsvHeader;
 
 // The CSV row of the state a tick committed; time: the simulated seconds
-// since start-up (the sum of the ticks' steps).
+// since start-up (the sum of the ticks' steps; a paused tick takes none).
 void AppendCsvRow(std::string& out, double time, const Simulation& sim);
 
 // Receives the output in pieces; returns false when writing failed.

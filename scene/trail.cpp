@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "flight.h"
+
 namespace airlark {
 
 bool Jumped(float x0, float y0, float vx0, float vy0, float x1, float y1, float vx1, float vy1, float dt)
@@ -17,8 +19,8 @@ void Trail::Add(const Simulation& s)
 {
     const BodyState& b = s.body;
     if (started_)
-        pendingBreak_ |= Jumped(last_.X0, last_.Y0, last_.Vx0, last_.Vy0, b.X0, b.Y0, b.Vx0, b.Vy0, s.run.Dt);
-    time_ += double(s.run.Dt);
+        pendingBreak_ |= Jumped(last_.X0, last_.Y0, last_.Vx0, last_.Vy0, b.X0, b.Y0, b.Vx0, b.Vy0, float(FrameSeconds(s)));
+    time_ += FrameSeconds(s);
     if (points_.Offer(time_, {b.X0, b.Y0, pendingBreak_ || !started_})) pendingBreak_ = false;
     last_ = b;
     started_ = true;
@@ -36,7 +38,7 @@ bool Trail::ReachesModel(const Simulation& s) const
 {
     const BodyState& b = s.body;
     return points_.size() > 0 && !pendingBreak_
-           && !Jumped(b.X0, b.Y0, b.Vx0, b.Vy0, b.X1, b.Y1, b.Vx1, b.Vy1, s.run.Dt);
+           && !Jumped(b.X0, b.Y0, b.Vx0, b.Vy0, b.X1, b.Y1, b.Vx1, b.Vy1, float(FrameSeconds(s)));
 }
 
 }  // namespace airlark

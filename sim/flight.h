@@ -22,6 +22,13 @@ void FrameStep(Simulation& s);
 // Commits the 1 set into the 0 set.
 void UpdateNU(Simulation& s);
 
+// The simulated seconds the last frame's step took: Dt, or none while paused.
+// The flight's clock for its rows, plots and trail.
+inline double FrameSeconds(const Simulation& s)
+{
+    return s.run.Paused ? 0.0 : double(s.run.Dt);
+}
+
 // A straight steady flight: CG velocity and pitch, the pitch rate 0.
 struct SteadyFlight {
     float Vx = 0, Vy = 0;  // m/s

@@ -238,6 +238,14 @@
 <context>
     <name>airlark::FlightPlots</name>
     <message>
+        <source>Графики</source>
+        <translation>Plots</translation>
+    </message>
+    <message>
+        <source>Последние 60 с полёта. Наведите мышь, чтобы увидеть значения в любой момент.</source>
+        <translation>The last 60 s of flight. Point with the mouse to see the values at any moment.</translation>
+    </message>
+    <message>
         <source>Продолжить</source>
         <translation>Resume</translation>
     </message>
@@ -245,13 +253,108 @@
         <source>Заморозить</source>
         <translation>Freeze</translation>
     </message>
+</context>
+<context>
+    <name>airlark::FlightRecorder</name>
     <message>
-        <source>Графики</source>
-        <translation>Plots</translation>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
     </message>
     <message>
-        <source>Последние 60 с полёта. Наведите мышь, чтобы увидеть значения в любой момент.</source>
-        <translation>The last 60 s of flight. Hover the mouse to see the values at any moment.</translation>
+        <source>полёт</source>
+        <translation>flight</translation>
+    </message>
+    <message>
+        <source>%1 (*.%2);;Все файлы (*)</source>
+        <translation>%1 (*.%2);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Открыть полёт…</source>
+        <translation>Open flight…</translation>
+    </message>
+    <message>
+        <source>Сохранить полёт…</source>
+        <translation>Save flight…</translation>
+    </message>
+    <message>
+        <source>Экспорт CSV…</source>
+        <translation>Export CSV…</translation>
+    </message>
+    <message>
+        <source>Запись в %1 прервана: %2. Полёт и его запись в памяти продолжаются.</source>
+        <translation>Writing to %1 stopped: %2. The flight and its recording in memory go on.</translation>
+    </message>
+    <message>
+        <source>Повтор полёта: %1 с из %2 с. Любое действие берёт управление.</source>
+        <translation>Replaying the flight: %1 s of %2 s. Any action takes over.</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть %1 для записи: %2</source>
+        <translation>Cannot open %1 for writing: %2</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить полёт в %1: %2. Прежний файл, если он был, не изменён.</source>
+        <translation>Cannot save the flight to %1: %2. The old file, if there was one, is unchanged.</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть полёт %1: %2. Текущий полёт не изменён.</source>
+        <translation>Cannot open the flight %1: %2. The current flight is unchanged.</translation>
+    </message>
+    <message>
+        <source>файл больше 1 ГБ</source>
+        <translation>the file is larger than 1 GB</translation>
+    </message>
+    <message>
+        <source>строка %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>такт %1 слишком далёк</source>
+        <translation>tick %1 is too far off</translation>
+    </message>
+    <message>
+        <source>Экспорт полёта в CSV…</source>
+        <translation>Exporting the flight as CSV…</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Экспорт отменён; файл не записан.</source>
+        <translation>Export cancelled; no file written.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать CSV в %1: %2. Прежний файл, если он был, не изменён.</source>
+        <translation>Cannot write the CSV to %1: %2. The old file, if there was one, is unchanged.</translation>
+    </message>
+    <message>
+        <source>Сохранить полёт</source>
+        <translation>Save flight</translation>
+    </message>
+    <message>
+        <source>Полёты</source>
+        <translation>Flights</translation>
+    </message>
+    <message>
+        <source>Открыть полёт</source>
+        <translation>Open flight</translation>
+    </message>
+    <message>
+        <source>Повтор начнёт полёт заново, и текущий полёт будет заменён. Сохранить его?</source>
+        <translation>A replay starts the flight anew and replaces the current one. Save it first?</translation>
+    </message>
+    <message>
+        <source>Сохранить…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Заменить</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Экспорт CSV</source>
+        <translation>Export CSV</translation>
     </message>
 </context>
 <context>
@@ -378,123 +481,68 @@
         <source>Клавиши управления…</source>
         <translation>Keys…</translation>
     </message>
-    <message>
-        <source>След</source>
-        <translation>Trail</translation>
-    </message>
-    <message>
-        <source>Открыть полёт…</source>
-        <translation>Open flight…</translation>
-    </message>
-    <message>
-        <source>Сохранить полёт…</source>
-        <translation>Save flight…</translation>
-    </message>
-    <message>
-        <source>Экспорт CSV…</source>
-        <translation>Export CSV…</translation>
-    </message>
 </context>
 <context>
-    <name>airlark::ModelMenu</name>
+    <name>airlark::PlotArea</name>
     <message>
-        <source>Модели Airlark (*.json);;Все файлы (*)</source>
-        <translation>Airlark models (*.json);;All files (*)</translation>
+        <source>Высота</source>
+        <translation>Height</translation>
     </message>
     <message>
-        <source>Открыть модель…</source>
-        <translation>Open model…</translation>
+        <source>м</source>
+        <translation>m</translation>
     </message>
     <message>
-        <source>Сохранить модель</source>
-        <translation>Save model</translation>
+        <source>Скорость</source>
+        <translation>Airspeed</translation>
     </message>
     <message>
-        <source>Сохранить модель как…</source>
-        <translation>Save model as…</translation>
+        <source>м/с</source>
+        <translation>m/s</translation>
     </message>
     <message>
-        <source>Недавние модели</source>
-        <translation>Recent models</translation>
+        <source>Скороподъёмность</source>
+        <translation>Climb rate</translation>
     </message>
     <message>
-        <source>Модели</source>
-        <translation>Models</translation>
+        <source>Угол атаки крыла</source>
+        <translation>Wing angle of attack</translation>
     </message>
     <message>
-        <source>Сбросить к исходной</source>
-        <translation>Reset to the design model</translation>
+        <source>°</source>
+        <translation>°</translation>
     </message>
     <message>
-        <source>Запомнить как эталон</source>
-        <translation>Pin as reference</translation>
+        <source>Тангаж</source>
+        <translation>Pitch</translation>
     </message>
     <message>
-        <source>(пусто)</source>
-        <translation>(empty)</translation>
+        <source>Газ</source>
+        <translation>Throttle</translation>
     </message>
     <message>
-        <source>Не удалось открыть модель.</source>
-        <translation>The model could not be opened.</translation>
+        <source>%</source>
+        <translation>%</translation>
     </message>
     <message>
-        <source>Не удалось сохранить модель.</source>
-        <translation>The model could not be saved.</translation>
+        <source>тяга</source>
+        <translation>thrust</translation>
     </message>
     <message>
-        <source>Открыть модель</source>
-        <translation>Open model</translation>
+        <source>Н</source>
+        <translation>N</translation>
     </message>
     <message>
-        <source>Сохранить модель как</source>
-        <translation>Save model as</translation>
-    </message>
-</context>
-<context>
-    <name>airlark::Session</name>
-    <message>
-        <source>following или static</source>
-        <translation>following or static</translation>
+        <source>Руль высоты</source>
+        <translation>Elevator</translation>
     </message>
     <message>
-        <source>ключ %1/%2: «%3»; допустимо: %4</source>
-        <translation>key %1/%2: “%3”; allowed: %4</translation>
+        <source>0 с</source>
+        <translation>0 s</translation>
     </message>
     <message>
-        <source>ключ %1/%2 отсутствует</source>
-        <translation>key %1/%2 is missing</translation>
-    </message>
-    <message>
-        <source>текст</source>
-        <translation>text</translation>
-    </message>
-    <message>
-        <source>целое от %1 до %2</source>
-        <translation>a whole number from %1 to %2</translation>
-    </message>
-    <message>
-        <source>true или false</source>
-        <translation>true or false</translation>
-    </message>
-    <message>
-        <source>список</source>
-        <translation>a list</translation>
-    </message>
-    <message>
-        <source>байты</source>
-        <translation>bytes</translation>
-    </message>
-    <message>
-        <source>Сохранённые настройки пропущены: программа начинает с исходных значений.</source>
-        <translation>The remembered settings were skipped: the program starts from the design values.</translation>
-    </message>
-    <message>
-        <source>Прежний файл сохранён как %1</source>
-        <translation>The old file was kept as %1</translation>
-    </message>
-    <message>
-        <source>файл не читается</source>
-        <translation>the file cannot be read</translation>
+        <source>%1 с</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -802,10 +850,6 @@
         <source>зона, экспонента или расход вне пределов (%1)</source>
         <translation>dead band, expo or rate out of range (%1)</translation>
     </message>
-    <message>
-        <source>Настройка действует, но не сохраняется: программа запущена без хранилища настроек.</source>
-        <translation>The setup acts but is not stored: the program runs without its settings store.</translation>
-    </message>
 </context>
 <context>
     <name>airlark::StickDialog</name>
@@ -1003,6 +1047,13 @@
     <message>
         <source>2014 г.</source>
         <translation>2014</translation>
+    </message>
+</context>
+<context>
+    <name>airlark::TrailView</name>
+    <message>
+        <source>След</source>
+        <translation>Trail</translation>
     </message>
 </context>
 </TS>

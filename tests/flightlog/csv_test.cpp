@@ -67,10 +67,12 @@ TEST(Csv, HeaderUnitsRowsAndTheRunnersValuesInARussianLocale)
     std::snprintf(probe, sizeof probe, "%.1f", 0.5);
     ASSERT_STREQ(probe, "0,5");
 
-    // Full throttle, a climb, the elevator, a stall, slow motion for a while.
+    // Full throttle, a climb, the elevator, a stall, slow motion for a while, a pause.
     const std::vector<ScriptEvent> events = {
-        {0, -50, ControlKind::ScrollBar, 5}, {0, 0, ControlKind::Button, 1}, {300, -40, ControlKind::ScrollBar, 6},
-        {900, 700, ControlKind::ScrollBar, 12}, {1200, 100, ControlKind::ScrollBar, 12},
+        {0, -50, ControlKind::ScrollBar, 5},   {0, 0, ControlKind::Button, 1},
+        {300, -40, ControlKind::ScrollBar, 6}, {900, 700, ControlKind::ScrollBar, 12},
+        {1200, 100, ControlKind::ScrollBar, 12}, {1500, 0, ControlKind::Pause, 0},
+        {1600, 0, ControlKind::Pause, 0},
     };
     const std::int64_t ticks = 2000;
     const std::string csv = Written(RowFormat::Csv, events, ticks);
@@ -98,8 +100,9 @@ TEST(Csv, HeaderUnitsRowsAndTheRunnersValuesInARussianLocale)
         const auto& r = trace[t];
         ASSERT_EQ(c.size(), header.size());
         for (const std::string& cell : c) number(cell);
-        // Time runs by each tick's step: 10 ms, and 1/700 s in slow motion.
-        time += (t > 900 && t <= 1200) ? 1.0 / 700 : 0.01;
+        const bool paused = t > 1500 && t <= 1600;  // no step: the readouts hold
+        // Time runs by each tick's step: 10 ms, 1/700 s in slow motion, none while paused.
+        time += (t > 900 && t <= 1200) ? 1.0 / 700 : paused ? 0.0 : 0.01;
         EXPECT_NEAR(number(c[0]), time, 2e-6);
         // x, y, vx, vy, airspeed, throttle, thrust: the same floats as the runner's.
         const std::pair<int, int> same[] = {{1, 1}, {2, 2}, {4, 4}, {5, 5}, {6, 9}, {9, 7}, {10, 8}};
@@ -108,7 +111,7 @@ TEST(Csv, HeaderUnitsRowsAndTheRunnersValuesInARussianLocale)
                 << header[std::size_t(csvColumn)];
         EXPECT_NEAR(number(c[3]), number(r[3]) * 180 / 3.14159265358979, 1e-4);   // pitch
         EXPECT_NEAR(number(c[8]), number(r[11]) * 180 / 3.14159265358979, 1e-4);  // wing angle of attack
-        if (t > 1) {
+        if (t > 1 && !paused) {
             EXPECT_EQ(float(number(c[7])), float(number(rows[t - 1][5])));  // climb rate at the step's start
         }
         EXPECT_NEAR(number(c[11]), t > 300 ? 20.0 : 0.0, 1e-5);                    // elevator

@@ -14,8 +14,8 @@ TEST(ScriptWriter, EveryKindOfLineReadsBackAsWritten)
         {7, 1, ControlKind::CheckBox, 4},
         {7, 0, ControlKind::CheckBox, 2},
         {12, 0, ControlKind::RadioButton, 1},
-        {12, 0, ControlKind::StartTrimmed, 0},
         {13, 0, ControlKind::Pause, 0},
+        {13, 0, ControlKind::StartTrimmed, 0},
         {99999999999, 4000, ControlKind::ScrollBar, 21},
         {99999999999, 0, ControlKind::Button, 13},
     };

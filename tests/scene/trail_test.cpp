@@ -33,7 +33,7 @@ Simulation Looping(float scale)
 
 void Tick(Simulation& s, bool staticCamera)
 {
-    CalcPhysics(s);
+    FrameStep(s);
     if (staticCamera) CalcStaticScreenCoords(s, W, H);
     else CalcDynamicScreenCoords(s, W, H, false);
 }
@@ -47,6 +47,7 @@ TEST(Trail, BreaksWhereTheCgJumpsAndNowhereElse)
             StopRun(s);
             StartRun(s);
         }
+        s.run.Paused = t >= 2000 && t < 2100;  // a pause in full flight: no time, no break
         if (t == 3000) s.run.Dt = 1.0f / 1500;  // slow motion from here on
         Tick(s, true);
         UpdateNU(s);
@@ -65,8 +66,9 @@ TEST(Trail, BreaksWhereTheCgJumpsAndNowhereElse)
     }
     EXPECT_GE(breaks, 3);  // wraps and the Stop
     EXPECT_LE(p.time_of(p.size() - 1) - p.time_of(0), Trail::kSpan);
-    // The last 1000 ticks in slow motion, thinned to one point in 15 (10 ms of flight).
-    EXPECT_NEAR(double(p.size()) - double(Trail::kSpan - 1000.0 / 1500) * 100, 1000 / 15.0, 3);
+    // 29.67 s flown in all (the paused ticks take no time, and leave no point):
+    // 2,900 ticks of 10 ms, then 1,000 slow ticks thinned to one point in 15.
+    EXPECT_NEAR(double(p.size()), 2900 + 1000 / 15.0, 3);
 }
 
 // Only the trail, drawn on black.
