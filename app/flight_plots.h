@@ -76,7 +76,6 @@ public:
     PlotArea& area() { return *area_; }
     bool frozen() const { return frozen_; }
     void SetFrozen(bool frozen);
-    void Retranslate();  // the texts in the language shown now
 
     void Retranslate();  // its texts in the language shown
 
@@ -84,7 +83,6 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void AfterTick();
