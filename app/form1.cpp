@@ -1,6 +1,5 @@
 #include "form1.h"
 
-#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <utility>
@@ -304,12 +303,19 @@ void TForm1::PlacePauseCaption()
 {
     pauseCaption_->setText(tr("Пауза"));
     pauseCaption_->adjustSize();
-    // Low in the picture, left of the chart: clear of the model under the
-    // following camera, of the settings panel and of the chart.
-    const QRect picture(design::kImage1.x, design::kImage1.y, design::kImage1.w, design::kImage1.h);
-    const int left = std::min(picture.center().x() - pauseCaption_->width() / 2,
-                              design::kImage2.x - 24 - pauseCaption_->width());
-    pauseCaption_->move(left, picture.bottom() - 110);
+    MovePauseCaption();
+}
+
+void TForm1::MovePauseCaption()
+{
+    // At the top of the picture, clear of the model, the display's texts and
+    // the stall warning; under the settings panel while that covers the top.
+    const int w = pauseCaption_->width();
+    const QRect panel(design::kPanel1.x, design::kPanel1.y, design::kPanel1.w, design::kPanel1.h);
+    if (cockpit_.ui().panelVisible)
+        pauseCaption_->move(panel.center().x() - w / 2, panel.bottom() + 12);
+    else
+        pauseCaption_->move(design::kImage1.x + design::kImage1.w / 2 - w / 2, design::kImage1.y + 10);
 }
 
 void TForm1::Retranslate()
@@ -513,6 +519,7 @@ void TForm1::SyncControls()
     bars_[7]->setVisible(ui.zoomBarVisible);
     labels_[7]->setEnabled(ui.zoomCaptionEnabled);
     panel1_->setVisible(ui.panelVisible);
+    MovePauseCaption();
     pauseCaption_->setVisible(cockpit_.paused());
     buttons_[13]->setText(Text(ui.button13Caption));
     for (QWidget* w : {static_cast<QWidget*>(labels_[8]), static_cast<QWidget*>(labels_[10]),

@@ -86,6 +86,7 @@ private:
     void BuildPanel();
     void BuildOverlays();
     void PlacePauseCaption();  // its text in the language shown
+    void MovePauseCaption();   // clear of the settings panel
     void SetFocusOrder();
     void Retranslate();  // every text in the language shown now
     void ConnectControls();

@@ -19,6 +19,7 @@
 #include "model_menu.h"
 #include "screenshot.h"
 #include "settings.h"
+#include "stick_control.h"
 
 namespace {
 
@@ -53,8 +54,10 @@ int main(int argc, char** argv)
     if (line.exitCode >= 0) return line.exitCode;
     airlark::RegisterFontSubstitutes();
     // The window is built in its language: no switch at start-up.
+    // --fresh reads nothing stored: the design's language unless --lang says.
     QSettings store;
-    airlark::SetLanguage(line.language.value_or(airlark::StoredLanguage(store)));
+    airlark::SetLanguage(line.language.value_or(line.fresh ? airlark::Language::Russian
+                                                           : airlark::StoredLanguage(store)));
 
     airlark::MainWindow window;
     TForm1& form1 = window.form();
@@ -64,6 +67,7 @@ int main(int argc, char** argv)
     const bool fresh = line.fresh || !line.screenshot.isEmpty() || !line.recorderShots.isEmpty();
     auto* models = new airlark::ModelMenu(window);
     auto* session = new airlark::Session(window, *models, fresh ? nullptr : std::make_unique<QSettings>());
+    if (fresh) window.sticks().UseStore(nullptr);
     // Faults met before the window shows are told once it is up.
     QStringList faults;
     const auto report = std::exchange(models->report, [&faults](const QString& m) { faults << m; });

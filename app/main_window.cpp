@@ -171,6 +171,7 @@ void MainWindow::Retranslate()
     guideAction_->setText(tr("Руководство"));
     recorder_->Retranslate();
     trail_->Retranslate();
+    plots_->Retranslate();  // hidden, it may see the change only when shown
     for (const auto& [language, action] : languageActions_) action->setChecked(language == CurrentLanguage());
 }
 

@@ -1,6 +1,7 @@
 #include "model_menu.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -19,7 +20,6 @@ namespace airlark {
 namespace {
 
 constexpr int kRecentCount = 8;
-const QString kFilter = QStringLiteral("Модели Airlark (*.json);;Все файлы (*)");
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
@@ -55,6 +55,12 @@ ModelMenu::ModelMenu(MainWindow& window)
     description_ = design.description;
     report = [this](const QString& message) { QMessageBox::warning(&window_, caption_, message); };
     BuildActions();
+    window_.installEventFilter(this);
+}
+
+QString ModelMenu::Filter()
+{
+    return tr("Модели Airlark (*.json);;Все файлы (*)");
 }
 
 std::optional<models::Model> ModelMenu::BuiltIn(std::size_t index)
@@ -75,8 +81,8 @@ void ModelMenu::BuildActions()
 {
     QMenu* file = window_.fileMenu();
     QAction* quit = window_.findChild<QAction*>(QStringLiteral("actionQuit"));  // null: append
-    const auto add = [&](const QString& text, const char* objectName, auto slot) {
-        QAction* a = new QAction(text, file);
+    const auto add = [&](const char* objectName, auto slot) {
+        QAction* a = new QAction(file);
         a->setObjectName(QString::fromLatin1(objectName));
         connect(a, &QAction::triggered, this, slot);
         file->insertAction(quit, a);
@@ -84,18 +90,21 @@ void ModelMenu::BuildActions()
     };
 
     // Ctrl+O and Ctrl+S belong to the flight's file actions.
-    add(QStringLiteral("Открыть модель…"), "actionOpenModel", [this] { OpenDialog(); })
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
-    add(QStringLiteral("Сохранить модель"), "actionSaveModel", [this] { Save(); })
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    add(QStringLiteral("Сохранить модель как…"), "actionSaveModelAs", [this] { SaveAsDialog(); });
+    open_ = add("actionOpenModel", [this] { OpenDialog(); });
+    open_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    save_ = add("actionSaveModel", [this] { Save(); });
+    save_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    saveAs_ = add("actionSaveModelAs", [this] { SaveAsDialog(); });
 
-    recentMenu_ = new QMenu(QStringLiteral("Недавние модели"), file);
+    recentMenu_ = new QMenu(file);
     recentMenu_->setObjectName(QStringLiteral("menuRecentModels"));
     connect(recentMenu_, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
     file->insertMenu(quit, recentMenu_);
 
-    QMenu* builtIn = new QMenu(QStringLiteral("Модели"), file);
+    // The built-in models' names and descriptions are their files' text, in
+    // every language.
+    builtInMenu_ = new QMenu(file);
+    QMenu* builtIn = builtInMenu_;
     builtIn->setObjectName(QStringLiteral("menuModels"));
     for (std::size_t i = 0; i < models::kBuiltInModels.size(); ++i) {
         const std::optional<models::Model> m = BuiltIn(i);
@@ -109,9 +118,27 @@ void ModelMenu::BuildActions()
     file->insertMenu(quit, builtIn);
 
     file->insertSeparator(quit);
-    add(QStringLiteral("Сбросить к исходной"), "actionResetModel", [this] { ResetToDesign(); });
-    add(QStringLiteral("Запомнить как эталон"), "actionPinModel", [this] { Pin(); });
+    reset_ = add("actionResetModel", [this] { ResetToDesign(); });
+    pin_ = add("actionPinModel", [this] { Pin(); });
     if (quit) file->insertSeparator(quit);
+    Retranslate();
+}
+
+void ModelMenu::Retranslate()
+{
+    open_->setText(tr("Открыть модель…"));
+    save_->setText(tr("Сохранить модель"));
+    saveAs_->setText(tr("Сохранить модель как…"));
+    recentMenu_->setTitle(tr("Недавние модели"));
+    builtInMenu_->setTitle(tr("Модели"));
+    reset_->setText(tr("Сбросить к исходной"));
+    pin_->setText(tr("Запомнить как эталон"));
+}
+
+bool ModelMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &window_ && event->type() == QEvent::LanguageChange) Retranslate();
+    return QObject::eventFilter(watched, event);
 }
 
 void ModelMenu::FillRecentMenu()
@@ -123,7 +150,7 @@ void ModelMenu::FillRecentMenu()
                                                      + QDir::toNativeSeparators(path)));
         connect(a, &QAction::triggered, this, [this, path] { Open(path); });
     }
-    if (recent_.isEmpty()) recentMenu_->addAction(QStringLiteral("(пусто)"))->setEnabled(false);
+    if (recent_.isEmpty()) recentMenu_->addAction(tr("(пусто)"))->setEnabled(false);
 }
 
 void ModelMenu::ShowFigures()
@@ -138,7 +165,7 @@ bool ModelMenu::Open(const QString& path)
 {
     models::Model m;
     if (const auto error = models::LoadModelFile(QFile::encodeName(path).toStdString(), m)) {
-        report(QStringLiteral("Не удалось открыть модель.\n\n") + Text(error->message));
+        report(tr("Не удалось открыть модель.") + QStringLiteral("\n\n") + Text(error->message));
         return false;
     }
     const QString absolute = QFileInfo(path).absoluteFilePath();
@@ -160,7 +187,7 @@ bool ModelMenu::SaveAs(const QString& path)
     models::Model m = Current();
     if (!named_) m.name = NameFromFile(path);
     if (const QString fault = WriteModelFile(path, m); !fault.isEmpty()) {
-        report(QStringLiteral("Не удалось сохранить модель.\n\n") + fault);
+        report(tr("Не удалось сохранить модель.") + QStringLiteral("\n\n") + fault);
         return false;
     }
     name_ = m.name;
@@ -210,8 +237,8 @@ void ModelMenu::SetPinned(std::optional<models::Model> model)
 void ModelMenu::OpenDialog()
 {
     const QString start = path_.isEmpty() ? (recent_.isEmpty() ? QDir::homePath() : recent_.first()) : path_;
-    const QString path = QFileDialog::getOpenFileName(&window_, QStringLiteral("Открыть модель"),
-                                                      QFileInfo(start).absolutePath(), kFilter);
+    const QString path = QFileDialog::getOpenFileName(&window_, tr("Открыть модель"),
+                                                      QFileInfo(start).absolutePath(), Filter());
     if (!path.isEmpty()) Open(path);
 }
 
@@ -227,8 +254,7 @@ void ModelMenu::SaveAsDialog()
                                                                 : QFileInfo(recent_.first()).absolutePath())
                                            : QFileInfo(path_).absolutePath();
     const QString suggested = QDir(folder).filePath(Text(name_) + QStringLiteral(".json"));
-    const QString path = QFileDialog::getSaveFileName(&window_, QStringLiteral("Сохранить модель как"), suggested,
-                                                      kFilter);
+    const QString path = QFileDialog::getSaveFileName(&window_, tr("Сохранить модель как"), suggested, Filter());
     if (!path.isEmpty()) SaveAs(path);
 }
 

@@ -71,8 +71,13 @@ public:
 signals:
     void pinnedChanged();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    static QString Filter();  // of the file dialogs
     void BuildActions();
+    void Retranslate();  // the texts in the language shown now
     void FillRecentMenu();
     void ShowFigures();
     void OpenDialog();
@@ -90,7 +95,13 @@ private:
     bool named_ = false;
     std::optional<models::Model> pinned_;
     QStringList recent_;
+    QAction* open_ = nullptr;
+    QAction* save_ = nullptr;
+    QAction* saveAs_ = nullptr;
+    QAction* reset_ = nullptr;
+    QAction* pin_ = nullptr;
     QMenu* recentMenu_ = nullptr;
+    QMenu* builtInMenu_ = nullptr;
     std::vector<std::pair<QAction*, models::Model>> builtIns_;
     bool figuresShown_ = false;
 };

@@ -62,7 +62,7 @@ public:
         QString camera;
         if (!Text("camera", camera)) return fault_;
         if (camera != QLatin1String("following") && camera != QLatin1String("static")) {
-            Fault("camera", camera, QStringLiteral("following или static"));
+            Fault("camera", camera, Session::tr("following или static"));
             return fault_;
         }
         s.staticCamera = camera == QLatin1String("static");
@@ -79,7 +79,7 @@ public:
 private:
     bool Fault(const char* key, const QString& value, const QString& allowed)
     {
-        fault_ = QStringLiteral("ключ %1/%2: «%3»; допустимо: %4")
+        fault_ = Session::tr("ключ %1/%2: «%3»; допустимо: %4")
                      .arg(kGroup, QLatin1String(key), value.left(40), allowed);
         return false;
     }
@@ -88,7 +88,7 @@ private:
     {
         const QVariant v = store_.value(QLatin1String(key));
         if (!store_.contains(QLatin1String(key))) {
-            fault_ = QStringLiteral("ключ %1/%2 отсутствует").arg(kGroup, QLatin1String(key));
+            fault_ = Session::tr("ключ %1/%2 отсутствует").arg(kGroup, QLatin1String(key));
             return std::nullopt;
         }
         return v;
@@ -101,7 +101,7 @@ private:
         if (!v) return false;
         const int type = v->typeId();
         if (type != QMetaType::QString && type != QMetaType::Int && type != QMetaType::Bool)
-            return Fault(key, v->toString(), QStringLiteral("текст"));
+            return Fault(key, v->toString(), Session::tr("текст"));
         out = v->toString();
         return true;
     }
@@ -114,7 +114,7 @@ private:
         const int n = s.toInt(&ok);
         if (!ok || n < low || n > high) {
             return Fault(key, s, low == high ? QString::number(low)
-                                             : QStringLiteral("целое от %1 до %2").arg(low).arg(high));
+                                             : Session::tr("целое от %1 до %2").arg(low).arg(high));
         }
         out = n;
         return true;
@@ -125,7 +125,7 @@ private:
         QString s;
         if (!Text(key, s)) return false;
         if (s != QLatin1String("true") && s != QLatin1String("false"))
-            return Fault(key, s, QStringLiteral("true или false"));
+            return Fault(key, s, Session::tr("true или false"));
         out = s == QLatin1String("true");
         return true;
     }
@@ -143,7 +143,7 @@ private:
             out = v->toString().isEmpty() ? QStringList() : QStringList{v->toString()};
             return true;
         }
-        if (v->typeId() != QMetaType::QStringList) return Fault(key, v->toString(), QStringLiteral("список"));
+        if (v->typeId() != QMetaType::QStringList) return Fault(key, v->toString(), Session::tr("список"));
         out = v->toStringList();
         return true;
     }
@@ -152,7 +152,7 @@ private:
     {
         const auto v = Value(key);
         if (!v) return false;
-        if (v->typeId() != QMetaType::QByteArray) return Fault(key, v->toString(), QStringLiteral("байты"));
+        if (v->typeId() != QMetaType::QByteArray) return Fault(key, v->toString(), Session::tr("байты"));
         out = v->toByteArray();
         return true;
     }
@@ -204,10 +204,12 @@ QString Session::Restore()
         const QString aside = file + QStringLiteral(".bad");
         QFile::remove(aside);
         const bool kept = QFile::copy(file, aside);
-        return QStringLiteral("Сохранённые настройки пропущены: программа начинает с исходных значений.\n\n%1: %2%3")
-            .arg(file, why, kept ? QStringLiteral("\n\nПрежний файл сохранён как %1").arg(aside) : QString());
+        QString text = tr("Сохранённые настройки пропущены: программа начинает с исходных значений.")
+                       + QStringLiteral("\n\n%1: %2").arg(file, why);
+        if (kept) text += QStringLiteral("\n\n") + tr("Прежний файл сохранён как %1").arg(aside);
+        return text;
     };
-    if (store_->status() != QSettings::NoError) return ignored(QStringLiteral("файл не читается"));
+    if (store_->status() != QSettings::NoError) return ignored(tr("файл не читается"));
 
     store_->beginGroup(kGroup);
     const bool empty = store_->childKeys().isEmpty();

@@ -17,15 +17,17 @@ constexpr int kStatusMs = 6000;
 }  // namespace
 
 StickControl::StickControl(TForm1& form, std::unique_ptr<QSettings> store, QObject* parent)
-    : QObject(parent), form_(form), store_(std::move(store)), settings_(*store_)
+    : QObject(parent), form_(form)
 {
-    // Over the picture's lower left corner, in the display's silver; hidden when quiet.
+    UseStore(std::move(store));
+    // Over the picture's lower left corner, in the display's silver, above
+    // the replay's line and left of the pause caption; hidden when quiet.
     overlay_ = new QLabel(&form_);
     overlay_->setObjectName("StickStatus");
     overlay_->setWordWrap(true);
     overlay_->setStyleSheet(QStringLiteral("color: silver;"));
     overlay_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    overlay_->setGeometry(design::kImage1.x + 8, design::kImage1.y + design::kImage1.h - 56, 480, 50);
+    overlay_->setGeometry(design::kImage1.x + 8, design::kImage1.y + design::kImage1.h - 120, 370, 96);
     overlay_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     overlay_->hide();
     quiet_.setSingleShot(true);
@@ -38,7 +40,7 @@ StickControl::StickControl(TForm1& form, std::unique_ptr<QSettings> store, QObje
     joysticks_ = std::make_unique<input::Joysticks>(
         [this](const input::Device& d) {
             QString problem;
-            std::optional<input::StickMapping> m = settings_.Load(d.guid, problem);
+            std::optional<input::StickMapping> m = StoredMapping(d.guid, problem);
             if (!problem.isEmpty()) Status(problem);
             return m;
         },
@@ -52,6 +54,20 @@ StickControl::StickControl(TForm1& form, std::unique_ptr<QSettings> store, QObje
 
 StickControl::~StickControl() = default;
 
+void StickControl::UseStore(std::unique_ptr<QSettings> store)
+{
+    settings_.reset();
+    store_ = std::move(store);
+    if (store_) settings_.emplace(*store_);
+}
+
+std::optional<input::StickMapping> StickControl::StoredMapping(const std::string& guid, QString& problem) const
+{
+    problem.clear();
+    if (!settings_) return std::nullopt;
+    return settings_->Load(guid, problem);
+}
+
 void StickControl::Poll()
 {
     if (joysticks_->Poll(form_.cockpit())) form_.SyncControls();
@@ -60,8 +76,9 @@ void StickControl::Poll()
 QString StickControl::SetMapping(const input::Device& device, const input::StickMapping& m)
 {
     if (const std::optional<input::MappingFault> fault = joysticks_->SetMapping(device.id, m)) return Describe(*fault);
+    if (!settings_) return tr("Настройка действует, но не сохраняется: программа запущена без хранилища настроек.");
     QString problem;
-    settings_.Save(device.guid, device.name, m, problem);
+    settings_->Save(device.guid, device.name, m, problem);
     return problem;
 }
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include <QObject>
 #include <QStringList>
@@ -25,9 +27,15 @@ public:
     StickControl(TForm1& form, std::unique_ptr<QSettings> store, QObject* parent = nullptr);
     ~StickControl() override;
 
+    // Another store; none (--fresh, the screenshots): mappings neither read
+    // nor written, so no device acts until mapped in the dialog.
+    void UseStore(std::unique_ptr<QSettings> store);
+
     input::Joysticks& joysticks() { return *joysticks_; }
-    StickSettings& settings() { return settings_; }
     TForm1& form() { return form_; }
+
+    // The mapping stored for a device; none without one (or without a store).
+    std::optional<input::StickMapping> StoredMapping(const std::string& guid, QString& problem) const;
 
     // A mapping chosen in the dialog: stored under the device's GUID and
     // acting from the next tick. Returns what went wrong, empty if nothing.
@@ -46,7 +54,7 @@ private:
 
     TForm1& form_;
     std::unique_ptr<QSettings> store_;
-    StickSettings settings_;
+    std::optional<StickSettings> settings_;  // on store_, if any
     std::unique_ptr<input::Joysticks> joysticks_;
     QLabel* overlay_ = nullptr;
     QStringList lines_;

@@ -344,7 +344,7 @@ void StickDialog::Select(std::int32_t id)
         mapping_ = d->driver->mapping();
     } else if (d) {
         QString problem;
-        if (std::optional<input::StickMapping> stored = sticks_.settings().Load(d->guid, problem);
+        if (std::optional<input::StickMapping> stored = sticks_.StoredMapping(d->guid, problem);
             stored && !CheckMapping(*stored, int(d->axes.size()), int(d->buttons.size())))
             mapping_ = *stored;
         if (d->problem) problem = StickControl::Describe(*d->problem);

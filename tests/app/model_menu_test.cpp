@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include "hr_timer.h"
+#include "language.h"
 #include "main_window.h"
 #include "model_file.h"
 #include "model_menu.h"
@@ -89,6 +90,19 @@ TEST_F(ModelMenuTest, NoTwoActionsShareAShortcut)
         }
     }
     EXPECT_TRUE(seen.contains(QStringLiteral("Ctrl+Shift+O")));
+}
+
+TEST_F(ModelMenuTest, TextsFollowALanguageSwitch)
+{
+    SetLanguage(Language::English);
+    QCoreApplication::processEvents();  // windows hear of the change through posted events
+    const QString english = Action(QStringLiteral("actionOpenModel"))->text();
+    const QString title = window_.findChild<QMenu*>(QStringLiteral("menuModels"))->title();
+    SetLanguage(Language::Russian);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(english, QStringLiteral("Open model…"));
+    EXPECT_EQ(title, QStringLiteral("Models"));
+    EXPECT_EQ(Action(QStringLiteral("actionOpenModel"))->text(), QStringLiteral("Открыть модель…"));
 }
 
 TEST_F(ModelMenuTest, SavedModelOpensAgainAndJoinsTheRecentOnes)

@@ -139,7 +139,7 @@ TEST_F(SticksTest, CalibrationStepsLearnTheEndsAndTheCentre)
     show(-9710);
     EXPECT_EQ(Bar(6)->value(), 40);   // 51 % from the learnt centre to the low end, 2 % dead band
     QString problem;
-    const auto stored = sticks_->settings().Load(sticks_->joysticks().devices().at(0).guid, problem);
+    const auto stored = sticks_->StoredMapping(sticks_->joysticks().devices().at(0).guid, problem);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->elevator.cal.min, -20000);
     EXPECT_EQ(stored->elevator.cal.centre, 1000);
@@ -151,7 +151,7 @@ TEST_F(SticksTest, CalibrationStepsLearnTheEndsAndTheCentre)
     show(0);
     step->click();
     EXPECT_TRUE(In<QLabel>(dialog, "StickMessage")->text().contains(QStringLiteral("почти не двигалась")));
-    EXPECT_EQ(sticks_->settings().Load(sticks_->joysticks().devices().at(0).guid, problem)->elevator.cal.min, -20000);
+    EXPECT_EQ(sticks_->StoredMapping(sticks_->joysticks().devices().at(0).guid, problem)->elevator.cal.min, -20000);
 }
 
 TEST_F(SticksTest, BrokenStoreIsToldAndNothingBreaks)
@@ -179,6 +179,21 @@ TEST_F(SticksTest, BrokenStoreIsToldAndNothingBreaks)
     QFile f(Store());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().startsWith("[joystick\nthrottle="));  // the user's file as it was
+}
+
+TEST_F(SticksTest, WithoutAStoreMappingsActButAreNotKept)
+{
+    sticks_->UseStore(nullptr);  // --fresh and the screenshots
+    VirtualStick stick(2, 0);
+    stick.Axis(1, 32767);
+    Tick();
+    StickDialog dialog(*sticks_);
+    dialog.show();
+    In<QComboBox>(dialog, "ElevatorAxis")->setCurrentIndex(2);
+    EXPECT_TRUE(In<QLabel>(dialog, "StickMessage")->text().contains(QStringLiteral("не сохраняется")));
+    Tick();
+    EXPECT_EQ(Bar(6)->value(), -80);
+    EXPECT_FALSE(QFile::exists(Store()));
 }
 
 TEST(StickSettings, RoundTripAndDamagedEntries)
