@@ -483,6 +483,61 @@
     </message>
 </context>
 <context>
+    <name>airlark::ModelMenu</name>
+    <message>
+        <source>Модели Airlark (*.json);;Все файлы (*)</source>
+        <translation>Airlark models (*.json);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Открыть модель…</source>
+        <translation>Open model…</translation>
+    </message>
+    <message>
+        <source>Сохранить модель</source>
+        <translation>Save model</translation>
+    </message>
+    <message>
+        <source>Сохранить модель как…</source>
+        <translation>Save model as…</translation>
+    </message>
+    <message>
+        <source>Недавние модели</source>
+        <translation>Recent models</translation>
+    </message>
+    <message>
+        <source>Модели</source>
+        <translation>Models</translation>
+    </message>
+    <message>
+        <source>Сбросить к исходной</source>
+        <translation>Reset to the original</translation>
+    </message>
+    <message>
+        <source>Запомнить как эталон</source>
+        <translation>Keep as the reference</translation>
+    </message>
+    <message>
+        <source>(пусто)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть модель.</source>
+        <translation>Cannot open the model.</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить модель.</source>
+        <translation>Cannot save the model.</translation>
+    </message>
+    <message>
+        <source>Открыть модель</source>
+        <translation>Open model</translation>
+    </message>
+    <message>
+        <source>Сохранить модель как</source>
+        <translation>Save model as</translation>
+    </message>
+</context>
+<context>
     <name>airlark::PlotArea</name>
     <message>
         <source>Высота</source>
@@ -543,6 +598,53 @@
     <message>
         <source>%1 с</source>
         <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>airlark::Session</name>
+    <message>
+        <source>following или static</source>
+        <translation>following or static</translation>
+    </message>
+    <message>
+        <source>ключ %1/%2: «%3»; допустимо: %4</source>
+        <translation>key %1/%2: “%3”; allowed: %4</translation>
+    </message>
+    <message>
+        <source>ключ %1/%2 отсутствует</source>
+        <translation>key %1/%2 is missing</translation>
+    </message>
+    <message>
+        <source>текст</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>целое от %1 до %2</source>
+        <translation>a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>true или false</source>
+        <translation>true or false</translation>
+    </message>
+    <message>
+        <source>список</source>
+        <translation>a list</translation>
+    </message>
+    <message>
+        <source>байты</source>
+        <translation>bytes</translation>
+    </message>
+    <message>
+        <source>Сохранённые настройки пропущены: программа начинает с исходных значений.</source>
+        <translation>The stored settings were set aside: the program starts from the original values.</translation>
+    </message>
+    <message>
+        <source>Прежний файл сохранён как %1</source>
+        <translation>The old file was kept as %1</translation>
+    </message>
+    <message>
+        <source>файл не читается</source>
+        <translation>the file cannot be read</translation>
     </message>
 </context>
 <context>
@@ -849,6 +951,10 @@
     <message>
         <source>зона, экспонента или расход вне пределов (%1)</source>
         <translation>dead band, expo or rate out of range (%1)</translation>
+    </message>
+    <message>
+        <source>Настройка действует, но не сохраняется: программа запущена без хранилища настроек.</source>
+        <translation>The setting applies but is not stored: the program runs without a settings store.</translation>
     </message>
 </context>
 <context>
