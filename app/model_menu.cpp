@@ -1,5 +1,7 @@
 #include "model_menu.h"
 
+#include <cmath>
+
 #include <QAction>
 #include <QEvent>
 #include <QDir>
@@ -12,6 +14,8 @@
 #include "main_window.h"
 #include "model_file.h"
 #include "save_whole.h"
+#include "stability.h"
+#include "stability_window.h"
 
 static void InitModelResources() { Q_INIT_RESOURCE(models); }
 
@@ -54,6 +58,14 @@ ModelMenu::ModelMenu(MainWindow& window)
     name_ = design.name;
     description_ = design.description;
     report = [this](const QString& message) { QMessageBox::warning(&window_, caption_, message); };
+    figuresOf = [](const models::Model& m) {
+        const analysis::Analysis a = analysis::Analyse(analysis::SetupOf(models::SimulationOf(m)));
+        // A typographic minus, as in the descriptions.
+        const long percent = std::lround(a.neutral.staticMargin * 100);
+        return tr("запас %1 %").arg((percent < 0 ? QStringLiteral("−") : QString()) + QString::number(std::labs(percent)));
+    };
+    // The stability window shows the pinned model beside the current one.
+    connect(this, &ModelMenu::pinnedChanged, this, [this] { window_.stability().Compare(pinned_); });
     BuildActions();
     window_.installEventFilter(this);
 }
@@ -109,7 +121,7 @@ void ModelMenu::BuildActions()
     for (std::size_t i = 0; i < models::kBuiltInModels.size(); ++i) {
         const std::optional<models::Model> m = BuiltIn(i);
         if (!m) continue;
-        QAction* a = builtIn->addAction(MenuText(Text(m->name) + QStringLiteral(" — ") + Text(m->description)));
+        QAction* a = builtIn->addAction(EntryText(*m));
         a->setObjectName(QStringLiteral("actionModel_") + QString::number(i));
         connect(a, &QAction::triggered, this, [this, i] { OpenBuiltIn(i); });
         builtIns_.emplace_back(a, *m);
@@ -133,6 +145,10 @@ void ModelMenu::Retranslate()
     builtInMenu_->setTitle(tr("Модели"));
     reset_->setText(tr("Сбросить к исходной"));
     pin_->setText(tr("Запомнить как эталон"));
+    if (figuresShown_) {  // their words too
+        figuresShown_ = false;
+        ShowFigures();
+    }
 }
 
 bool ModelMenu::eventFilter(QObject* watched, QEvent* event)
@@ -153,12 +169,17 @@ void ModelMenu::FillRecentMenu()
     if (recent_.isEmpty()) recentMenu_->addAction(tr("(пусто)"))->setEnabled(false);
 }
 
+QString ModelMenu::EntryText(const models::Model& m)
+{
+    return MenuText(Text(m.name) + QStringLiteral(" — ") + Text(m.description));
+}
+
 void ModelMenu::ShowFigures()
 {
     if (figuresShown_ || !figuresOf) return;
     figuresShown_ = true;
     // After a tab, the text stands in the column of the shortcuts.
-    for (auto& [action, model] : builtIns_) action->setText(action->text() + QLatin1Char('\t') + figuresOf(model));
+    for (auto& [action, model] : builtIns_) action->setText(EntryText(model) + QLatin1Char('\t') + figuresOf(model));
 }
 
 bool ModelMenu::Open(const QString& path)

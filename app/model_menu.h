@@ -79,6 +79,7 @@ private:
     void BuildActions();
     void Retranslate();  // the texts in the language shown now
     void FillRecentMenu();
+    static QString EntryText(const models::Model& m);  // without the figures
     void ShowFigures();
     void OpenDialog();
     void Save();

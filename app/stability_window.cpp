@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "main_window.h"
+#include "model.h"
 
 namespace airlark {
 
@@ -41,6 +43,17 @@ double Degrees(double radians)
 QString Angle(double radians, char decimal)
 {
     return Number(Degrees(radians), 1, decimal) + QStringLiteral("°");
+}
+
+// A column's heading in the figures' groups.
+QLabel* Head(QWidget* parent)
+{
+    auto* head = new QLabel(parent);
+    QFont bold = head->font();
+    bold.setBold(true);
+    head->setFont(bold);
+    head->hide();
+    return head;
 }
 
 // Two places below 10 s, one above.
@@ -81,6 +94,15 @@ QString ModeHint(const Mode& m)
         return StabilityWindow::tr("Отклонение растёт само, без колебаний: модель уходит из равновесия.");
     }
     return {};
+}
+
+// A mode of the reference in one cell: its period and its time to ½ or ×2.
+QString ReferenceCell(const StabilityFigures::ModeRow& m)
+{
+    QStringList parts;
+    for (const QString& p : {m.period, m.time})
+        if (p != QStringLiteral("—")) parts << p;
+    return parts.isEmpty() ? QStringLiteral("—") : parts.join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -206,37 +228,54 @@ void StabilityWindow::BuildWidgets()
     statics_ = new QGroupBox(this);
     auto* sg = new QGridLayout(statics_);
     for (QLabel*& name : staticNames_) name = new QLabel(statics_);
-    neutralPoint_ = new QLabel(statics_);
-    margin_ = new QLabel(statics_);
-    verdict_ = new QLabel(statics_);
-    verdict_->setObjectName("verdict");
-    sg->addWidget(staticNames_[0], 0, 0);
-    sg->addWidget(neutralPoint_, 0, 1, 1, 2);
-    sg->addWidget(staticNames_[1], 1, 0);
-    sg->addWidget(margin_, 1, 1);
-    sg->addWidget(verdict_, 1, 2);
-    sg->setColumnStretch(2, 1);
+    // The current model's figures in columns 1-2, the reference's in 3-4.
+    // Named for the tests: "margin" and "refMargin".
+    const auto label = [](QWidget* parent, const QString& prefix, QString name) {
+        if (!prefix.isEmpty()) name = prefix + name.front().toUpper() + name.mid(1);
+        auto* l = new QLabel(parent);
+        l->setObjectName(name);
+        return l;
+    };
+    for (QLabel*& head : staticHeads_) head = Head(statics_);
+    staticHeads_[1]->setObjectName("referenceHead");
+    sg->addWidget(staticNames_[0], 1, 0);
+    sg->addWidget(staticNames_[1], 2, 0);
+    for (const auto& [column, prefix, at] : {std::tuple{&current_, QString(), 1}, {&reference_, QStringLiteral("ref"), 3}}) {
+        column->neutralPoint = label(statics_, prefix, QStringLiteral("neutralPoint"));
+        column->margin = label(statics_, prefix, QStringLiteral("margin"));
+        column->verdict = label(statics_, prefix, QStringLiteral("verdict"));
+        sg->addWidget(staticHeads_[at / 2], 0, at, 1, 2);
+        sg->addWidget(column->neutralPoint, 1, at, 1, 2);
+        sg->addWidget(column->margin, 2, at);
+        sg->addWidget(column->verdict, 2, at + 1);
+    }
+    sg->setColumnStretch(4, 1);
     layout->addWidget(statics_);
 
     trim_ = new QGroupBox(this);
     auto* tg = new QGridLayout(trim_);
     for (int i = 0; i < kTrimRows; ++i) {
         trimNames_[std::size_t(i)] = new QLabel(trim_);
-        trimValues_[std::size_t(i)] = new QLabel(trim_);
-        tg->addWidget(trimNames_[std::size_t(i)], i, 0);
-        tg->addWidget(trimValues_[std::size_t(i)], i, 1);
+        tg->addWidget(trimNames_[std::size_t(i)], i + 1, 0);
     }
-    noTrim_ = new QLabel(trim_);
-    noTrim_->setObjectName("noTrim");
-    noTrim_->setWordWrap(true);
-    noTrim_->hide();
-    tg->addWidget(noTrim_, kTrimRows, 0, 1, 2);
-    tg->setColumnStretch(1, 1);
+    for (const auto& [column, prefix, at] : {std::tuple{&current_, QString(), 1}, {&reference_, QStringLiteral("ref"), 2}}) {
+        trimHeads_[std::size_t(at - 1)] = Head(trim_);
+        tg->addWidget(trimHeads_[std::size_t(at - 1)], 0, at);
+        for (int i = 0; i < kTrimRows; ++i) {
+            column->trim[std::size_t(i)] = label(trim_, prefix, QStringLiteral("trim%1").arg(i));
+            tg->addWidget(column->trim[std::size_t(i)], i + 1, at);
+        }
+        column->noTrim = label(trim_, prefix, QStringLiteral("noTrim"));
+        column->noTrim->setWordWrap(true);
+        column->noTrim->hide();
+        tg->addWidget(column->noTrim, kTrimRows + at, 0, 1, 3);
+    }
+    tg->setColumnStretch(2, 1);
     layout->addWidget(trim_);
 
     dynamics_ = new QGroupBox(this);
     auto* dl = new QVBoxLayout(dynamics_);
-    modes_ = new QTableWidget(0, 5, dynamics_);
+    modes_ = new QTableWidget(0, kModeColumns, dynamics_);
     modes_->setObjectName("modes");
     modes_->verticalHeader()->hide();
     modes_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -246,7 +285,7 @@ void StabilityWindow::BuildWidgets()
     modes_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     modes_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     modes_->horizontalHeader()->setStretchLastSection(true);
-    modes_->setMinimumWidth(720);
+    modes_->setMinimumWidth(kModesWidth);
     dl->addWidget(modes_);
     noModes_ = new QLabel(dynamics_);
     noModes_->setObjectName("noModes");
@@ -290,8 +329,8 @@ void StabilityWindow::Retranslate()
                                       tr("Тяга:")};
     for (int i = 0; i < kTrimRows; ++i) trimNames_[std::size_t(i)]->setText(names[i]);
     dynamics_->setTitle(tr("Движения после возмущения"));
-    modes_->setHorizontalHeaderLabels(
-        {tr("Движение"), tr("Период"), tr("Демпфирование"), tr("До ½ или ×2"), tr("Что это значит")});
+    modes_->setHorizontalHeaderLabels({tr("Движение"), tr("Период"), tr("Демпфирование"), tr("До ½ или ×2"),
+                                       tr("Эталон"), tr("Что это значит")});
     noModes_->setText(tr("Без равновесия нет и движений около него."));
     marker_->setText(tr("Нейтральная точка на модели"));
     startTrimmed_->setText(tr("Пуск в равновесии"));
@@ -326,40 +365,113 @@ void StabilityWindow::Update()
     startTrimmed_->setEnabled(form.cockpit().ui().buttonEnabled[1]);
     if (!isVisible() && !marker_->isChecked()) return;
     const Setup setup = SetupOf(form.sim());
-    if (analysed_ && *analysed_ == setup) return;
-    analysed_ = setup;
-    analysis_ = Analyse(setup);
+    std::optional<Setup> reference;
+    if (referencePar_) {
+        // The reference flies with the controls of the moment: only its bars differ.
+        reference = Setup{*referencePar_, setup.throttle, setup.gravity};
+        reference->par.ElevatorAngle = setup.par.ElevatorAngle;
+    }
+    if (analysed_ == setup && referenceAnalysed_ == reference) return;
+    if (analysed_ != setup) {
+        analysed_ = setup;
+        analysis_ = Analyse(setup);
+    }
+    if (referenceAnalysed_ != reference) {
+        referenceAnalysed_ = reference;
+        referenceAnalysis_.reset();
+        if (reference) referenceAnalysis_ = Analyse(*reference);
+    }
     Show(FiguresOf(analysis_, form.cockpit().decimal()));
     ShowMarker();
 }
 
+void StabilityWindow::Compare(const std::optional<models::Model>& reference)
+{
+    referencePar_.reset();
+    referenceName_.clear();
+    if (reference) {
+        referencePar_ = models::SimulationOf(*reference).par;
+        referenceName_ = QString::fromStdString(reference->name);
+    }
+    Update();
+}
+
 void StabilityWindow::Show(const StabilityFigures& f)
 {
-    neutralPoint_->setText(f.neutralPoint);
-    margin_->setText(f.margin);
-    verdict_->setText(f.verdict);
-    verdict_->setStyleSheet(QStringLiteral("color: %1; font-weight: bold").arg(f.verdictColour.name()));
+    Fill(current_, f, QStringLiteral("%1"));
 
-    const QString values[kTrimRows] = {f.speed, f.wingAlpha, f.pitch, f.pathAngle, f.liftToDrag, f.climbRate, f.thrust};
-    for (int i = 0; i < kTrimRows; ++i)
-        trimValues_[std::size_t(i)]->setText(f.noTrim.isEmpty() ? values[i] : QStringLiteral("—"));
-    noTrim_->setText(f.noTrim);
-    noTrim_->setVisible(!f.noTrim.isEmpty());
-
-    modes_->setRowCount(int(f.modes.size()));
-    for (int r = 0; r < modes_->rowCount(); ++r) {
-        const StabilityFigures::ModeRow& m = f.modes[std::size_t(r)];
-        const QString cells[] = {m.name, m.period, m.damping, m.time, m.hint};
-        for (int c = 0; c < 5; ++c) modes_->setItem(r, c, new QTableWidgetItem(cells[c]));
+    // A reference's mode stands beside the current mode of its kind; one of
+    // a kind the current setup lacks gets a row of its own.
+    struct Row {
+        QString cells[kModeColumns];
+    };
+    std::vector<Row> rows;
+    for (const StabilityFigures::ModeRow& m : f.modes)
+        rows.push_back({{m.name, m.period, m.damping, m.time, QStringLiteral("—"), m.hint}});
+    if (referenceAnalysis_) {
+        const StabilityFigures rf = FiguresOf(*referenceAnalysis_, window_.form().cockpit().decimal());
+        const std::size_t current = rows.size();
+        std::vector<bool> taken(current, false);
+        for (std::size_t j = 0; j < rf.modes.size(); ++j) {
+            const ModeKind kind = referenceAnalysis_->modes[j].kind;
+            std::size_t r = 0;
+            while (r < current && (taken[r] || analysis_.modes[r].kind != kind)) ++r;
+            if (r < current) {
+                taken[r] = true;
+            } else {
+                const StabilityFigures::ModeRow& m = rf.modes[j];
+                r = rows.size();
+                rows.push_back({{m.name, QStringLiteral("—"), QStringLiteral("—"), QStringLiteral("—"), {}, m.hint}});
+            }
+            rows[r].cells[4] = ReferenceCell(rf.modes[j]);
+        }
     }
+    modes_->setColumnHidden(4, !referenceAnalysis_);
+    modes_->setRowCount(int(rows.size()));
+    for (int r = 0; r < modes_->rowCount(); ++r)
+        for (int c = 0; c < kModeColumns; ++c)
+            modes_->setItem(r, c, new QTableWidgetItem(rows[std::size_t(r)].cells[c]));
     // The figures as wide as they need, the hint wraps in the rest.
-    for (int c = 0; c < 4; ++c) modes_->resizeColumnToContents(c);
+    for (int c = 0; c < kModeColumns - 1; ++c) modes_->resizeColumnToContents(c);
+    // The reference's column widens the table rather than squeezing the hint.
+    const int width = kModesWidth + (referenceAnalysis_ ? modes_->columnWidth(4) : 0);
+    modes_->setMinimumWidth(width);
+    modes_->resize(width, modes_->height());
     modes_->resizeRowsToContents();
     int height = modes_->horizontalHeader()->height() + 2 * modes_->frameWidth();
     for (int r = 0; r < modes_->rowCount(); ++r) height += modes_->rowHeight(r);
     modes_->setFixedHeight(height);
-    modes_->setVisible(!f.modes.empty());
-    noModes_->setVisible(f.modes.empty());
+    modes_->setVisible(!rows.empty());
+    noModes_->setVisible(rows.empty());
+    ShowReference();
+}
+
+void StabilityWindow::ShowReference()
+{
+    const bool shown = referenceAnalysis_.has_value();
+    QWidget* column[] = {staticHeads_[0], staticHeads_[1], trimHeads_[0], trimHeads_[1],
+                         reference_.neutralPoint, reference_.margin, reference_.verdict};
+    for (QWidget* w : column) w->setVisible(shown);
+    for (QLabel* v : reference_.trim) v->setVisible(shown);
+    reference_.noTrim->setVisible(false);
+    if (!shown) return;
+
+    for (QLabel* head : {staticHeads_[0], trimHeads_[0]}) head->setText(tr("Сейчас"));
+    for (QLabel* head : {staticHeads_[1], trimHeads_[1]}) head->setText(tr("Эталон «%1»").arg(referenceName_));
+    Fill(reference_, FiguresOf(*referenceAnalysis_, window_.form().cockpit().decimal()), tr("Эталон: %1"));
+}
+
+void StabilityWindow::Fill(const Column& column, const StabilityFigures& f, const QString& noTrimFormat)
+{
+    column.neutralPoint->setText(f.neutralPoint);
+    column.margin->setText(f.margin);
+    column.verdict->setText(f.verdict);
+    column.verdict->setStyleSheet(QStringLiteral("color: %1; font-weight: bold").arg(f.verdictColour.name()));
+    const QString values[kTrimRows] = {f.speed, f.wingAlpha, f.pitch, f.pathAngle, f.liftToDrag, f.climbRate, f.thrust};
+    for (int i = 0; i < kTrimRows; ++i)
+        column.trim[std::size_t(i)]->setText(f.noTrim.isEmpty() ? values[i] : QStringLiteral("—"));
+    column.noTrim->setText(noTrimFormat.arg(f.noTrim));
+    column.noTrim->setVisible(!f.noTrim.isEmpty());
 }
 
 void StabilityWindow::ShowMarker()

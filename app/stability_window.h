@@ -12,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "model.h"
 #include "stability.h"
 
 class QAction;
@@ -55,6 +56,12 @@ public:
     void Update();
     const analysis::Analysis& current() const { return analysis_; }
 
+    // Shows a second model's figures beside the current ones, flown with the
+    // same throttle, elevator and gravity, so that two setups compare at a
+    // glance; none hides that column.
+    void Compare(const std::optional<models::Model>& reference);
+    const std::optional<analysis::Analysis>& reference() const { return referenceAnalysis_; }
+
     // Start from the equilibrium, as "Полёт → Пуск в равновесии".
     void StartTrimmed();
 
@@ -64,16 +71,24 @@ protected:
 
 private:
     static constexpr int kTrimRows = 7;
+    static constexpr int kModeColumns = 6;  // the reference's is the fifth
+    static constexpr int kModesWidth = 720;  // without the reference's column
 
     void BuildWidgets();
     void Retranslate();  // every text in the language shown now
     void Show(const StabilityFigures& f);
+    void ShowReference();
     void ShowMarker();
     void SayNoTrim(analysis::NoTrim reason);
 
     MainWindow& window_;
     std::optional<analysis::Setup> analysed_;  // the setup the figures are of
     analysis::Analysis analysis_;
+    // The pinned model: its bars, name, and the setup its figures are of.
+    std::optional<Parameters> referencePar_;
+    QString referenceName_;
+    std::optional<analysis::Setup> referenceAnalysed_;
+    std::optional<analysis::Analysis> referenceAnalysis_;
 
     QAction* viewAction_ = nullptr;
     QAction* startAction_ = nullptr;
@@ -81,12 +96,21 @@ private:
     QGroupBox* trim_ = nullptr;
     QGroupBox* dynamics_ = nullptr;
     std::array<QLabel*, 2> staticNames_{};
-    QLabel* neutralPoint_ = nullptr;
-    QLabel* margin_ = nullptr;
-    QLabel* verdict_ = nullptr;
+    // The figures of one model: the current one's, and the reference's beside it.
+    struct Column {
+        QLabel* neutralPoint = nullptr;
+        QLabel* margin = nullptr;
+        QLabel* verdict = nullptr;
+        std::array<QLabel*, kTrimRows> trim{};
+        QLabel* noTrim = nullptr;  // why there is no equilibrium
+    };
+    void Fill(const Column& column, const StabilityFigures& f, const QString& noTrimFormat);
+    Column current_;
+    Column reference_;
+    // The reference's column has headings, the current one's then too.
+    std::array<QLabel*, 2> staticHeads_{};
+    std::array<QLabel*, 2> trimHeads_{};
     std::array<QLabel*, kTrimRows> trimNames_{};
-    std::array<QLabel*, kTrimRows> trimValues_{};
-    QLabel* noTrim_ = nullptr;
     QTableWidget* modes_ = nullptr;
     QLabel* noModes_ = nullptr;
     QCheckBox* marker_ = nullptr;

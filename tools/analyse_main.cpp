@@ -1,9 +1,10 @@
-// airlark-analyse [SCRIPT]
-// Sets the model up from a script of control events (applied in file order,
-// ticks ignored) and prints its stability as one JSON object: the equilibrium,
+// airlark-analyse [--model FILE] [SCRIPT]
+// Sets the model up from a model file, then from a script of control events
+// (applied in file order, ticks ignored), and prints its stability as one JSON object: the equilibrium,
 // the neutral point and static margin, the dynamic modes. Exit status: 0 done
 // (also after --help and --version, which print to standard output), 1 output
-// failed, 2 bad command line or bad script (nothing on standard output).
+// failed, 2 bad command line, bad model file or bad script (nothing on
+// standard output).
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "controls.h"
+#include "model_file.h"
 #include "stability.h"
 #include "trace.h"
 
@@ -29,13 +31,15 @@ using Json = nlohmann::ordered_json;
 void PrintUsage(std::FILE* to)
 {
     std::fprintf(to,
-                 "usage: airlark-analyse [SCRIPT]\n"
+                 "usage: airlark-analyse [--model FILE] [SCRIPT]\n"
                  "Prints the equilibrium, the neutral point and static margin and the dynamic\n"
-                 "modes of the model as a script of control events sets it up, as JSON.\n"
-                 "  --help     print this help and exit\n"
-                 "  --version  print the version and exit\n"
-                 "  SCRIPT     a file of events 'TICK CONTROL [VALUE]' applied in order (ticks\n"
-                 "             ignored), or - for standard input; without it the design's setup\n");
+                 "modes of the model as a model file and a script of control events set it up,\n"
+                 "as JSON.\n"
+                 "  --model FILE  a model file (docs/model-format.md), applied first\n"
+                 "  --help        print this help and exit\n"
+                 "  --version     print the version and exit\n"
+                 "  SCRIPT        a file of events 'TICK CONTROL [VALUE]' applied in order (ticks\n"
+                 "                ignored), or - for standard input; without both the design's setup\n");
 }
 
 int Usage(const std::string& fault)
@@ -107,8 +111,14 @@ Json ToJson(const Analysis& a)
 int main(int argc, char** argv)
 {
     const char* script = nullptr;
+    std::optional<std::string> modelFile;
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
+        if (const auto value = airlark::trace::OptionValue("--model", argc, argv, i)) {
+            modelFile = std::string(*value);
+            continue;
+        }
+        if (a == "--model") return Usage("--model needs a value");
         if (a == "--help") {
             PrintUsage(stdout);
             return std::fflush(stdout) == 0 ? 0 : 1;
@@ -122,10 +132,19 @@ int main(int argc, char** argv)
         script = argv[i];
     }
 
+    airlark::models::Model model;
+    if (modelFile) {
+        if (const auto error = airlark::models::LoadModelFile(*modelFile, model)) {
+            std::fprintf(stderr, "airlark-analyse: %s\n", error->message.c_str());
+            return 2;
+        }
+    }
+
     airlark::Simulation sim;
     airlark::Cockpit cockpit(sim, '.');
     cockpit.findSteadyFlight = airlark::analysis::FindSteadyFlight;
     cockpit.FormCreate();
+    if (modelFile) airlark::models::ApplyModel(cockpit, model);
 
     if (script) {
         // Ticks are ignored: every event counts, in file order.

@@ -34,6 +34,18 @@ bool ReadScriptFile(const char* program, const char* script, std::int64_t ticks,
     return true;
 }
 
+std::optional<std::string_view> OptionValue(std::string_view name, int argc, char** argv, int& i)
+{
+    const std::string_view a = argv[i];
+    if (a == name) {
+        if (i + 1 >= argc) return std::nullopt;
+        return std::string_view(argv[++i]);
+    }
+    if (a.size() > name.size() && a.substr(0, name.size()) == name && a[name.size()] == '=')
+        return a.substr(name.size() + 1);
+    return std::nullopt;
+}
+
 bool RunTrace(const std::vector<ScriptEvent>& events, std::int64_t ticks, char decimal, const Sink& sink,
               const Prepare& prepare)
 {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "rows.h"
@@ -25,6 +27,11 @@ using airlark::ScriptLimits;
 // first event beyond the last tick. A fault is told on standard error as
 // "PROGRAM: NAME:LINE: fault" (or "PROGRAM: NAME: cannot read: why"); false then.
 bool ReadScriptFile(const char* program, const char* script, std::int64_t ticks, std::vector<ScriptEvent>& events);
+
+// The value of the option NAME at argv[i], given as "NAME VALUE" (i then moves
+// past the value) or as "NAME=VALUE"; nullopt when argv[i] is another
+// argument or NAME comes last without its value.
+std::optional<std::string_view> OptionValue(std::string_view name, int argc, char** argv, int& i);
 
 // Receives the output in pieces; returns false when writing failed.
 using Sink = airlark::TextSink;

@@ -66,19 +66,12 @@ int main(int argc, char** argv)
     std::optional<std::string> modelFile;
 
     for (int i = 1; i < argc; ++i) {
-        std::string_view a = argv[i];
+        const std::string_view a = argv[i];
         std::string_view value;
         const auto option = [&](std::string_view name) {
-            if (a == name) {
-                if (i + 1 >= argc) return false;
-                value = argv[++i];
-                return true;
-            }
-            if (a.size() > name.size() && a.substr(0, name.size()) == name && a[name.size()] == '=') {
-                value = a.substr(name.size() + 1);
-                return true;
-            }
-            return false;
+            const std::optional<std::string_view> v = airlark::trace::OptionValue(name, argc, argv, i);
+            if (v) value = *v;
+            return v.has_value();
         };
         if (a == "--help") {
             PrintUsage(stdout);

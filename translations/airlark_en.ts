@@ -536,6 +536,10 @@
         <source>Сохранить модель как</source>
         <translation>Save model as</translation>
     </message>
+    <message>
+        <source>запас %1 %</source>
+        <translation>margin %1 %</translation>
+    </message>
 </context>
 <context>
     <name>airlark::PlotArea</name>
@@ -888,6 +892,22 @@
     <message>
         <source>Пуск без равновесия: %1</source>
         <translation>Started without an equilibrium: %1</translation>
+    </message>
+    <message>
+        <source>Эталон</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Сейчас</source>
+        <translation>Now</translation>
+    </message>
+    <message>
+        <source>Эталон «%1»</source>
+        <translation>Reference “%1”</translation>
+    </message>
+    <message>
+        <source>Эталон: %1</source>
+        <translation>Reference: %1</translation>
     </message>
 </context>
 <context>

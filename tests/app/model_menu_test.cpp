@@ -21,6 +21,7 @@
 #include "main_window.h"
 #include "model_file.h"
 #include "model_menu.h"
+#include "stability_window.h"
 
 namespace airlark::testing {
 namespace {
@@ -75,6 +76,22 @@ TEST_F(ModelMenuTest, BuiltInModelsComeFromTheResourcesWithTheirDescription)
     EXPECT_EQ(menu_->Current(), models::DesignModel());
     EXPECT_EQ(Bar(17), 700);
     EXPECT_EQ(window_.windowTitle(), QStringLiteral("Airlark v1.6.3"));
+}
+
+TEST_F(ModelMenuTest, BuiltInEntriesShowTheirStaticMarginInTheLanguageShown)
+{
+    QMenu* builtIn = window_.findChild<QMenu*>(QStringLiteral("menuModels"));
+    emit builtIn->aboutToShow();
+    EXPECT_TRUE(builtIn->actions()[1]->text().endsWith(QStringLiteral("\tзапас 19 %")));
+    EXPECT_TRUE(builtIn->actions()[4]->text().endsWith(QStringLiteral("\tзапас −65 %")))  // behind the neutral point
+        << builtIn->actions()[4]->text().toStdString();
+    SetLanguage(Language::English);
+    QCoreApplication::processEvents();
+    const QString english = builtIn->actions()[1]->text();
+    SetLanguage(Language::Russian);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(english.endsWith(QStringLiteral("\tmargin 19 %"))) << english.toStdString();
+    EXPECT_EQ(english.count(QLatin1Char('\t')), 1);
 }
 
 TEST_F(ModelMenuTest, NoTwoActionsShareAShortcut)
@@ -213,6 +230,12 @@ TEST_F(ModelMenuTest, PinnedModelStaysAsItWasPinned)
     window_.form().cockpit().MoveBar(8, -100);
     EXPECT_EQ(menu_->pinned()->Bar(8), 50);
     EXPECT_EQ(menu_->pinned()->name, "Тренер");
+
+    // The stability window shows it beside the current model.
+    Action(QStringLiteral("actionStability"))->trigger();
+    ASSERT_TRUE(window_.stability().reference().has_value());
+    EXPECT_NEAR(window_.stability().reference()->neutral.staticMargin, 0.188, 0.001);
+    EXPECT_NE(window_.stability().current().neutral.staticMargin, window_.stability().reference()->neutral.staticMargin);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "flight_recorder.h"
 #include "hr_timer.h"
 #include "main_window.h"
+#include "model_menu.h"
 #include "palette.h"
 #include "picture_box.h"
 #include "stability_window.h"
@@ -146,6 +147,56 @@ TEST_F(StabilityWindowTest, StartTrimmedFromMenuAndButton)
     EXPECT_EQ(sim.body.Vx0, 0.0f);
     EXPECT_TRUE(tool().isVisible());
     EXPECT_EQ(Text("status"), QStringLiteral("Пуск без равновесия: ") + NoTrimText(analysis::NoTrim::GravityOff));
+}
+
+TEST_F(StabilityWindowTest, PinnedModelStandsBesideTheCurrentOne)
+{
+    Find<QAction>("actionStability")->trigger();
+    auto* head = tool().findChild<QLabel*>("referenceHead");
+    auto* modes = tool().findChild<QTableWidget*>("modes");
+    EXPECT_TRUE(head->isHidden());
+    EXPECT_TRUE(modes->isColumnHidden(4));
+
+    tool().Compare(ModelMenu::BuiltIn(1));  // the trainer
+    EXPECT_TRUE(head->isVisible());
+    EXPECT_EQ(head->text(), QStringLiteral("Эталон «Тренер»"));
+    EXPECT_EQ(Text("refMargin"), QStringLiteral("18,8 % хорды"));
+    EXPECT_EQ(Text("refVerdict"), QStringLiteral("устойчив"));
+    EXPECT_NEAR(tool().current().neutral.staticMargin, 0.292, 0.001);  // the current model is still the design
+    EXPECT_EQ(Text("refTrim0"), QStringLiteral("7,8 м/с (28,0 км/ч)"));
+    ASSERT_EQ(modes->rowCount(), 2);
+    EXPECT_FALSE(modes->isColumnHidden(4));
+    EXPECT_TRUE(modes->item(1, 4)->text().endsWith(QStringLiteral(" с"))) << modes->item(1, 4)->text().toStdString();
+
+    // The reference flies with the controls of the moment.
+    Find<QScrollBar>("ScrollBar5")->setValue(0);
+    Ticks(1);
+    ASSERT_TRUE(tool().reference().has_value());
+    EXPECT_GT(tool().reference()->trim.thrust, 0.0);
+    Find<QScrollBar>("ScrollBar5")->setValue(50);
+    Find<QScrollBar>("ScrollBar6")->setValue(40);  // the design still balances, the trainer no more
+    Ticks(1);
+    EXPECT_TRUE(tool().current().trim.found);
+    EXPECT_TRUE(Text("refNoTrim").startsWith(QStringLiteral("Эталон: Равновесия нет")));
+    EXPECT_EQ(Text("refTrim0"), QStringLiteral("—"));
+
+    // Modes of a kind the current setup lacks get rows of their own.
+    tool().Compare(ModelMenu::BuiltIn(4));  // the tail-heavy one
+    Find<QScrollBar>("ScrollBar6")->setValue(-20);
+    Ticks(1);
+    EXPECT_FALSE(tool().current().trim.found);
+    EXPECT_EQ(Text("refVerdict"), QStringLiteral("неустойчив"));
+    ASSERT_EQ(modes->rowCount(), int(tool().reference()->modes.size()));
+    ASSERT_GT(modes->rowCount(), 0);
+    EXPECT_TRUE(modes->isVisible());
+    for (int r = 0; r < modes->rowCount(); ++r) {
+        EXPECT_EQ(modes->item(r, 1)->text(), QStringLiteral("—"));
+        EXPECT_NE(modes->item(r, 4)->text(), QStringLiteral("—"));
+    }
+
+    tool().Compare(std::nullopt);
+    EXPECT_TRUE(head->isHidden());
+    EXPECT_TRUE(modes->isHidden());  // the current setup has none
 }
 
 }  // namespace

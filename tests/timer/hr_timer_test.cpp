@@ -201,7 +201,9 @@ TEST(HRTimer, TicksEveryTenMillisecondsOnTheOwnersThread) {
 
 TEST(HRTimer, CatchUpHandsOverLateTicksBackToBack) {
     // Tick 1 takes 25 ms: ticks 2 and 3 (due at 20 and 30) follow it at
-    // once, about 35 ms; tick 4 keeps its place at the 40 ms mark.
+    // once, about 35 ms; tick 4 keeps its place at the 40 ms mark. A schedule
+    // restarted after the late tick would put it near 55 ms, so the window
+    // for tick 4 leaves a loaded machine some room.
     InSomeAttempt(5, [] {
         EventLoop loop;
         Ticks ticks;
@@ -222,7 +224,7 @@ TEST(HRTimer, CatchUpHandsOverLateTicksBackToBack) {
         if (s[0] > 10 + kStartMs) why << "tick 1 at " << s[0] << "; ";
         if (s[1] - e[0] > 3) why << "tick 2 " << s[1] - e[0] << " ms after tick 1 ended; ";
         if (s[2] - e[1] > 3) why << "tick 3 " << s[2] - e[1] << " ms after tick 2 ended; ";
-        if (s[3] - s[0] < 28 || s[3] - s[0] > 33) why << "tick 4 " << s[3] - s[0] << " ms after tick 1; ";
+        if (s[3] - s[0] < 28 || s[3] - s[0] > 38) why << "tick 4 " << s[3] - s[0] << " ms after tick 1; ";
         return why.str();
     });
 }

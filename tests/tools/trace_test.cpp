@@ -453,6 +453,37 @@ TEST(AnalyseExecutable, EventsApplyInFileOrderWhateverTheirTicks)
     EXPECT_TRUE(a["neutral_point_mm"].is_number());
 }
 
+TEST(AnalyseExecutable, ModelFileSetsTheModelUpBeforeTheScript)
+{
+    const std::string trainer = std::string(AIRLARK_MODELS_DIR) + "/trainer.json";
+    airlark::models::Model m;
+    ASSERT_EQ(airlark::models::LoadModelFile(trainer, m), std::nullopt);
+    std::string bars;
+    for (std::size_t i = 0; i < airlark::models::kModelKeyCount; ++i)
+        bars += "0 ScrollBar" + std::to_string(airlark::models::kModelKeys[i].bar) + " " + std::to_string(m.position[i])
+                + "\n";
+    const std::string lever = "0 ScrollBar5 0\n";  // the script's events come after the model's bars
+
+    const Outcome withModel = Execute("--model " + trainer + " -", lever, AIRLARK_ANALYSE_EXE);
+    EXPECT_EQ(withModel.status, 0) << withModel.err;
+    EXPECT_EQ(withModel.out, Execute("-", bars + lever, AIRLARK_ANALYSE_EXE).out);
+    EXPECT_NE(withModel.out, Execute("-", lever, AIRLARK_ANALYSE_EXE).out);
+
+    char dir[] = "/tmp/airlark-model-test-XXXXXX";
+    ASSERT_TRUE(mkdtemp(dir));
+    const std::string bad = std::string(dir) + "/bad.json";
+    std::string text = airlark::models::WriteModel(m);
+    text.replace(text.find("\"chord_mm\""), 10, "\"chord\"");
+    std::ofstream(bad) << text;
+    const Outcome refused = Execute("--model=" + bad, "", AIRLARK_ANALYSE_EXE);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_NE(refused.err.find("airlark-analyse: " + bad), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("chord"), std::string::npos) << refused.err;
+    EXPECT_NE(Execute("--model", "", AIRLARK_ANALYSE_EXE).err.find("--model needs a value"), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
 TEST(AnalyseExecutable, ExitStatusAndMessages)
 {
     struct Row {
