@@ -67,7 +67,6 @@ int main(int argc, char** argv)
     const bool fresh = line.fresh || !line.screenshot.isEmpty() || !line.recorderShots.isEmpty();
     auto* models = new airlark::ModelMenu(window);
     auto* session = new airlark::Session(window, *models, fresh ? nullptr : std::make_unique<QSettings>());
-    if (fresh) window.sticks().UseStore(nullptr);
     // Faults met before the window shows are told once it is up.
     QStringList faults;
     const auto report = std::exchange(models->report, [&faults](const QString& m) { faults << m; });

@@ -135,8 +135,9 @@ void MainWindow::BuildMenus()
     const std::pair<Language, QString> choices[] = {{Language::Russian, QStringLiteral("Русский")},
                                                     {Language::English, QStringLiteral("English")}};
     for (const auto& [language, name] : choices) {
-        QAction* choice = languages->addAction(name, this, [language = language] {
+        QAction* choice = languages->addAction(name, this, [this, language = language] {
             SetLanguage(language);
+            if (!rememberLanguage_) return;
             QSettings store;
             StoreLanguage(store, language);
         });

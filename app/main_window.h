@@ -55,6 +55,10 @@ public:
     void ShowGuide(const QString& section = QString());
     GuideWindow* guide() const { return guide_; }
 
+    // Whether "Справка → Язык" writes the choice into the store; off for a
+    // session without one (--fresh, the screenshots).
+    void RememberLanguage(bool on) { rememberLanguage_ = on; }
+
 protected:
     void changeEvent(QEvent* event) override;
 
@@ -78,6 +82,7 @@ private:
     QAction* guideAction_ = nullptr;
     GuideWindow* guide_ = nullptr;  // made on first use
     std::vector<std::pair<Language, QAction*>> languageActions_;
+    bool rememberLanguage_ = true;
     KeyControl* keys_ = nullptr;
     StickControl* sticks_ = nullptr;
     KeyListDialog* keyList_ = nullptr;

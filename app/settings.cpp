@@ -8,7 +8,10 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "flight_plots.h"
 #include "main_window.h"
+#include "stability_window.h"
+#include "stick_control.h"
 #include "model_file.h"
 #include "model_menu.h"
 
@@ -185,7 +188,15 @@ Session::Session(MainWindow& window, ModelMenu& models, std::unique_ptr<QSetting
     , models_(models)
     , store_(std::move(store))
 {
-    if (store_) window_.installEventFilter(this);
+    AddToolWindow(QStringLiteral("stability"), &window_.stability());
+    AddToolWindow(QStringLiteral("plots"), &window_.plots());
+    if (store_) {
+        window_.installEventFilter(this);
+    } else {
+        // Nothing of this session reaches the store, nor comes from it.
+        window_.RememberLanguage(false);
+        window_.sticks().UseStore(nullptr);
+    }
 }
 
 Session::~Session() = default;

@@ -25,11 +25,13 @@ class ModelMenu;
 class Session : public QObject {
     Q_OBJECT
 public:
-    // store: null for a session that neither reads nor writes.
+    // store: null for a session that neither reads nor writes, nor lets the
+    // language choice or the stick mappings write.
     Session(MainWindow& window, ModelMenu& models, std::unique_ptr<QSettings> store);
     ~Session() override;
 
-    // A tool window beside the design area, remembered open by its name.
+    // A tool window beside the design area, remembered open by its name (the
+    // window's own stability and plots windows are registered already).
     // Register before Restore.
     void AddToolWindow(const QString& name, QWidget* window);
 

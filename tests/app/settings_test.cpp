@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QRadioButton>
@@ -14,11 +15,13 @@
 #include <QTemporaryDir>
 
 #include "command_line.h"
+#include "flight_plots.h"
 #include "hr_timer.h"
 #include "main_window.h"
 #include "model_file.h"
 #include "model_menu.h"
 #include "settings.h"
+#include "stability_window.h"
 
 namespace airlark::testing {
 namespace {
@@ -31,8 +34,6 @@ struct Program {
         models->report = [this](const QString& m) { reports << m; };
         session = new Session(window, *models,
                               store.isEmpty() ? nullptr : std::make_unique<QSettings>(store, QSettings::IniFormat));
-        tool->setObjectName(QStringLiteral("stability"));
-        session->AddToolWindow(QStringLiteral("stability"), tool.get());
         ignored = session->Restore();
         window.show();
     }
@@ -42,7 +43,6 @@ struct Program {
     MainWindow window{','};
     ModelMenu* models = new ModelMenu(window);
     Session* session = nullptr;
-    std::unique_ptr<QWidget> tool = std::make_unique<QWidget>();
     QStringList reports;
     QString ignored;
 };
@@ -94,7 +94,7 @@ TEST_F(SettingsTest, RestartFindsTheWindowAsItWasLeft)
         c.SetCheck(3, true);
         first.window.form().SyncControls();
         first.window.move(40, 30);
-        first.tool->show();
+        first.window.stability().show();
         first.window.close();  // writes the store
     }
     // A copy, so that the store is read from the file, not from this process's cache.
@@ -121,7 +121,8 @@ TEST_F(SettingsTest, RestartFindsTheWindowAsItWasLeft)
     EXPECT_TRUE(second.window.form().findChild<QCheckBox*>(QStringLiteral("CheckBox3"))->isChecked());
     EXPECT_EQ(second.window.form().findChild<QScrollBar*>(QStringLiteral("ScrollBar13"))->value(), 1400);
     EXPECT_EQ(second.window.pos(), QPoint(40, 30));
-    EXPECT_TRUE(second.tool->isVisible());
+    EXPECT_TRUE(second.window.stability().isVisible());
+    EXPECT_FALSE(second.window.plots().isVisible());
 }
 
 TEST_F(SettingsTest, CorruptOrForeignStoreIsIgnoredWithAMessage)
@@ -197,10 +198,14 @@ TEST_F(SettingsTest, FreshStartNeitherReadsNorWrites)
         return f.readAll();
     }();
     {
+        QSettings().remove(QStringLiteral("language"));  // the tests' own default store
         Program fresh{QString()};  // what --fresh builds: a session without a store
         ExpectDesign(fresh);
         fresh.models->OpenBuiltIn(1);
+        fresh.window.findChild<QAction*>(QStringLiteral("actionLanguage_en"))->trigger();
+        fresh.window.findChild<QAction*>(QStringLiteral("actionLanguage_ru"))->trigger();
         fresh.window.close();
+        EXPECT_FALSE(QSettings().contains(QStringLiteral("language")));  // the choice was not stored
     }
     QFile f(store());
     f.open(QIODevice::ReadOnly);
