@@ -132,6 +132,9 @@ void ModelMenu::BuildActions()
     file->insertSeparator(quit);
     reset_ = add("actionResetModel", [this] { ResetToDesign(); });
     pin_ = add("actionPinModel", [this] { Pin(); });
+    unpin_ = add("actionUnpinModel", [this] { SetPinned(std::nullopt); });
+    unpin_->setEnabled(false);
+    connect(this, &ModelMenu::pinnedChanged, unpin_, [this] { unpin_->setEnabled(pinned_.has_value()); });
     if (quit) file->insertSeparator(quit);
     Retranslate();
 }
@@ -145,6 +148,7 @@ void ModelMenu::Retranslate()
     builtInMenu_->setTitle(tr("Модели"));
     reset_->setText(tr("Сбросить к исходной"));
     pin_->setText(tr("Запомнить как эталон"));
+    unpin_->setText(tr("Забыть эталон"));
     if (figuresShown_) {  // their words too
         figuresShown_ = false;
         ShowFigures();

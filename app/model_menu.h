@@ -1,6 +1,6 @@
 // The model actions of the "Файл" menu: open, save, save as, the recent
 // models, the built-in models, back to the design default, and pinning the
-// current model as the reference to compare with. A model reaches the
+// current model as the reference to compare with (or forgetting it). A model reaches the
 // controls only through the Cockpit (models::ApplyModel), like any other hand.
 #pragma once
 
@@ -101,6 +101,7 @@ private:
     QAction* saveAs_ = nullptr;
     QAction* reset_ = nullptr;
     QAction* pin_ = nullptr;
+    QAction* unpin_ = nullptr;  // enabled while a model is pinned
     QMenu* recentMenu_ = nullptr;
     QMenu* builtInMenu_ = nullptr;
     std::vector<std::pair<QAction*, models::Model>> builtIns_;

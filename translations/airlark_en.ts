@@ -540,6 +540,10 @@
         <source>запас %1 %</source>
         <translation>margin %1 %</translation>
     </message>
+    <message>
+        <source>Забыть эталон</source>
+        <translation>Forget the reference</translation>
+    </message>
 </context>
 <context>
     <name>airlark::PlotArea</name>

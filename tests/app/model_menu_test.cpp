@@ -236,6 +236,13 @@ TEST_F(ModelMenuTest, PinnedModelStaysAsItWasPinned)
     ASSERT_TRUE(window_.stability().reference().has_value());
     EXPECT_NEAR(window_.stability().reference()->neutral.staticMargin, 0.188, 0.001);
     EXPECT_NE(window_.stability().current().neutral.staticMargin, window_.stability().reference()->neutral.staticMargin);
+
+    QAction* unpin = Action(QStringLiteral("actionUnpinModel"));
+    ASSERT_TRUE(unpin->isEnabled());
+    unpin->trigger();
+    EXPECT_FALSE(menu_->pinned().has_value());
+    EXPECT_FALSE(window_.stability().reference().has_value());
+    EXPECT_FALSE(unpin->isEnabled());
 }
 
 }  // namespace
