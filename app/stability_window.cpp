@@ -408,8 +408,10 @@ void StabilityWindow::Show(const StabilityFigures& f)
     std::vector<Row> rows;
     for (const StabilityFigures::ModeRow& m : f.modes)
         rows.push_back({{m.name, m.period, m.damping, m.time, QStringLiteral("—"), m.hint}});
+    std::optional<StabilityFigures> reference;
     if (referenceAnalysis_) {
-        const StabilityFigures rf = FiguresOf(*referenceAnalysis_, window_.form().cockpit().decimal());
+        reference = FiguresOf(*referenceAnalysis_, window_.form().cockpit().decimal());
+        const StabilityFigures& rf = *reference;
         const std::size_t current = rows.size();
         std::vector<bool> taken(current, false);
         for (std::size_t j = 0; j < rf.modes.size(); ++j) {
@@ -443,12 +445,12 @@ void StabilityWindow::Show(const StabilityFigures& f)
     modes_->setFixedHeight(height);
     modes_->setVisible(!rows.empty());
     noModes_->setVisible(rows.empty());
-    ShowReference();
+    ShowReference(reference);
 }
 
-void StabilityWindow::ShowReference()
+void StabilityWindow::ShowReference(const std::optional<StabilityFigures>& f)
 {
-    const bool shown = referenceAnalysis_.has_value();
+    const bool shown = f.has_value();
     QWidget* column[] = {staticHeads_[0], staticHeads_[1], trimHeads_[0], trimHeads_[1],
                          reference_.neutralPoint, reference_.margin, reference_.verdict};
     for (QWidget* w : column) w->setVisible(shown);
@@ -458,7 +460,7 @@ void StabilityWindow::ShowReference()
 
     for (QLabel* head : {staticHeads_[0], trimHeads_[0]}) head->setText(tr("Сейчас"));
     for (QLabel* head : {staticHeads_[1], trimHeads_[1]}) head->setText(tr("Эталон «%1»").arg(referenceName_));
-    Fill(reference_, FiguresOf(*referenceAnalysis_, window_.form().cockpit().decimal()), tr("Эталон: %1"));
+    Fill(reference_, *f, tr("Эталон: %1"));
 }
 
 void StabilityWindow::Fill(const Column& column, const StabilityFigures& f, const QString& noTrimFormat)

@@ -77,7 +77,7 @@ private:
     void BuildWidgets();
     void Retranslate();  // every text in the language shown now
     void Show(const StabilityFigures& f);
-    void ShowReference();
+    void ShowReference(const std::optional<StabilityFigures>& f);  // none hides the column
     void ShowMarker();
     void SayNoTrim(analysis::NoTrim reason);
 

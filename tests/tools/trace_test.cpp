@@ -355,15 +355,22 @@ TEST(Executable, HelpAndVersion)
     EXPECT_EQ(help.err, "");
 }
 
+// The model's bars moved by hand at tick 0, as a script.
+std::string BarScript(const airlark::models::Model& m)
+{
+    std::string bars;
+    for (std::size_t i = 0; i < airlark::models::kModelKeyCount; ++i)
+        bars += "0 ScrollBar" + std::to_string(airlark::models::kModelKeys[i].bar) + " " + std::to_string(m.position[i])
+                + "\n";
+    return bars;
+}
+
 TEST(Executable, ModelFileActsAsItsBarsMovedBeforeTheFirstTick)
 {
     const std::string trainer = std::string(AIRLARK_MODELS_DIR) + "/trainer.json";
     airlark::models::Model m;
     ASSERT_EQ(airlark::models::LoadModelFile(trainer, m), std::nullopt);
-    std::string bars;
-    for (std::size_t i = 0; i < airlark::models::kModelKeyCount; ++i)
-        bars += "0 ScrollBar" + std::to_string(airlark::models::kModelKeys[i].bar) + " " + std::to_string(m.position[i])
-                + "\n";
+    const std::string bars = BarScript(m);
     const std::string flight = "0 Button1\n0 ScrollBar5 -50\n150 ScrollBar6 -10\n";
 
     const Outcome withModel = Execute("--ticks 300 --model " + trainer + " -", flight);
@@ -458,10 +465,7 @@ TEST(AnalyseExecutable, ModelFileSetsTheModelUpBeforeTheScript)
     const std::string trainer = std::string(AIRLARK_MODELS_DIR) + "/trainer.json";
     airlark::models::Model m;
     ASSERT_EQ(airlark::models::LoadModelFile(trainer, m), std::nullopt);
-    std::string bars;
-    for (std::size_t i = 0; i < airlark::models::kModelKeyCount; ++i)
-        bars += "0 ScrollBar" + std::to_string(airlark::models::kModelKeys[i].bar) + " " + std::to_string(m.position[i])
-                + "\n";
+    const std::string bars = BarScript(m);
     const std::string lever = "0 ScrollBar5 0\n";  // the script's events come after the model's bars
 
     const Outcome withModel = Execute("--model " + trainer + " -", lever, AIRLARK_ANALYSE_EXE);
