@@ -1,10 +1,10 @@
 // airlark-analyse [--model FILE] [SCRIPT]
 // Sets the model up from a model file, then from a script of control events
-// (applied in file order, ticks ignored), and prints its stability as one JSON object: the equilibrium,
-// the neutral point and static margin, the dynamic modes. Exit status: 0 done
-// (also after --help and --version, which print to standard output), 1 output
-// failed, 2 bad command line, bad model file or bad script (nothing on
-// standard output).
+// (applied in file order, ticks ignored), and prints its stability as one
+// JSON object: the equilibrium, the neutral point and static margin, the
+// dynamic modes. Exit status: 0 done (also after --help and --version, which
+// print to standard output), 1 output failed, 2 bad command line, bad model
+// file or bad script (nothing on standard output).
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
