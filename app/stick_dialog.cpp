@@ -51,6 +51,12 @@ void Choices(QComboBox* box, const QString& none, const QString& what, std::size
     for (std::size_t i = 1; i <= n; ++i) box->addItem(what + ' ' + QString::number(i));
 }
 
+// Empty, with no figure: nothing to show.
+void Blank(QProgressBar* bar)
+{
+    if (bar->value() >= bar->minimum()) bar->reset();  // reset repaints at once
+}
+
 void Light(QLabel* lamp, bool on)
 {
     const QVariant lit = lamp->property("lit");
@@ -210,27 +216,29 @@ QWidget* StickDialog::BuildCalibration()
 QWidget* StickDialog::BuildTest()
 {
     auto* box = new QGroupBox(tr("Проверка: что ручки дают модели"));
+    testBox_ = box;
     throttleOut_ = new QProgressBar;
     throttleOut_->setObjectName("ThrottleOut");
     throttleOut_->setRange(0, 100);
     throttleOut_->setFormat(QStringLiteral("%v %"));
     elevatorOut_ = new QProgressBar;
     elevatorOut_->setObjectName("ElevatorOut");
-    elevatorOut_->setRange(-80, 80);  // half-degrees, nose up to the right
+    elevatorOut_->setRange(-80, 80);  // the elevator in half-degrees: nose down to the right
     startPauseLamp_ = new QLabel(tr("«Пуск»/пауза"));
     stopLamp_ = new QLabel(tr("«Стоп»"));
     auto* grid = new QGridLayout(box);
     grid->addWidget(new QLabel(tr("Газ")), 0, 0);
     grid->addWidget(throttleOut_, 0, 1);
-    grid->addWidget(new QLabel(tr("Руль высоты (кабрирование вправо)")), 1, 0);
+    grid->addWidget(new QLabel(tr("Руль высоты (пикирование вправо)")), 1, 0);
     grid->addWidget(elevatorOut_, 1, 1);
     auto* lamps = new QHBoxLayout;
     lamps->addWidget(startPauseLamp_);
     lamps->addWidget(stopLamp_);
     lamps->addStretch();
     grid->addLayout(lamps, 2, 1);
-    auto* note = new QLabel(tr("Модель в окне слушается ручек и сейчас."));
-    grid->addWidget(note, 3, 0, 1, 2);
+    testNote_ = new QLabel;
+    testNote_->setObjectName("StickTestNote");
+    grid->addWidget(testNote_, 3, 0, 1, 2);
     return box;
 }
 
@@ -261,7 +269,9 @@ void StickDialog::Refresh()
         generation_ = js.generation();
         ListDevices();
     }
-    if (const Device* d = Selected()) ShowLive(*d);
+    const Device* d = Selected();
+    if (d) ShowLive(*d);
+    ShowTest(d);
 }
 
 void StickDialog::ListDevices()
@@ -480,22 +490,36 @@ void StickDialog::ShowLive(const Device& d)
     for (std::size_t b = 0; b < d.buttons.size(); ++b)
         if (d.buttons[b]) held << QString::number(b + 1);
     buttonsLit_->setText(tr("Нажаты кнопки: %1").arg(held.isEmpty() ? tr("нет") : held.join(", ")));
+}
 
-    // What the model gets, through the very arithmetic the ticks use.
-    const auto reading = [&d](const AxisMapping& a) -> std::optional<std::int16_t> {
-        if (a.axis < 0 || std::size_t(a.axis) >= d.axes.size()) return std::nullopt;
-        return d.axes[std::size_t(a.axis)];
+void StickDialog::ShowTest(const Device* d)
+{
+    testBox_->setEnabled(d != nullptr);
+    const QString note = !d        ? tr("Нет устройства: модель слушается только мыши и клавиш.")
+                         : d->driver ? tr("Модель в окне слушается ручек и сейчас.")
+                                     : tr("Устройство не настроено: модель его ручек не слушается.");
+    if (testNote_->text() != note) testNote_->setText(note);
+
+    // What the model gets, through the very arithmetic the ticks use; an
+    // unassigned stick shows an empty bar.
+    const auto reading = [d](const AxisMapping& a) -> std::optional<std::int16_t> {
+        if (!d || a.axis < 0 || std::size_t(a.axis) >= d->axes.size()) return std::nullopt;
+        return d->axes[std::size_t(a.axis)];
     };
     if (const auto r = reading(mapping_.throttle)) {
         throttleOut_->setValue(50 - int(std::nearbyint(input::ThrottleBar(*r, mapping_.throttle))));
+    } else {
+        Blank(throttleOut_);
     }
     if (const auto r = reading(mapping_.elevator)) {
         const int halfDegrees = -int(std::nearbyint(input::ElevatorBar(*r, mapping_.elevator)));
         elevatorOut_->setValue(halfDegrees);
         elevatorOut_->setFormat(Text(FormatReadout(halfDegrees / 2.0, sticks_.form().cockpit().decimal())) + "°");
+    } else {
+        Blank(elevatorOut_);
     }
-    const auto pressed = [&d](int button) {
-        return button >= 0 && std::size_t(button) < d.buttons.size() && d.buttons[std::size_t(button)];
+    const auto pressed = [d](int button) {
+        return d && button >= 0 && std::size_t(button) < d->buttons.size() && d->buttons[std::size_t(button)];
     };
     Light(startPauseLamp_, pressed(mapping_.startPauseButton));
     Light(stopLamp_, pressed(mapping_.stopButton));

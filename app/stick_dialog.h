@@ -66,6 +66,8 @@ private:
     void Store();
     void CalibrationStep();
     void ShowLive(const input::Device& d);
+    // What the model gets from the device, if one is chosen; nothing as if live without.
+    void ShowTest(const input::Device* d);
     void Tell(const QString& text);
 
     StickControl& sticks_;
@@ -94,6 +96,8 @@ private:
     QProgressBar* elevatorOut_ = nullptr;
     QLabel* startPauseLamp_ = nullptr;
     QLabel* stopLamp_ = nullptr;
+    QLabel* testNote_ = nullptr;
+    QWidget* testBox_ = nullptr;
     QLabel* message_ = nullptr;
     QWidget* mappingBox_ = nullptr;
     QWidget* calibrationBox_ = nullptr;

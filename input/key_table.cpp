@@ -24,9 +24,10 @@ bool MoveBarBy(Cockpit& cockpit, int bar, int step)
 bool ApplyKeyAction(Cockpit& cockpit, KeyAction action)
 {
     switch (action) {
-    // The elevator bar's top is nose up, so pushing the stick moves it down.
-    case KeyAction::ElevatorNoseDown: return MoveBarBy(cockpit, 6, +1);
-    case KeyAction::ElevatorNoseUp: return MoveBarBy(cockpit, 6, -1);
+    // Bar 6 at +p is the elevator at -p/2 degrees, and a negative elevator
+    // lifts the nose: the bar's top is nose down, where a pushed stick points.
+    case KeyAction::ElevatorNoseDown: return MoveBarBy(cockpit, 6, -1);
+    case KeyAction::ElevatorNoseUp: return MoveBarBy(cockpit, 6, +1);
     // The throttle lever's top is full throttle.
     case KeyAction::ThrottleUp: return MoveBarBy(cockpit, 5, -kThrottleStep);
     case KeyAction::ThrottleDown: return MoveBarBy(cockpit, 5, +kThrottleStep);

@@ -12,7 +12,7 @@ namespace airlark::input {
 
 enum class KeyAction : std::uint8_t {
     ElevatorNoseDown,  // the stick pushed forward
-    ElevatorNoseUp,
+    ElevatorNoseUp,    // the stick pulled back
     ThrottleUp,
     ThrottleDown,
     StartOrPause,      // "Пуск" when stopped, else pause and resume

@@ -76,8 +76,8 @@ double ThrottleBar(std::int32_t reading, const AxisMapping& m)
 double ElevatorBar(std::int32_t reading, const AxisMapping& m)
 {
     const double t = Expo(DeadBand(Oriented(reading, m), m.deadBand / 100.0), m.expo / 100.0);
-    // A high reading pulls the stick back: nose up, the bar's top.
-    return -t * kElevatorFullTravel * m.rate / 100.0;
+    // A high reading pulls the stick back: nose up, the bar's bottom.
+    return t * kElevatorFullTravel * m.rate / 100.0;
 }
 
 std::optional<std::int32_t> BarFollower::Next(double position)

@@ -4,7 +4,7 @@
 //
 // Readings run from -32768 to 32767, as SDL gives them. Without invert the
 // low end of a reading is "up": a gamepad stick pushed forward reads low, so
-// it means full throttle and nose down.
+// it means full throttle and nose down; invert serves a device that differs.
 #pragma once
 
 #include <cstdint>
@@ -63,7 +63,7 @@ double Expo(double t, double e);
 
 // Where the mapped bars stand for a reading, before rounding: the throttle
 // lever (ScrollBar5, -50 full .. 50 closed) and the elevator (ScrollBar6,
-// -80 nose up .. 80 nose down, half-degrees).
+// -80 nose down .. 80 nose up, half-degrees).
 double ThrottleBar(std::int32_t reading, const AxisMapping& m);
 double ElevatorBar(std::int32_t reading, const AxisMapping& m);
 

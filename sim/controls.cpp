@@ -38,7 +38,7 @@ const std::array<BarRange, kBarCount> kBars = {{
     {3, -15, 15, 3, 1, false},         // wing incidence, degrees
     {4, -90, 90, 0, 1, false},         // thrust-line angle, degrees
     {5, -50, 50, 50, 1, true},         // throttle lever, top is 100 %
-    {6, -80, 80, 0, 1, true},          // elevator, half-degrees, top is nose up
+    {6, -80, 80, 0, 1, true},          // elevator, half-degrees, top is nose down
     {7, 50, 700, 350, 30, false},      // zoom, px/m
     {8, -150, 150, 0, 1, false},       // wing x, mm
     {9, -1000, 1000, -510, 1, false},  // stabiliser x, mm

@@ -1068,10 +1068,6 @@
         <translation>“Start”/pause</translation>
     </message>
     <message>
-        <source>Руль высоты (кабрирование вправо)</source>
-        <translation>Elevator (nose up to the right)</translation>
-    </message>
-    <message>
         <source>Модель в окне слушается ручек и сейчас.</source>
         <translation>The model in the window follows the sticks even now.</translation>
     </message>
@@ -1162,6 +1158,18 @@
     <message>
         <source>Нажаты кнопки: %1</source>
         <translation>Buttons held: %1</translation>
+    </message>
+    <message>
+        <source>Руль высоты (пикирование вправо)</source>
+        <translation>Elevator (nose down to the right)</translation>
+    </message>
+    <message>
+        <source>Нет устройства: модель слушается только мыши и клавиш.</source>
+        <translation>No device: the model follows only the mouse and the keys.</translation>
+    </message>
+    <message>
+        <source>Устройство не настроено: модель его ручек не слушается.</source>
+        <translation>Device not set up: the model does not follow its sticks.</translation>
     </message>
 </context>
 <context>

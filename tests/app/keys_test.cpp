@@ -41,11 +41,11 @@ TEST_F(KeysTest, EachKeyActsWhateverControlHasTheFocus)
         w->setFocus();
 
         QTest::keyClick(w, Qt::Key_Up);
-        EXPECT_EQ(Bar(6)->value(), 1);  // stick forward: the elevator bar down
-        EXPECT_EQ(Edit(6)->text(), QStringLiteral("-0,5"));
-        QTest::keyClick(w, Qt::Key_Down);
-        QTest::keyClick(w, Qt::Key_Down);
+        EXPECT_EQ(Bar(6)->value(), -1);  // stick forward: the elevator bar up
         EXPECT_EQ(Edit(6)->text(), QStringLiteral("0,5"));
+        QTest::keyClick(w, Qt::Key_Down);
+        QTest::keyClick(w, Qt::Key_Down);
+        EXPECT_EQ(Edit(6)->text(), QStringLiteral("-0,5"));
         QTest::keyClick(w, Qt::Key_PageUp);
         QTest::keyClick(w, Qt::Key_PageUp);
         QTest::keyClick(w, Qt::Key_PageDown);
@@ -91,8 +91,8 @@ TEST_F(KeysTest, HeldKeysRepeatForTheBarsOnly)
     QTest::keyPress(w, Qt::Key_Up);
     for (int i = 0; i < 5; ++i) Repeat(w, Qt::Key_Up);
     QTest::keyRelease(w, Qt::Key_Up);
-    EXPECT_EQ(Bar(6)->value(), 6);
-    EXPECT_EQ(Edit(6)->text(), QStringLiteral("-3,0"));
+    EXPECT_EQ(Bar(6)->value(), -6);
+    EXPECT_EQ(Edit(6)->text(), QStringLiteral("3,0"));
     QTest::keyPress(w, Qt::Key_PageUp);
     for (int i = 0; i < 30; ++i) Repeat(w, Qt::Key_PageUp);
     EXPECT_EQ(Edit(5)->text(), QStringLiteral("100"));  // held to the top, and no further

@@ -74,12 +74,12 @@ TEST_F(SticksTest, MappedInTheDialogThenUnpluggedAndPluggedInFlight)
     Tick();
     EXPECT_EQ(Bar(5)->value(), -50);
     EXPECT_EQ(Edit(5)->text(), QStringLiteral("100"));
-    EXPECT_EQ(Bar(6)->value(), -40);
-    EXPECT_EQ(Edit(6)->text(), QStringLiteral("20,0"));
+    EXPECT_EQ(Bar(6)->value(), 40);
+    EXPECT_EQ(Edit(6)->text(), QStringLiteral("-20,0"));
     EXPECT_GT(sim().step.Throttle, 0.0f);  // this very tick's step saw the lever
     dialog.Refresh();
     EXPECT_EQ(In<QProgressBar>(dialog, "ThrottleOut")->value(), 100);
-    EXPECT_EQ(In<QProgressBar>(dialog, "ElevatorOut")->text(), QStringLiteral("20,0°"));
+    EXPECT_EQ(In<QProgressBar>(dialog, "ElevatorOut")->text(), QStringLiteral("-20,0°"));
     EXPECT_EQ(In<QProgressBar>(dialog, "RawAxis4")->value(), 16711);
 
     stick->Button(0, true);
@@ -94,7 +94,7 @@ TEST_F(SticksTest, MappedInTheDialogThenUnpluggedAndPluggedInFlight)
     EXPECT_TRUE(Status().contains(QStringLiteral("отключён: ручки остаются на местах")));
     EXPECT_TRUE(Find("StickStatus")->isVisible());
     EXPECT_EQ(Bar(5)->value(), -50);
-    EXPECT_EQ(Bar(6)->value(), -40);
+    EXPECT_EQ(Bar(6)->value(), 40);
     EXPECT_TRUE(sim().run.Started);
     EXPECT_NE(sim().body.X0, x);
     dialog.Refresh();
@@ -109,6 +109,46 @@ TEST_F(SticksTest, MappedInTheDialogThenUnpluggedAndPluggedInFlight)
     EXPECT_EQ(Bar(6)->value(), 0);
     dialog.Refresh();
     EXPECT_TRUE(devices->item(0)->text().endsWith(QStringLiteral("— настроено")));
+}
+
+TEST_F(SticksTest, TheTestAreaShowsOnlyWhatADeviceReallyGives)
+{
+    StickDialog dialog(*sticks_);
+    dialog.show();
+    auto* throttle = In<QProgressBar>(dialog, "ThrottleOut");
+    auto* elevator = In<QProgressBar>(dialog, "ElevatorOut");
+    auto* note = In<QLabel>(dialog, "StickTestNote");
+    // Nothing as if live: no figure on either bar, and the note says why.
+    const auto expectNothing = [&](const char* when, const char* says) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(throttle->text(), QString());
+        EXPECT_EQ(elevator->text(), QString());
+        EXPECT_LT(elevator->value(), elevator->minimum());
+        EXPECT_TRUE(note->text().startsWith(QString::fromUtf8(says))) << note->text().toStdString();
+        EXPECT_FALSE(note->text().contains(QStringLiteral("слушается ручек")));
+    };
+
+    Tick();
+    dialog.Refresh();
+    expectNothing("no device", "Нет устройства");
+
+    auto stick = std::make_unique<VirtualStick>(2, 0);
+    stick->Axis(1, -8192);
+    Tick();
+    dialog.Refresh();
+    expectNothing("plugged, nothing assigned", "Устройство не настроено");
+
+    In<QComboBox>(dialog, "ElevatorAxis")->setCurrentIndex(2);
+    Tick();
+    dialog.Refresh();
+    EXPECT_EQ(elevator->text(), QStringLiteral("9,5°"));  // a quarter forward, past the dead band
+    EXPECT_EQ(throttle->text(), QString());                // the throttle has no axis yet
+    EXPECT_EQ(note->text(), QStringLiteral("Модель в окне слушается ручек и сейчас."));
+
+    stick.reset();
+    Tick();
+    dialog.Refresh();
+    expectNothing("unplugged", "Нет устройства");
 }
 
 TEST_F(SticksTest, CalibrationStepsLearnTheEndsAndTheCentre)
@@ -135,9 +175,9 @@ TEST_F(SticksTest, CalibrationStepsLearnTheEndsAndTheCentre)
     EXPECT_EQ(In<QLabel>(dialog, "StickMessage")->text(), QStringLiteral("Калибровка сохранена."));
 
     show(21000);
-    EXPECT_EQ(Bar(6)->value(), -80);  // the learnt end: full nose up
+    EXPECT_EQ(Bar(6)->value(), 80);  // the learnt end: full nose up
     show(-9710);
-    EXPECT_EQ(Bar(6)->value(), 40);   // 51 % from the learnt centre to the low end, 2 % dead band
+    EXPECT_EQ(Bar(6)->value(), -40);  // 51 % from the learnt centre to the low end, 2 % dead band
     QString problem;
     const auto stored = sticks_->StoredMapping(sticks_->joysticks().devices().at(0).guid, problem);
     ASSERT_TRUE(stored);
@@ -175,7 +215,7 @@ TEST_F(SticksTest, BrokenStoreIsToldAndNothingBreaks)
     In<QComboBox>(dialog, "ElevatorAxis")->setCurrentIndex(2);
     EXPECT_TRUE(In<QLabel>(dialog, "StickMessage")->text().contains(QStringLiteral("не сохранена")));
     Tick();
-    EXPECT_EQ(Bar(6)->value(), -73);
+    EXPECT_EQ(Bar(6)->value(), 73);
     QFile f(Store());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().startsWith("[joystick\nthrottle="));  // the user's file as it was
@@ -192,7 +232,7 @@ TEST_F(SticksTest, WithoutAStoreMappingsActButAreNotKept)
     In<QComboBox>(dialog, "ElevatorAxis")->setCurrentIndex(2);
     EXPECT_TRUE(In<QLabel>(dialog, "StickMessage")->text().contains(QStringLiteral("не сохраняется")));
     Tick();
-    EXPECT_EQ(Bar(6)->value(), -80);
+    EXPECT_EQ(Bar(6)->value(), 80);
     EXPECT_FALSE(QFile::exists(Store()));
 }
 

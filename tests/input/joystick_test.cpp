@@ -67,7 +67,7 @@ TEST_F(JoystickTest, NewDeviceIsListedAndActsOnceMapped)
 
     EXPECT_EQ(sticks.SetMapping(d.id, mapping), std::nullopt);
     EXPECT_TRUE(sticks.Poll(cockpit));
-    EXPECT_EQ(cockpit.ui().bar[6], -80);  // pulled back: full nose up
+    EXPECT_EQ(cockpit.ui().bar[6], 80);  // pulled back: full nose up
     EXPECT_EQ(cockpit.ui().bar[5], -50);  // the lever at its low end: full
 
     StickMapping wide = mapping;
@@ -92,7 +92,7 @@ TEST_F(JoystickTest, UnplugInFlightHoldsAndReplugResumesWithTheStoredMapping)
     sticks.Poll(cockpit);
     EXPECT_TRUE(Says(Told(), StickNews::Kind::Plugged));
     EXPECT_EQ(cockpit.ui().bar[5], 0);   // half throttle
-    EXPECT_EQ(cockpit.ui().bar[6], 40);  // half forward: 20 degrees nose down
+    EXPECT_EQ(cockpit.ui().bar[6], -40);  // half forward: 20 degrees nose down
 
     stick->Button(1, true);
     sticks.Poll(cockpit);
@@ -108,7 +108,7 @@ TEST_F(JoystickTest, UnplugInFlightHoldsAndReplugResumesWithTheStoredMapping)
     EXPECT_TRUE(Says(Told(), StickNews::Kind::UnpluggedHolding));
     EXPECT_TRUE(sticks.devices().empty());
     EXPECT_EQ(cockpit.ui().bar[5], 0);
-    EXPECT_EQ(cockpit.ui().bar[6], 40);
+    EXPECT_EQ(cockpit.ui().bar[6], -40);
     EXPECT_TRUE(sim.run.Started);
 
     stick = std::make_unique<VirtualStick>(4, 2);

@@ -30,14 +30,14 @@ TEST(KeyTable, ActionsOnTheCockpit)
     };
     using A = KeyAction;
     const Row rows[] = {
-        {"Up pushes the stick: the bar down, nose down half a degree", {A::ElevatorNoseDown},
+        {"Up pushes the stick: the bar up, nose down half a degree", {A::ElevatorNoseDown},
          [](const Simulation& s, const ControlState& ui) {
-             EXPECT_EQ(ui.bar[6], 1);
-             EXPECT_EQ(ui.edit[6], "-0,5");
-             EXPECT_LT(s.par.ElevatorAngle, 0);
+             EXPECT_EQ(ui.bar[6], -1);
+             EXPECT_EQ(ui.edit[6], "0,5");
+             EXPECT_GT(s.par.ElevatorAngle, 0);
          }},
         {"Down twice: one degree nose up", {A::ElevatorNoseUp, A::ElevatorNoseUp},
-         [](const Simulation&, const ControlState& ui) { EXPECT_EQ(ui.edit[6], "1,0"); }},
+         [](const Simulation&, const ControlState& ui) { EXPECT_EQ(ui.edit[6], "-1,0"); }},
         {"throttle up three times: 15 %", {A::ThrottleUp, A::ThrottleUp, A::ThrottleUp},
          [](const Simulation&, const ControlState& ui) { EXPECT_EQ(ui.edit[5], "15"); }},
         {"throttle down from closed stays closed", {A::ThrottleDown},

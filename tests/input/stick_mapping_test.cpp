@@ -94,20 +94,20 @@ TEST(StickMapping, ElevatorBarWithRateExpoAndBand)
         const char* what;
         std::int32_t reading;
         AxisMapping m;
-        double bar;  // -80 nose up .. 80 nose down
+        double bar;  // -80 nose down .. 80 nose up
     };
     const Row rows[] = {
-        {"pulled back: full nose up", 30000, {.cal = kEven}, -80},
-        {"pushed: full nose down", -30000, {.cal = kEven}, 80},
-        {"half back", 15000, {.cal = kEven}, -40},
-        {"beyond the end", 32767, {.cal = kEven}, -80},
-        {"inverted", 30000, {.invert = true, .cal = kEven}, 80},
-        {"half rate", 30000, {.cal = kEven, .rate = 50}, -40},
-        {"cubic expo at half travel", 15000, {.cal = kEven, .expo = 100}, -10},
-        {"half expo at half travel", 15000, {.cal = kEven, .expo = 50}, -25},
-        {"expo keeps the ends", -30000, {.cal = kEven, .expo = 70}, 80},
+        {"pulled back: full nose up", 30000, {.cal = kEven}, 80},
+        {"pushed: full nose down", -30000, {.cal = kEven}, -80},
+        {"half back", 15000, {.cal = kEven}, 40},
+        {"beyond the end", 32767, {.cal = kEven}, 80},
+        {"inverted", 30000, {.invert = true, .cal = kEven}, -80},
+        {"half rate", 30000, {.cal = kEven, .rate = 50}, 40},
+        {"cubic expo at half travel", 15000, {.cal = kEven, .expo = 100}, 10},
+        {"half expo at half travel", 15000, {.cal = kEven, .expo = 50}, 25},
+        {"expo keeps the ends", -30000, {.cal = kEven, .expo = 70}, -80},
         {"inside the band", 500, {.cal = kEven, .deadBand = 2}, 0},
-        {"band, rate and expo together", 16500, {.cal = kEven, .deadBand = 10, .expo = 100, .rate = 50}, -5},
+        {"band, rate and expo together", 16500, {.cal = kEven, .deadBand = 10, .expo = 100, .rate = 50}, 5},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -205,8 +205,8 @@ TEST_F(StickDriverTest, BarsFollowTheSticksAndARestingStickSendsNothing)
     EXPECT_TRUE(Drive(d, -15000, -15000));
     EXPECT_EQ(cockpit.ui().bar[5], -25);  // 75 %
     EXPECT_EQ(cockpit.ui().edit[5], "75");
-    EXPECT_EQ(cockpit.ui().bar[6], 40);
-    EXPECT_FLOAT_EQ(sim.par.ElevatorAngle, float(-20 * std::numbers::pi / 180));
+    EXPECT_EQ(cockpit.ui().bar[6], -40);  // pushed: 20 degrees nose down
+    EXPECT_FLOAT_EQ(sim.par.ElevatorAngle, float(20 * std::numbers::pi / 180));
 
     // The mouse moves the elevator; the resting stick leaves it there.
     cockpit.MoveBar(6, -3);
