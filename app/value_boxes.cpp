@@ -37,15 +37,34 @@ ValueBoxes::ValueBoxes(const std::array<QLineEdit*, kEditCount + 1>& edits, Cock
 
 bool ValueBoxes::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        for (int k = 1; k <= kEditCount; ++k) {
-            if (edits_[std::size_t(k)] != watched) continue;
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    for (int k = 1; k <= kEditCount; ++k) {
+        if (edits_[std::size_t(k)] != watched) continue;
+        switch (key) {
+        case Qt::Key_Escape:
             Restore(k);
             edits_[std::size_t(k)]->clearFocus();
             return true;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            // A step of the bar up or down in the box's own terms, at once,
+            // from what was typed if anything was.
+            Commit(k);
+            Step(k, key == Qt::Key_Up ? 1 : -1);
+            return true;
+        default: return false;
         }
     }
     return false;
+}
+
+void ValueBoxes::Step(int k, int direction)
+{
+    const BoxOfBar& of = *BoxOfEdit(k);
+    const std::int64_t now = cockpit_.ui().bar[std::size_t(of.bar)];
+    cockpit_.Apply(ControlKind::ScrollBar, of.bar, now + std::int64_t(direction) * of.sign);
+    Restore(k);
 }
 
 void ValueBoxes::Commit(int k)

@@ -1,8 +1,9 @@
 // The number boxes beside the bars take typed values. Enter or leaving a box
 // applies its value through the Cockpit's door as the bar's own move, so it
-// is recorded and replayed; Esc puts the box's text back. A value beyond the
-// bar's range or between its steps is taken to the nearest the bar allows,
-// and a tooltip at the box says so; text that is not a number is refused.
+// is recorded and replayed; Esc puts the box's text back; Up and Down move
+// the value a step of the bar at once. A value beyond the bar's range or
+// between its steps is taken to the nearest the bar allows, and a tooltip at
+// the box says so; text that is not a number is refused.
 // The boxes look as designed until one is clicked.
 #pragma once
 
@@ -35,6 +36,7 @@ protected:
 private:
     void Commit(int k);
     void Restore(int k);
+    void Step(int k, int direction);  // +1: the shown value up
     void Note(int k, const QString& text);
 
     std::array<QLineEdit*, kEditCount + 1> edits_;

@@ -109,6 +109,7 @@ TEST_F(ValueBoxesTest, BoxesLookAsTheDesignsReadOnlyBoxesUntilClicked)
 {
     for (const bool panel : {false, true}) {
         if (panel) Click(Button(13));
+        EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);  // no cursor shows
         const QImage typable = form().grab().toImage();
         for (int k = 1; k <= kEditCount; ++k) Edit(k)->setReadOnly(true);
         EXPECT_TRUE(form().grab().toImage() == typable) << "panel " << panel;
@@ -141,14 +142,13 @@ TEST_F(ValueBoxesTest, ABoxBeingTypedIntoKeepsItsKeys)
 {
     KeyControl keys(form(), {});
     QLineEdit* box = TypeInto(1, QString());
-    for (Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_Up, Qt::Key_Space, Qt::Key_3, Qt::Key_Home, Qt::Key_4,
-                        Qt::Key_PageUp, Qt::Key_5, Qt::Key_Right, Qt::Key_Down, Qt::Key_6})
+    for (Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_Space, Qt::Key_3, Qt::Key_Home, Qt::Key_4, Qt::Key_PageUp,
+                        Qt::Key_5, Qt::Key_Right, Qt::Key_6})
         QTest::keyClick(box, key);
     EXPECT_EQ(box->text(), QStringLiteral("45162 3"));
-    // None of the shortcuts acted: the camera, the elevator, the flight, the
-    // display, the throttle, the vectors and gravity are as they were.
+    // None of the shortcuts acted: the camera, the flight, the display, the
+    // throttle, the vectors and gravity are as they were.
     EXPECT_TRUE(Radio(2)->isChecked());
-    EXPECT_EQ(Bar(6)->value(), 0);
     EXPECT_FALSE(sim().run.Started);
     EXPECT_FALSE(Check(3)->isChecked());
     EXPECT_EQ(Bar(5)->value(), 50);
@@ -156,10 +156,31 @@ TEST_F(ValueBoxesTest, ABoxBeingTypedIntoKeepsItsKeys)
     EXPECT_TRUE(Check(2)->isChecked());
     QTest::keyClick(box, Qt::Key_Return);  // not a number: refused
     EXPECT_EQ(box->text(), QStringLiteral("3"));
-    QTest::keyClick(TypeInto(1, QStringLiteral("13")), Qt::Key_Return);
-    EXPECT_EQ(sim().par.WingAngle, Degrees(13));
 
-    // The box done with, the keys are the shortcuts' again.
+    // Up and Down step the box's value, from what was typed, not the elevator.
+    box = TypeInto(1, QStringLiteral("12"));
+    QTest::keyClick(box, Qt::Key_Up);
+    EXPECT_EQ(sim().par.WingAngle, Degrees(13));
+    QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(sim().par.WingAngle, Degrees(11));
+    EXPECT_EQ(box->text(), QStringLiteral("11"));
+    EXPECT_EQ(Bar(6)->value(), 0);
+    QTest::keyClick(TypeInto(5, QString()), Qt::Key_Up);  // the lever's bar counts the other way
+    EXPECT_EQ(LeverTarget(sim().in.ThrottleLever), 1);
+    QTest::keyClick(Edit(5), Qt::Key_Escape);
+
+    // What the other hands do meanwhile leaves the typed text alone.
+    box = TypeInto(8, QStringLiteral("7"));
+    form().cockpit().Apply(ControlKind::ScrollBar, 5, 0);
+    form().SyncControls();
+    EXPECT_EQ(box->text(), QStringLiteral("7"));
+    EXPECT_EQ(Edit(5)->text(), QStringLiteral("50"));
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_EQ(box->text(), QStringLiteral("0"));
+    EXPECT_EQ(sim().par.WingX, 0.0f);
+
+    // The boxes done with, the keys are the shortcuts' again.
     QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &form();
     QTest::keyClick(focus, Qt::Key_1);
     EXPECT_TRUE(Radio(1)->isChecked());
