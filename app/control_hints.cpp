@@ -42,10 +42,17 @@ constexpr ControlHint kHints[] = {
     {"RadioButton3", QT_TRANSLATE_NOOP("TForm1", "Профиль крыла: абстрактный симметричный (другого нет)")},
 };
 
+constexpr ResetHint kResets[] = {
+    {"Button4", "ScrollBar3"}, {"Button5", "ScrollBar4"}, {"Button6", "ScrollBar1"},
+    {"Button7", "ScrollBar2"}, {"Button8", "ScrollBar6"}, {"Button9", "ScrollBar9"},
+    {"Button10", "ScrollBar8"}, {"Button11", "ScrollBar10"}, {"Button12", "ScrollBar11"},
+};
+
 }  // namespace
 
 const char* const kTypeValueHint = QT_TRANSLATE_NOOP("TForm1", "Введите число и нажмите Enter; Esc — отмена");
 
 std::span<const ControlHint> ControlHints() { return kHints; }
+std::span<const ResetHint> ResetHints() { return kResets; }
 
 }  // namespace airlark::design

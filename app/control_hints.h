@@ -15,6 +15,14 @@ struct ControlHint {
 // Every bar, check box, radio button and the buttons without a design hint.
 std::span<const ControlHint> ControlHints();
 
+// A reset button and the bar it puts back: the bar's hint goes under the
+// button's design hint ("Установить в 0").
+struct ResetHint {
+    const char* button;
+    const char* bar;
+};
+std::span<const ResetHint> ResetHints();
+
 // The line each number box adds under its bar's hint.
 extern const char* const kTypeValueHint;
 

@@ -340,6 +340,10 @@ void TForm1::Retranslate()
     for (const design::CheckDesign& d : design::CheckBoxes()) checks_[std::size_t(d.number)]->setText(Tr(d.caption));
     for (const design::ControlHint& h : design::ControlHints())
         findChild<QWidget*>(QString::fromLatin1(h.objectName))->setToolTip(Tr(h.text));
+    for (const design::ResetHint& h : design::ResetHints()) {
+        auto* button = findChild<QWidget*>(QString::fromLatin1(h.button));
+        button->setToolTip(button->toolTip() + u'\n' + findChild<QWidget*>(QString::fromLatin1(h.bar))->toolTip());
+    }
     for (const BoxOfBar& box : kBoxes)
         edits_[std::size_t(box.edit)]->setToolTip(bars_[std::size_t(box.bar)]->toolTip() + u'\n' + Tr(design::kTypeValueHint));
     radio1_->setText(tr("Статичная камера"));

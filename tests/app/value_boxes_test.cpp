@@ -229,6 +229,8 @@ TEST_F(ValueBoxesTest, EveryControlSaysWhatItSetsInBothLanguages)
     EXPECT_EQ(controls().size(), kBarCount + kEditCount + kButtonCount + kCheckBoxCount + 3);
     for (QWidget* w : controls()) EXPECT_TRUE(cyrillic(w->toolTip())) << w->objectName().toStdString();
     // The unlabelled bars at the left, and their boxes, say whose height they set.
+    EXPECT_EQ(Button(11)->toolTip(), QStringLiteral("Установить в 0\n") + Bar(10)->toolTip());
+    EXPECT_EQ(Button(12)->toolTip(), QStringLiteral("Установить в 0\n") + Bar(11)->toolTip());
     for (const char* name : {"ScrollBar10", "Edit9"})
         EXPECT_TRUE(Find(QString::fromLatin1(name))->toolTip().startsWith(QStringLiteral("Высота стабилизатора"))) << name;
     for (const char* name : {"ScrollBar11", "Edit10"})
