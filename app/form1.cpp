@@ -25,6 +25,7 @@
 #include "about_dialog.h"
 #include "cameras.h"
 #include "chart.h"
+#include "control_hints.h"
 #include "design.h"
 #include "flight.h"
 #include "fonts.h"
@@ -35,6 +36,7 @@
 #include "picture_box.h"
 #include "readout_format.h"
 #include "stability.h"
+#include "value_boxes.h"
 #include "world_wrap.h"
 
 using namespace airlark;
@@ -221,7 +223,6 @@ void TForm1::BuildControls()
         edits_[std::size_t(d.number)] = edit;
         edit->setObjectName(Name("Edit", d.number));
         Place(edit, d.rect);
-        edit->setReadOnly(true);
         // The boxes are as narrow as their longest number; Qt's inner margin
         // would otherwise scroll a minus sign out of sight.
         edit->setTextMargins(-1, 0, -1, 0);
@@ -337,6 +338,14 @@ void TForm1::Retranslate()
         if (d.hint) buttons_[std::size_t(d.number)]->setToolTip(Tr(d.hint));
     }
     for (const design::CheckDesign& d : design::CheckBoxes()) checks_[std::size_t(d.number)]->setText(Tr(d.caption));
+    for (const design::ControlHint& h : design::ControlHints())
+        findChild<QWidget*>(QString::fromLatin1(h.objectName))->setToolTip(Tr(h.text));
+    for (const design::ResetHint& h : design::ResetHints()) {
+        auto* button = findChild<QWidget*>(QString::fromLatin1(h.button));
+        button->setToolTip(button->toolTip() + u'\n' + findChild<QWidget*>(QString::fromLatin1(h.bar))->toolTip());
+    }
+    for (const BoxOfBar& box : kBoxes)
+        edits_[std::size_t(box.edit)]->setToolTip(bars_[std::size_t(box.bar)]->toolTip() + u'\n' + Tr(design::kTypeValueHint));
     radio1_->setText(tr("Статичная камера"));
     radio2_->setText(tr("Следящая камера"));
     radio3_->setText(tr("Абстрактный симметричный"));
@@ -396,6 +405,7 @@ void TForm1::ConnectControls()
             if (on) act(ControlKind::RadioButton, k, 0);
         });
     }
+    valueBoxes_ = new ValueBoxes(edits_, cockpit_, [this] { SyncControls(); }, this);
     cockpit_.onAbout = [this] { ShowAbout(); };
     cockpit_.findSteadyFlight = analysis::FindSteadyFlight;
     cockpit_.onWingShapeChanged = [this] { RedrawChart(); };
@@ -499,8 +509,10 @@ void TForm1::SyncControls()
         const QSignalBlocker b(bars_[k]);
         bars_[k]->setValue(ui.bar[k]);
     }
-    for (std::size_t k = 1; k <= kEditCount; ++k)
+    for (std::size_t k = 1; k <= kEditCount; ++k) {
+        if (edits_[k]->hasFocus() && edits_[k]->isModified()) continue;  // being typed into
         edits_[k]->setText(Text(ui.edit[k]));
+    }
     for (std::size_t k = 1; k <= kCheckBoxCount; ++k) {
         const QSignalBlocker b(checks_[k]);
         checks_[k]->setChecked(ui.checked[k]);

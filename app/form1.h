@@ -31,6 +31,7 @@ class Trail;
 class Shape;
 class THRTimer;
 class TForm2;
+class ValueBoxes;
 }  // namespace airlark
 
 class TForm1 : public QWidget {
@@ -54,6 +55,7 @@ public:
     airlark::Simulation& sim() { return sim_; }
     airlark::Cockpit& cockpit() { return cockpit_; }
     airlark::THRTimer* HRTimer() const { return hrTimer_.get(); }
+    const airlark::ValueBoxes& valueBoxes() const { return *valueBoxes_; }
     std::uint64_t FrameCount() const { return frames_; }
 
     // A new flight from the start-up state, as after a fresh start: the
@@ -112,6 +114,7 @@ private:
     // Controls by number; slot 0 unused, as in the design's names.
     std::array<QScrollBar*, airlark::kBarCount + 1> bars_{};
     std::array<QLineEdit*, airlark::kEditCount + 1> edits_{};
+    airlark::ValueBoxes* valueBoxes_ = nullptr;  // makes the boxes take typed values
     std::array<QPushButton*, airlark::kButtonCount + 1> buttons_{};
     std::array<QCheckBox*, airlark::kCheckBoxCount + 1> checks_{};
     std::array<QLabel*, 51> labels_{};

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QWidget>
 
 #include "form1.h"
@@ -49,6 +50,10 @@ bool KeyControl::eventFilter(QObject* watched, QEvent* event)
     const auto* key = static_cast<QKeyEvent*>(event);
     const input::KeyBinding* b = Binding(*key);
     if (!b) return false;
+    // A box being typed into keeps its keys (digits, arrows, Space, Home);
+    // only the key list still answers.
+    const auto* box = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
+    if (box && !box->isReadOnly() && b->action != input::KeyAction::KeyList) return false;
 
     if (type == QEvent::ShortcutOverride) {
         // Accepted: no shortcut takes the key, and it comes back here as a press.

@@ -1,6 +1,9 @@
 #include "controls.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
 #include <numbers>
 #include <utility>
 
@@ -61,6 +64,117 @@ const BarRange& BarRangeOf(int k)
     return kBars.at(std::size_t(k - 1));
 }
 
+// Box K at index K - 1.
+const std::array<BoxOfBar, kEditCount> kBoxes = {{
+    {1, 3, 1, 0, 1},    // wing incidence, degrees
+    {2, 4, 1, 0, 1},    // thrust-line angle, degrees
+    {3, 1, 1, 0, 1},    // propeller x, mm
+    {4, 2, -1, 0, 1},   // propeller y, mm
+    {5, 5, -1, 50, 1},  // throttle, %
+    {6, 6, -1, 0, 2},   // elevator, degrees
+    {7, 9, 1, 0, 1},    // stabiliser x, mm
+    {8, 8, 1, 0, 1},    // wing x, mm
+    {9, 10, -1, 0, 1},  // stabiliser y, mm
+    {10, 11, -1, 0, 1}, // wing y, mm
+    {11, 13, 1, 0, 1},  // wing span, mm
+    {12, 14, 1, 0, 1},  // stabiliser span, mm
+    {13, 17, 1, 0, 1},  // mass, g
+    {14, 15, 1, 0, 1},  // wing chord, mm
+    {15, 16, 1, 0, 1},  // stabiliser chord, mm
+    {16, 18, 1, 0, 1},  // voltage, V
+    {17, 19, 1, 0, 1},  // motor kV, rpm per volt
+    {18, 20, 1, 0, 2},  // propeller pitch, inches
+    {19, 21, 1, 0, 1},  // static thrust, g
+}};
+
+const BoxOfBar* BoxOfEdit(int edit)
+{
+    if (edit < 1 || edit > kEditCount) return nullptr;
+    return &kBoxes[std::size_t(edit - 1)];
+}
+
+const BoxOfBar* BoxOfBarNumber(int bar)
+{
+    for (const BoxOfBar& box : kBoxes)
+        if (box.bar == bar) return &box;
+    return nullptr;
+}
+
+std::string BoxText(const BoxOfBar& box, std::int64_t position, char decimal)
+{
+    const std::int64_t shown = box.offset + box.sign * position;
+    if (box.divisor == 1) return Text(shown);
+    return FormatReadout(double(shown) / double(box.divisor), decimal);
+}
+
+BoxLimits BoxLimitsOf(const BoxOfBar& box, char decimal)
+{
+    const BarRange& range = BarRangeOf(box.bar);
+    std::string atMin = BoxText(box, range.min, decimal);
+    std::string atMax = BoxText(box, range.max, decimal);
+    if (box.sign < 0) return {std::move(atMax), std::move(atMin)};
+    return {std::move(atMin), std::move(atMax)};
+}
+
+namespace {
+
+// The number a box's text stands for, or nothing when it is not one. A
+// number too large for a double reads as an infinity of its sign.
+std::optional<double> ReadNumber(std::string_view text, char decimal)
+{
+    const auto space = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && space(text.front())) text.remove_prefix(1);
+    while (!text.empty() && space(text.back())) text.remove_suffix(1);
+
+    bool negative = false;
+    constexpr std::string_view kMinusSign = "\u2212";  // as a typographer writes it
+    if (text.starts_with('-') || text.starts_with('+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    } else if (text.starts_with(kMinusSign)) {
+        negative = true;
+        text.remove_prefix(kMinusSign.size());
+    }
+
+    std::string plain;  // digits and at most one '.'
+    bool separator = false;
+    bool digits = false;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            plain += c;
+            digits = true;
+        } else if ((c == '.' || c == decimal) && !separator) {
+            plain += '.';
+            separator = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digits) return std::nullopt;
+
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value,
+                                              std::chars_format::fixed);
+    if (end != plain.data() + plain.size()) return std::nullopt;
+    if (error == std::errc::result_out_of_range) value = std::numeric_limits<double>::infinity();
+    return negative ? -value : value;
+}
+
+}  // namespace
+
+TypedValue ReadTypedValue(const BoxOfBar& box, std::string_view text, char decimal, std::int32_t current)
+{
+    const std::optional<double> value = ReadNumber(text, decimal);
+    if (!value) return {TypedValue::Outcome::Refused, current};
+    // The box's rule backwards: shown = (offset + sign * position) / divisor.
+    const double position = double(box.sign) * (*value * double(box.divisor) - double(box.offset));
+    const BarRange& range = BarRangeOf(box.bar);
+    if (position < double(range.min)) return {TypedValue::Outcome::Clamped, range.min};
+    if (position > double(range.max)) return {TypedValue::Outcome::Clamped, range.max};
+    const double step = std::round(position);
+    return {step == position ? TypedValue::Outcome::Exact : TypedValue::Outcome::Rounded, std::int32_t(step)};
+}
+
 Cockpit::Cockpit(Simulation& sim, char decimal) : sim_(sim), decimal_(decimal)
 {
     const auto oneDecimal = [decimal](const char* whole, char tenth) {
@@ -70,9 +184,8 @@ Cockpit::Cockpit(Simulation& sim, char decimal) : sim_(sim), decimal_(decimal)
         return s;
     };
     for (const BarRange& b : kBars) ui_.bar[std::size_t(b.number)] = b.design;
-    ui_.edit = {"",     "3",    "0",   "250", "0",   "0",   oneDecimal("0", '0'),
-                "-510", "0",    "160", "0",   "1260", "430", "700",
-                "170",  "90",   "11",  "1500", oneDecimal("6", '0'), "700"};
+    for (const BoxOfBar& box : kBoxes)
+        ui_.edit[std::size_t(box.edit)] = BoxText(box, BarRangeOf(box.bar).design, decimal);
     ui_.checked[2] = true;  // gravity
     ui_.buttonEnabled.fill(true);
     ui_.buttonEnabled[0] = false;
@@ -137,51 +250,40 @@ bool Cockpit::MoveBar(int k, std::int64_t position)
 void Cockpit::BarChanged(int k)
 {
     const std::int32_t p = ui_.bar[std::size_t(k)];
+    if (const BoxOfBar* box = BoxOfBarNumber(k)) ui_.edit[std::size_t(box->edit)] = BoxText(*box, p, decimal_);
     Parameters& par = sim_.par;
-    auto& edit = ui_.edit;
     switch (k) {
-    case 1: edit[3] = Text(p); par.PropX = Metres(p); break;
-    case 2: edit[4] = Text(-p); par.PropY = Metres(-p); break;
-    case 3: edit[1] = Text(p); par.WingAngle = Radians(p); break;
-    case 4: edit[2] = Text(p); par.ThrustAngle = Radians(p); break;
-    case 5:
-        // The step reads the lever itself.
-        edit[5] = Text(50 - std::int64_t(p));
-        sim_.in.ThrottleLever = p;
-        break;
+    case 1: par.PropX = Metres(p); break;
+    case 2: par.PropY = Metres(-p); break;
+    case 3: par.WingAngle = Radians(p); break;
+    case 4: par.ThrustAngle = Radians(p); break;
+    case 5: sim_.in.ThrottleLever = p; break;  // the step reads the lever itself
     case 6:
-        // Half-degree steps; the only handler that sets its variable first.
+        // Half-degree steps.
         par.ElevatorAngle = float(double(-std::int64_t(p)) * kPi / 180.0 / 2.0);
-        edit[6] = FormatReadout(double(-std::int64_t(p)) / 2.0, decimal_);
         break;
     case 7: sim_.run.Scale = float(p); break;
-    case 8: edit[8] = Text(p); par.WingX = Metres(p); break;
+    case 8: par.WingX = Metres(p); break;
     case 9:
-        edit[7] = Text(p);
         par.StabX = Metres(p);
         par.Inertia = InertiaFor(par.StabX, par.Mass);
         break;
-    case 10: edit[9] = Text(-p); par.StabY = Metres(-p); break;
-    case 11: edit[10] = Text(-p); par.WingY = Metres(-p); break;
+    case 10: par.StabY = Metres(-p); break;
+    case 11: par.WingY = Metres(-p); break;
     case 12: sim_.run.Dt = float(1.0 / double(p)); break;
-    case 13: edit[11] = Text(p); par.WingSpan = Metres(p); WingShapeUpdate(); break;
-    case 14: edit[12] = Text(p); par.StabSpan = Metres(p); StabShapeUpdate(); break;
-    case 15: edit[14] = Text(p); par.WingChord = Metres(p); WingShapeUpdate(); break;
-    case 16: edit[15] = Text(p); par.StabChord = Metres(p); StabShapeUpdate(); break;
+    case 13: par.WingSpan = Metres(p); WingShapeUpdate(); break;
+    case 14: par.StabSpan = Metres(p); StabShapeUpdate(); break;
+    case 15: par.WingChord = Metres(p); WingShapeUpdate(); break;
+    case 16: par.StabChord = Metres(p); StabShapeUpdate(); break;
     case 17:
-        edit[13] = Text(p);
         par.Mass = float(double(p) / 1000.0);  // kg from grams
         par.Inertia = InertiaFor(par.StabX, par.Mass);
         WingLoadingUpdate();
         break;
-    case 18: edit[16] = Text(p); par.Voltage = float(p); break;
-    case 19: edit[17] = Text(p); par.MotorRps = float(double(p) / 60.0); break;
-    case 20:
-        // Half-inches; an inch of pitch counts as 0.025 m.
-        edit[18] = FormatReadout(double(p) / 2.0, decimal_);
-        par.PropPitch = float(double(p) / 2.0 * 0.025);
-        break;
-    case 21: edit[19] = Text(p); par.MaxThrust = float(double(p) / 100.0); break;  // 0.01 N per gram
+    case 18: par.Voltage = float(p); break;
+    case 19: par.MotorRps = float(double(p) / 60.0); break;
+    case 20: par.PropPitch = float(double(p) / 2.0 * 0.025); break;  // half-inches; an inch counts as 0.025 m
+    case 21: par.MaxThrust = float(double(p) / 100.0); break;  // 0.01 N per gram
     default: break;
     }
 }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "flight.h"
@@ -38,6 +39,46 @@ inline constexpr int kCheckBoxCount = 4;
 // Bar K at index K - 1.
 extern const std::array<BarRange, kBarCount> kBars;
 const BarRange& BarRangeOf(int k);
+
+// A number box beside a bar: it shows (offset + sign * position) / divisor
+// in the unit of its caption. The y bars and the throttle lever count the
+// other way (their top is the larger value, or the lever's full throttle),
+// the elevator too (position +p is РВ -p/2 degrees); the elevator and the
+// propeller's pitch move in halves (half-degrees, half-inches) and show one
+// decimal. Bars 7 (zoom) and 12 (slow-down) have no box.
+struct BoxOfBar {
+    int edit;     // K of EditK
+    int bar;      // K of ScrollBarK
+    int sign;     // +1 or -1
+    int offset;
+    int divisor;  // 1 or 2
+};
+
+extern const std::array<BoxOfBar, kEditCount> kBoxes;
+const BoxOfBar* BoxOfEdit(int edit);  // null: no such box
+const BoxOfBar* BoxOfBarNumber(int bar);
+
+// The box's text at a bar position: a whole number, or one decimal with the
+// given separator.
+std::string BoxText(const BoxOfBar& box, std::int64_t position, char decimal);
+
+// The ends of the bar's range as the box writes them, lower value first.
+struct BoxLimits {
+    std::string low, high;
+};
+BoxLimits BoxLimitsOf(const BoxOfBar& box, char decimal);
+
+// A value typed into a box, read back to the bar position whose text it
+// would be. Accepted: an optional sign, digits, and one decimal separator
+// (the given one or '.'), spaces around. A value between two steps of the
+// bar goes to the nearest (a tie away from zero); one beyond the range to
+// its end.
+struct TypedValue {
+    enum class Outcome : std::uint8_t { Exact, Rounded, Clamped, Refused };
+    Outcome outcome;
+    std::int32_t position;  // the bar's present position when refused
+};
+TypedValue ReadTypedValue(const BoxOfBar& box, std::string_view text, char decimal, std::int32_t current);
 
 // What the window shows; indices are the control numbers (slot 0 unused).
 struct ControlState {

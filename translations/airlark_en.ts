@@ -234,6 +234,134 @@
         <source>Пауза</source>
         <translation>Pause</translation>
     </message>
+    <message>
+        <source>Положение винта по X, мм от центра тяжести (вперёд — больше)</source>
+        <translation>Propeller x, mm from the CG (forward is larger)</translation>
+    </message>
+    <message>
+        <source>Положение винта по Y, мм от центра тяжести (вверх — выше)</source>
+        <translation>Propeller y, mm from the CG (up is higher)</translation>
+    </message>
+    <message>
+        <source>Угол установки крыла, градусы</source>
+        <translation>Wing incidence, degrees</translation>
+    </message>
+    <message>
+        <source>Выкос винта: наклон оси тяги, градусы</source>
+        <translation>Thrust-line tilt, degrees</translation>
+    </message>
+    <message>
+        <source>Ручка газа, % (вверху — 100 %)</source>
+        <translation>Throttle lever, % (top is 100 %)</translation>
+    </message>
+    <message>
+        <source>Руль высоты (РВ), градусы (минус — нос вверх)</source>
+        <translation>Elevator, degrees (negative = nose up)</translation>
+    </message>
+    <message>
+        <source>Масштаб следящей камеры, пикселей на метр</source>
+        <translation>Zoom of the following camera, pixels per metre</translation>
+    </message>
+    <message>
+        <source>Положение крыла по X, мм от центра тяжести</source>
+        <translation>Wing x, mm from the CG</translation>
+    </message>
+    <message>
+        <source>Положение стабилизатора по X, мм от центра тяжести</source>
+        <translation>Stabiliser x, mm from the CG</translation>
+    </message>
+    <message>
+        <source>Высота стабилизатора (Y), мм от центра тяжести (вверх — выше)</source>
+        <translation>Stabiliser height (y), mm from the CG (up is higher)</translation>
+    </message>
+    <message>
+        <source>Высота крыла (Y), мм от центра тяжести (вверх — выше)</source>
+        <translation>Wing height (y), mm from the CG (up is higher)</translation>
+    </message>
+    <message>
+        <source>Замедление: шаг времени от 1/100 до 1/1500 с за кадр</source>
+        <translation>Slow motion: a time step of 1/100 to 1/1500 s per frame</translation>
+    </message>
+    <message>
+        <source>Размах крыла, мм</source>
+        <translation>Wing span, mm</translation>
+    </message>
+    <message>
+        <source>Размах стабилизатора, мм</source>
+        <translation>Stabiliser span, mm</translation>
+    </message>
+    <message>
+        <source>Хорда крыла, мм</source>
+        <translation>Wing chord, mm</translation>
+    </message>
+    <message>
+        <source>Хорда стабилизатора, мм</source>
+        <translation>Stabiliser chord, mm</translation>
+    </message>
+    <message>
+        <source>Напряжение аккумулятора, В</source>
+        <translation>Battery voltage, V</translation>
+    </message>
+    <message>
+        <source>kV мотора, об/мин на вольт</source>
+        <translation>Motor kV, rpm per volt</translation>
+    </message>
+    <message>
+        <source>Шаг винта, дюймы</source>
+        <translation>Propeller pitch, inches</translation>
+    </message>
+    <message>
+        <source>Статическая тяга на полном газе (взвешенная на весах), г</source>
+        <translation>Static thrust at full throttle (weighed on scales), g</translation>
+    </message>
+    <message>
+        <source>Начать полёт</source>
+        <translation>Start the flight</translation>
+    </message>
+    <message>
+        <source>Остановить: модель в начальную точку, в покое</source>
+        <translation>Stop: the model back at its start point, at rest</translation>
+    </message>
+    <message>
+        <source>Сведения о программе</source>
+        <translation>About the program</translation>
+    </message>
+    <message>
+        <source>Показать или скрыть настройки: масса, размеры, силовая установка</source>
+        <translation>Show or hide the settings: mass, sizes, power set</translation>
+    </message>
+    <message>
+        <source>Рисовать ось тяги винта</source>
+        <translation>Draw the propeller&apos;s thrust line</translation>
+    </message>
+    <message>
+        <source>Сила тяжести в полёте: включена или выключена</source>
+        <translation>Gravity in flight, on or off</translation>
+    </message>
+    <message>
+        <source>Показывать скорость и скороподъёмность (м/с), угол планирования и угол атаки (градусы) и график Cy, Cx крыла</source>
+        <translation>Show speed and climb rate (m/s), glide angle and angle of attack (degrees) and the wing&apos;s Cy, Cx chart</translation>
+    </message>
+    <message>
+        <source>Показывать векторы подъёмной силы, сопротивления и потока у крыла и стабилизатора</source>
+        <translation>Show the lift, drag and airflow vectors of the wing and the stabiliser</translation>
+    </message>
+    <message>
+        <source>Неподвижная камера, 60 пикселей на метр</source>
+        <translation>Fixed camera, 60 pixels per metre</translation>
+    </message>
+    <message>
+        <source>Камера следует за моделью; масштаб — полосой «Масштаб»</source>
+        <translation>The camera follows the model; zoom with the “Zoom” bar</translation>
+    </message>
+    <message>
+        <source>Профиль крыла: абстрактный симметричный (другого нет)</source>
+        <translation>Wing section: abstract symmetrical (the only one)</translation>
+    </message>
+    <message>
+        <source>Введите число и нажмите Enter; Esc — отмена</source>
+        <translation>Type a number and press Enter; Esc cancels</translation>
+    </message>
 </context>
 <context>
     <name>airlark::FlightPlots</name>
@@ -1192,6 +1320,21 @@
     <message>
         <source>След</source>
         <translation>Trail</translation>
+    </message>
+</context>
+<context>
+    <name>airlark::ValueBoxes</name>
+    <message>
+        <source>Шаг этого значения — %1: взято %2</source>
+        <translation>This value moves in steps of %1: set to %2</translation>
+    </message>
+    <message>
+        <source>Допустимо от %1 до %2: взято %3</source>
+        <translation>Allowed from %1 to %2: set to %3</translation>
+    </message>
+    <message>
+        <source>«%1» — не число; значение не изменено</source>
+        <translation>“%1” is not a number; the value is unchanged</translation>
     </message>
 </context>
 </TS>

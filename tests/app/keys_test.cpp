@@ -32,7 +32,7 @@ protected:
 
 TEST_F(KeysTest, EachKeyActsWhateverControlHasTheFocus)
 {
-    const char* focused[] = {"ScrollBar9", "Button4", "CheckBox1", "Edit5"};
+    const char* focused[] = {"ScrollBar9", "Button4", "CheckBox1"};  // a number box keeps its keys
     for (const char* name : focused) {
         SCOPED_TRACE(name);
         Open();

@@ -84,9 +84,9 @@ TEST_F(WindowTest, ControlsStartInTheirDesignStates)
     EXPECT_EQ(Edit(9)->text(), QStringLiteral("160"));
     EXPECT_EQ(Edit(18)->text(), QStringLiteral("6,0"));
     EXPECT_EQ(Label(12)->text(), QStringLiteral("0 г"));
-    EXPECT_EQ(Button(9)->toolTip(), QStringLiteral("Установить в -510"));
-    EXPECT_EQ(Button(4)->toolTip(), QStringLiteral("Установить в 0"));
-    for (int k = 1; k <= kEditCount; ++k) EXPECT_TRUE(Edit(k)->isReadOnly()) << k;
+    EXPECT_TRUE(Button(9)->toolTip().startsWith(QStringLiteral("Установить в -510\n")));  // then which bar
+    EXPECT_TRUE(Button(4)->toolTip().startsWith(QStringLiteral("Установить в 0\n")));
+    for (int k = 1; k <= kEditCount; ++k) EXPECT_FALSE(Edit(k)->isReadOnly()) << k;  // they take typed values
     for (int k : {8, 10, 13, 14, 16, 17, 18, 19, 20, 21, 9}) EXPECT_TRUE(Label(k)->isHidden()) << k;
     EXPECT_TRUE(Find("Image2")->isHidden());
     EXPECT_TRUE(Find("Image3")->isHidden());

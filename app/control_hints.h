@@ -1,0 +1,29 @@
+// What each control of the main window sets, with its unit: the tooltips.
+// Russian source texts in the context "TForm1"; the number boxes say what
+// their bar says, and how to type a value.
+#pragma once
+
+#include <span>
+
+namespace airlark::design {
+
+struct ControlHint {
+    const char* objectName;
+    const char* text;
+};
+
+// Every bar, check box, radio button and the buttons without a design hint.
+std::span<const ControlHint> ControlHints();
+
+// A reset button and the bar it puts back: the bar's hint goes under the
+// button's design hint ("Установить в 0").
+struct ResetHint {
+    const char* button;
+    const char* bar;
+};
+std::span<const ResetHint> ResetHints();
+
+// The line each number box adds under its bar's hint.
+extern const char* const kTypeValueHint;
+
+}  // namespace airlark::design
