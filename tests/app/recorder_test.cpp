@@ -229,6 +229,19 @@ TEST_F(RecorderTest, ReplayHoldsRunsAtItsSpeedAndSeeks)
     EXPECT_EQ(frames(3), 3);
 }
 
+// A recording cut mid-line by a crash: the replay flies its whole lines, not
+// the shortened number of the last, and says where it was cut.
+TEST_F(RecorderTest, CutRecordingReplaysItsWholeLines)
+{
+    std::ofstream(Path("cut.txt").toStdString()) << "# Airlark v1.6.3 flight, recorded from 2026-01-02T03:04:05\n"
+                                                    "0 ScrollBar5 -50\n0 Button1\n100 ScrollBar6 -8\n200 ScrollBar6 4";
+    ASSERT_EQ(recorder().ReplayFile(Path("cut.txt")), "");
+    EXPECT_TRUE(recorder().replayNotice().contains(QStringLiteral("строке 5"))) << recorder().replayNotice().toStdString();
+    Ticks(300);
+    // Bar -8 is 4 degrees of elevator; the cut "4" (of 40) would have been -2.
+    EXPECT_NEAR(double(form().sim().par.ElevatorAngle) * 180 / 3.14159265358979, 4.0, 1e-4);
+}
+
 TEST_F(RecorderTest, FaultsChangeNothing)
 {
     Click(Button(1));
