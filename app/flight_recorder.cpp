@@ -6,6 +6,7 @@
 #include <thread>
 
 #include <QAction>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
@@ -18,10 +19,15 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QToolBar>
 
 #include "form1.h"
+#include "headless.h"
+#include "key_control.h"
 #include "main_window.h"
 #include "rows.h"
 #include "save_whole.h"
@@ -31,6 +37,11 @@ namespace airlark {
 namespace {
 
 constexpr qint64 kMaxScriptBytes = qint64(1) << 30;  // far beyond a year of flying
+constexpr std::int64_t kSeekStep = 1000;              // ticks a seek key moves: 10 s as designed
+
+// Per speed: ticks run per timer frame, and frames per tick for the slow ones.
+constexpr int kTicksPerFrame[FlightRecorder::kSpeedCount] = {1, 1, 1, 2, 4, 8};
+constexpr int kFramesPerTick[FlightRecorder::kSpeedCount] = {4, 2, 1, 1, 1, 1};
 
 QString Quoted(const QString& path)
 {
@@ -42,9 +53,9 @@ std::string Now()
     return QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
 }
 
-FlightHeader Header(TForm1& form, std::int64_t ticks, const ControlState* setup)
+FlightHeader Header(TForm1& form, std::int64_t ticks, const ControlState* setup, std::string model)
 {
-    return {"Airlark v" AIRLARK_VERSION, Now(), ticks, form.cockpit().decimal(), setup};
+    return {"Airlark v" AIRLARK_VERSION, Now(), ticks, form.cockpit().decimal(), setup, std::move(model)};
 }
 
 
@@ -69,6 +80,7 @@ FlightRecorder::FlightRecorder(MainWindow& window)
         [this](ControlKind kind, int number, std::int64_t value) { Heard(kind, number, value); });
     form_.AddBeforeStep([this] { BeforeStep(); });
     form_.AddAfterTick([this] { AfterTick(); });
+    form_.SetTickGate([this] { return TicksThisFrame(); });
 
     // Over the picture's lower left corner, shown only while a replay runs.
     replayLabel_ = new QLabel(&form_);
@@ -95,7 +107,43 @@ FlightRecorder::FlightRecorder(MainWindow& window)
     connect(exportAction_, &QAction::triggered, this, &FlightRecorder::ExportCsvDialog);
     file->insertActions(quit, {openAction_, saveAction_, exportAction_});
     file->insertSeparator(quit);
+    BuildStrip();
     Retranslate();
+}
+
+void FlightRecorder::BuildStrip()
+{
+    // Below the design area, and hidden but during a replay: the designed
+    // picture keeps every pixel.
+    strip_ = new QToolBar(&window_);
+    strip_->setObjectName("ReplayBar");
+    strip_->setMovable(false);
+    strip_->setFloatable(false);
+    strip_->toggleViewAction()->setVisible(false);
+    window_.addToolBar(Qt::BottomToolBarArea, strip_);
+    strip_->hide();
+
+    holdAction_ = strip_->addAction(QString());
+    holdAction_->setObjectName("actionHoldReplay");
+    holdAction_->setCheckable(true);
+    connect(holdAction_, &QAction::toggled, this, [this](bool held) { HoldReplay(held); });
+    speedBox_ = new QComboBox(strip_);
+    speedBox_->setObjectName("ReplaySpeed");
+    speedBox_->setFocusPolicy(Qt::NoFocus);  // the keys stay the flight's
+    for (const char* speed : {"¼×", "½×", "1×", "2×", "4×", "8×"}) speedBox_->addItem(QString::fromUtf8(speed));
+    connect(speedBox_, &QComboBox::activated, this, [this](int index) { SetReplaySpeed(index); });
+    strip_->addWidget(speedBox_);
+    seekSlider_ = new QSlider(Qt::Horizontal, strip_);
+    seekSlider_->setObjectName("ReplaySeek");
+    seekSlider_->setFocusPolicy(Qt::NoFocus);
+    seekSlider_->setTracking(false);  // seeks where it is let go
+    seekSlider_->setMinimumWidth(400);
+    connect(seekSlider_, &QSlider::valueChanged, this, [this](int tick) { SeekReplay(tick); });
+    strip_->addWidget(seekSlider_);
+    stripTime_ = new QLabel(strip_);
+    stripTime_->setObjectName("ReplayTime");
+    stripTime_->setTextFormat(Qt::PlainText);
+    strip_->addWidget(stripTime_);
 }
 
 void FlightRecorder::Retranslate()
@@ -103,6 +151,15 @@ void FlightRecorder::Retranslate()
     openAction_->setText(tr("Открыть полёт…"));
     saveAction_->setText(tr("Сохранить полёт…"));
     exportAction_->setText(tr("Экспорт CSV…"));
+    const QString hold = KeyControl::KeyOf(input::KeyAction::ReplayHold).toString(QKeySequence::NativeText);
+    holdAction_->setText(tr("Стоп-кадр"));
+    holdAction_->setToolTip(tr("Остановить повтор и продолжить (%1)").arg(hold));
+    speedBox_->setToolTip(tr("Скорость повтора (%1 медленнее, %2 быстрее)")
+                              .arg(KeyControl::KeyOf(input::KeyAction::ReplaySlower).toString(QKeySequence::NativeText),
+                                   KeyControl::KeyOf(input::KeyAction::ReplayFaster).toString(QKeySequence::NativeText)));
+    seekSlider_->setToolTip(tr("Перейти к моменту повтора: полёт пролетается заново (%1 на 10 с назад, %2 вперёд)")
+                                .arg(KeyControl::KeyOf(input::KeyAction::ReplayBack).toString(QKeySequence::NativeText),
+                                     KeyControl::KeyOf(input::KeyAction::ReplayForward).toString(QKeySequence::NativeText)));
     ShowReplayState();
 }
 
@@ -134,24 +191,102 @@ void FlightRecorder::BeforeStep()
     bool acted = false;
     replayActing_ = true;
     for (; replay_->next < events.size() && events[replay_->next].tick <= t; ++replay_->next) {
-        const ScriptEvent& e = events[replay_->next];
-        // About changes nothing of the flight; its modal dialog would hold the replay up.
-        if (e.kind == ControlKind::Button && e.number == 3) Heard(e.kind, e.number, e.value);
-        else form_.cockpit().Apply(e.kind, e.number, e.value);
+        ApplyEvent(events[replay_->next]);
         acted = true;
     }
     replayActing_ = false;
     if (acted) form_.SyncControls();
-    if (replay_->next == events.size()) EndReplay();
+    if (replay_->next == events.size() && t >= replay_->end) EndReplay();
+}
+
+void FlightRecorder::ApplyEvent(const ScriptEvent& e)
+{
+    // About changes nothing of the flight; its modal dialog would hold the replay up.
+    if (e.kind == ControlKind::Button && e.number == 3) Heard(e.kind, e.number, e.value);
+    else form_.cockpit().Apply(e.kind, e.number, e.value);
 }
 
 void FlightRecorder::AfterTick()
 {
+    TickDone();
     if (replay_ && TicksRun() % 10 == 0) ShowReplayState();
+}
+
+void FlightRecorder::TickDone()
+{
+    flights_.Tick(form_.sim());
     if (!traceFile_) return;
     row_.clear();
     AppendTraceRow(row_, TicksRun(), form_.sim(), form_.cockpit().decimal());
     WriteLive(*traceFile_, row_, "--trace-out");
+}
+
+int FlightRecorder::TicksThisFrame()
+{
+    if (!replay_) return 1;
+    if (replay_->held) return 0;
+    const int speed = replay_->speed;
+    if (++replay_->frames % kFramesPerTick[speed] != 0) return 0;
+    // Not past the replay's end in one frame: from there on the flight is live, at 1x.
+    const std::int64_t left = replay_->end - TicksRun();
+    return left > 0 ? int(std::min<std::int64_t>(kTicksPerFrame[speed], left)) : 1;
+}
+
+void FlightRecorder::HoldReplay(bool held)
+{
+    if (!replay_ || replay_->held == held) return;
+    replay_->held = held;
+    ShowStrip();
+}
+
+void FlightRecorder::SetReplaySpeed(int index)
+{
+    if (!replay_) return;
+    replay_->speed = std::clamp(index, 0, kSpeedCount - 1);
+    replay_->frames = 0;
+    ShowStrip();
+}
+
+void FlightRecorder::SeekReplay(std::int64_t tick)
+{
+    if (!replay_) return;
+    const std::int64_t target = std::clamp<std::int64_t>(tick, 0, replay_->end);
+    if (target < TicksRun()) {
+        // Back: the same flight again from its start, as Replay() begins it.
+        form_.RestartFlight();
+        startFrame_ = form_.FrameCount();
+        recording_.Clear();
+        flights_ = {};
+        replay_->next = 0;
+        RestartFiles();
+    }
+    // Flown as the window flies it, without drawing; each tick counts as a frame run.
+    replayActing_ = true;
+    FlyOn(form_.sim(), form_.cockpit(), replay_->events, replay_->next, TicksRun(), target,
+          [this](const ScriptEvent& e) { ApplyEvent(e); },
+          [this](std::int64_t, const Simulation&, const Cockpit&) {
+              --startFrame_;
+              TickDone();
+              return true;
+          });
+    replayActing_ = false;
+    form_.SyncControls();
+    form_.Redraw();
+    if (replay_->next == replay_->events.size() && TicksRun() >= replay_->end) EndReplay();
+    else ShowReplayState();
+}
+
+void FlightRecorder::ReplayKey(input::KeyAction action)
+{
+    if (!replay_) return;
+    switch (action) {
+    case input::KeyAction::ReplayHold: HoldReplay(!replay_->held); break;
+    case input::KeyAction::ReplaySlower: SetReplaySpeed(replay_->speed - 1); break;
+    case input::KeyAction::ReplayFaster: SetReplaySpeed(replay_->speed + 1); break;
+    case input::KeyAction::ReplayBack: SeekReplay(TicksRun() - kSeekStep); break;
+    case input::KeyAction::ReplayForward: SeekReplay(TicksRun() + kSeekStep); break;
+    default: break;
+    }
 }
 
 void FlightRecorder::WriteLive(QFile& file, const std::string& text, const char* what)
@@ -170,13 +305,18 @@ void FlightRecorder::WriteLive(QFile& file, const std::string& text, const char*
     (&file == recordFile_.get() ? recordFile_ : traceFile_).reset();
 }
 
-void FlightRecorder::Replay(std::vector<ScriptEvent> events)
+void FlightRecorder::Replay(std::vector<ScriptEvent> events, const std::string& model, std::int64_t end)
 {
     form_.RestartFlight();
     startFrame_ = form_.FrameCount();
     recording_.Clear();
+    flights_ = {};
+    // The bars are the recording's from now on, whatever model was open.
+    flightModel_ = model;
+    emit replayStarted(model);
     RestartFiles();
-    replay_ = ReplayState{std::move(events), 0};
+    const std::int64_t last = events.empty() ? 0 : events.back().tick;
+    replay_ = ReplayState{std::move(events), 0, std::max(last, end)};
     ShowReplayState();
 }
 
@@ -184,18 +324,32 @@ void FlightRecorder::EndReplay()
 {
     replay_.reset();
     replayLabel_->hide();
+    strip_->hide();
+}
+
+void FlightRecorder::ShowStrip()
+{
+    if (!replay_) return;
+    const QSignalBlocker quiet(seekSlider_);
+    holdAction_->setChecked(replay_->held);
+    speedBox_->setCurrentIndex(replay_->speed);
+    seekSlider_->setRange(0, int(std::min<std::int64_t>(replay_->end, std::numeric_limits<int>::max())));
+    if (!seekSlider_->isSliderDown()) seekSlider_->setValue(int(std::min<std::int64_t>(TicksRun(), seekSlider_->maximum())));
+    strip_->show();
 }
 
 void FlightRecorder::ShowReplayState()
 {
     if (!replay_) return;
-    const std::int64_t last = replay_->events.empty() ? 0 : replay_->events.back().tick;
+    const std::int64_t last = replay_->end;
     const char decimal = form_.cockpit().decimal();
     const auto seconds = [decimal](std::int64_t ticks) {
         return QString::number(double(ticks) / 100.0, 'f', 1).replace('.', QChar::fromLatin1(decimal));
     };
     replayLabel_->setText(tr("Повтор полёта: %1 с из %2 с. Любое действие берёт управление.")
                               .arg(seconds(TicksRun()), seconds(last)));
+    stripTime_->setText(tr("%1 с из %2 с").arg(seconds(TicksRun()), seconds(replay_->end)));
+    ShowStrip();
     replayLabel_->adjustSize();
     replayLabel_->show();
     replayLabel_->raise();
@@ -206,7 +360,7 @@ void FlightRecorder::RestartFiles()
     if (recordFile_) {
         recordFile_->resize(0);
         recordFile_->seek(0);
-        WriteLive(*recordFile_, FlightScriptHeader(Header(form_, -1, nullptr)), "--record");
+        WriteLive(*recordFile_, FlightScriptHeader(Header(form_, -1, nullptr, flightModel_)), "--record");
     }
     if (traceFile_) {
         traceFile_->resize(0);
@@ -221,7 +375,7 @@ QString FlightRecorder::RecordTo(const QString& path)
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
         return tr("Не удалось открыть %1 для записи: %2").arg(Quoted(path), file->errorString());
     recordFile_ = std::move(file);
-    std::string text = FlightScriptHeader(Header(form_, -1, nullptr));
+    std::string text = FlightScriptHeader(Header(form_, -1, nullptr, modelDocument ? modelDocument() : std::string()));
     recording_.AppendScript(text);  // what this flight has heard so far
     WriteLive(*recordFile_, text, "--record");
     return {};
@@ -239,7 +393,8 @@ QString FlightRecorder::TraceTo(const QString& path)
 
 QString FlightRecorder::SaveTo(const QString& path) const
 {
-    const std::string text = FlightScript(recording_, Header(form_, TicksRun(), &form_.cockpit().ui()));
+    const std::string text = FlightScript(
+        recording_, Header(form_, TicksRun(), &form_.cockpit().ui(), modelDocument ? modelDocument() : std::string()));
     const QString reason = SaveWhole(path, text);
     if (reason.isEmpty()) return {};
     return tr("Не удалось сохранить полёт в %1: %2. Прежний файл, если он был, не изменён.")
@@ -258,17 +413,33 @@ QString FlightRecorder::ReplayFile(const QString& path)
     if (file.error() != QFileDevice::NoError) return fault(file.errorString());
 
     std::vector<ScriptEvent> events;
-    if (const auto error = ReadScript(std::string_view(text.constData(), std::size_t(text.size())), events))
+    ScriptHeader header;
+    if (const auto error = ReadScript(std::string_view(text.constData(), std::size_t(text.size())), events, {},
+                                      &header))
         return fault(tr("строка %1: %2").arg(error->line).arg(QString::fromStdString(error->message)));
     // The recording counts ticks in 32 bits: some 16 months of flight.
     if (!events.empty() && events.back().tick > std::int64_t(std::numeric_limits<std::uint32_t>::max()))
         return fault(tr("такт %1 слишком далёк").arg(events.back().tick));
-    Replay(std::move(events));
+    Replay(std::move(events), header.model, header.ticksFlown);
+    replayNotice_.clear();
+    if (header.cutLine > 0) {
+        // A crash or a full disk stopped the writing mid-line: that line is not flown.
+        replayNotice_ = tr("Запись полёта %1 оборвана на строке %2; повтор идёт до строки %3, последней целой.")
+                            .arg(Quoted(path)).arg(header.cutLine).arg(header.cutLine - 1);
+        std::fprintf(stderr, "airlark: %s\n", qPrintable(replayNotice_));
+        auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Airlark"), replayNotice_,
+                                    QMessageBox::Ok, &window_);
+        box->setTextFormat(Qt::PlainText);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
     return {};
 }
 
-QString FlightRecorder::ExportCsv(const QString& path)
+QString FlightRecorder::ExportCsv(const QString& path, bool lastFlight)
 {
+    if (lastFlight && flights_.number == 0) return tr("Полёта ещё не было: нажмите «Пуск».");
+    const std::int64_t onlyFlight = lastFlight ? flights_.number : 0;
     const std::vector<ScriptEvent> events = recording_.Events();
     const std::int64_t ticks = TicksRun();
     std::atomic<std::int64_t> done{0};
@@ -289,7 +460,7 @@ QString FlightRecorder::ExportCsv(const QString& path)
                 done = t;
                 return !cancelled.load();
             };
-            const bool written = WriteRows(RowFormat::Csv, events, ticks, '.', sink, progress);
+            const bool written = WriteRows(RowFormat::Csv, events, ticks, '.', sink, progress, {}, onlyFlight);
             if (!written) {
                 reason = cancelled ? QString() : file.errorString();
                 file.cancelWriting();
@@ -358,9 +529,21 @@ void FlightRecorder::OpenFlight()
 
 void FlightRecorder::ExportCsvDialog()
 {
+    bool lastFlight = false;
+    if (flights_.number > 0) {
+        QMessageBox ask(QMessageBox::Question, tr("Экспорт CSV"),
+                        tr("Записать последний полёт (от «Пуск» до «Стоп») или весь сеанс с его начала?"),
+                        QMessageBox::Cancel, &window_);
+        QPushButton* last = ask.addButton(tr("Последний полёт"), QMessageBox::AcceptRole);
+        QPushButton* whole = ask.addButton(tr("Весь сеанс"), QMessageBox::AcceptRole);
+        ask.setDefaultButton(last);
+        ask.exec();
+        if (ask.clickedButton() != last && ask.clickedButton() != whole) return;
+        lastFlight = ask.clickedButton() == last;
+    }
     const QString path = AskSavePath(window_, tr("Экспорт CSV"), QStringLiteral("CSV"), "csv");
     if (path.isEmpty()) return;
-    const QString error = ExportCsv(path);
+    const QString error = ExportCsv(path, lastFlight);
     if (!error.isEmpty()) QMessageBox::warning(&window_, tr("Экспорт CSV"), error);
 }
 

@@ -7,19 +7,26 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <optional>
 #include <vector>
 
 #include <QObject>
 #include <QString>
 
+#include "key_table.h"
 #include "recording.h"
+#include "rows.h"
 #include "script.h"
 
 class QAction;
+class QComboBox;
 class QFile;
 class QLabel;
+class QSlider;
+class QToolBar;
 class TForm1;
 
 namespace airlark {
@@ -46,11 +53,32 @@ public:
     QString SaveTo(const QString& path) const;
     // Reads a whole script, then restarts the flight and replays it.
     QString ReplayFile(const QString& path);
-    // Restarts the flight and replays the events at their ticks.
-    void Replay(std::vector<ScriptEvent> events);
+    // Restarts the flight and replays the events at their ticks, on to
+    // tick `end` at least (a saved flight's ticks flown); model: the model
+    // document the recording names ("" none).
+    void Replay(std::vector<ScriptEvent> events, const std::string& model = {}, std::int64_t end = 0);
     // The flight so far as CSV, flown again headless on a worker thread; a
     // progress dialog shows when it takes longer than half a second.
-    QString ExportCsv(const QString& path);
+    // lastFlight: only the rows of the session's last flight while it flew.
+    QString ExportCsv(const QString& path, bool lastFlight = false);
+
+    // The replay's own controls, on its strip below the design area (shown
+    // only while a replay runs) and on keys; none of them touches the
+    // controls, so none takes the flight over.
+    static constexpr int kSpeedCount = 6;  // 1/4x, 1/2x, 1x, 2x, 4x, 8x
+    bool ReplayHeld() const { return replay_ && replay_->held; }
+    void HoldReplay(bool held);
+    int ReplaySpeed() const { return replay_ ? replay_->speed : 2; }  // index of the speeds
+    void SetReplaySpeed(int index);
+    // The replay's last tick; 0 when none runs.
+    std::int64_t ReplayEnd() const { return replay_ ? replay_->end : 0; }
+    // Flies the replay to `tick` (clamped to 0 .. its end) at full speed:
+    // back, again from its start; on, from here.
+    void SeekReplay(std::int64_t tick);
+    void ReplayKey(input::KeyAction action);
+
+    // The flights of this flight's session so far, counted as the CSV counts them.
+    const FlightCount& flights() const { return flights_; }
 
     // From now on, every event appended to the file and flushed at once; the
     // file starts anew with each new flight.
@@ -61,15 +89,36 @@ public:
     // Its texts in the language shown.
     void Retranslate();
 
+    // The model the bars show now, as a model file's document, for the
+    // headers of the flights written; unset, they name none.
+    std::function<std::string()> modelDocument;
+
+    // Where the last replayed recording was found cut mid-line; "" when whole.
+    const QString& replayNotice() const { return replayNotice_; }
+
+signals:
+    // A replay restarts the flight: its bars are now the recording's, and
+    // model is the model its header names ("" when it names none).
+    void replayStarted(const std::string& model);
+
 private:
     struct ReplayState {
         std::vector<ScriptEvent> events;
         std::size_t next = 0;
+        std::int64_t end = 0;  // its last tick
+        bool held = false;
+        int speed = 2;         // 1x
+        int frames = 0;        // timer frames, for the slow speeds
     };
 
     void Heard(ControlKind kind, int number, std::int64_t value);
     void BeforeStep();
+    void ApplyEvent(const ScriptEvent& e);
     void AfterTick();
+    void TickDone();       // after each tick flown, in the window or re-flown
+    int TicksThisFrame();  // the replay's speed at the form's tick gate
+    void BuildStrip();
+    void ShowStrip();
     void EndReplay();
     void ShowReplayState();
     void RestartFiles();
@@ -89,6 +138,14 @@ private:
     std::unique_ptr<QFile> traceFile_;
     std::string row_;               // reused for each row written
     QLabel* replayLabel_ = nullptr;
+    FlightCount flights_;
+    QToolBar* strip_ = nullptr;
+    QAction* holdAction_ = nullptr;
+    QComboBox* speedBox_ = nullptr;
+    QSlider* seekSlider_ = nullptr;
+    QLabel* stripTime_ = nullptr;
+    QString replayNotice_;
+    std::string flightModel_;       // the model document of a replayed flight's header
     QAction* openAction_ = nullptr;
     QAction* saveAction_ = nullptr;
     QAction* exportAction_ = nullptr;

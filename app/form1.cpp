@@ -452,26 +452,24 @@ void TForm1::ShowAbout()
 
 void TForm1::TimerTick()
 {
+    const int ticks = tickGate_ ? tickGate_() : 1;
+    for (int i = 0; i < ticks; ++i) RunTick();
+}
+
+void TForm1::Redraw()
+{
+    DrawFrame();
+    ShowReadouts();
+    image1_->update();
+}
+
+void TForm1::RunTick()
+{
     if (!sim_.run.Busy) {
         sim_.run.Busy = true;
         for (const auto& hook : beforeStep_) hook();
         FrameStep(sim_);  // while paused no step: the frame still draws
-        DrawFlags flags;
-        flags.axis = checks_[1]->isChecked();
-        flags.osd = checks_[3]->isChecked();
-        flags.vectors = checks_[4]->isChecked();
-        flags.trail = trail_;
-        flags.neutralPoint = neutralPoint_;
-        if (radio2_->isChecked()) {
-            CalcDynamicScreenCoords(sim_, kPictureWidth, kPictureHeight, cockpit_.ui().panelVisible);
-            flags.following = true;
-            picture_.DrawScene(sim_, flags);
-        }
-        if (radio1_->isChecked()) {
-            CalcStaticScreenCoords(sim_, kPictureWidth, kPictureHeight);
-            flags.following = false;
-            picture_.DrawScene(sim_, flags);
-        }
+        DrawFrame();
         UpdateNU(sim_);
         ShowReadouts();
         ++frames_;
@@ -479,6 +477,26 @@ void TForm1::TimerTick()
         for (const auto& hook : afterTick_) hook();
     }
     sim_.run.Busy = false;
+}
+
+void TForm1::DrawFrame()
+{
+    DrawFlags flags;
+    flags.axis = checks_[1]->isChecked();
+    flags.osd = checks_[3]->isChecked();
+    flags.vectors = checks_[4]->isChecked();
+    flags.trail = trail_;
+    flags.neutralPoint = neutralPoint_;
+    if (radio2_->isChecked()) {
+        CalcDynamicScreenCoords(sim_, kPictureWidth, kPictureHeight, cockpit_.ui().panelVisible);
+        flags.following = true;
+        picture_.DrawScene(sim_, flags);
+    }
+    if (radio1_->isChecked()) {
+        CalcStaticScreenCoords(sim_, kPictureWidth, kPictureHeight);
+        flags.following = false;
+        picture_.DrawScene(sim_, flags);
+    }
 }
 
 void TForm1::ShowReadouts()

@@ -49,8 +49,13 @@ public:
     void CreateAboutWindow();
     airlark::TForm2* AboutWindow() const { return about_; }
 
-    // One frame; called by the timer every Interval.
+    // One frame; called by the timer every Interval. It runs the ticks the
+    // tick gate allows (a replay's speed: 0 while held, up to 8), one unset.
     void TimerTick();
+    void SetTickGate(std::function<int()> gate) { tickGate_ = std::move(gate); }
+
+    // Draws the committed state again without a step (after a replay's seek).
+    void Redraw();
 
     airlark::Simulation& sim() { return sim_; }
     airlark::Cockpit& cockpit() { return cockpit_; }
@@ -94,6 +99,8 @@ private:
     void ConnectControls();
     void FormCreate();
 
+    void RunTick();
+    void DrawFrame();
     void ShowReadouts();
     void RedrawChart();
     void ShowAbout();
@@ -109,6 +116,7 @@ private:
     const airlark::Trail* trail_ = nullptr;
     std::vector<std::function<void()>> beforeStep_;
     std::vector<std::function<void()>> afterTick_;
+    std::function<int()> tickGate_;
     bool neutralPoint_ = false;
 
     // Controls by number; slot 0 unused, as in the design's names.

@@ -63,6 +63,8 @@ bool KeyControl::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::KeyPress && (!key->isAutoRepeat() || b->repeats)) {
         if (b->action == input::KeyAction::KeyList) {
             if (showKeyList_) showKeyList_();
+        } else if (input::IsReplayAction(b->action)) {
+            if (windowAction) windowAction(b->action);
         } else {
             input::ApplyKeyAction(form_.cockpit(), b->action);
             form_.SyncControls();

@@ -30,6 +30,10 @@ public:
     static QKeySequence Key(const input::KeyBinding& binding);
     static QKeySequence KeyOf(input::KeyAction action);
 
+    // The keys that are the window's rather than the controls' (a replay's);
+    // unset, they do nothing.
+    std::function<void(input::KeyAction)> windowAction;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -56,6 +56,11 @@ QString KeyListDialog::What(input::KeyAction action)
     case A::Vectors: return tr("силы и скорости включить или выключить");
     case A::Gravity: return tr("гравитация включить или выключить");
     case A::ThrustAxis: return tr("ось винта включить или выключить");
+    case A::ReplayHold: return tr("повтор полёта: остановить и продолжить");
+    case A::ReplaySlower: return tr("повтор полёта медленнее (¼× … 8×)");
+    case A::ReplayFaster: return tr("повтор полёта быстрее");
+    case A::ReplayBack: return tr("повтор полёта на 10 с назад");
+    case A::ReplayForward: return tr("повтор полёта на 10 с вперёд");
     case A::KeyList: return tr("этот список клавиш");
     }
     return {};

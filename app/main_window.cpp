@@ -44,6 +44,7 @@ MainWindow::MainWindow(char decimal, QWidget* parent)
     sticks_ = new StickControl(*form_, std::make_unique<QSettings>(), this);
     BuildMenus();
     recorder_ = new FlightRecorder(*this);
+    keys_->windowAction = [this](input::KeyAction action) { recorder_->ReplayKey(action); };
     trail_ = new TrailView(*this);
     plots_ = new FlightPlots(*this);
     stability_ = new StabilityWindow(*this);

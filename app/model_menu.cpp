@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMessageBox>
 
+#include "flight_recorder.h"
 #include "main_window.h"
 #include "model_file.h"
 #include "save_whole.h"
@@ -66,6 +67,9 @@ ModelMenu::ModelMenu(MainWindow& window)
     };
     // The stability window shows the pinned model beside the current one.
     connect(this, &ModelMenu::pinnedChanged, this, [this] { window_.stability().Compare(pinned_); });
+    // A flight's header names the model as the caption does: an unnamed one not at all.
+    window_.recorder().modelDocument = [this] { return named_ ? models::WriteModel(Current()) : std::string(); };
+    connect(&window_.recorder(), &FlightRecorder::replayStarted, this, &ModelMenu::FromReplay);
     BuildActions();
     window_.installEventFilter(this);
 }
@@ -234,6 +238,18 @@ void ModelMenu::Pin()
 {
     pinned_ = Current();
     emit pinnedChanged();
+}
+
+void ModelMenu::FromReplay(const std::string& document)
+{
+    models::Model m = models::DesignModel();
+    const bool named = !document.empty() && !models::ParseModel(document, "replay", m);
+    if (!named) m = models::DesignModel();
+    name_ = m.name;
+    description_ = m.description;
+    path_.clear();
+    named_ = named;
+    ShowCaption();
 }
 
 models::Model ModelMenu::Current() const

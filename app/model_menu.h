@@ -42,6 +42,10 @@ public:
     void ResetToDesign();
     // Keeps the current model as the reference for the stability window.
     void Pin();
+    // A replay set the bars: the model its recording names (a model file's
+    // document; "" or unreadable: none, the bare caption), with no file, so
+    // that Save asks where rather than overwrite a file with bars it never held.
+    void FromReplay(const std::string& document);
 
     // The model the bars show now, with the name and description it came with.
     models::Model Current() const;

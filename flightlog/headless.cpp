@@ -25,10 +25,17 @@ bool FlyHeadless(const std::vector<ScriptEvent>& events, std::int64_t ticks, cha
     if (prepare) prepare(cockpit);
 
     std::size_t next = 0;
-    for (std::int64_t t = 0; t < ticks; ++t) {
+    return FlyOn(sim, cockpit, events, next, 0, ticks, {}, afterTick);
+}
+
+bool FlyOn(Simulation& sim, Cockpit& cockpit, const std::vector<ScriptEvent>& events, std::size_t& next,
+           std::int64_t ticks, std::int64_t to, const ApplyEvent& apply, const AfterTick& afterTick)
+{
+    for (std::int64_t t = ticks; t < to; ++t) {
         for (; next < events.size() && events[next].tick <= t; ++next) {
             const ScriptEvent& e = events[next];
-            cockpit.Apply(e.kind, e.number, e.value);
+            if (apply) apply(e);
+            else cockpit.Apply(e.kind, e.number, e.value);
         }
         HeadlessTick(sim, cockpit);
         if (!afterTick(t + 1, sim, cockpit)) return false;

@@ -23,6 +23,15 @@ using AfterTick = std::function<bool(std::int64_t ticks, const Simulation& sim, 
 // Acts on the controls after start-up, before the first tick (a model file).
 using Prepare = std::function<void(Cockpit&)>;
 
+// Flies on a flight already under way, from `ticks` ticks run to `to`: before
+// each tick the events due (from events[next] on, next moved past them)
+// through `apply` (unset: the Cockpit's door), then the headless frame, then
+// afterTick, which may stop the flight by returning false. A window's replay
+// seeks with it; FlyHeadless flies with it.
+using ApplyEvent = std::function<void(const ScriptEvent&)>;
+bool FlyOn(Simulation& sim, Cockpit& cockpit, const std::vector<ScriptEvent>& events, std::size_t& next,
+           std::int64_t ticks, std::int64_t to, const ApplyEvent& apply, const AfterTick& afterTick);
+
 // Flies `ticks` ticks from start-up (then `prepare`), applying each event
 // once `tick` ticks have run. decimal: the separator of the Cockpit's
 // one-decimal texts. False when afterTick stopped the flight.

@@ -36,7 +36,9 @@ std::string FlightScriptHeader(const FlightHeader& header)
 {
     const bool live = header.ticks < 0;
     const std::string ticks = live ? "N" : std::to_string(header.ticks);
-    std::string out = "# " + header.program + " flight, " + (live ? "recorded from " : "saved ") + header.savedAt + "\n";
+    // The first line marks a recording (kRecordingStart, kRecordingFlight).
+    std::string out = "# " + header.program + std::string(kRecordingFlight) + (live ? "recorded from " : "saved ")
+                      + header.savedAt + "\n";
     out += "# Each line: TICK CONTROL [VALUE], applied after TICK ticks (10 ms each) from start-up.\n";
     if (!live) out += "# " + ticks + " ticks flown.\n";
     out += "# The same rows headless: airlark-trace --ticks " + ticks + " --decimal '" + header.decimal + "' FILE";
@@ -54,6 +56,19 @@ std::string FlightScriptHeader(const FlightHeader& header)
         out += ", gravity: CheckBox2 ";
         out += header.setup->checked[2] ? '1' : '0';
         out += '\n';
+    }
+    if (!header.model.empty()) {
+        // What the bars describe, for the window's caption and model menu; the events fly.
+        out += "# The model flown, as a model file:\n";
+        std::size_t at = 0;
+        while (at < header.model.size()) {
+            std::size_t end = header.model.find('\n', at);
+            if (end == std::string::npos) end = header.model.size();
+            out += kModelLinePrefix;
+            out.append(header.model, at, end - at);
+            out += '\n';
+            at = end + 1;
+        }
     }
     return out;
 }

@@ -50,9 +50,10 @@ struct FlightHeader {
     std::int64_t ticks;     // ticks flown when saved; < 0 for a file written as the flight goes
     char decimal;           // separator of the window's one-decimal texts
     const ControlState* setup;  // the controls when saved; null: not told
+    std::string model = {};     // the model flown, as a model file's document; "": not told
 };
 
-// The comment header alone.
+// The comment header alone: a recording's (ScriptHeader tells what it read).
 std::string FlightScriptHeader(const FlightHeader& header);
 
 // A saved flight: the comment header, then the events.

@@ -1,6 +1,8 @@
 #include "rows.h"
 
 #include <charconv>
+#include <cmath>
+#include <numeric>
 #include <numbers>
 
 #include "flight.h"
@@ -68,46 +70,112 @@ void AppendTraceRow(std::string& out, std::int64_t tick, const Simulation& sim, 
     out.back() = '\n';
 }
 
+void FlightClock::Tick(const Simulation& sim, const Cockpit& cockpit)
+{
+    if (FrameSeconds(sim) == 0) return;
+    // The slow-down bar's position p sets the step, Dt = 1/p.
+    const std::int32_t p = cockpit.ui().bar[12];
+    for (auto& [position, count] : ticks_) {
+        if (position == p) {
+            ++count;
+            return;
+        }
+    }
+    ticks_.emplace_back(p, 1);
+}
+
+void FlightClock::Append(std::string& out) const
+{
+    __extension__ typedef unsigned __int128 Wide;
+    // The sum of count/p over N/D, D the least common multiple of the
+    // positions met (below 2^80 for a flight of a few dozen positions).
+    Wide d = 1;
+    bool exact = true;
+    for (const auto& [p, count] : ticks_) {
+        const std::uint64_t m = std::uint64_t(p) / std::gcd(std::uint64_t(d % std::uint64_t(p)), std::uint64_t(p));
+        if (d > (Wide(1) << 80) / m) {
+            exact = false;
+            break;
+        }
+        d *= m;
+    }
+    std::uint64_t whole = 0;
+    std::uint64_t micro = 0;
+    if (exact) {
+        Wide n = 0;
+        for (const auto& [p, count] : ticks_) n += Wide(std::uint64_t(count)) * (d / Wide(std::uint32_t(p)));
+        whole = std::uint64_t(n / d);
+        const Wide scaled = (n % d) * 1'000'000;
+        micro = std::uint64_t(scaled / d);
+        const Wide twice = 2 * (scaled % d);
+        if (twice > d || (twice == d && micro % 2 == 1)) ++micro;  // half to even
+    } else {
+        // Past 2^80 the positions met are past counting; the nearest microsecond of a long double sum.
+        long double t = 0;
+        for (const auto& [p, count] : ticks_) t += static_cast<long double>(count) / p;
+        whole = std::uint64_t(t);
+        micro = std::uint64_t(std::nearbyint((t - static_cast<long double>(whole)) * 1'000'000));
+    }
+    if (micro == 1'000'000) {
+        ++whole;
+        micro = 0;
+    }
+    Whole(out, std::int64_t(whole), '.');
+    char digits[7];
+    for (int i = 5; i >= 0; --i, micro /= 10) digits[i] = char('0' + micro % 10);
+    std::size_t n = 6;
+    while (n > 2 && digits[n - 1] == '0') --n;
+    out.append(digits, n);
+}
+
+void FlightCount::Tick(const Simulation& sim)
+{
+    if (sim.run.Started && !flying) ++number;
+    flying = sim.run.Started;
+}
+
 // No field holds a comma, a quote or a line break, so none is quoted.
 const std::string_view kCsvHeader =
     "time (s),x (m),y (m),pitch (deg),vx (m/s),vy (m/s),airspeed (m/s),climb rate (m/s),"
-    "wing angle of attack (deg),throttle (%),thrust (N),elevator (deg),stall (0/1)\r\n";
+    "wing angle of attack (deg),throttle (%),thrust (N),elevator (deg),stall (0/1),flight,flying (0/1)\r\n";
 
-void AppendCsvRow(std::string& out, double time, const Simulation& sim)
+void AppendCsvRow(std::string& out, const FlightClock& clock, const FlightCount& flight, const Simulation& sim)
 {
     const BodyState& b = sim.body;
     const StepQuantities& q = sim.step;
     const Readouts& r = sim.readout;
-    char s[48];
-    const auto res = std::to_chars(s, s + sizeof s, time, std::chars_format::fixed, 6);
-    out.append(s, std::size_t(res.ptr - s));
+    clock.Append(out);
     out += ',';
     // Airspeed is the wing point's, as "Скорость" shows it; the climb rate is
     // the CG's vertical speed at the step's start, as "Скороподъёмность" shows it.
     for (float v : {b.X0, b.Y0, Degrees(b.Pitch0), b.Vx0, b.Vy0, q.WingSpeed, r.Vy0, Degrees(r.WingAlpha),
                     q.Throttle, q.Thrust, Degrees(sim.par.ElevatorAngle)})
         CsvReal(out, v);
-    Whole(out, r.Stalled ? 1 : 0, '\r');
+    Whole(out, r.Stalled ? 1 : 0, ',');
+    Whole(out, flight.number, ',');
+    Whole(out, flight.flying ? 1 : 0, '\r');
     out += '\n';
 }
 
 bool WriteRows(RowFormat format, const std::vector<ScriptEvent>& events, std::int64_t ticks, char decimal,
                const TextSink& sink, const std::function<bool(std::int64_t ticksRun)>& progress,
-               const Prepare& prepare)
+               const Prepare& prepare, std::int64_t onlyFlight)
 {
     constexpr std::size_t kFlushAt = 1 << 16;
     constexpr std::int64_t kProgressEvery = 4096;
     std::string buf;
     buf.reserve(kFlushAt + 4096);
     buf += format == RowFormat::Trace ? kTraceHeader : kCsvHeader;
-    double time = 0;
+    FlightClock clock;
+    FlightCount flight;
     bool ok = true;
-    FlyHeadless(events, ticks, decimal, [&](std::int64_t t, const Simulation& sim, const Cockpit&) {
+    FlyHeadless(events, ticks, decimal, [&](std::int64_t t, const Simulation& sim, const Cockpit& cockpit) {
         if (format == RowFormat::Trace) {
             AppendTraceRow(buf, t, sim, decimal);
         } else {
-            time += FrameSeconds(sim);
-            AppendCsvRow(buf, time, sim);
+            clock.Tick(sim, cockpit);
+            flight.Tick(sim);
+            if (onlyFlight <= 0 || (flight.flying && flight.number == onlyFlight)) AppendCsvRow(buf, clock, flight, sim);
         }
         if (buf.size() >= kFlushAt) {
             ok = sink(buf);

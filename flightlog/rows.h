@@ -9,7 +9,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "controls.h"
 
 #include "headless.h"
 #include "script.h"
@@ -24,12 +27,35 @@ extern const std::string_view kTraceHeader;
 // the separator of the label texts.
 void AppendTraceRow(std::string& out, std::int64_t tick, const Simulation& sim, char decimal);
 
+// The flight's simulated time, exact: a tick at slow-down position p lasts
+// 1/p s (1/100 s as designed), so the time is kept as the count of ticks at
+// each position and printed from that rational sum, rounded half to even to
+// the microsecond ("22.56" after 2256 ticks at 1/100 s, no float noise). A
+// paused tick takes no time.
+class FlightClock {
+public:
+    void Tick(const Simulation& sim, const Cockpit& cockpit);
+    // The seconds so far: at least two decimals, at most six, no trailing zero beyond two.
+    void Append(std::string& out) const;
+
+private:
+    std::vector<std::pair<std::int32_t, std::int64_t>> ticks_;  // (position, ticks) in the order first met
+};
+
+// Which flight of the session a tick belongs to: "Пуск" (or "Пуск в
+// равновесии") starts flight 1, 2, ...; flying from the start to "Стоп".
+struct FlightCount {
+    std::int64_t number = 0;  // 0 before the first start
+    bool flying = false;
+    void Tick(const Simulation& sim);
+};
+
 // The CSV header: names with their units, CRLF included.
 extern const std::string_view kCsvHeader;
 
-// The CSV row of the state a tick committed; time: the simulated seconds
-// since start-up (the sum of the ticks' steps; a paused tick takes none).
-void AppendCsvRow(std::string& out, double time, const Simulation& sim);
+// The CSV row of the state a tick committed, at the clock's time since
+// start-up, of the counted flight.
+void AppendCsvRow(std::string& out, const FlightClock& clock, const FlightCount& flight, const Simulation& sim);
 
 // Receives the output in pieces; returns false when writing failed.
 using TextSink = std::function<bool(std::string_view)>;
@@ -39,10 +65,11 @@ enum class RowFormat { Trace, Csv };
 // Flies the events headless for `ticks` ticks and writes the header and one
 // row per tick to sink, in pieces of about 64 KiB. progress, when given, hears
 // the ticks run now and then and may cancel by returning false; prepare acts
-// on the controls before the first tick (a model file). False when the sink
-// failed or the flight was cancelled.
+// on the controls before the first tick (a model file); a flight number
+// above 0 keeps only that flight's rows while it flies (the header stays).
+// False when the sink failed or the flight was cancelled.
 bool WriteRows(RowFormat format, const std::vector<ScriptEvent>& events, std::int64_t ticks, char decimal,
                const TextSink& sink, const std::function<bool(std::int64_t ticksRun)>& progress = {},
-               const Prepare& prepare = {});
+               const Prepare& prepare = {}, std::int64_t onlyFlight = 0);
 
 }  // namespace airlark

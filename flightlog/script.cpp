@@ -129,9 +129,11 @@ std::optional<NamedControl> ControlNamed(std::string_view name)
 // Splits bytes into lines and checks each; a line's fault ends the reading.
 class LineReader {
 public:
-    LineReader(std::int64_t ticks, bool stopBeyond, std::vector<ScriptEvent>& events, const ScriptLimits& limits)
+    LineReader(std::int64_t ticks, bool stopBeyond, std::vector<ScriptEvent>& events, const ScriptLimits& limits,
+               ScriptHeader* header)
         : ticks_(ticks), stopBeyond_(stopBeyond), events_(events), limits_(limits)
     {
+        if (header) header_ = header;
     }
 
     // Takes the next bytes; done() turns true once nothing later can matter.
@@ -153,11 +155,18 @@ public:
         return std::nullopt;
     }
 
-    // The end of the input: a last line without its newline still counts.
+    // The end of the input: a last line without its newline still counts,
+    // but in a recording it is where the writing stopped, cut short.
     std::optional<ScriptError> End()
     {
-        if (lineOpen_ && !done_) return FinishLine();
-        return std::nullopt;
+        if (!lineOpen_ || done_) return std::nullopt;
+        if (header_->recording) {
+            header_->cutLine = lineNo_ + 1;
+            line_.clear();
+            lineOpen_ = false;
+            return std::nullopt;
+        }
+        return FinishLine();
     }
 
     bool done() const { return done_; }
@@ -170,6 +179,7 @@ private:
         lineOpen_ = false;
         if (lineNo_ > limits_.maxLines)
             return ScriptError{lineNo_, "script longer than " + std::to_string(limits_.maxLines) + " lines"};
+        if (!line_.empty() && line_.front() == '#') ReadHeaderLine();
         LineResult r = ParseLine(line_, previousTick_);
         line_.clear();
         if (!r.fault.empty()) return ScriptError{lineNo_, std::move(r.fault)};
@@ -184,6 +194,28 @@ private:
         return std::nullopt;
     }
 
+    // A recording's first line marks it; its header then tells the model and the ticks flown.
+    void ReadHeaderLine()
+    {
+        const std::string_view line = line_;
+        if (lineNo_ == 1) {
+            header_->recording = line.starts_with(kRecordingStart)
+                                 && line.find(kRecordingFlight) != std::string_view::npos;
+            return;
+        }
+        if (!header_->recording) return;
+        if (line.starts_with(kModelLinePrefix)) {
+            header_->model.append(line.substr(kModelLinePrefix.size()));
+            header_->model += '\n';
+            return;
+        }
+        constexpr std::string_view kFlown = " ticks flown.";
+        if (line.size() > 2 + kFlown.size() && line.starts_with("# ") && line.ends_with(kFlown)) {
+            const std::string_view digits = line.substr(2, line.size() - 2 - kFlown.size());
+            if (AllDigits(digits) && digits.size() < 19) header_->ticksFlown = Saturated(digits, std::numeric_limits<std::int64_t>::max());
+        }
+    }
+
     const std::int64_t ticks_;
     const bool stopBeyond_;
     std::vector<ScriptEvent>& events_;
@@ -193,6 +225,8 @@ private:
     std::int64_t lineNo_ = 0;
     bool lineOpen_ = false;  // bytes of a line without its newline so far
     bool done_ = false;
+    ScriptHeader ownHeader_;  // when the caller asks for none
+    ScriptHeader* header_ = &ownHeader_;
 };
 
 }  // namespace
@@ -269,9 +303,10 @@ LineResult ParseLine(std::string_view line, std::string& previousTick)
 }
 
 std::optional<ScriptError> ReadScript(int fd, std::int64_t ticks, bool stopBeyond,
-                                      std::vector<ScriptEvent>& events, const ScriptLimits& limits)
+                                      std::vector<ScriptEvent>& events, const ScriptLimits& limits,
+                                      ScriptHeader* header)
 {
-    LineReader reader(ticks, stopBeyond, events, limits);
+    LineReader reader(ticks, stopBeyond, events, limits, header);
     char chunk[1 << 16];
     while (!reader.done()) {
         // read(2), not a buffered read: it returns what a pipe holds now, so a
@@ -286,9 +321,9 @@ std::optional<ScriptError> ReadScript(int fd, std::int64_t ticks, bool stopBeyon
 }
 
 std::optional<ScriptError> ReadScript(std::string_view text, std::vector<ScriptEvent>& events,
-                                      const ScriptLimits& limits)
+                                      const ScriptLimits& limits, ScriptHeader* header)
 {
-    LineReader reader(std::numeric_limits<std::int64_t>::max(), false, events, limits);
+    LineReader reader(std::numeric_limits<std::int64_t>::max(), false, events, limits, header);
     if (auto err = reader.Feed(text.data(), text.size())) return err;
     return reader.End();
 }

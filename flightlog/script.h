@@ -26,6 +26,25 @@ struct ScriptError {
     std::string message;
 };
 
+// A recording is a script the recorder wrote: its first line is
+// "# Airlark vVERSION flight, ..." (kRecordingStart, then kRecordingFlight).
+// Its comment header may carry the model flown, one "# | " line
+// (kModelLinePrefix) per line of the model document, and "# N ticks flown.".
+inline constexpr std::string_view kRecordingStart = "# Airlark v";
+inline constexpr std::string_view kRecordingFlight = " flight, ";
+inline constexpr std::string_view kModelLinePrefix = "# | ";
+
+// What a script's header told, filled while reading. A recording may end cut
+// mid-line (a crash, a full disk): its last line without a newline is then
+// left out, and cutLine names it. A hand-written script's last line counts
+// without its newline, as before.
+struct ScriptHeader {
+    bool recording = false;
+    std::int64_t ticksFlown = -1;  // "# N ticks flown." of a saved flight; -1: not told
+    std::string model;             // the model document of the "# | " lines; "": none
+    std::int64_t cutLine = 0;      // the line a recording was cut in; 0: it ended whole
+};
+
 struct ScriptLimits {
     std::size_t maxLineBytes = 4096;
     std::int64_t maxLines = 100'000'000;
@@ -46,11 +65,12 @@ LineResult ParseLine(std::string_view line, std::string& previousTick);
 // whose tick is `ticks` or more: nothing from it on can change a row, so an
 // endless stream still ends (that event and the lines after it go unchecked).
 std::optional<ScriptError> ReadScript(int fd, std::int64_t ticks, bool stopBeyond,
-                                      std::vector<ScriptEvent>& events, const ScriptLimits& limits = {});
+                                      std::vector<ScriptEvent>& events, const ScriptLimits& limits = {},
+                                      ScriptHeader* header = nullptr);
 
 // The same for a script already in memory, every event kept.
 std::optional<ScriptError> ReadScript(std::string_view text, std::vector<ScriptEvent>& events,
-                                      const ScriptLimits& limits = {});
+                                      const ScriptLimits& limits = {}, ScriptHeader* header = nullptr);
 
 // The event as a script line gives it: a bar's position clamped into the
 // bar's range (the bar clamps anyway), a tick as 0 or 1, no value for the

@@ -42,6 +42,11 @@ bool ApplyKeyAction(Cockpit& cockpit, KeyAction action)
     case KeyAction::Vectors: return Toggle(cockpit, 4);
     case KeyAction::Gravity: return Toggle(cockpit, 2);
     case KeyAction::ThrustAxis: return Toggle(cockpit, 1);
+    case KeyAction::ReplayHold:
+    case KeyAction::ReplaySlower:
+    case KeyAction::ReplayFaster:
+    case KeyAction::ReplayBack:
+    case KeyAction::ReplayForward:
     case KeyAction::KeyList: return false;
     }
     return false;

@@ -23,8 +23,21 @@ enum class KeyAction : std::uint8_t {
     Vectors,
     Gravity,
     ThrustAxis,
+    // A replay's own controls, the window's to do (no control moves):
+    ReplayHold,        // hold the replay still, and go on
+    ReplaySlower,      // the replay's speed down a step (1/4x ... 8x)
+    ReplayFaster,
+    ReplayBack,        // seek 10 s back
+    ReplayForward,     // seek 10 s on
     KeyList,           // the window shows this table
 };
+
+// The replay's keys: they act on the window's replay, never on the controls.
+constexpr bool IsReplayAction(KeyAction a)
+{
+    return a == KeyAction::ReplayHold || a == KeyAction::ReplaySlower || a == KeyAction::ReplayFaster
+           || a == KeyAction::ReplayBack || a == KeyAction::ReplayForward;
+}
 
 struct KeyBinding {
     std::string_view key;  // the key's portable name, as Qt's QKeySequence reads it
@@ -34,7 +47,7 @@ struct KeyBinding {
 
 // Digits rather than letters: they are the same keys in the Russian layout.
 // (The key list's words for each action are the window's, for translation.)
-inline constexpr std::array<KeyBinding, 13> kKeys = {{
+inline constexpr std::array<KeyBinding, 18> kKeys = {{
     {"Up", KeyAction::ElevatorNoseDown, true},
     {"Down", KeyAction::ElevatorNoseUp, true},
     {"PgUp", KeyAction::ThrottleUp, true},
@@ -47,11 +60,17 @@ inline constexpr std::array<KeyBinding, 13> kKeys = {{
     {"4", KeyAction::Vectors, false},
     {"5", KeyAction::Gravity, false},
     {"6", KeyAction::ThrustAxis, false},
+    {"F5", KeyAction::ReplayHold, false},
+    {"F6", KeyAction::ReplaySlower, false},
+    {"F7", KeyAction::ReplayFaster, false},
+    {"F8", KeyAction::ReplayBack, true},
+    {"F9", KeyAction::ReplayForward, true},
     {"F1", KeyAction::KeyList, false},
 }};
 
 // Does the action through the cockpit's one door. Returns whether the
-// controls changed; KeyList never changes them (it is the window's to show).
+// controls changed; KeyList and the replay's keys never change them (they are
+// the window's to do).
 bool ApplyKeyAction(Cockpit& cockpit, KeyAction action);
 
 }  // namespace airlark::input

@@ -24,13 +24,17 @@ bool ReadScriptFile(const char* program, const char* script, std::int64_t ticks,
     }
     struct stat st {};
     const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    const std::optional<ScriptError> error = ReadScript(fd, ticks, !regular, events);
+    ScriptHeader header;
+    const std::optional<ScriptError> error = ReadScript(fd, ticks, !regular, events, {}, &header);
     if (!fromStdin) ::close(fd);
     if (error) {
         std::fprintf(stderr, "%s: %s:%lld: %s\n", program, name.c_str(), static_cast<long long>(error->line),
                      error->message.c_str());
         return false;
     }
+    if (header.cutLine > 0)
+        std::fprintf(stderr, "%s: %s:%lld: the recording is cut here mid-line; flown up to the line before\n",
+                     program, name.c_str(), static_cast<long long>(header.cutLine));
     return true;
 }
 

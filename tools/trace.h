@@ -19,6 +19,7 @@ using airlark::Prepare;
 using airlark::ParseLine;
 using airlark::ReadScript;
 using airlark::ScriptError;
+using airlark::ScriptHeader;
 using airlark::ScriptEvent;
 using airlark::ScriptLimits;
 
@@ -26,6 +27,7 @@ using airlark::ScriptLimits;
 // checked to its end; any other source may never end, so reading stops at the
 // first event beyond the last tick. A fault is told on standard error as
 // "PROGRAM: NAME:LINE: fault" (or "PROGRAM: NAME: cannot read: why"); false then.
+// A recording cut mid-line is flown up to its last whole line, and the cut told.
 bool ReadScriptFile(const char* program, const char* script, std::int64_t ticks, std::vector<ScriptEvent>& events);
 
 // The value of the option NAME at argv[i], given as "NAME VALUE" (i then moves

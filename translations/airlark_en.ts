@@ -484,6 +484,46 @@
         <source>Экспорт CSV</source>
         <translation>Export CSV</translation>
     </message>
+    <message>
+        <source>Стоп-кадр</source>
+        <translation>Hold</translation>
+    </message>
+    <message>
+        <source>Остановить повтор и продолжить (%1)</source>
+        <translation>Hold the replay still, and go on (%1)</translation>
+    </message>
+    <message>
+        <source>Скорость повтора (%1 медленнее, %2 быстрее)</source>
+        <translation>Replay speed (%1 slower, %2 faster)</translation>
+    </message>
+    <message>
+        <source>Перейти к моменту повтора: полёт пролетается заново (%1 на 10 с назад, %2 вперёд)</source>
+        <translation>Go to a moment of the replay: the flight is flown again (%1 10 s back, %2 10 s on)</translation>
+    </message>
+    <message>
+        <source>%1 с из %2 с</source>
+        <translation>%1 s of %2 s</translation>
+    </message>
+    <message>
+        <source>Запись полёта %1 оборвана на строке %2; повтор идёт до строки %3, последней целой.</source>
+        <translation>The flight recording %1 is cut in line %2; the replay runs to line %3, the last whole one.</translation>
+    </message>
+    <message>
+        <source>Полёта ещё не было: нажмите «Пуск».</source>
+        <translation>There has been no flight yet: press “Start”.</translation>
+    </message>
+    <message>
+        <source>Записать последний полёт (от «Пуск» до «Стоп») или весь сеанс с его начала?</source>
+        <translation>Export the last flight (from Start to Stop) or the whole session from its beginning?</translation>
+    </message>
+    <message>
+        <source>Последний полёт</source>
+        <translation>Last flight</translation>
+    </message>
+    <message>
+        <source>Весь сеанс</source>
+        <translation>Whole session</translation>
+    </message>
 </context>
 <context>
     <name>airlark::GuideWindow</name>
@@ -557,6 +597,26 @@
     <message>
         <source>этот список клавиш</source>
         <translation>this list of keys</translation>
+    </message>
+    <message>
+        <source>повтор полёта: остановить и продолжить</source>
+        <translation>replay: hold it still, and go on</translation>
+    </message>
+    <message>
+        <source>повтор полёта медленнее (¼× … 8×)</source>
+        <translation>replay slower (¼× … 8×)</translation>
+    </message>
+    <message>
+        <source>повтор полёта быстрее</source>
+        <translation>replay faster</translation>
+    </message>
+    <message>
+        <source>повтор полёта на 10 с назад</source>
+        <translation>replay 10 s back</translation>
+    </message>
+    <message>
+        <source>повтор полёта на 10 с вперёд</source>
+        <translation>replay 10 s on</translation>
     </message>
 </context>
 <context>

@@ -10,12 +10,15 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QMap>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "flight_recorder.h"
 #include "hr_timer.h"
 #include "language.h"
 #include "main_window.h"
@@ -141,6 +144,45 @@ TEST_F(ModelMenuTest, SavedModelOpensAgainAndJoinsTheRecentOnes)
     ASSERT_TRUE(menu_->SaveAs(Path("copy.json")));
     EXPECT_EQ(window_.windowTitle(), QStringLiteral("copy — Airlark v1.6.3"));
     EXPECT_EQ(menu_->recent(), (QStringList{Path("copy.json"), Path("мой планер.json")}));
+    EXPECT_TRUE(reports_.isEmpty()) << reports_.join('\n').toStdString();
+}
+
+// A replay sets the bars from its recording, whatever model was open: the
+// caption and the save target follow the bars, so "Сохранить модель" never
+// writes the open model's file with the recording's values.
+TEST_F(ModelMenuTest, ReplayNeverWritesTheOpenModelsFile)
+{
+    ASSERT_TRUE(menu_->OpenBuiltIn(2));  // the glider
+    ASSERT_TRUE(menu_->SaveAs(Path("my.json")));
+    const std::string mine = Slurp(Path("my.json"));
+    ASSERT_TRUE(menu_->Open(Path("my.json")));
+    FlightRecorder& recorder = window_.recorder();
+
+    // A flight of the design's model, as a script of its events alone.
+    std::ofstream(Path("design.txt").toStdString()) << "0 ScrollBar5 -50\n0 Button1\n";
+    ASSERT_EQ(recorder.ReplayFile(Path("design.txt")), "");
+    for (int i = 0; i < 5; ++i) window_.form().TimerTick();
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Airlark v1.6.3"));
+    EXPECT_TRUE(menu_->path().isEmpty());
+    // Save asks where (the dialog, closed unanswered) instead of writing my.json.
+    QTimer::singleShot(0, &window_, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+    });
+    Action(QStringLiteral("actionSaveModel"))->trigger();
+    EXPECT_EQ(Slurp(Path("my.json")), mine);
+
+    // A recording names the model it was flown with; its replay shows that name.
+    ASSERT_TRUE(menu_->Open(Path("my.json")));
+    window_.form().cockpit().Apply(ControlKind::Button, 1, 0);
+    for (int i = 0; i < 20; ++i) window_.form().TimerTick();
+    ASSERT_EQ(recorder.SaveTo(Path("glider.txt")), "");
+    menu_->ResetToDesign();
+    ASSERT_EQ(recorder.ReplayFile(Path("glider.txt")), "");
+    for (int i = 0; i < 30; ++i) window_.form().TimerTick();
+    EXPECT_FALSE(recorder.Replaying());
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Парящий планер — Airlark v1.6.3"));
+    EXPECT_TRUE(menu_->path().isEmpty());
+    EXPECT_EQ(models::WriteModel(menu_->Current()), mine) << "the bars are the glider's again";
     EXPECT_TRUE(reports_.isEmpty()) << reports_.join('\n').toStdString();
 }
 

@@ -25,12 +25,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSlider>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QTest>
 
 #include "flight_recorder.h"
 #include "hr_timer.h"
 #include "main_window.h"
+#include "rows.h"
 #include "window_fixture.h"
 
 namespace airlark::testing {
@@ -158,6 +161,85 @@ TEST_F(RecorderTest, WindowAndRunnerFlyTheSameRows)
     std::getline(last, y, ',');
     EXPECT_EQ(std::stof(x), form().sim().body.X0);
     EXPECT_EQ(std::stof(y), form().sim().body.Y0);
+}
+
+// The replay's strip and keys: held, the flight stands; faster and slower it
+// runs more or fewer ticks a frame; a seek re-flies it, on or back, to the
+// very state the runner reaches; none of it takes over, a control does.
+TEST_F(RecorderTest, ReplayHoldsRunsAtItsSpeedAndSeeks)
+{
+    const std::string script = "0 ScrollBar5 -50\n0 Button1\n300 ScrollBar6 -20\n600 RadioButton1\n"
+                               "900 ScrollBar6 10\n";
+    std::ofstream(Path("replay.txt").toStdString()) << script;
+    ASSERT_EQ(recorder().TraceTo(Path("window.tsv")), "");
+    ASSERT_EQ(recorder().ReplayFile(Path("replay.txt")), "");
+    auto* strip = Find<QToolBar>("ReplayBar");
+    EXPECT_TRUE(strip->isVisible());
+    const auto key = [&](Qt::Key k) { QTest::keyClick(Bar(6), k); };
+    const auto frames = [&](int n) {
+        const std::int64_t before = recorder().TicksRun();
+        Ticks(n);
+        return recorder().TicksRun() - before;
+    };
+    // The runner's row after `ticks` ticks, and the window's now.
+    const auto runnerRow = [&](std::int64_t ticks) {
+        const std::string rows = Trace(Path("replay.txt"), ticks, Path("runner.tsv"));
+        return rows.substr(rows.rfind('\n', rows.size() - 2) + 1);
+    };
+    const auto windowRow = [&] {
+        std::string row;
+        AppendTraceRow(row, recorder().TicksRun(), form().sim(), ',');
+        return row;
+    };
+
+    EXPECT_EQ(frames(20), 20);
+    key(Qt::Key_F5);  // held
+    const float y = form().sim().body.Y0;
+    EXPECT_EQ(frames(10), 0);
+    EXPECT_EQ(form().sim().body.Y0, y);
+    key(Qt::Key_F5);
+    key(Qt::Key_F7);
+    key(Qt::Key_F7);  // 4x
+    EXPECT_EQ(frames(10), 40);
+    for (int i = 0; i < 4; ++i) key(Qt::Key_F6);  // 1/4x, the slowest
+    EXPECT_EQ(frames(8), 2);
+    EXPECT_TRUE(recorder().Replaying());
+
+    Find<QSlider>("ReplaySeek")->setValue(700);  // on
+    EXPECT_EQ(recorder().TicksRun(), 700);
+    EXPECT_EQ(windowRow(), runnerRow(700));
+    EXPECT_TRUE(Radio(1)->isChecked());
+    key(Qt::Key_F8);  // 10 s back: the start
+    EXPECT_EQ(recorder().TicksRun(), 0);
+    Find<QSlider>("ReplaySeek")->setValue(250);  // on again
+    EXPECT_EQ(windowRow(), runnerRow(250));
+    EXPECT_TRUE(Radio(2)->isChecked());
+    key(Qt::Key_F5);
+    key(Qt::Key_F5);
+    recorder().SetReplaySpeed(2);
+    Ticks(50);
+    EXPECT_TRUE(recorder().Replaying());
+    // The window's own rows, re-flown and flown, are the runner's.
+    EXPECT_TRUE(Slurp(Path("window.tsv")) == Trace(Path("replay.txt"), 300, Path("runner.tsv")))
+        << "the rows differ";
+
+    key(Qt::Key_Up);  // a control takes over
+    EXPECT_FALSE(recorder().Replaying());
+    EXPECT_FALSE(strip->isVisible());
+    EXPECT_EQ(frames(3), 3);
+}
+
+// A recording cut mid-line by a crash: the replay flies its whole lines, not
+// the shortened number of the last, and says where it was cut.
+TEST_F(RecorderTest, CutRecordingReplaysItsWholeLines)
+{
+    std::ofstream(Path("cut.txt").toStdString()) << "# Airlark v1.6.3 flight, recorded from 2026-01-02T03:04:05\n"
+                                                    "0 ScrollBar5 -50\n0 Button1\n100 ScrollBar6 -8\n200 ScrollBar6 4";
+    ASSERT_EQ(recorder().ReplayFile(Path("cut.txt")), "");
+    EXPECT_TRUE(recorder().replayNotice().contains(QStringLiteral("строке 5"))) << recorder().replayNotice().toStdString();
+    Ticks(300);
+    // Bar -8 is 4 degrees of elevator; the cut "4" (of 40) would have been -2.
+    EXPECT_NEAR(double(form().sim().par.ElevatorAngle) * 180 / 3.14159265358979, 4.0, 1e-4);
 }
 
 TEST_F(RecorderTest, FaultsChangeNothing)

@@ -83,7 +83,7 @@ TEST(Csv, HeaderUnitsRowsAndTheRunnersValuesInARussianLocale)
     const std::vector<std::string> header = {
         "time (s)", "x (m)", "y (m)", "pitch (deg)", "vx (m/s)", "vy (m/s)", "airspeed (m/s)",
         "climb rate (m/s)", "wing angle of attack (deg)", "throttle (%)", "thrust (N)", "elevator (deg)",
-        "stall (0/1)"};
+        "stall (0/1)", "flight", "flying (0/1)"};
     EXPECT_EQ(rows[0], header);
 
     const auto trace = Split(Written(RowFormat::Trace, events, ticks), '\t', "\n");
@@ -117,8 +117,75 @@ TEST(Csv, HeaderUnitsRowsAndTheRunnersValuesInARussianLocale)
         EXPECT_NEAR(number(c[11]), t > 300 ? 20.0 : 0.0, 1e-5);                    // elevator
         EXPECT_EQ(c[12], r[14]);
         stalled += c[12] == "1";
+        EXPECT_EQ(c[13], "1");  // started at tick 0, never stopped
+        EXPECT_EQ(c[14], "1");
     }
     EXPECT_GT(stalled, 0);
+    EXPECT_EQ(rows[1][0], "0.01");
+    EXPECT_EQ(rows[900][0], "9.00");
+}
+
+// The time is the exact sum of the ticks' steps, 1/p s at slow-down position
+// p, rounded half to even to the microsecond: no float noise.
+TEST(Csv, TimeIsTheExactSumOfTheSteps)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> ticks;  // (position, ticks)
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"the design's step", {{100, 2256}}, "22.56"},
+        {"an hour", {{100, 360000}}, "3600.00"},
+        {"a third and a sixth make a half", {{300, 100}, {600, 100}}, "0.50"},
+        {"a seventh, rounded", {{700, 300}}, "0.428571"},
+        {"a tie, to even below", {{640, 1}}, "0.001562"},
+        {"a tie, to even above", {{640, 3}}, "0.004688"},
+        {"back and forth", {{100, 2000}, {1500, 3}, {100, 256}}, "22.562"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Simulation sim;
+        Cockpit cockpit(sim, ',');
+        cockpit.FormCreate();
+        FlightClock clock;
+        for (const auto& [position, n] : c.ticks) {
+            cockpit.Apply(ControlKind::ScrollBar, 12, position);
+            for (int i = 0; i < n; ++i) clock.Tick(sim, cockpit);
+        }
+        std::string shown;
+        clock.Append(shown);
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
+// The flight column counts the starts; "last flight" keeps the rows of the
+// last one while it flies, the session's time unchanged.
+TEST(Csv, FlightsOfASessionAndTheLastOneAlone)
+{
+    const std::vector<ScriptEvent> events = {
+        {50, 0, ControlKind::Button, 1}, {100, 0, ControlKind::Button, 2},
+        {150, 0, ControlKind::Button, 1}, {250, 0, ControlKind::Button, 2},
+    };
+    const auto rows = Split(Written(RowFormat::Csv, events, 300), ',', "\r\n");
+    ASSERT_EQ(rows.size(), 301u);
+    const auto at = [&](int tick) { return rows[std::size_t(tick)][13] + "/" + rows[std::size_t(tick)][14]; };
+    EXPECT_EQ(at(50), "0/0");
+    EXPECT_EQ(at(51), "1/1");
+    EXPECT_EQ(at(100), "1/1");
+    EXPECT_EQ(at(101), "1/0");
+    EXPECT_EQ(at(151), "2/1");
+    EXPECT_EQ(at(251), "2/0");
+
+    std::string last;
+    ASSERT_TRUE(WriteRows(RowFormat::Csv, events, 300, ',', [&](std::string_view s) {
+        last += s;
+        return true;
+    }, {}, {}, 2));
+    const auto lastRows = Split(last, ',', "\r\n");
+    ASSERT_EQ(lastRows.size(), 101u);
+    EXPECT_EQ(lastRows[1], rows[151]);
+    EXPECT_EQ(lastRows[100], rows[250]);
 }
 
 }  // namespace

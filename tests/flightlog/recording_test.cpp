@@ -1,5 +1,6 @@
 // A flight recorded from the Cockpit's door flies again, tick for tick, from
 // its saved script; what the recording keeps is what the controls took.
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -109,6 +110,56 @@ TEST(Recording, KeepsWhatTheControlsTake)
     std::string text;
     r.AppendScript(text);
     EXPECT_EQ(text, "5 ScrollBar21 1500\n5 ScrollBar7 50\n6 CheckBox3 1\n6 Button1\n4294967295 Button2\n");
+}
+
+// A recording cut mid-line (a crash, a full disk) flies up to its last whole
+// line and tells where it was cut; a hand-written script keeps its last line
+// without the newline, and its strictness. The header's model and ticks read back.
+TEST(Recording, CutRecordingFliesToItsLastWholeLine)
+{
+    FlightRecording r;
+    r.Add(0, ControlKind::Button, 1, 0);
+    r.Add(100, ControlKind::ScrollBar, 6, 40);
+    r.Add(200, ControlKind::ScrollBar, 5, -50);
+    const std::string model = "{\n  \"name\": \"Тренер\"\n}\n";
+    const std::string whole = FlightScript(r, {"Airlark v1.6.3", "2026-01-02T03:04:05", 300, ',', nullptr, model});
+    const std::int64_t lines = std::count(whole.begin(), whole.end(), '\n');
+
+    struct Case {
+        const char* what;
+        std::string text;
+        bool ok;
+        std::size_t events;
+        std::int64_t cutLine;
+        std::int32_t lastValue;
+    };
+    const std::string lastLine = "200 ScrollBar5 -50\n";
+    const std::string head = whole.substr(0, whole.size() - lastLine.size());
+    const Case cases[] = {
+        {"whole recording", whole, true, 3, 0, -50},
+        {"recording cut inside a number", head + "200 ScrollBar5 -5", true, 2, lines, 40},
+        {"recording cut inside a name", head + "200 S", true, 2, lines, 40},
+        {"recording cut after the tick", head + "2", true, 2, lines, 40},
+        {"script without its last newline", "0 Button1\n100 ScrollBar6 4", true, 2, 0, 4},
+        {"script cut inside a name", "0 Button1\n100 S", false, 0, 0, 0},
+        {"recording's mark not on the first line", "\n" + head + "200 S", false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<ScriptEvent> events;
+        ScriptHeader header;
+        const auto error = ReadScript(c.text, events, {}, &header);
+        ASSERT_EQ(!error, c.ok) << (error ? error->message : "");
+        if (!c.ok) continue;
+        ASSERT_EQ(events.size(), c.events);
+        EXPECT_EQ(events.back().value, c.lastValue);
+        EXPECT_EQ(header.cutLine, c.cutLine);
+        EXPECT_EQ(header.recording, c.text.starts_with("# Airlark"));
+        if (header.recording) {
+            EXPECT_EQ(header.model, model);
+            EXPECT_EQ(header.ticksFlown, 300);
+        }
+    }
 }
 
 // Every bar's whole range survives the recording's compact form.

@@ -1,0 +1,94 @@
+// A replay's seek: the window re-flies the recording at full speed to the
+// tick asked for. An hour of busy flying (360,000 ticks, some 87,000 events)
+// is replayed in the real window on Qt's offscreen platform, then sought to
+// its end from the start, back to the start, and to its middle (back: again
+// from the start). Prints the wall and CPU time of each, median of 5 runs.
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <QApplication>
+
+#include "flight_recorder.h"
+#include "form1.h"
+#include "hr_timer.h"
+#include "main_window.h"
+
+namespace {
+
+constexpr std::int64_t kHour = 360'000;  // ticks of 10 ms
+
+double CpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+struct Span {
+    double wall = 0;
+    double cpu = 0;
+};
+
+template <typename F>
+Span Timed(F&& f)
+{
+    const double cpu = CpuSeconds();
+    const auto wall = std::chrono::steady_clock::now();
+    f();
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count(), CpuSeconds() - cpu};
+}
+
+Span Median(std::vector<Span> spans)
+{
+    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.wall < b.wall; });
+    return spans[spans.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    airlark::MainWindow window('.');
+    window.form().HRTimer()->SetEnabled(false);
+    window.show();
+    airlark::FlightRecorder& recorder = window.recorder();
+
+    // An hour of busy flying: full throttle and a start, the elevator moved
+    // every 7 ticks, the throttle every 10.
+    using airlark::ControlKind;
+    std::vector<airlark::ScriptEvent> events = {{0, -50, ControlKind::ScrollBar, 5}, {0, 0, ControlKind::Button, 1}};
+    for (std::int64_t t = 1; t < kHour; ++t) {
+        if (t % 7 == 0) events.push_back({t, std::int32_t(t / 7 % 161 - 80), ControlKind::ScrollBar, 6});
+        if (t % 10 == 0) events.push_back({t, std::int32_t(50 - t / 10 % 101), ControlKind::ScrollBar, 5});
+    }
+    const std::size_t count = events.size();
+
+    std::vector<Span> toEnd, toStart, toMiddle;
+    for (int run = 0; run < 5; ++run) {
+        recorder.Replay(events, {}, kHour);
+        recorder.HoldReplay(true);  // the end is not the replay's end: it stays a replay
+        toEnd.push_back(Timed([&] { recorder.SeekReplay(kHour - 1); }));
+        if (recorder.TicksRun() != kHour - 1) {
+            std::fprintf(stderr, "airlark-bench-replay: the seek ended at tick %lld\n",
+                         static_cast<long long>(recorder.TicksRun()));
+            return 1;
+        }
+        toStart.push_back(Timed([&] { recorder.SeekReplay(0); }));
+        toMiddle.push_back(Timed([&] { recorder.SeekReplay(kHour / 2); }));
+    }
+    std::printf("replay of an hour's flight: %lld ticks, %zu events; median of 5 runs\n",
+                static_cast<long long>(kHour), count);
+    const std::pair<const char*, Span> rows[] = {{"seek to the end, from the start", Median(toEnd)},
+                                                 {"seek back to the start", Median(toStart)},
+                                                 {"seek to the middle, from the start", Median(toMiddle)}};
+    for (const auto& [what, span] : rows)
+        std::printf("  %-36s %7.3f s wall  %7.3f s CPU\n", what, span.wall, span.cpu);
+    return 0;
+}
