@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -60,6 +61,9 @@ public:
 
     // Its texts in the language shown.
     void Retranslate();
+
+    // Asked before "Открыть полёт…" replaces the bars; false stops it.
+    std::function<bool()> mayResetModel;
 
 private:
     struct ReplayState {
