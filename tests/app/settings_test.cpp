@@ -41,7 +41,7 @@ struct Program {
         models->report = [this](const QString& m) { reports << m; };
         models->ask = [this](const QString& q) {
             asked << q;
-            return ModelMenu::Choice::Discard;
+            return answer;
         };
         // As main() does: the store looked at before QSettings opens it.
         if (!store.isEmpty()) ignored = SetAsideUnreadableStore(store);
@@ -59,6 +59,7 @@ struct Program {
     Session* session = nullptr;
     QStringList reports;
     QStringList asked;
+    ModelMenu::Choice answer = ModelMenu::Choice::Discard;
     QString ignored;
 };
 
@@ -359,6 +360,31 @@ TEST_F(SettingsTest, FreshStartNeitherReadsNorWrites)
     EXPECT_EQ(line.modelFile, QStringLiteral("trainer.json"));
     EXPECT_FALSE(ParseCommandLine({"airlark"}).fresh);
     EXPECT_EQ(ParseCommandLine({"airlark", "a.json", "b.json"}).exitCode, 2);
+}
+
+TEST_F(SettingsTest, ClosingAsksAboutModelEditsOnlyWhenNoStoreKeepsThem)
+{
+    {
+        Program fresh{QString()};
+        fresh.window.form().cockpit().MoveBar(8, 40);
+        fresh.answer = ModelMenu::Choice::Cancel;
+        fresh.window.close();
+        EXPECT_TRUE(fresh.window.isVisible());
+        fresh.answer = ModelMenu::Choice::Discard;
+        fresh.window.close();
+        EXPECT_FALSE(fresh.window.isVisible());
+        EXPECT_EQ(fresh.asked.size(), 2);
+    }
+    {
+        Program stored(store());
+        stored.window.form().cockpit().MoveBar(8, 40);
+        stored.window.close();
+        EXPECT_TRUE(stored.asked.isEmpty());
+    }
+    // The store kept the edit, and the mark with it.
+    Program again(store());
+    EXPECT_EQ(again.models->Current().Bar(8), 40);
+    EXPECT_EQ(again.window.windowTitle(), QStringLiteral("Исходная* — Airlark v1.6.3"));
 }
 
 #ifdef AIRLARK_EXE
