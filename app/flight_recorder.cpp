@@ -96,11 +96,12 @@ FlightRecorder::FlightRecorder(MainWindow& window)
     QAction* quit = file->actions().isEmpty() ? nullptr : file->actions().constFirst();
     openAction_ = new QAction(this);
     openAction_->setObjectName("actionOpenFlight");
-    openAction_->setShortcut(QKeySequence::Open);
+    // Ctrl+O and Ctrl+S belong to the model, the document a modeller edits.
+    openAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     connect(openAction_, &QAction::triggered, this, &FlightRecorder::OpenFlight);
     saveAction_ = new QAction(this);
     saveAction_->setObjectName("actionSaveFlight");
-    saveAction_->setShortcut(QKeySequence::Save);
+    saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(saveAction_, &QAction::triggered, this, [this] { SaveFlight(); });
     exportAction_ = new QAction(this);
     exportAction_->setObjectName("actionExportCsv");
@@ -514,6 +515,7 @@ void FlightRecorder::OpenFlight()
         &window_, tr("Открыть полёт"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
         tr("%1 (*.%2);;Все файлы (*)").arg(tr("Полёты"), QStringLiteral("txt")));
     if (path.isEmpty()) return;
+    if (mayResetModel && !mayResetModel()) return;  // the replay starts from the design's bars
     if (recording_.size() > 0) {
         QMessageBox ask(QMessageBox::Question, tr("Открыть полёт"),
                         tr("Повтор начнёт полёт заново, и текущий полёт будет заменён. Сохранить его?"),

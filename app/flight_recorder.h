@@ -93,6 +93,9 @@ public:
     // headers of the flights written; unset, they name none.
     std::function<std::string()> modelDocument;
 
+    // Asked before "Открыть полёт…" replaces the bars; false stops it.
+    std::function<bool()> mayResetModel;
+
     // Where the last replayed recording was found cut mid-line; "" when whole.
     const QString& replayNotice() const { return replayNotice_; }
 

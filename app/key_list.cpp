@@ -18,15 +18,18 @@ KeyListDialog::KeyListDialog(QWidget* parent) : QDialog(parent)
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(16);
     int row = 0;
-    for (const input::KeyBinding& b : input::kKeys) {
-        auto* key = new QLabel(KeyControl::Key(b).toString(QKeySequence::NativeText));
+    const auto addRow = [&](const QKeySequence& keys, const QString& what) {
+        auto* key = new QLabel(keys.toString(QKeySequence::NativeText));
         QFont bold = key->font();
         bold.setBold(true);
         key->setFont(bold);
         grid->addWidget(key, row, 0);
-        grid->addWidget(new QLabel(What(b.action)), row, 1);
+        grid->addWidget(new QLabel(what), row, 1);
         ++row;
-    }
+    };
+    for (const input::KeyBinding& b : input::kKeys) addRow(KeyControl::Key(b), What(b.action));
+    // The guide's key is the menu's shortcut, not one of the flight's keys.
+    addRow(QKeySequence(Qt::SHIFT | Qt::Key_F1), tr("руководство"));
     auto* note = new QLabel(tr("Клавиши действуют, какой бы элемент окна ни был в фокусе."));
     note->setWordWrap(true);
 

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "command_line.h"
@@ -53,6 +54,13 @@ int main(int argc, char** argv)
     const airlark::CommandLine line = airlark::ParseCommandLine(app.arguments());
     if (line.exitCode >= 0) return line.exitCode;
     airlark::RegisterFontSubstitutes();
+    // Nothing may open the store before it is known to be a readable file
+    // (a FIFO would hold the program up); --fresh points every QSettings at
+    // an empty folder, so that the store is not even looked at.
+    QTemporaryDir nowhere;
+    QString storeFault;
+    if (line.fresh) QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nowhere.path());
+    else storeFault = airlark::SetAsideUnreadableStore(airlark::StoreFile());
     // The window is built in its language: no switch at start-up.
     // --fresh reads nothing stored: the design's language unless --lang says.
     QSettings store;
@@ -69,6 +77,7 @@ int main(int argc, char** argv)
     auto* session = new airlark::Session(window, *models, fresh ? nullptr : std::make_unique<QSettings>());
     // Faults met before the window shows are told once it is up.
     QStringList faults;
+    if (!storeFault.isEmpty()) faults << storeFault;
     const auto report = std::exchange(models->report, [&faults](const QString& m) { faults << m; });
     if (const QString ignored = session->Restore(); !ignored.isEmpty()) faults << ignored;
     if (!line.modelFile.isEmpty()) models->Open(line.modelFile);
@@ -89,9 +98,11 @@ int main(int argc, char** argv)
         }
     }
     window.show();
+    // A screenshot waits for no one: its faults go to standard error only.
+    const bool shooting = !line.screenshot.isEmpty() || !line.recorderShots.isEmpty();
     for (const QString& fault : faults) {
         std::fprintf(stderr, "airlark: %s\n", qPrintable(fault));
-        QTimer::singleShot(0, &window, [report, fault] { report(fault); });
+        if (!shooting) QTimer::singleShot(0, &window, [report, fault] { report(fault); });
     }
     if (!line.screenshot.isEmpty()) return airlark::TakeScreenshot(form1, line.screenshot, line.scene);
     if (!line.recorderShots.isEmpty()) return airlark::TakeRecorderScreenshots(window, line.recorderShots);

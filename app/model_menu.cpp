@@ -3,13 +3,18 @@
 #include <cmath>
 
 #include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTimer>
 
 #include "flight_recorder.h"
 #include "main_window.h"
@@ -55,10 +60,21 @@ ModelMenu::ModelMenu(MainWindow& window)
     , window_(window)
     , caption_(window.windowTitle())
 {
-    const models::Model design = models::DesignModel();
-    name_ = design.name;
-    description_ = design.description;
+    saved_ = models::DesignModel();
+    name_ = saved_.name;
+    description_ = saved_.description;
     report = [this](const QString& message) { QMessageBox::warning(&window_, caption_, message); };
+    ask = [this](const QString& text) {
+        const auto answer = QMessageBox::question(&window_, caption_, text,
+                                                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                                  QMessageBox::Save);
+        return answer == QMessageBox::Save ? Choice::Save : answer == QMessageBox::Discard ? Choice::Discard : Choice::Cancel;
+    };
+    // Any hand on the bars, and any tick (a restart moves them without a
+    // hand), may change whether the model is modified.
+    window_.form().cockpit().AddApplyListener([this](ControlKind, int, std::int64_t) { Edited(); });
+    window_.form().AddAfterTick([this] { ShowCaption(); });
+    window_.recorder().mayResetModel = [this] { return MayDiscardEdits(); };
     figuresOf = [](const models::Model& m) {
         const analysis::Analysis a = analysis::Analyse(analysis::SetupOf(models::SimulationOf(m)));
         // A typographic minus, as in the descriptions.
@@ -105,12 +121,16 @@ void ModelMenu::BuildActions()
         return a;
     };
 
-    // Ctrl+O and Ctrl+S belong to the flight's file actions.
-    open_ = add("actionOpenModel", [this] { OpenDialog(); });
-    open_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    // The model is the document a modeller edits: Ctrl+O and Ctrl+S are its;
+    // the flight's file actions have them with Shift.
+    open_ = add("actionOpenModel", [this] {
+        if (MayDiscardEdits()) OpenDialog();
+    });
+    open_->setShortcut(QKeySequence::Open);
     save_ = add("actionSaveModel", [this] { Save(); });
-    save_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    save_->setShortcut(QKeySequence::Save);
     saveAs_ = add("actionSaveModelAs", [this] { SaveAsDialog(); });
+    properties_ = add("actionModelProperties", [this] { PropertiesDialog(); });
 
     recentMenu_ = new QMenu(file);
     recentMenu_->setObjectName(QStringLiteral("menuRecentModels"));
@@ -127,14 +147,18 @@ void ModelMenu::BuildActions()
         if (!m) continue;
         QAction* a = builtIn->addAction(EntryText(*m));
         a->setObjectName(QStringLiteral("actionModel_") + QString::number(i));
-        connect(a, &QAction::triggered, this, [this, i] { OpenBuiltIn(i); });
+        connect(a, &QAction::triggered, this, [this, i] {
+            if (MayDiscardEdits()) OpenBuiltIn(i);
+        });
         builtIns_.emplace_back(a, *m);
     }
     connect(builtIn, &QMenu::aboutToShow, this, [this] { ShowFigures(); });
     file->insertMenu(quit, builtIn);
 
     file->insertSeparator(quit);
-    reset_ = add("actionResetModel", [this] { ResetToDesign(); });
+    reset_ = add("actionResetModel", [this] {
+        if (MayDiscardEdits()) ResetToDesign();
+    });
     pin_ = add("actionPinModel", [this] { Pin(); });
     unpin_ = add("actionUnpinModel", [this] { SetPinned(std::nullopt); });
     unpin_->setEnabled(false);
@@ -148,6 +172,7 @@ void ModelMenu::Retranslate()
     open_->setText(tr("Открыть модель…"));
     save_->setText(tr("Сохранить модель"));
     saveAs_->setText(tr("Сохранить модель как…"));
+    properties_->setText(tr("Свойства модели…"));
     recentMenu_->setTitle(tr("Недавние модели"));
     builtInMenu_->setTitle(tr("Модели"));
     reset_->setText(tr("Сбросить к исходной"));
@@ -172,7 +197,9 @@ void ModelMenu::FillRecentMenu()
         const QString path = recent_[i];
         QAction* a = recentMenu_->addAction(MenuText(QString::number(i + 1) + QStringLiteral("  ")
                                                      + QDir::toNativeSeparators(path)));
-        connect(a, &QAction::triggered, this, [this, path] { Open(path); });
+        connect(a, &QAction::triggered, this, [this, path] {
+            if (MayDiscardEdits()) Open(path);
+        });
     }
     if (recent_.isEmpty()) recentMenu_->addAction(tr("(пусто)"))->setEnabled(false);
 }
@@ -220,6 +247,7 @@ bool ModelMenu::SaveAs(const QString& path)
         return false;
     }
     name_ = m.name;
+    saved_ = m;
     path_ = QFileInfo(path).absoluteFilePath();
     named_ = true;
     Remember(path_);
@@ -230,8 +258,35 @@ bool ModelMenu::SaveAs(const QString& path)
 void ModelMenu::ResetToDesign()
 {
     Use(models::DesignModel(), QString());
-    named_ = false;
+}
+
+bool ModelMenu::SetProperties(const std::string& name, const std::string& description)
+{
+    models::Model m = Current();
+    m.name = name;
+    m.description = description;
+    // The file format's own rules, by writing the model and reading it back.
+    models::Model checked;
+    if (const auto error = models::ParseModel(models::WriteModel(m), tr("Свойства модели").toStdString(), checked)) {
+        report(tr("Название или описание не подходит.") + QStringLiteral("\n\n") + Text(error->message));
+        return false;
+    }
+    name_ = name;
+    description_ = description;
+    named_ = true;
     ShowCaption();
+    return true;
+}
+
+bool ModelMenu::MayDiscardEdits()
+{
+    if (!modified()) return true;
+    switch (ask(tr("Модель «%1» изменена. Сохранить изменения?").arg(Text(name_)))) {
+    case Choice::Save: return Save();
+    case Choice::Discard: return true;
+    case Choice::Cancel: break;
+    }
+    return false;
 }
 
 void ModelMenu::Pin()
@@ -257,10 +312,11 @@ models::Model ModelMenu::Current() const
     return models::ModelFromCockpit(window_.form().cockpit(), name_, description_);
 }
 
-void ModelMenu::Restore(const models::Model& model, const QString& path, bool named)
+void ModelMenu::Restore(const models::Model& model, const QString& path, bool named, const models::Model& saved)
 {
     Use(model, path);
     named_ = named;
+    saved_ = saved;
     ShowCaption();
 }
 
@@ -283,20 +339,41 @@ void ModelMenu::OpenDialog()
     if (!path.isEmpty()) Open(path);
 }
 
-void ModelMenu::Save()
+void ModelMenu::PropertiesDialog()
 {
-    if (path_.isEmpty()) SaveAsDialog();
-    else SaveAs(path_);
+    QDialog dialog(&window_);
+    dialog.setWindowTitle(tr("Свойства модели"));
+    auto* name = new QLineEdit(Text(name_), &dialog);
+    name->setObjectName(QStringLiteral("modelName"));
+    name->setMaxLength(int(models::kMaxNameChars));
+    auto* description = new QLineEdit(Text(description_), &dialog);
+    description->setObjectName(QStringLiteral("modelDescription"));
+    description->setMaxLength(int(models::kMaxDescriptionChars));
+    description->setMinimumWidth(360);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* form = new QFormLayout(&dialog);
+    form->addRow(tr("Название"), name);
+    form->addRow(tr("Описание"), description);
+    form->addRow(buttons);
+    if (dialog.exec() == QDialog::Accepted)
+        SetProperties(name->text().toStdString(), description->text().toStdString());
 }
 
-void ModelMenu::SaveAsDialog()
+bool ModelMenu::Save()
+{
+    return path_.isEmpty() ? SaveAsDialog() : SaveAs(path_);
+}
+
+bool ModelMenu::SaveAsDialog()
 {
     const QString folder = path_.isEmpty() ? (recent_.isEmpty() ? QDir::homePath()
                                                                 : QFileInfo(recent_.first()).absolutePath())
                                            : QFileInfo(path_).absolutePath();
     const QString suggested = QDir(folder).filePath(Text(name_) + QStringLiteral(".json"));
     const QString path = QFileDialog::getSaveFileName(&window_, tr("Сохранить модель как"), suggested, Filter());
-    if (!path.isEmpty()) SaveAs(path);
+    return !path.isEmpty() && SaveAs(path);
 }
 
 void ModelMenu::Use(const models::Model& model, const QString& path)
@@ -306,6 +383,7 @@ void ModelMenu::Use(const models::Model& model, const QString& path)
     form.SyncControls();
     name_ = model.name;
     description_ = model.description;
+    saved_ = model;
     path_ = path;
     named_ = true;
     ShowCaption();
@@ -320,7 +398,21 @@ void ModelMenu::Remember(const QString& path)
 
 void ModelMenu::ShowCaption()
 {
-    window_.setWindowTitle(named_ ? Text(name_) + QStringLiteral(" — ") + caption_ : caption_);
+    // Unnamed and untouched, the design's own caption.
+    const bool edited = modified();
+    if (!named_ && !edited) return window_.setWindowTitle(caption_);
+    window_.setWindowTitle(Text(name_) + (edited ? QStringLiteral("*") : QString()) + QStringLiteral(" — ") + caption_);
+}
+
+void ModelMenu::Edited()
+{
+    // After the handler has moved the bar; once for a burst of events.
+    if (captionDue_) return;
+    captionDue_ = true;
+    QTimer::singleShot(0, this, [this] {
+        captionDue_ = false;
+        ShowCaption();
+    });
 }
 
 }  // namespace airlark

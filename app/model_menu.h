@@ -1,7 +1,13 @@
-// The model actions of the "Файл" menu: open, save, save as, the recent
-// models, the built-in models, back to the design default, and pinning the
-// current model as the reference to compare with (or forgetting it). A model reaches the
-// controls only through the Cockpit (models::ApplyModel), like any other hand.
+// The model actions of the "Файл" menu: open, save, save as, the model's
+// name and description, the recent models, the built-in models, back to the
+// design default, and pinning the current model as the reference to compare
+// with (or forgetting it). A model reaches the controls only through the
+// Cockpit (models::ApplyModel), like any other hand.
+//
+// The model is a document: it is modified while its bars, name or
+// description differ from the model as last loaded or saved, the caption
+// then shows "*" after its name, and whatever would lose the edits (another
+// model, the reset, a replay, closing the window) first asks to save them.
 #pragma once
 
 #include <functional>
@@ -38,8 +44,11 @@ public:
     // Writes the current model whole or not at all (QSaveFile); a fault is
     // reported and the old file survives. Names the model after the file.
     bool SaveAs(const QString& path);
-    // The design default, with the bare caption.
+    // The design's own model, as loading "Исходная" gives it.
     void ResetToDesign();
+    // A new name and description for the current model (one line each, as
+    // the format allows); a fault is reported and changes nothing.
+    bool SetProperties(const std::string& name, const std::string& description);
     // Keeps the current model as the reference for the stability window.
     void Pin();
     // A replay set the bars: the model its recording names (a model file's
@@ -56,8 +65,19 @@ public:
     const std::optional<models::Model>& pinned() const { return pinned_; }
     const QStringList& recent() const { return recent_; }
 
+    // The model as last loaded or saved, and whether the present one differs.
+    const models::Model& saved() const { return saved_; }
+    bool modified() const { return Current() != saved_; }
+
+    // Before something replaces the model: with edits, asks whether to save
+    // them. True to go on (saved, or the edits given up), false to stop.
+    bool MayDiscardEdits();
+    enum class Choice { Save, Discard, Cancel };
+    // The question; a message box unless a test answers.
+    std::function<Choice(const QString& text)> ask;
+
     // For the remembered settings: brings back a model without reading a file.
-    void Restore(const models::Model& model, const QString& path, bool named);
+    void Restore(const models::Model& model, const QString& path, bool named, const models::Model& saved);
     void SetRecent(const QStringList& paths);
     void SetPinned(std::optional<models::Model> model);
 
@@ -86,11 +106,13 @@ private:
     static QString EntryText(const models::Model& m);  // without the figures
     void ShowFigures();
     void OpenDialog();
-    void Save();
-    void SaveAsDialog();
+    void PropertiesDialog();
+    bool Save();  // false: not saved
+    bool SaveAsDialog();  // false: not saved
     void Use(const models::Model& model, const QString& path);
     void Remember(const QString& path);
     void ShowCaption();
+    void Edited();  // a control moved: the caption may change
 
     MainWindow& window_;
     QString caption_;       // the design's caption, "Airlark v1.6.3"
@@ -98,11 +120,14 @@ private:
     std::string description_;
     QString path_;
     bool named_ = false;
+    models::Model saved_;
+    bool captionDue_ = false;
     std::optional<models::Model> pinned_;
     QStringList recent_;
     QAction* open_ = nullptr;
     QAction* save_ = nullptr;
     QAction* saveAs_ = nullptr;
+    QAction* properties_ = nullptr;
     QAction* reset_ = nullptr;
     QAction* pin_ = nullptr;
     QAction* unpin_ = nullptr;  // enabled while a model is pinned

@@ -1,26 +1,43 @@
 #include "settings.h"
 
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <optional>
 
+#include <sys/stat.h>
+
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QMessageBox>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QWidget>
 
 #include "flight_plots.h"
+#include "language.h"
 #include "main_window.h"
 #include "stability_window.h"
 #include "stick_control.h"
+#include "stick_settings.h"
 #include "model_file.h"
 #include "model_menu.h"
+#include "trail_view.h"
 
 namespace airlark {
 
 namespace {
 
-constexpr int kVersion = 1;
+// Version 2 added the saved model, the trail, the neutral-point marker and
+// the tool windows' places; a store without a version is of version 1.
+constexpr int kVersion = 2;
 const QString kGroup = QStringLiteral("session");
+constexpr qint64 kMaxStoreBytes = qint64(1) << 20;  // a real store is a few kB
+constexpr int kFaultsShown = 10;
 
 // The switches by their check box.
 struct Switch {
@@ -29,158 +46,259 @@ struct Switch {
 };
 constexpr Switch kSwitches[] = {{"axis", 1}, {"gravity", 2}, {"display", 3}, {"vectors", 4}};
 
-// Everything the store holds, checked before any of it is used.
+// A text from the store as a message may show it: one line, not too long.
+QString Shown(QString s)
+{
+    for (QChar& c : s)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = QLatin1Char('?');
+    return s.size() > 40 ? s.left(40) + QStringLiteral("…") : s;
+}
+
+QString Shown(const QVariant& v)
+{
+    return Shown(v.typeId() == QMetaType::QStringList ? v.toStringList().join(QStringLiteral(", ")) : v.toString());
+}
+
+QString Aside(const QString& file) { return file + QStringLiteral(".bad"); }
+
+// The message for a store ignored whole.
+QString IgnoredWhole(const QString& file, const QString& why, bool kept)
+{
+    QString text = Session::tr("Сохранённые настройки пропущены: программа начинает с исходных значений.")
+                   + QStringLiteral("\n\n%1: %2").arg(file, why);
+    if (kept) text += QStringLiteral("\n\n") + Session::tr("Прежний файл сохранён как %1").arg(Aside(file));
+    return text;
+}
+
+// What the store holds; a key that is missing or wrong stays unset, and the
+// window keeps what it has for it.
 struct Stored {
-    models::Model model;
+    std::optional<models::Model> model;
+    std::optional<models::Model> savedModel;
     QString modelPath;
     bool modelNamed = false;
-    QStringList recentModels;
+    std::optional<QStringList> recentModels;
     std::optional<models::Model> pinnedModel;
-    bool staticCamera = false;
-    int zoom = 0;
-    int slowDown = 0;
-    bool switches[std::size(kSwitches)] = {};
-    QByteArray windowGeometry;
-    QStringList toolWindows;
+    std::optional<bool> staticCamera;
+    std::optional<int> zoom;
+    std::optional<int> slowDown;
+    std::array<std::optional<bool>, std::size(kSwitches)> switches;
+    std::optional<QByteArray> windowGeometry;
+    std::optional<QStringList> toolWindows;
+    std::optional<bool> trail;
+    std::optional<bool> neutralPoint;
+    std::vector<std::pair<QString, QByteArray>> places;
 };
 
+// Reads the group "session" key by key, each fault one line of `faults`.
 class Reader {
 public:
-    explicit Reader(QSettings& store) : store_(store) {}
+    Reader(QSettings& store, QStringList& faults) : store_(store), faults_(faults) {}
 
-    // The fault of the first key that is missing or wrong; nullopt when all are good.
-    std::optional<QString> Read(Stored& s)
+    void Read(Stored& s, const QStringList& tools)
     {
-        int version = 0;
-        if (!Whole("version", kVersion, kVersion, version)) return fault_;
-        if (!Model("model", s.model) || !Text("modelPath", s.modelPath) || !Flag("modelNamed", s.modelNamed)
-            || !List("recentModels", s.recentModels))
-            return fault_;
+        int version = 1;  // none: a store of before the version was written
+        if (store_.contains(QStringLiteral("version"))) Whole("version", 1, kVersion, version);
+        version_ = version;
+
+        // Read or not, these belong to the model's key, never foreign.
+        used_ << QStringLiteral("modelPath") << QStringLiteral("modelNamed") << QStringLiteral("modelSaved");
+        std::optional<models::Model> model = Model("model", 1);
+        if (model) {
+            // The path and the name belong to the model: without it they mean nothing.
+            QString path;
+            bool named = false;
+            if (Text("modelPath", path, 1) && Flag("modelNamed", named, 1)) {
+                s.modelPath = path;
+                s.modelNamed = named;
+                s.model = model;
+                s.savedModel = Model("modelSaved", 2);
+            }
+        }
+        s.recentModels = List("recentModels", 1);
         QString pinned;
-        if (!Text("pinnedModel", pinned)) return fault_;
-        if (!pinned.isEmpty()) {
-            s.pinnedModel.emplace();
-            if (!Document("pinnedModel", pinned, *s.pinnedModel)) return fault_;
+        if (Text("pinnedModel", pinned, 1)) {
+            if (pinned.isEmpty()) s.pinnedModel.reset();
+            else s.pinnedModel = Document("pinnedModel", pinned);
         }
         QString camera;
-        if (!Text("camera", camera)) return fault_;
-        if (camera != QLatin1String("following") && camera != QLatin1String("static")) {
-            Fault("camera", camera, Session::tr("following или static"));
-            return fault_;
+        if (Text("camera", camera, 1)) {
+            if (camera == QLatin1String("following") || camera == QLatin1String("static"))
+                s.staticCamera = camera == QLatin1String("static");
+            else Fault("camera", camera, Session::tr("following или static"));
         }
-        s.staticCamera = camera == QLatin1String("static");
         const BarRange& zoom = BarRangeOf(7);
         const BarRange& slowDown = BarRangeOf(12);
-        if (!Whole("zoom", zoom.min, zoom.max, s.zoom) || !Whole("slowDown", slowDown.min, slowDown.max, s.slowDown))
-            return fault_;
+        if (int n = 0; Whole("zoom", zoom.min, zoom.max, n)) s.zoom = n;
+        if (int n = 0; Whole("slowDown", slowDown.min, slowDown.max, n)) s.slowDown = n;
         for (std::size_t i = 0; i < std::size(kSwitches); ++i)
-            if (!Flag(kSwitches[i].key, s.switches[i])) return fault_;
-        if (!Bytes("windowGeometry", s.windowGeometry) || !List("toolWindows", s.toolWindows)) return fault_;
-        return std::nullopt;
+            if (bool on = false; Flag(kSwitches[i].key, on, 1)) s.switches[i] = on;
+        s.windowGeometry = Bytes("windowGeometry", 1);
+        s.toolWindows = List("toolWindows", 1);
+        if (bool on = false; Flag("trail", on, 2)) s.trail = on;
+        if (bool on = false; Flag("neutralPoint", on, 2)) s.neutralPoint = on;
+        for (const QString& tool : tools) {
+            const QByteArray key = (QStringLiteral("place/") + tool).toUtf8();
+            if (!store_.contains(QString::fromUtf8(key))) {
+                used_ << QString::fromUtf8(key);
+                continue;
+            }
+            if (auto place = Bytes(key.constData(), 2)) s.places.emplace_back(tool, *place);
+        }
     }
+
+    // The keys of the group this version reads; any other is foreign.
+    const QStringList& used() const { return used_; }
 
 private:
-    bool Fault(const char* key, const QString& value, const QString& allowed)
+    void Fault(const char* key, const QVariant& value, const QString& allowed)
     {
-        fault_ = Session::tr("ключ %1/%2: «%3»; допустимо: %4")
-                     .arg(kGroup, QLatin1String(key), value.left(40), allowed);
-        return false;
+        faults_ << Session::tr("ключ %1/%2: «%3»; допустимо: %4").arg(kGroup, QString::fromUtf8(key), Shown(value), allowed);
     }
 
-    std::optional<QVariant> Value(const char* key)
+    // Missing is a fault only for a key its version already wrote.
+    std::optional<QVariant> Value(const char* key, int since)
     {
-        const QVariant v = store_.value(QLatin1String(key));
-        if (!store_.contains(QLatin1String(key))) {
-            fault_ = Session::tr("ключ %1/%2 отсутствует").arg(kGroup, QLatin1String(key));
+        const QString name = QString::fromUtf8(key);
+        used_ << name;
+        if (!store_.contains(name)) {
+            if (version_ >= since) faults_ << Session::tr("ключ %1/%2 отсутствует").arg(kGroup, name);
             return std::nullopt;
         }
-        return v;
+        return store_.value(name);
     }
 
     // Scalars come back from the file as text (within one process, as written).
-    bool Text(const char* key, QString& out)
+    bool Text(const char* key, QString& out, int since)
     {
-        const auto v = Value(key);
+        const auto v = Value(key, since);
         if (!v) return false;
         const int type = v->typeId();
-        if (type != QMetaType::QString && type != QMetaType::Int && type != QMetaType::Bool)
-            return Fault(key, v->toString(), Session::tr("текст"));
+        if (type != QMetaType::QString && type != QMetaType::Int && type != QMetaType::Bool) {
+            Fault(key, *v, Session::tr("текст"));
+            return false;
+        }
         out = v->toString();
         return true;
     }
 
     bool Whole(const char* key, int low, int high, int& out)
     {
-        QString s;
-        if (!Text(key, s)) return false;
+        const auto v = Value(key, 1);
+        if (!v) return false;
         bool ok = false;
-        const int n = s.toInt(&ok);
+        const int n = v->typeId() == QMetaType::QStringList ? 0 : v->toString().toInt(&ok);
         if (!ok || n < low || n > high) {
-            return Fault(key, s, low == high ? QString::number(low)
-                                             : Session::tr("целое от %1 до %2").arg(low).arg(high));
+            Fault(key, *v, low == high ? QString::number(low) : Session::tr("целое от %1 до %2").arg(low).arg(high));
+            return false;
         }
         out = n;
         return true;
     }
 
-    bool Flag(const char* key, bool& out)
+    bool Flag(const char* key, bool& out, int since)
     {
-        QString s;
-        if (!Text(key, s)) return false;
-        if (s != QLatin1String("true") && s != QLatin1String("false"))
-            return Fault(key, s, Session::tr("true или false"));
+        const auto v = Value(key, since);
+        if (!v) return false;
+        const QString s = v->typeId() == QMetaType::QStringList ? QString() : v->toString();
+        if (s != QLatin1String("true") && s != QLatin1String("false")) {
+            Fault(key, *v, Session::tr("true или false"));
+            return false;
+        }
         out = s == QLatin1String("true");
         return true;
     }
 
-    bool List(const char* key, QStringList& out)
+    std::optional<QStringList> List(const char* key, int since)
     {
-        const auto v = Value(key);
-        if (!v) return false;
+        const auto v = Value(key, since);
+        if (!v) return std::nullopt;
         // An empty list comes back as no value at all, one entry as a plain text.
-        if (!v->isValid()) {
-            out.clear();
-            return true;
+        if (!v->isValid()) return QStringList();
+        if (v->typeId() == QMetaType::QString)
+            return v->toString().isEmpty() ? QStringList() : QStringList{v->toString()};
+        if (v->typeId() != QMetaType::QStringList) {
+            Fault(key, *v, Session::tr("список"));
+            return std::nullopt;
         }
-        if (v->typeId() == QMetaType::QString) {
-            out = v->toString().isEmpty() ? QStringList() : QStringList{v->toString()};
-            return true;
-        }
-        if (v->typeId() != QMetaType::QStringList) return Fault(key, v->toString(), Session::tr("список"));
-        out = v->toStringList();
-        return true;
+        return v->toStringList();
     }
 
-    bool Bytes(const char* key, QByteArray& out)
+    std::optional<QByteArray> Bytes(const char* key, int since)
     {
-        const auto v = Value(key);
-        if (!v) return false;
-        if (v->typeId() != QMetaType::QByteArray) return Fault(key, v->toString(), Session::tr("байты"));
-        out = v->toByteArray();
-        return true;
+        const auto v = Value(key, since);
+        if (!v) return std::nullopt;
+        if (v->typeId() != QMetaType::QByteArray) {
+            Fault(key, *v, Session::tr("байты"));
+            return std::nullopt;
+        }
+        return v->toByteArray();
     }
 
-    bool Model(const char* key, models::Model& out)
+    std::optional<models::Model> Model(const char* key, int since)
     {
         QString document;
-        return Text(key, document) && Document(key, document, out);
+        if (!Text(key, document, since)) return std::nullopt;
+        return Document(key, document);
     }
 
-    bool Document(const char* key, const QString& document, models::Model& out)
+    std::optional<models::Model> Document(const char* key, const QString& document)
     {
         const std::string name = (kGroup + QLatin1Char('/') + QLatin1String(key)).toStdString();
-        if (const auto error = models::ParseModel(document.toStdString(), name, out)) {
-            fault_ = QString::fromStdString(error->message);
-            return false;
+        models::Model m;
+        if (const auto error = models::ParseModel(document.toStdString(), name, m)) {
+            faults_ << QString::fromStdString(error->message);
+            return std::nullopt;
         }
-        return true;
+        return m;
     }
 
     QSettings& store_;
-    QString fault_;
+    QStringList& faults_;
+    QStringList used_;
+    int version_ = kVersion;
 };
 
 }  // namespace
+
+QString StoreFile()
+{
+    // Where QSettings keeps the organisation's application store on this system.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
+           + QCoreApplication::organizationName() + QLatin1Char('/') + QCoreApplication::applicationName()
+           + QStringLiteral(".conf");
+}
+
+QString SetAsideUnreadableStore(const QString& file)
+{
+    const QByteArray path = QFile::encodeName(file);
+    struct stat st {};
+    QString why;
+    // stat does not open: a FIFO or a device cannot hold the program up here.
+    if (::stat(path.constData(), &st) != 0) {
+        if (errno == ENOENT) return {};  // none yet
+        if (errno != ELOOP) return {};   // QSettings will say it cannot read it
+        why = Session::tr("ссылка ведёт по кругу");
+    } else if (!S_ISREG(st.st_mode)) {
+        why = Session::tr("не обычный файл");
+    } else if (st.st_size > kMaxStoreBytes) {
+        why = Session::tr("больше %1 байт").arg(kMaxStoreBytes);
+    } else {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        const QByteArray bytes = f.read(kMaxStoreBytes + 1);
+        const std::string_view text(bytes.constData(), std::size_t(bytes.size()));
+        if (bytes.size() > kMaxStoreBytes) why = Session::tr("больше %1 байт").arg(kMaxStoreBytes);
+        else if (bytes.contains('\0') || models::InvalidUtf8At(text))
+            why = Session::tr("файл не читается: не текст UTF-8");
+    }
+    if (why.isEmpty()) return {};
+    // Renamed, not copied: a FIFO's or a loop's contents are never read.
+    QFile::remove(Aside(file));
+    const bool kept = std::rename(path.constData(), QFile::encodeName(Aside(file)).constData()) == 0;
+    if (!kept) why += QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(errno)) + QLatin1Char(')');
+    return IgnoredWhole(file, why, kept);
+}
 
 Session::Session(MainWindow& window, ModelMenu& models, std::unique_ptr<QSettings> store)
     : QObject(&window)
@@ -188,11 +306,12 @@ Session::Session(MainWindow& window, ModelMenu& models, std::unique_ptr<QSetting
     , models_(models)
     , store_(std::move(store))
 {
+    report = [this](const QString& message) { QMessageBox::warning(&window_, window_.windowTitle(), message); };
     AddToolWindow(QStringLiteral("stability"), &window_.stability());
     AddToolWindow(QStringLiteral("plots"), &window_.plots());
-    if (store_) {
-        window_.installEventFilter(this);
-    } else {
+    // Also without a store: closing then asks about unsaved model edits.
+    window_.installEventFilter(this);
+    if (!store_) {
         // Nothing of this session reaches the store, nor comes from it.
         window_.RememberLanguage(false);
         window_.sticks().UseStore(nullptr);
@@ -210,48 +329,99 @@ QString Session::Restore()
 {
     if (!store_) return {};
     const QString file = store_->fileName();
-    const auto ignored = [&](const QString& why) {
-        // Kept aside, so that writing at close loses nothing of it.
-        const QString aside = file + QStringLiteral(".bad");
-        QFile::remove(aside);
-        const bool kept = QFile::copy(file, aside);
-        QString text = tr("Сохранённые настройки пропущены: программа начинает с исходных значений.")
-                       + QStringLiteral("\n\n%1: %2").arg(file, why);
-        if (kept) text += QStringLiteral("\n\n") + tr("Прежний файл сохранён как %1").arg(aside);
-        return text;
+    const auto keepAside = [&] {
+        QFile::remove(Aside(file));
+        return QFile::copy(file, Aside(file));
     };
-    if (store_->status() != QSettings::NoError) return ignored(tr("файл не читается"));
+    if (store_->status() != QSettings::NoError)
+        return IgnoredWhole(file, tr("файл не читается"), keepAside());
 
-    store_->beginGroup(kGroup);
-    const bool empty = store_->childKeys().isEmpty();
+    QStringList faults;
+    QStringList foreign;  // keys dropped from the store
+    const QStringList keys = store_->allKeys();
+    if (keys.isEmpty()) {
+        // Nothing in it, yet not empty: a store cut short, or not one at all.
+        QFile f(file);
+        if (f.open(QIODevice::ReadOnly) && !f.read(kMaxStoreBytes).trimmed().isEmpty())
+            faults << tr("ключ %1/%2 отсутствует").arg(kGroup, QStringLiteral("version"));
+    }
+
     Stored s;
-    const std::optional<QString> fault = empty ? std::nullopt : Reader(*store_).Read(s);
+    QStringList tools;
+    for (const auto& [name, tool] : tools_) tools << name;
+    store_->beginGroup(kGroup);
+    const bool hasSession = !store_->allKeys().isEmpty();
+    Reader reader(*store_, faults);
+    if (hasSession) reader.Read(s, tools);
     store_->endGroup();
-    if (empty) return {};
-    if (fault) return ignored(*fault);
 
-    models_.Restore(s.model, s.modelPath, s.modelNamed);
-    models_.SetRecent(s.recentModels);
-    models_.SetPinned(s.pinnedModel);
+    // Every key outside what this version reads is dropped.
+    const QString sessionPrefix = kGroup + QLatin1Char('/');
+    const QString stickPrefix = QStringLiteral("joystick/");
+    for (const QString& key : keys) {
+        const QVariant value = store_->value(key);
+        QString fault;
+        if (key == QLatin1String("language")) {
+            if (!ParseLanguage(value.toString()) || value.typeId() != QMetaType::QString)
+                fault = tr("ключ %1: «%2»; допустимо: %3").arg(key, Shown(value), QStringLiteral("ru, en"));
+        } else if (key.startsWith(sessionPrefix)) {
+            if (!reader.used().contains(key.mid(sessionPrefix.size())))
+                fault = tr("ключ %1: не из настроек программы").arg(Shown(key));
+        } else if (key.startsWith(stickPrefix) && key.count(QLatin1Char('/')) >= 2) {
+            const QString field = key.mid(key.indexOf(QLatin1Char('/'), stickPrefix.size()) + 1);
+            if (!StickSettings::Owns(field, value))
+                fault = tr("ключ %1: «%2» не читается").arg(Shown(key), Shown(value));
+        } else {
+            fault = tr("ключ %1: не из настроек программы").arg(Shown(key));
+        }
+        if (fault.isEmpty()) continue;
+        faults << fault;
+        foreign << key;
+    }
+
+    QString message;
+    if (!faults.isEmpty()) {
+        // Kept aside before anything of it goes, so that nothing is lost.
+        const bool kept = keepAside();
+        for (const QString& key : foreign) store_->remove(key);
+        QStringList shown = faults.mid(0, kFaultsShown);
+        if (faults.size() > kFaultsShown) shown << tr("и ещё %1").arg(faults.size() - kFaultsShown);
+        message = tr("Часть сохранённых настроек пропущена, остальное восстановлено.")
+                  + QStringLiteral("\n\n%1:\n").arg(file) + shown.join(QLatin1Char('\n'));
+        if (kept) message += QStringLiteral("\n\n") + tr("Прежний файл сохранён как %1").arg(Aside(file));
+    }
+    if (!hasSession) return message;
+
+    if (s.model) models_.Restore(*s.model, s.modelPath, s.modelNamed, s.savedModel.value_or(*s.model));
+    if (s.recentModels) models_.SetRecent(*s.recentModels);
+    if (s.pinnedModel) models_.SetPinned(s.pinnedModel);
 
     // The zoom first: the static camera then fixes the scale at its own.
     Cockpit& cockpit = window_.form().cockpit();
-    cockpit.Apply(ControlKind::ScrollBar, 7, s.zoom);
-    cockpit.Apply(ControlKind::RadioButton, s.staticCamera ? 1 : 2, 0);
-    cockpit.Apply(ControlKind::ScrollBar, 12, s.slowDown);
+    if (s.zoom) cockpit.Apply(ControlKind::ScrollBar, 7, *s.zoom);
+    if (s.staticCamera) cockpit.Apply(ControlKind::RadioButton, *s.staticCamera ? 1 : 2, 0);
+    if (s.slowDown) cockpit.Apply(ControlKind::ScrollBar, 12, *s.slowDown);
     for (std::size_t i = 0; i < std::size(kSwitches); ++i)
-        cockpit.Apply(ControlKind::CheckBox, kSwitches[i].checkBox, s.switches[i] ? 1 : 0);
+        if (s.switches[i]) cockpit.Apply(ControlKind::CheckBox, kSwitches[i].checkBox, *s.switches[i] ? 1 : 0);
     window_.form().SyncControls();
+    if (s.trail) window_.trail().action()->setChecked(*s.trail);
+    if (s.neutralPoint)
+        if (auto* marker = window_.stability().findChild<QCheckBox*>(QStringLiteral("neutralPointBox")))
+            marker->setChecked(*s.neutralPoint);
 
-    window_.restoreGeometry(s.windowGeometry);
-    for (const auto& [name, tool] : tools_)
-        if (tool && s.toolWindows.contains(name)) tool->show();
-    return {};
+    if (s.windowGeometry) window_.restoreGeometry(*s.windowGeometry);
+    for (const auto& [name, tool] : tools_) {
+        if (!tool) continue;
+        for (const auto& [placed, geometry] : s.places)
+            if (placed == name) tool->restoreGeometry(geometry);
+        if (s.toolWindows && s.toolWindows->contains(name)) tool->show();
+    }
+    return message;
 }
 
-void Session::Save()
+QString Session::Save()
 {
-    if (!store_) return;
+    if (!store_) return {};
     if (store_->status() == QSettings::FormatError) {
         // A store that could not be read is not written into: start it afresh
         // (Restore kept the old one aside).
@@ -267,6 +437,7 @@ void Session::Save()
     st.remove(QString());  // the whole group, so no key of another version stays behind
     st.setValue("version", kVersion);
     st.setValue("model", QString::fromStdString(models::WriteModel(models_.Current())));
+    st.setValue("modelSaved", QString::fromStdString(models::WriteModel(models_.saved())));
     st.setValue("modelPath", models_.path());
     st.setValue("modelNamed", models_.named());
     st.setValue("recentModels", models_.recent());
@@ -276,18 +447,38 @@ void Session::Save()
     st.setValue("zoom", ui.bar[7]);
     st.setValue("slowDown", ui.bar[12]);
     for (const Switch& sw : kSwitches) st.setValue(sw.key, ui.checked[std::size_t(sw.checkBox)]);
+    st.setValue("trail", window_.trail().action()->isChecked());
+    const auto* marker = window_.stability().findChild<QCheckBox*>(QStringLiteral("neutralPointBox"));
+    st.setValue("neutralPoint", marker && marker->isChecked());
     st.setValue("windowGeometry", window_.saveGeometry());
     QStringList open;
-    for (const auto& [name, tool] : tools_)
-        if (tool && tool->isVisible()) open << name;
+    for (const auto& [name, tool] : tools_) {
+        if (!tool) continue;
+        if (tool->isVisible()) open << name;
+        // A window never shown has no place of its own yet.
+        if (tool->testAttribute(Qt::WA_WState_Created)) st.setValue(QStringLiteral("place/") + name, tool->saveGeometry());
+    }
     st.setValue("toolWindows", open);
     st.endGroup();
     st.sync();
+    if (st.status() == QSettings::NoError) return {};
+    return tr("Настройки не сохранены: не удалось записать %1").arg(st.fileName());
 }
 
 bool Session::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &window_ && event->type() == QEvent::Close) Save();
+    if (watched == &window_ && event->type() == QEvent::Close) {
+        // With a store the edits are kept there (and the "*" with them); without
+        // one, closing would lose them.
+        if (!store_ && !models_.MayDiscardEdits()) {
+            event->ignore();
+            return true;
+        }
+        if (const QString fault = Save(); !fault.isEmpty()) {
+            std::fprintf(stderr, "airlark: %s\n", qPrintable(fault));
+            report(fault);
+        }
+    }
     return QObject::eventFilter(watched, event);
 }
 

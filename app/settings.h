@@ -2,11 +2,13 @@
 // start-up, written when the window closes, in the group "session" of the
 // program's one store (QSettings, organisation and application "Airlark";
 // other parts keep their own groups there). What is read is checked whole
-// before any of it is used: a store that cannot be read, or holds a value
-// this version does not know, is ignored with one message, and the program
-// starts as designed. Without a store (--fresh) nothing is read or written.
+// key by key: a bad or foreign key is dropped with a message naming it (the
+// rest is used), a store that cannot be read as text is set aside whole, and
+// either way the old file is kept as Airlark.conf.bad. Without a store
+// (--fresh) nothing is read or written.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,6 +22,16 @@ class QWidget;
 namespace airlark {
 
 class MainWindow;
+
+// The file of the program's own store (QSettings' default), found without
+// opening it.
+QString StoreFile();
+
+// Looks at the store without blocking before QSettings touches it: anything
+// but a regular text file of sensible size (a FIFO, a device, a symlink
+// loop, binary bytes, NUL, UTF-16) is renamed to FILE.bad. Returns the
+// message for the user, or an empty text when the store is fine or absent.
+QString SetAsideUnreadableStore(const QString& file);
 class ModelMenu;
 
 class Session : public QObject {
@@ -39,8 +51,13 @@ public:
     // was ignored, else an empty text.
     QString Restore();
 
-    // Writes the present state (also done when the window closes).
-    void Save();
+    // Writes the present state (also done when the window closes). Returns
+    // the message when the store could not be written, else an empty text.
+    QString Save();
+
+    // A store that could not be written at close ends here (after standard
+    // error); a message box unless a test catches it.
+    std::function<void(const QString& message)> report;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -346,8 +346,9 @@ void StabilityWindow::changeEvent(QEvent* event)
 
 void StabilityWindow::showEvent(QShowEvent* event)
 {
-    // The first time beside the main window, where the screen leaves room.
-    if (!placed_) {
+    // The first time beside the main window, where the screen leaves room,
+    // unless it has a place already (the remembered one).
+    if (!placed_ && !testAttribute(Qt::WA_Moved)) {
         placed_ = true;
         const QRect main = window_.frameGeometry();
         const QScreen* screen = window_.screen();

@@ -52,6 +52,17 @@ QString StickSettings::StoreFault() const
                                                      : tr("хранилище настроек испорчено");
 }
 
+bool StickSettings::Owns(const QString& key, const QVariant& value)
+{
+    if (key == QLatin1String("name")) return value.typeId() == QMetaType::QString;
+    bool known = false;
+    StickMapping m;
+    ForEachField(m, [&](const QString& field, auto&, Kind) { known = known || field == key; });
+    bool number = false;
+    value.toString().toInt(&number);
+    return known && number;
+}
+
 std::optional<StickMapping> StickSettings::Load(const std::string& guid, QString& problem) const
 {
     problem.clear();

@@ -13,6 +13,7 @@
 #include "stick_mapping.h"
 
 class QSettings;
+class QVariant;
 
 namespace airlark {
 
@@ -28,6 +29,10 @@ public:
 
     // False, with the reason in problem, when the store did not take it.
     bool Save(const std::string& guid, const std::string& name, const input::StickMapping& m, QString& problem);
+
+    // Whether `key` (below "joystick/<GUID>/") is one this program writes,
+    // and its value one it can read.
+    static bool Owns(const QString& key, const QVariant& value);
 
 private:
     QString StoreFault() const;

@@ -618,6 +618,10 @@
         <source>повтор полёта на 10 с вперёд</source>
         <translation>replay 10 s on</translation>
     </message>
+    <message>
+        <source>руководство</source>
+        <translation>the guide</translation>
+    </message>
 </context>
 <context>
     <name>airlark::MainWindow</name>
@@ -732,6 +736,30 @@
         <source>Забыть эталон</source>
         <translation>Forget the reference</translation>
     </message>
+    <message>
+        <source>Свойства модели…</source>
+        <translation>Model properties…</translation>
+    </message>
+    <message>
+        <source>Свойства модели</source>
+        <translation>Model properties</translation>
+    </message>
+    <message>
+        <source>Название или описание не подходит.</source>
+        <translation>The name or the description does not fit.</translation>
+    </message>
+    <message>
+        <source>Модель «%1» изменена. Сохранить изменения?</source>
+        <translation>The model “%1” has been changed. Save the changes?</translation>
+    </message>
+    <message>
+        <source>Название</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Описание</source>
+        <translation>Description</translation>
+    </message>
 </context>
 <context>
     <name>airlark::PlotArea</name>
@@ -841,6 +869,46 @@
     <message>
         <source>файл не читается</source>
         <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>ссылка ведёт по кругу</source>
+        <translation>the symbolic link leads round in a loop</translation>
+    </message>
+    <message>
+        <source>не обычный файл</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>больше %1 байт</source>
+        <translation>more than %1 bytes</translation>
+    </message>
+    <message>
+        <source>файл не читается: не текст UTF-8</source>
+        <translation>the file cannot be read: not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>ключ %1: «%2»; допустимо: %3</source>
+        <translation>key %1: “%2”; allowed: %3</translation>
+    </message>
+    <message>
+        <source>ключ %1: не из настроек программы</source>
+        <translation>key %1: not one of the program&apos;s settings</translation>
+    </message>
+    <message>
+        <source>ключ %1: «%2» не читается</source>
+        <translation>key %1: “%2” cannot be read</translation>
+    </message>
+    <message>
+        <source>и ещё %1</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>Часть сохранённых настроек пропущена, остальное восстановлено.</source>
+        <translation>Some saved settings were dropped; the rest was restored.</translation>
+    </message>
+    <message>
+        <source>Настройки не сохранены: не удалось записать %1</source>
+        <translation>The settings were not saved: %1 could not be written</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 // control has the focus, once per press, with auto-repeat for the bars.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 
 #include "key_control.h"
 #include "key_list.h"
@@ -136,6 +137,10 @@ TEST(MainWindowKeys, F1AndTheMenusShowTheKeys)
     auto* list = window.findChild<KeyListDialog*>();
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->isVisible());
+    // The guide's key is named there too.
+    bool guide = false;
+    for (const QLabel* l : list->findChildren<QLabel*>()) guide = guide || l->text() == QStringLiteral("Shift+F1");
+    EXPECT_TRUE(guide);
     list->close();
 
     QTest::keyClick(bar, Qt::Key_Space);

@@ -78,7 +78,7 @@ TEST_F(ModelMenuTest, BuiltInModelsComeFromTheResourcesWithTheirDescription)
     Action(QStringLiteral("actionResetModel"))->trigger();
     EXPECT_EQ(menu_->Current(), models::DesignModel());
     EXPECT_EQ(Bar(17), 700);
-    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Airlark v1.6.3"));
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Исходная — Airlark v1.6.3"));  // as loading it says
 }
 
 TEST_F(ModelMenuTest, BuiltInEntriesShowTheirStaticMarginInTheLanguageShown)
@@ -109,7 +109,13 @@ TEST_F(ModelMenuTest, NoTwoActionsShareAShortcut)
             seen.insert(key, a->text());
         }
     }
-    EXPECT_TRUE(seen.contains(QStringLiteral("Ctrl+Shift+O")));
+    // The model is the document: Ctrl+O and Ctrl+S are its, the flight's have Shift.
+    const std::pair<const char*, const char*> owners[] = {
+        {"Ctrl+O", "actionOpenModel"}, {"Ctrl+S", "actionSaveModel"},
+        {"Ctrl+Shift+O", "actionOpenFlight"}, {"Ctrl+Shift+S", "actionSaveFlight"}};
+    for (const auto& [key, action] : owners)
+        EXPECT_EQ(seen.value(QString::fromLatin1(key)).toStdString(), Action(QString::fromLatin1(action))->text().toStdString())
+            << key;
 }
 
 TEST_F(ModelMenuTest, TextsFollowALanguageSwitch)
@@ -139,10 +145,10 @@ TEST_F(ModelMenuTest, SavedModelOpensAgainAndJoinsTheRecentOnes)
     EXPECT_EQ(window_.windowTitle(), QStringLiteral("Парящий планер — Airlark v1.6.3"));
     EXPECT_EQ(menu_->recent(), QStringList{Path("мой планер.json")});
 
-    // The design model unnamed takes the file's name.
+    // The design model, named by the reset, keeps its name.
     menu_->ResetToDesign();
     ASSERT_TRUE(menu_->SaveAs(Path("copy.json")));
-    EXPECT_EQ(window_.windowTitle(), QStringLiteral("copy — Airlark v1.6.3"));
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Исходная — Airlark v1.6.3"));
     EXPECT_EQ(menu_->recent(), (QStringList{Path("copy.json"), Path("мой планер.json")}));
     EXPECT_TRUE(reports_.isEmpty()) << reports_.join('\n').toStdString();
 }
@@ -285,6 +291,94 @@ TEST_F(ModelMenuTest, PinnedModelStaysAsItWasPinned)
     EXPECT_FALSE(menu_->pinned().has_value());
     EXPECT_FALSE(window_.stability().reference().has_value());
     EXPECT_FALSE(unpin->isEnabled());
+}
+
+TEST_F(ModelMenuTest, EditsMarkTheCaptionAndAskBeforeTheyAreLost)
+{
+    Cockpit& cockpit = window_.form().cockpit();
+    const auto move = [&](int bar, int value) {
+        cockpit.Apply(ControlKind::ScrollBar, bar, value);
+        QCoreApplication::processEvents();
+    };
+    // Flight controls are not the model: the caption stays the design's.
+    move(5, 80);
+    cockpit.Apply(ControlKind::CheckBox, 3, 1);
+    move(7, 500);
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Airlark v1.6.3"));
+    // A bar the model file keeps marks it; moved back, the mark goes.
+    move(8, 40);
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Исходная* — Airlark v1.6.3"));
+    move(8, 0);
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Airlark v1.6.3"));
+
+    QStringList asked;
+    ModelMenu::Choice answer = ModelMenu::Choice::Cancel;
+    menu_->ask = [&](const QString& text) {
+        asked << text;
+        return answer;
+    };
+    ASSERT_TRUE(menu_->SaveAs(Path("trainer.json")));
+    ASSERT_TRUE(menu_->Open(Path("trainer.json")));
+    move(13, 1400);
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("trainer* — Airlark v1.6.3"));
+
+    // Cancel: whatever would replace the model leaves it as it is.
+    const std::function<void()> losers[] = {
+        [&] { Action(QStringLiteral("actionModel_2"))->trigger(); },
+        [&] { Action(QStringLiteral("actionResetModel"))->trigger(); },
+        [&] { Action(QStringLiteral("actionOpenModel"))->trigger(); },  // asks before the file dialog
+        [&] {
+            QMenu* recent = window_.findChild<QMenu*>(QStringLiteral("menuRecentModels"));
+            emit recent->aboutToShow();
+            recent->actions().constFirst()->trigger();
+        },
+        [&] { EXPECT_FALSE(window_.recorder().mayResetModel()); },  // before a replay resets the bars
+    };
+    for (const auto& lose : losers) lose();
+    EXPECT_EQ(asked.size(), qsizetype(std::size(losers)));
+    for (const QString& q : asked) EXPECT_TRUE(q.contains(QStringLiteral("«trainer»"))) << q.toStdString();
+    EXPECT_EQ(menu_->Current().Bar(13), 1400);
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("trainer* — Airlark v1.6.3"));
+
+    // Save: the file takes the edit, then the reset goes on.
+    answer = ModelMenu::Choice::Save;
+    Action(QStringLiteral("actionResetModel"))->trigger();
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Исходная — Airlark v1.6.3"));
+    models::Model saved;
+    ASSERT_FALSE(models::LoadModelFile(Path("trainer.json").toStdString(), saved));
+    EXPECT_EQ(saved.Bar(13), 1400);
+
+    // Discard: the edit is gone, the built-in model flies.
+    move(8, 60);
+    answer = ModelMenu::Choice::Discard;
+    Action(QStringLiteral("actionModel_2"))->trigger();
+    EXPECT_EQ(menu_->Current(), *ModelMenu::BuiltIn(2));
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Парящий планер — Airlark v1.6.3"));
+    EXPECT_EQ(asked.size(), qsizetype(std::size(losers)) + 2);
+    EXPECT_TRUE(reports_.isEmpty()) << reports_.join('\n').toStdString();
+}
+
+TEST_F(ModelMenuTest, NameAndDescriptionAreEditedAndKeptBySaveAs)
+{
+    ASSERT_TRUE(menu_->SetProperties("Мой планер", "Длинное крыло, лёгкий хвост"));
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Мой планер* — Airlark v1.6.3"));
+    ASSERT_TRUE(menu_->SaveAs(Path("first.json")));
+    ASSERT_TRUE(menu_->SaveAs(Path("second name.json")));
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Мой планер — Airlark v1.6.3"));
+    models::Model m;
+    ASSERT_FALSE(models::LoadModelFile(Path("second name.json").toStdString(), m));
+    EXPECT_EQ(m.name, "Мой планер");
+    EXPECT_EQ(m.description, "Длинное крыло, лёгкий хвост");
+
+    // The format's rules: refused whole, nothing changes.
+    EXPECT_FALSE(menu_->SetProperties("", "x"));
+    EXPECT_FALSE(menu_->SetProperties(std::string(65, 'a'), "x"));
+    EXPECT_FALSE(menu_->SetProperties("a", "two\nlines"));
+    ASSERT_EQ(reports_.size(), 3);
+    EXPECT_TRUE(reports_[0].contains(QStringLiteral("\"name\""))) << reports_[0].toStdString();
+    EXPECT_TRUE(reports_[2].contains(QStringLiteral("\"description\""))) << reports_[2].toStdString();
+    EXPECT_EQ(menu_->Current().name, "Мой планер");
+    EXPECT_FALSE(menu_->modified());
 }
 
 }  // namespace

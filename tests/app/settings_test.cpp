@@ -3,12 +3,19 @@
 // store alone.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
+#include <functional>
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSettings>
@@ -32,9 +39,16 @@ struct Program {
     {
         window.form().HRTimer()->SetEnabled(false);
         models->report = [this](const QString& m) { reports << m; };
+        models->ask = [this](const QString& q) {
+            asked << q;
+            return answer;
+        };
+        // As main() does: the store looked at before QSettings opens it.
+        if (!store.isEmpty()) ignored = SetAsideUnreadableStore(store);
         session = new Session(window, *models,
                               store.isEmpty() ? nullptr : std::make_unique<QSettings>(store, QSettings::IniFormat));
-        ignored = session->Restore();
+        session->report = [this](const QString& m) { reports << m; };
+        if (const QString restored = session->Restore(); !restored.isEmpty()) ignored += restored;
         window.show();
     }
 
@@ -44,8 +58,24 @@ struct Program {
     ModelMenu* models = new ModelMenu(window);
     Session* session = nullptr;
     QStringList reports;
+    QStringList asked;
+    ModelMenu::Choice answer = ModelMenu::Choice::Discard;
     QString ignored;
 };
+
+QByteArray Slurp(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void Spill(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(bytes);
+}
 
 class SettingsTest : public ::testing::Test {
 protected:
@@ -103,7 +133,7 @@ TEST_F(SettingsTest, RestartFindsTheWindowAsItWasLeft)
     Program second(copy);
     EXPECT_EQ(second.ignored.toStdString(), "");
     EXPECT_TRUE(second.reports.isEmpty());
-    EXPECT_EQ(second.window.windowTitle(), QStringLiteral("Тренер — Airlark v1.6.3"));
+    EXPECT_EQ(second.window.windowTitle(), QStringLiteral("Тренер* — Airlark v1.6.3"));  // the store's edit
     EXPECT_EQ(second.models->path(), modelFile);
     EXPECT_EQ(second.models->recent(), QStringList{modelFile});
     EXPECT_EQ(second.models->Current().Bar(8), 20);
@@ -125,64 +155,177 @@ TEST_F(SettingsTest, RestartFindsTheWindowAsItWasLeft)
     EXPECT_FALSE(second.window.plots().isVisible());
 }
 
-TEST_F(SettingsTest, CorruptOrForeignStoreIsIgnoredWithAMessage)
+TEST_F(SettingsTest, OneBadKeyIsDroppedAndTheRestKept)
 {
-    // A good store to spoil, key by key.
+    // A good store to spoil, key by key: a model file, a pinned model, a slow-down.
+    const QString modelFile = dir_.filePath(QStringLiteral("t.json"));
     {
         Program run(store());
+        run.models->OpenBuiltIn(1);
+        ASSERT_TRUE(run.models->SaveAs(modelFile));
+        run.models->Pin();
         run.window.form().cockpit().MoveBar(12, 700);
-        run.session->Save();
+        run.window.close();
     }
     struct Case {
         const char* what;
-        QString key;      // null: the whole file is replaced by `value`
-        QVariant value;   // invalid: the key is removed
+        QString key;        // set (or, with an invalid value, removed) through QSettings
+        QVariant value;
+        QByteArray before;  // else these lines go before the store's own
         const char* says;
     };
     const Case cases[] = {
-        {"newer version", "session/version", 2, "session/version: «2»"},
-        {"zoom out of range", "session/zoom", 9999, "session/zoom: «9999»; допустимо: целое от 50 до 700"},
-        {"camera unknown", "session/camera", "sideways", "session/camera"},
-        {"switch not a flag", "session/gravity", "maybe", "session/gravity"},
-        {"missing key", "session/slowDown", QVariant(), "session/slowDown отсутствует"},
-        {"model broken", "session/model", "{\"format\": \"airlark-model\"}", "session/model: key \"version\""},
-        {"not an INI file", QString(), QByteArray("\xff\xfe[[[\n\x01=\n[session\n", 18), "файл не читается"},
+        {"newer version", "session/version", 3, {}, "session/version: «3»"},
+        {"zoom out of range", "session/zoom", 9999, {}, "session/zoom: «9999»; допустимо: целое от 50 до 700"},
+        {"a list for a number", "session/zoom", QStringList{"1", "2", "3"}, {}, "session/zoom: «1, 2, 3»"},
+        {"camera unknown", "session/camera", "sideways", {}, "session/camera: «sideways»"},
+        {"switch not a flag", "session/gravity", "maybe", {}, "session/gravity: «maybe»"},
+        {"missing key", "session/slowDown", QVariant(), {}, "session/slowDown отсутствует"},
+        {"model broken", "session/model", "{\"format\": \"airlark-model\"}", {}, "session/model: key \"version\""},
+        {"foreign key in the session", "session/colour", "red", {}, "session/colour: не из настроек"},
+        {"language unknown", {}, {}, "[General]\nlanguage=klingon\n", "language: «klingon»"},
+        {"control characters in a key", {}, {}, "[General]\n%01%02junk=1\n", "??junk: не из настроек"},
+        {"joystick value unreadable", {}, {}, "[joystick]\nabc\\throttle\\axis=@Variant(zzz)\n",
+         "joystick/abc/throttle/axis"},
+        {"joystick key unknown", {}, {}, "[joystick]\nabc\\colour=1\n", "joystick/abc/colour"},
     };
-    const QByteArray good = [&] {
-        QFile f(store());
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    }();
+    const QByteArray good = Slurp(store());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        {
-            QFile f(store());
-            f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-            f.write(c.key.isNull() ? c.value.toByteArray() : good);
-        }
+        Spill(store(), c.before + good);
         if (!c.key.isNull()) {
             QSettings s(store(), QSettings::IniFormat);
             if (c.value.isValid()) s.setValue(c.key, c.value);
             else s.remove(c.key);
         }
-        const QByteArray spoilt = [&] {
-            QFile f(store());
-            f.open(QIODevice::ReadOnly);
-            return f.readAll();
-        }();
-        Program run(store());
-        EXPECT_TRUE(run.ignored.contains(QString::fromUtf8(c.says))) << run.ignored.toStdString();
-        EXPECT_TRUE(run.ignored.contains(store())) << run.ignored.toStdString();
-        ExpectDesign(run);
-        EXPECT_EQ(run.ui().bar[12], 100);
-
-        // The spoilt store is kept aside; closing writes a good one.
-        QFile aside(store() + QStringLiteral(".bad"));
-        ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
-        EXPECT_EQ(aside.readAll(), spoilt);
-        run.window.close();
+        const QByteArray spoilt = Slurp(store());
+        {
+            Program run(store());
+            EXPECT_TRUE(run.ignored.contains(QString::fromUtf8(c.says))) << run.ignored.toStdString();
+            EXPECT_TRUE(run.ignored.contains(store())) << run.ignored.toStdString();
+            // What the bad key does not touch comes back.
+            EXPECT_EQ(run.models->recent(), QStringList{modelFile});
+            ASSERT_TRUE(run.models->pinned().has_value());
+            EXPECT_EQ(run.models->pinned()->name, "Тренер");
+            EXPECT_EQ(run.ui().bar[12], c.key == QLatin1String("session/slowDown") ? 100 : 700);
+            EXPECT_EQ(Slurp(store() + QStringLiteral(".bad")), spoilt);
+            run.window.close();
+        }
+        // Written at close without what was dropped, and read again without a word.
+        const QByteArray written = Slurp(store());
+        for (const char* junk : {"klingon", "junk", "Variant", "throttle", "colour", "sideways", "maybe"})
+            EXPECT_FALSE(written.contains(junk)) << junk;
         EXPECT_EQ(Program(store()).ignored.toStdString(), "");
     }
+}
+
+TEST_F(SettingsTest, StoreThatIsNoTextIsSetAsideWhole)
+{
+    {
+        Program run(store());
+        run.window.form().cockpit().MoveBar(12, 700);
+        run.window.close();
+    }
+    const QByteArray good = Slurp(store());
+    QByteArray random(4096, '\0');
+    std::uint32_t seed = 12345;
+    for (char& b : random) b = char((seed = seed * 1103515245u + 12345u) >> 24);
+    random[0] = '\xff';
+    const QString text = QString::fromUtf8(good);
+    const QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* says;
+    };
+    const auto file = [&](QByteArray bytes) { return [&, bytes] { Spill(store(), bytes); }; };
+    const Case cases[] = {
+        {"random bytes", file(random), "не текст UTF-8"},
+        {"NUL bytes", file(good + QByteArray(16, '\0')), "не текст UTF-8"},
+        {"UTF-16 with its mark", file(QByteArray("\xff\xfe") + utf16), "не текст UTF-8"},
+        {"UTF-16 without", file(utf16), "не текст UTF-8"},
+        {"cut to its first section line", file(good.left(good.indexOf('\n') + 1)), "session/version отсутствует"},
+        {"a 2 MB line", file(good + "[General]\nx=" + QByteArray(2 << 20, 'a') + "\n"), "больше 1048576 байт"},
+        {"a symlink loop", [&] { ::symlink(QFile::encodeName(store()).constData(), QFile::encodeName(store()).constData()); },
+         "по кругу"},
+        {"a FIFO", [&] { ::mkfifo(QFile::encodeName(store()).constData(), 0600); }, "не обычный файл"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(store());
+        QFile::remove(store() + QStringLiteral(".bad"));
+        c.make();
+        {
+            Program run(store());
+            EXPECT_TRUE(run.ignored.contains(QString::fromUtf8(c.says))) << run.ignored.toStdString();
+            EXPECT_TRUE(run.ignored.contains(store() + QStringLiteral(".bad"))) << run.ignored.toStdString();
+            ExpectDesign(run);
+            EXPECT_EQ(run.ui().bar[12], 100);
+            struct stat aside {};
+            EXPECT_EQ(::lstat(QFile::encodeName(store() + QStringLiteral(".bad")).constData(), &aside), 0);
+            run.window.close();
+        }
+        // A clean store, read again without a word.
+        const QByteArray written = Slurp(store());
+        EXPECT_FALSE(written.contains('\0'));
+        EXPECT_FALSE(written.contains("%U"));
+        EXPECT_TRUE(written.contains("version=2"));
+        EXPECT_EQ(Program(store()).ignored.toStdString(), "");
+    }
+}
+
+TEST_F(SettingsTest, StoreThatCannotBeWrittenIsTold)
+{
+    // Its folder is a file: no one, not even root, can write it.
+    Spill(dir_.filePath(QStringLiteral("folder")), "a file");
+    const QString unwritable = dir_.filePath(QStringLiteral("folder/Airlark.conf"));
+    Program run(unwritable);
+    run.window.close();
+    ASSERT_EQ(run.reports.size(), 1);
+    EXPECT_TRUE(run.reports[0].contains(unwritable)) << run.reports[0].toStdString();
+}
+
+TEST_F(SettingsTest, TrailMarkerAndToolPlacesAreRememberedAndAnOlderStoreStillLoads)
+{
+    {
+        Program first(store());
+        first.window.findChild<QAction*>(QStringLiteral("actionTrail"))->setChecked(true);
+        first.window.stability().findChild<QCheckBox*>(QStringLiteral("neutralPointBox"))->setChecked(true);
+        first.window.stability().show();
+        first.window.stability().move(700, 60);
+        first.window.plots().show();
+        first.window.plots().move(300, 420);
+        first.window.plots().hide();
+        first.window.form().cockpit().MoveBar(7, 500);
+        first.window.close();
+    }
+    const QString copy = dir_.filePath(QStringLiteral("copy.conf"));
+    ASSERT_TRUE(QFile::copy(store(), copy));
+    {
+        Program second(copy);
+        EXPECT_EQ(second.ignored.toStdString(), "");
+        EXPECT_TRUE(second.window.findChild<QAction*>(QStringLiteral("actionTrail"))->isChecked());
+        EXPECT_TRUE(second.window.stability().findChild<QCheckBox*>(QStringLiteral("neutralPointBox"))->isChecked());
+        EXPECT_TRUE(second.window.stability().isVisible());
+        EXPECT_EQ(second.window.stability().pos(), QPoint(700, 60));
+        EXPECT_FALSE(second.window.plots().isVisible());
+        second.window.plots().show();
+        EXPECT_EQ(second.window.plots().pos(), QPoint(300, 420));
+    }
+
+    // A store of version 1 has no version, nor the keys added since: no word, the rest used.
+    const QString older = dir_.filePath(QStringLiteral("older.conf"));
+    ASSERT_TRUE(QFile::copy(store(), older));
+    {
+        QSettings s(older, QSettings::IniFormat);
+        for (const char* key : {"version", "modelSaved", "trail", "neutralPoint", "place"})
+            s.remove(QStringLiteral("session/") + QLatin1String(key));
+    }
+    Program old(older);
+    EXPECT_EQ(old.ignored.toStdString(), "");
+    EXPECT_EQ(old.ui().bar[7], 500);
+    EXPECT_FALSE(old.window.findChild<QAction*>(QStringLiteral("actionTrail"))->isChecked());
+    EXPECT_EQ(old.window.windowTitle(), QStringLiteral("Airlark v1.6.3"));
 }
 
 TEST_F(SettingsTest, FreshStartNeitherReadsNorWrites)
@@ -218,6 +361,67 @@ TEST_F(SettingsTest, FreshStartNeitherReadsNorWrites)
     EXPECT_FALSE(ParseCommandLine({"airlark"}).fresh);
     EXPECT_EQ(ParseCommandLine({"airlark", "a.json", "b.json"}).exitCode, 2);
 }
+
+TEST_F(SettingsTest, ClosingAsksAboutModelEditsOnlyWhenNoStoreKeepsThem)
+{
+    {
+        Program fresh{QString()};
+        fresh.window.form().cockpit().MoveBar(8, 40);
+        fresh.answer = ModelMenu::Choice::Cancel;
+        fresh.window.close();
+        EXPECT_TRUE(fresh.window.isVisible());
+        fresh.answer = ModelMenu::Choice::Discard;
+        fresh.window.close();
+        EXPECT_FALSE(fresh.window.isVisible());
+        EXPECT_EQ(fresh.asked.size(), 2);
+    }
+    {
+        Program stored(store());
+        stored.window.form().cockpit().MoveBar(8, 40);
+        stored.window.close();
+        EXPECT_TRUE(stored.asked.isEmpty());
+    }
+    // The store kept the edit, and the mark with it.
+    Program again(store());
+    EXPECT_EQ(again.models->Current().Bar(8), 40);
+    EXPECT_EQ(again.window.windowTitle(), QStringLiteral("Исходная* — Airlark v1.6.3"));
+}
+
+#ifdef AIRLARK_EXE
+TEST_F(SettingsTest, AFifoAsTheStoreHoldsNothingUp)
+{
+    EXPECT_EQ(StoreFile(), QSettings().fileName());  // the tests' own store, where QSettings keeps it
+    QDir(dir_.path()).mkdir(QStringLiteral("Airlark"));
+    const QString fifo = dir_.filePath(QStringLiteral("Airlark/Airlark.conf"));
+    const auto run = [&](QStringList arguments) {
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(AIRLARK_EXE), arguments << QStringLiteral("--screenshot")
+                                                               << dir_.filePath(QStringLiteral("shot.png")));
+        const bool ended = program.waitForFinished(60'000);
+        if (!ended) program.kill();
+        program.waitForFinished();
+        EXPECT_TRUE(ended) << "held up by the FIFO";
+        EXPECT_EQ(program.exitCode(), 0);
+        return QString::fromLocal8Bit(program.readAllStandardError());
+    };
+    const auto isFifo = [](const QString& path) {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+    };
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // --fresh does not even look at it.
+    EXPECT_FALSE(run({QStringLiteral("--fresh")}).contains(fifo));
+    EXPECT_TRUE(isFifo(fifo));
+    // Else it is told, and set aside.
+    const QString said = run({});
+    EXPECT_TRUE(said.contains(fifo)) << said.toStdString();
+    EXPECT_TRUE(isFifo(fifo + QStringLiteral(".bad")));
+}
+#endif
 
 }  // namespace
 }  // namespace airlark::testing
