@@ -18,6 +18,7 @@
 #include "flight.h"
 #include "form1.h"
 #include "main_window.h"
+#include "plot_trace.h"
 #include "readout_format.h"
 
 namespace airlark {
@@ -44,7 +45,8 @@ struct Series {
     const char* name;
     const char* unit;
     PlotValue value;
-    double minSpan;  // the vertical range never shrinks below this
+    double minSpan;     // the vertical range never shrinks below this
+    double period = 0;  // an angle's full turn, where it wraps; 0: no wrap
 };
 
 struct Strip {
@@ -54,8 +56,10 @@ struct Strip {
 
 // Names and units marked for translation, translated where they are shown.
 constexpr Series kNone{"", "", kPlotValues, 0};
+constexpr double kTurn = 360;  // deg
 constexpr Strip kStrips[] = {
-    {{QT_TRANSLATE_NOOP("airlark::PlotArea", "Высота"), QT_TRANSLATE_NOOP("airlark::PlotArea", "м"), kHeight, 1},
+    {{QT_TRANSLATE_NOOP("airlark::PlotArea", "Высота над точкой старта"), QT_TRANSLATE_NOOP("airlark::PlotArea", "м"),
+      kHeight, 1},
      kNone},
     {{QT_TRANSLATE_NOOP("airlark::PlotArea", "Скорость"), QT_TRANSLATE_NOOP("airlark::PlotArea", "м/с"), kAirspeed, 1},
      kNone},
@@ -63,11 +67,12 @@ constexpr Strip kStrips[] = {
       kClimb, 1},
      kNone},
     {{QT_TRANSLATE_NOOP("airlark::PlotArea", "Угол атаки крыла"), QT_TRANSLATE_NOOP("airlark::PlotArea", "°"), kAlpha,
-      2},
+      2, kTurn},
      kNone},
-    {{QT_TRANSLATE_NOOP("airlark::PlotArea", "Тангаж"), QT_TRANSLATE_NOOP("airlark::PlotArea", "°"), kPitch, 2}, kNone},
+    {{QT_TRANSLATE_NOOP("airlark::PlotArea", "Тангаж"), QT_TRANSLATE_NOOP("airlark::PlotArea", "°"), kPitch, 2, kTurn},
+     kNone},
     {{QT_TRANSLATE_NOOP("airlark::PlotArea", "Газ"), QT_TRANSLATE_NOOP("airlark::PlotArea", "%"), kThrottle, 10},
-     {QT_TRANSLATE_NOOP("airlark::PlotArea", "тяга"), QT_TRANSLATE_NOOP("airlark::PlotArea", "Н"), kThrust, 1}},
+     {QT_TRANSLATE_NOOP("airlark::PlotArea", "тяга"), QT_TRANSLATE_NOOP("airlark::PlotArea", "г"), kThrust, 100}},
     {{QT_TRANSLATE_NOOP("airlark::PlotArea", "Руль высоты"), QT_TRANSLATE_NOOP("airlark::PlotArea", "°"), kElevator,
       2},
      kNone},
@@ -95,13 +100,13 @@ struct Range {
     double lo, hi;
 };
 
-// One curve as it is drawn: its scale, and the span of rows of the pixel
-// column being drawn.
+// One curve as it is drawn: its scale and its trace.
 struct Curve {
     double lo = 0, rowsPerUnit = 0;
     int bottom = 0;  // row of lo
     QRgb colour = 0;
-    int spanLo = 0, spanHi = 0, last = 0;
+    double period = 0;
+    PlotTrace trace;
 };
 
 // The vertical range over lo .. hi, never narrower than minSpan.
@@ -115,16 +120,16 @@ Range RangeOf(double lo, double hi, double minSpan)
 
 }  // namespace
 
-PlotSample PlotSampleOf(const Simulation& s)
+PlotSample PlotSampleOf(const Simulation& s, const HeightAboveStart& height)
 {
     PlotSample p{};
-    p[kHeight] = s.body.Y0;
+    p[kHeight] = float(height.metres());
     p[kAirspeed] = s.step.WingSpeed;
     p[kClimb] = s.readout.Vy0;
     p[kAlpha] = Degrees(s.readout.WingAlpha);
     p[kPitch] = Degrees(s.body.Pitch0);
     p[kThrottle] = s.step.Throttle;
-    p[kThrust] = s.step.Thrust;
+    p[kThrust] = float(Grams(s.step.Thrust));
     p[kElevator] = Degrees(s.par.ElevatorAngle);
     return p;
 }
@@ -225,7 +230,7 @@ void PlotArea::Paint(QPainter& p, QSize size)
                 const Range r = ranges[v] = RangeOf(lo[v], hi[v], series->minSpan);
                 const QColor colour = series == &kStrips[s].second ? kSecondLine : kLine;
                 curves[v] = {r.lo, (plotHeight - 1) / (r.hi - r.lo), s * stripHeight + kCaption + plotHeight - 1,
-                             colour.rgb(), 0, 0, 0};
+                             colour.rgb(), series->period, {}};
             }
         }
         const auto row = [&](const Curve& c, float v) {
@@ -235,33 +240,26 @@ void PlotArea::Paint(QPainter& p, QSize size)
         };
         QRgb* bits = reinterpret_cast<QRgb*>(image_.bits());
         const std::ptrdiff_t stride = image_.bytesPerLine() / std::ptrdiff_t(sizeof(QRgb));
-        const auto flush = [&](int column) {
-            for (const Curve& c : curves)
-                for (int y = c.spanLo; y <= c.spanHi; ++y) bits[y * stride + x0 + column] = c.colour;
+        const auto paint = [&](const Curve& c) {
+            return [&, colour = c.colour](int column, RowSpan span) {
+                for (int y = span.lo; y <= span.hi; ++y) bits[y * stride + x0 + column] = colour;
+            };
         };
         const double perSecond = w / kSpan;
         const auto columnOf = [&](std::size_t i) {
             return std::clamp(int((h->time_of(i) - tStart) * perSecond), 0, w - 1);
         };
-        int column = columnOf(from);
-        for (std::size_t v = 0; v < kPlotValues; ++v)
-            curves[v].spanLo = curves[v].spanHi = curves[v].last = row(curves[v], (*h)[from][v]);
+        for (std::size_t v = 0; v < kPlotValues; ++v) curves[v].trace.Begin(columnOf(from), row(curves[v], (*h)[from][v]));
         for (std::size_t i = from + 1; i < h->size(); ++i) {
-            const int c = columnOf(i);
-            const bool next = c != column;
-            if (next) flush(column);
-            column = c;
+            const int column = columnOf(i);
+            const PlotSample& before = (*h)[i - 1];
             const PlotSample& sample = (*h)[i];
             for (std::size_t v = 0; v < kPlotValues; ++v) {
                 Curve& curve = curves[v];
-                const int y = row(curve, sample[v]);
-                if (next) curve.spanLo = curve.spanHi = curve.last;
-                curve.spanLo = std::min(curve.spanLo, y);
-                curve.spanHi = std::max(curve.spanHi, y);
-                curve.last = y;
+                curve.trace.Add(column, row(curve, sample[v]), Joined(before[v], sample[v], curve.period), paint(curve));
             }
         }
-        flush(column);
+        for (const Curve& curve : curves) curve.trace.End(paint(curve));
     }
     p.drawImage(0, 0, image_);
 
@@ -290,22 +288,33 @@ void PlotArea::Paint(QPainter& p, QSize size)
         p.drawText(QRect(x0, s * stripHeight, w, kCaption), Qt::AlignLeft | Qt::AlignVCenter, caption);
     }
 
-    // The time axis: seconds before the newest sample.
-    p.setPen(Qt::black);
-    for (int k = 0; k <= 6; ++k) {
-        const int x = x0 + w * k / 6;
-        const QString label = k == 6 ? tr("0 с") : QString::number(-10 * (6 - k));  // s
-        p.drawText(QRect(x - 30, axisTop, 60, kTimeAxis), Qt::AlignCenter, label);
+    // The time axis: seconds before the newest sample. The cursor's time
+    // stands on it too, and a mark's label in its way gives way to it.
+    const auto boxOf = [&](int x, const QString& label, int pad) {
+        const int width = fm.horizontalAdvance(label) + 2 * pad;
+        return QRect(std::clamp(x - width / 2, 0, std::max(0, size.width() - width)), axisTop, width, kTimeAxis);
+    };
+    timeAxis_.clear();
+    if (cursor) {
+        const QString label = tr("%1 с").arg(text((values ? h->time_of(shownAt) : cursorTime) - tEnd));
+        timeAxis_.push_back({boxOf(cursorX_, label, 3), label});
     }
+    for (int k = 0; k <= 6; ++k) {
+        const QString label = k == 6 ? tr("0 с") : QString::number(-10 * (6 - k));  // s
+        const QRect box = boxOf(x0 + w * k / 6, label, 2);
+        if (!cursor || !box.intersects(timeAxis_.front().box)) timeAxis_.push_back({box, label});
+    }
+    p.setPen(Qt::black);
+    for (std::size_t i = cursor ? 1 : 0; i < timeAxis_.size(); ++i)
+        p.drawText(timeAxis_[i].box, Qt::AlignCenter, timeAxis_[i].text);
     if (cursor) {
         p.setPen(kCursorColour);
-        p.drawLine(cursorX_, 0, cursorX_, axisTop);
-        // Its time over the axis labels, on a white ground.
-        const QString label = tr("%1 с").arg(text((values ? h->time_of(shownAt) : cursorTime) - tEnd));
-        const QRect box(cursorX_ - fm.horizontalAdvance(label) / 2 - 3, axisTop, fm.horizontalAdvance(label) + 6,
-                        kTimeAxis);
-        p.fillRect(box, Qt::white);
-        p.drawText(box, Qt::AlignCenter, label);
+        // Through the plots, not over their captions.
+        for (int s = 0; s < kStripCount; ++s) {
+            const int top = s * stripHeight + kCaption;
+            p.drawLine(cursorX_, top, cursorX_, top + plotHeight - 1);
+        }
+        p.drawText(timeAxis_.front().box, Qt::AlignCenter, timeAxis_.front().text);
     }
 }
 
@@ -369,7 +378,8 @@ void FlightPlots::changeEvent(QEvent* event)
 void FlightPlots::AfterTick()
 {
     time_ += FrameSeconds(sim_);
-    fresh_ |= history_.Offer(time_, PlotSampleOf(sim_));
+    height_.Add(sim_);
+    fresh_ |= history_.Offer(time_, PlotSampleOf(sim_, height_));
 }
 
 void FlightPlots::SetFrozen(bool frozen)

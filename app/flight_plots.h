@@ -7,10 +7,14 @@
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include <QImage>
+#include <QRect>
+#include <QString>
 #include <QWidget>
 
+#include "height_above_start.h"
 #include "recent_past.h"
 #include "state.h"
 
@@ -25,18 +29,18 @@ class MainWindow;
 
 // What one tick shows: the committed state and the step's figures.
 enum PlotValue {  // no "::" here: lupdate would lose the namespace
-    kHeight,    // m, the CG's y
+    kHeight,    // m, the CG's height above the start point
     kAirspeed,  // m/s, the wing point's
     kClimb,     // m/s, as "Скороподъёмность" shows it
     kAlpha,     // deg, the wing's angle of attack
     kPitch,     // deg
     kThrottle,  // %, lagged
-    kThrust,    // N
+    kThrust,    // g, as the thrust gauge reads it
     kElevator,  // deg
     kPlotValues
 };
 using PlotSample = std::array<float, kPlotValues>;
-PlotSample PlotSampleOf(const Simulation& s);
+PlotSample PlotSampleOf(const Simulation& s, const HeightAboveStart& height);
 
 using PlotHistory = RecentPast<PlotSample>;
 
@@ -54,6 +58,14 @@ public:
     // The cursor at widget x, or none (negative): the values at its time are shown.
     void SetCursorX(int x);
 
+    // The texts the last Paint put on the time axis: the cursor's time first
+    // (when there is a cursor), then the marks' labels it left standing.
+    struct AxisText {
+        QRect box;
+        QString text;
+    };
+    const std::vector<AxisText>& timeAxis() const { return timeAxis_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -64,6 +76,7 @@ private:
     char decimal_;
     int cursorX_ = -1;
     QImage image_;              // the grid and the curves, reused
+    std::vector<AxisText> timeAxis_;
 };
 
 class FlightPlots : public QWidget {
@@ -89,6 +102,7 @@ private:
 
     const Simulation& sim_;
     double time_ = 0;            // s of simulated time since start-up
+    HeightAboveStart height_;
     PlotHistory history_;
     PlotHistory shown_;          // a copy of the history while frozen
     PlotArea* area_ = nullptr;

@@ -1,5 +1,6 @@
 #include "stability_window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <tuple>
@@ -14,11 +15,13 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "main_window.h"
 #include "model.h"
+#include "readout_format.h"
 
 namespace airlark {
 
@@ -52,6 +55,7 @@ QLabel* Head(QWidget* parent)
     QFont bold = head->font();
     bold.setBold(true);
     head->setFont(bold);
+    head->setWordWrap(true);  // a long model name wraps instead of widening the window
     head->hide();
     return head;
 }
@@ -134,7 +138,7 @@ StabilityFigures FiguresOf(const Analysis& a, char decimal)
     f.neutralPoint = std::fabs(mm) < 0.05 ? StabilityWindow::tr("на ЦТ")
                      : mm > 0            ? StabilityWindow::tr("%1 мм впереди ЦТ").arg(distance)
                                          : StabilityWindow::tr("%1 мм позади ЦТ").arg(distance);
-    if (!np.atTrim) f.neutralPoint += StabilityWindow::tr(" (при 10 м/с, крыло на нулевом угле атаки)");
+    f.neutralAtTrim = np.atTrim;
     f.margin = StabilityWindow::tr("%1 % хорды").arg(Number(np.staticMargin * 100, 1, decimal));
     switch (VerdictOf(np)) {
     case StaticVerdict::Stable:
@@ -167,7 +171,7 @@ StabilityFigures FiguresOf(const Analysis& a, char decimal)
     f.liftToDrag = Number(t.liftToDrag, 1, decimal);
     const QString climb = Number(std::fabs(t.vy), 1, decimal);
     f.climbRate = t.vy < 0 ? StabilityWindow::tr("%1 м/с вниз").arg(climb) : StabilityWindow::tr("%1 м/с вверх").arg(climb);
-    f.thrust = StabilityWindow::tr("%1 Н").arg(Number(t.thrust, 2, decimal));
+    f.thrust = StabilityWindow::tr("%1 г").arg(Number(Grams(t.thrust), 0, decimal));
 
     for (const Mode& m : a.modes) {
         StabilityFigures::ModeRow row;
@@ -217,15 +221,27 @@ StabilityWindow::StabilityWindow(MainWindow& window)
         if (!t.found) SayNoTrim(t.reason);
         return SteadyFlightOf(t);
     };
-    window.form().AddAfterTick([this] { Update(); });
+    window.form().AddAfterTick([this] {
+        flightHeight_.Add(window_.form().sim());
+        Update();
+    });
 }
 
 void StabilityWindow::BuildWidgets()
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);  // always just fits its figures
+    // The figures scroll when the window is smaller than they are; the
+    // window never grows by itself (it opens fitting them, see FitToContents).
+    auto* outer = new QVBoxLayout(this);
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    auto* page = new QWidget(scroll_);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    scroll_->setWidget(page);
+    outer->addWidget(scroll_, 1);
 
-    statics_ = new QGroupBox(this);
+    statics_ = new QGroupBox(page);
     auto* sg = new QGridLayout(statics_);
     for (QLabel*& name : staticNames_) name = new QLabel(statics_);
     // The current model's figures in columns 1-2, the reference's in 3-4.
@@ -249,10 +265,15 @@ void StabilityWindow::BuildWidgets()
         sg->addWidget(column->margin, 2, at);
         sg->addWidget(column->verdict, 2, at + 1);
     }
+    neutralNote_ = new QLabel(statics_);
+    neutralNote_->setObjectName("neutralNote");
+    neutralNote_->setWordWrap(true);
+    neutralNote_->hide();
+    sg->addWidget(neutralNote_, 3, 0, 1, 5);
     sg->setColumnStretch(4, 1);
     layout->addWidget(statics_);
 
-    trim_ = new QGroupBox(this);
+    trim_ = new QGroupBox(page);
     auto* tg = new QGridLayout(trim_);
     for (int i = 0; i < kTrimRows; ++i) {
         trimNames_[std::size_t(i)] = new QLabel(trim_);
@@ -273,7 +294,7 @@ void StabilityWindow::BuildWidgets()
     tg->setColumnStretch(2, 1);
     layout->addWidget(trim_);
 
-    dynamics_ = new QGroupBox(this);
+    dynamics_ = new QGroupBox(page);
     auto* dl = new QVBoxLayout(dynamics_);
     modes_ = new QTableWidget(0, kModeColumns, dynamics_);
     modes_->setObjectName("modes");
@@ -285,12 +306,23 @@ void StabilityWindow::BuildWidgets()
     modes_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     modes_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     modes_->horizontalHeader()->setStretchLastSection(true);
-    modes_->setMinimumWidth(kModesWidth);
+    // The hint column takes the width left and wraps in it: its rows grow
+    // taller as it narrows, and shorter as it widens.
+    connect(modes_->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
+        if (column == kModeColumns - 1) FitModeRows();
+    });
     dl->addWidget(modes_);
     noModes_ = new QLabel(dynamics_);
     noModes_->setObjectName("noModes");
+    noModes_->setWordWrap(true);
     dl->addWidget(noModes_);
     layout->addWidget(dynamics_);
+    layout->addStretch(1);
+
+    // Below the figures, always in sight: the flight of the moment and the controls.
+    height_ = new QLabel(this);
+    height_->setObjectName("height");
+    outer->addWidget(height_);
 
     marker_ = new QCheckBox(this);
     marker_->setObjectName("neutralPointBox");
@@ -305,14 +337,14 @@ void StabilityWindow::BuildWidgets()
     row->addWidget(marker_);
     row->addStretch(1);
     row->addWidget(startTrimmed_);
-    layout->addLayout(row);
+    outer->addLayout(row);
 
     status_ = new QLabel(this);
     status_->setObjectName("status");
     status_->setWordWrap(true);
     status_->setStyleSheet(QStringLiteral("color: #c62828"));
     status_->hide();
-    layout->addWidget(status_);
+    outer->addWidget(status_);
 }
 
 void StabilityWindow::Retranslate()
@@ -336,6 +368,7 @@ void StabilityWindow::Retranslate()
     startTrimmed_->setText(tr("Пуск в равновесии"));
     status_->hide();  // a message of the moment, in the words of its moment
     if (analysed_) Show(FiguresOf(analysis_, window_.form().cockpit().decimal()));
+    ShowHeight();
 }
 
 void StabilityWindow::changeEvent(QEvent* event)
@@ -346,24 +379,51 @@ void StabilityWindow::changeEvent(QEvent* event)
 
 void StabilityWindow::showEvent(QShowEvent* event)
 {
-    // The first time beside the main window, where the screen leaves room,
-    // unless it has a place already (the remembered one).
-    if (!placed_ && !testAttribute(Qt::WA_Moved)) {
-        placed_ = true;
-        const QRect main = window_.frameGeometry();
-        const QScreen* screen = window_.screen();
-        const QRect room = screen ? screen->availableGeometry() : QRect();
-        const QPoint beside = main.topRight() + QPoint(8, 0);
-        if (room.contains(QRect(beside, sizeHint()))) move(beside);
-    }
     QWidget::showEvent(event);
     Update();
+    if (placed_) return;
+    placed_ = true;
+    if (!testAttribute(Qt::WA_Resized)) FitToContents();  // unless its size was given
+    // The first time beside the main window, where the screen leaves room,
+    // unless it has a place already (the remembered one).
+    if (testAttribute(Qt::WA_Moved)) return;
+    const QRect main = window_.frameGeometry();
+    const QScreen* screen = window_.screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    const QPoint beside = main.topRight() + QPoint(8, 0);
+    if (room.contains(QRect(beside, size()))) move(beside);
+}
+
+void StabilityWindow::FitToContents()
+{
+    // As wide as the table was designed (with room for its group's frame),
+    // as tall as the figures then are.
+    constexpr int kGroupFrame = 30;  // px
+    QWidget* page = scroll_->widget();
+    const QMargins margins = layout()->contentsMargins();
+    const int pageWidth = std::max(kModesWidth + kGroupFrame, page->minimumSizeHint().width());
+    resize(pageWidth + margins.left() + margins.right(), height());  // the table's rows wrap at this width
+    const int below = layout()->sizeHint().height() - scroll_->sizeHint().height();  // the margins and the controls
+    const int pageHeight = page->hasHeightForWidth() ? page->heightForWidth(pageWidth) : page->sizeHint().height();
+    QSize want(width(), below + pageHeight);
+    // Never beyond the screen's room: the figures scroll instead.
+    if (const QScreen* screen = window_.screen()) want = want.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    resize(want);
+}
+
+void StabilityWindow::ShowHeight()
+{
+    if (!isVisible()) return;
+    const QString text = tr("Высота над точкой старта: %1 м")
+                             .arg(Number(flightHeight_.metres(), 1, window_.form().cockpit().decimal()));
+    if (height_->text() != text) height_->setText(text);
 }
 
 void StabilityWindow::Update()
 {
     TForm1& form = window_.form();
     startTrimmed_->setEnabled(form.cockpit().ui().buttonEnabled[1]);
+    ShowHeight();
     if (!isVisible() && !marker_->isChecked()) return;
     const Setup setup = SetupOf(form.sim());
     std::optional<Setup> reference;
@@ -435,18 +495,24 @@ void StabilityWindow::Show(const StabilityFigures& f)
         for (int c = 0; c < kModeColumns; ++c)
             modes_->setItem(r, c, new QTableWidgetItem(rows[std::size_t(r)].cells[c]));
     // The figures as wide as they need, the hint wraps in the rest.
-    for (int c = 0; c < kModeColumns - 1; ++c) modes_->resizeColumnToContents(c);
-    // The reference's column widens the table rather than squeezing the hint.
-    const int width = kModesWidth + (referenceAnalysis_ ? modes_->columnWidth(4) : 0);
-    modes_->setMinimumWidth(width);
-    modes_->resize(width, modes_->height());
+    int figures = 2 * modes_->frameWidth();
+    for (int c = 0; c < kModeColumns - 1; ++c) {
+        modes_->resizeColumnToContents(c);
+        if (!modes_->isColumnHidden(c)) figures += modes_->columnWidth(c);
+    }
+    modes_->setMinimumWidth(figures + kHintWidth);
+    FitModeRows();
+    modes_->setVisible(!rows.empty());
+    noModes_->setVisible(rows.empty());
+    ShowReference(reference);
+}
+
+void StabilityWindow::FitModeRows()
+{
     modes_->resizeRowsToContents();
     int height = modes_->horizontalHeader()->height() + 2 * modes_->frameWidth();
     for (int r = 0; r < modes_->rowCount(); ++r) height += modes_->rowHeight(r);
     modes_->setFixedHeight(height);
-    modes_->setVisible(!rows.empty());
-    noModes_->setVisible(rows.empty());
-    ShowReference(reference);
 }
 
 void StabilityWindow::ShowReference(const std::optional<StabilityFigures>& f)
@@ -457,16 +523,21 @@ void StabilityWindow::ShowReference(const std::optional<StabilityFigures>& f)
     for (QWidget* w : column) w->setVisible(shown);
     for (QLabel* v : reference_.trim) v->setVisible(shown);
     reference_.noTrim->setVisible(false);
-    if (!shown) return;
-
-    for (QLabel* head : {staticHeads_[0], trimHeads_[0]}) head->setText(tr("Сейчас"));
-    for (QLabel* head : {staticHeads_[1], trimHeads_[1]}) head->setText(tr("Эталон «%1»").arg(referenceName_));
-    Fill(reference_, *f, tr("Эталон: %1"));
+    reference_.neutralAtTrim = true;
+    if (shown) {
+        for (QLabel* head : {staticHeads_[0], trimHeads_[0]}) head->setText(tr("Сейчас"));
+        for (QLabel* head : {staticHeads_[1], trimHeads_[1]}) head->setText(tr("Эталон «%1»").arg(referenceName_));
+        Fill(reference_, *f, tr("Эталон: %1"));
+    }
+    // Whichever column's neutral point is not at its equilibrium, the note says so once.
+    neutralNote_->setText(tr("* при 10 м/с, крыло на нулевом угле атаки: равновесия нет"));
+    neutralNote_->setVisible(!current_.neutralAtTrim || !reference_.neutralAtTrim);
 }
 
-void StabilityWindow::Fill(const Column& column, const StabilityFigures& f, const QString& noTrimFormat)
+void StabilityWindow::Fill(Column& column, const StabilityFigures& f, const QString& noTrimFormat)
 {
-    column.neutralPoint->setText(f.neutralPoint);
+    column.neutralAtTrim = f.neutralAtTrim;
+    column.neutralPoint->setText(f.neutralAtTrim ? f.neutralPoint : f.neutralPoint + QStringLiteral(" *"));
     column.margin->setText(f.margin);
     column.verdict->setText(f.verdict);
     column.verdict->setStyleSheet(QStringLiteral("color: %1; font-weight: bold").arg(f.verdictColour.name()));

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "height_above_start.h"
 #include "model.h"
 #include "stability.h"
 
@@ -20,6 +21,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QTableWidget;
 
 namespace airlark {
@@ -30,11 +32,13 @@ class MainWindow;
 // comparison) is one more call.
 struct StabilityFigures {
     QString neutralPoint;  // "49,7 мм позади ЦТ"
+    bool neutralAtTrim = true;  // false: taken at 10 m/s, the wing at zero angle of attack
     QString margin;        // "29,2 % хорды"
     QString verdict;       // "устойчив", "нейтрален", "неустойчив"
     QColor verdictColour;
     QString noTrim;        // why there is no equilibrium; empty when there is one
-    QString speed, wingAlpha, pitch, pathAngle, liftToDrag, climbRate, thrust;
+    QString speed, wingAlpha, pitch, pathAngle, liftToDrag, climbRate;
+    QString thrust;  // in grams, as the thrust gauge reads it
     struct ModeRow {
         QString name, period, damping, time, hint;
     };
@@ -72,13 +76,17 @@ protected:
 private:
     static constexpr int kTrimRows = 7;
     static constexpr int kModeColumns = 6;  // the reference's is the fifth
-    static constexpr int kModesWidth = 720;  // without the reference's column
+    static constexpr int kModesWidth = 720;  // the table's width when the window first opens
+    static constexpr int kHintWidth = 160;   // the least the hint column wraps in
 
     void BuildWidgets();
     void Retranslate();  // every text in the language shown now
     void Show(const StabilityFigures& f);
     void ShowReference(const std::optional<StabilityFigures>& f);  // none hides the column
     void ShowMarker();
+    void FitModeRows();    // the table as tall as its wrapped rows
+    void FitToContents();  // the size it opens at: its figures, within the screen
+    void ShowHeight();
     void SayNoTrim(analysis::NoTrim reason);
 
     MainWindow& window_;
@@ -103,19 +111,24 @@ private:
         QLabel* verdict = nullptr;
         std::array<QLabel*, kTrimRows> trim{};
         QLabel* noTrim = nullptr;  // why there is no equilibrium
+        bool neutralAtTrim = true;
     };
-    void Fill(const Column& column, const StabilityFigures& f, const QString& noTrimFormat);
+    void Fill(Column& column, const StabilityFigures& f, const QString& noTrimFormat);
     Column current_;
     Column reference_;
     // The reference's column has headings, the current one's then too.
     std::array<QLabel*, 2> staticHeads_{};
     std::array<QLabel*, 2> trimHeads_{};
     std::array<QLabel*, kTrimRows> trimNames_{};
+    QLabel* neutralNote_ = nullptr;  // once, for every column whose neutral point is not at the equilibrium
+    QScrollArea* scroll_ = nullptr;
     QTableWidget* modes_ = nullptr;
     QLabel* noModes_ = nullptr;
     QCheckBox* marker_ = nullptr;
     QPushButton* startTrimmed_ = nullptr;
     QLabel* status_ = nullptr;
+    QLabel* height_ = nullptr;          // the flight's, live
+    HeightAboveStart flightHeight_;
     bool placed_ = false;
 };
 

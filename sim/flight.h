@@ -9,6 +9,10 @@ namespace airlark {
 // m/s^2, the acceleration of gravity while started with its box ticked.
 inline constexpr float GravityOn = 9.8f;
 
+// m, where the CG stands before a flight: at start-up and after Stop.
+inline constexpr float kStartX = 3;
+inline constexpr float kStartY = 7;
+
 // Start-up values of the variables, in the window's creation order.
 void SetStartupValues(Simulation& s);
 

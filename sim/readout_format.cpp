@@ -80,7 +80,7 @@ void AppendLabel(std::string& out, int k, const Readouts& r, char decimal, Langu
     case 19: Append(out, w.pitchSpeed, r.PitchSpeed, decimal); break;
     case 20: Append(out, w.axialSpeed, r.AxialSpeed, decimal); break;
     case 21: Append(out, w.thrust, r.Thrust, decimal); break;
-    case 12: Append(out, w.thrustGrams, double(r.Thrust) * 100.0, decimal); break;  // 100 g per newton
+    case 12: Append(out, w.thrustGrams, Grams(r.Thrust), decimal); break;
     case 10: Append(out, w.angleOfAttack, Degrees(r.WingAlpha), decimal); break;
     case 8:
         Append(out, w.speed, r.WingSpeed, decimal);

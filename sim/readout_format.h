@@ -17,6 +17,14 @@ std::string FormatReadout(double value, char decimal);
 // The same text, appended to out (no temporary string).
 void AppendReadout(std::string& out, double value, char decimal);
 
+// A force in grams, as the thrust gauge and the static-thrust bar read it: the
+// design's 100 g a newton (0.01 N a gram), so that every view agrees with a
+// scale read off the gauge.
+inline double Grams(double newtons)
+{
+    return newtons * 100.0;
+}
+
 struct LabelTexts {
     std::string Label16, Label17, Label18, Label19, Label20, Label21;  // group A
     std::string Label12;                                             // group A, grams

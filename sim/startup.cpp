@@ -58,8 +58,8 @@ void SetStartupValues(Simulation& s)
 
     p.Inertia = InertiaFor(p.StabX, p.Mass);
 
-    b.X0 = 3;
-    b.Y0 = 7;
+    b.X0 = kStartX;
+    b.Y0 = kStartY;
     b.Pitch0 = 0;
 
     RotateSurfaceOffsets(s, b.Pitch0);
@@ -134,8 +134,8 @@ void StopRun(Simulation& s)
     s.run.Paused = false;
     s.step.Gravity = 0;
     BodyState& b = s.body;
-    b.X0 = 3;
-    b.Y0 = 7;
+    b.X0 = kStartX;
+    b.Y0 = kStartY;
     b.Pitch0 = 0;
     b.Vx0 = 0;
     b.Vy0 = 0;

@@ -764,10 +764,6 @@
 <context>
     <name>airlark::PlotArea</name>
     <message>
-        <source>Высота</source>
-        <translation>Height</translation>
-    </message>
-    <message>
         <source>м</source>
         <translation>m</translation>
     </message>
@@ -808,10 +804,6 @@
         <translation>thrust</translation>
     </message>
     <message>
-        <source>Н</source>
-        <translation>N</translation>
-    </message>
-    <message>
         <source>Руль высоты</source>
         <translation>Elevator</translation>
     </message>
@@ -822,6 +814,14 @@
     <message>
         <source>%1 с</source>
         <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Высота над точкой старта</source>
+        <translation>Height above the start point</translation>
+    </message>
+    <message>
+        <source>г</source>
+        <translation>g</translation>
     </message>
 </context>
 <context>
@@ -1006,10 +1006,6 @@
         <translation>%1 mm behind the CG</translation>
     </message>
     <message>
-        <source> (при 10 м/с, крыло на нулевом угле атаки)</source>
-        <translation> (at 10 m/s, the wing at zero angle of attack)</translation>
-    </message>
-    <message>
         <source>%1 % хорды</source>
         <translation>%1 % of the chord</translation>
     </message>
@@ -1052,10 +1048,6 @@
     <message>
         <source>%1 м/с вверх</source>
         <translation>%1 m/s up</translation>
-    </message>
-    <message>
-        <source>%1 Н</source>
-        <translation>%1 N</translation>
     </message>
     <message>
         <source>½ за %1</source>
@@ -1168,6 +1160,18 @@
     <message>
         <source>Эталон: %1</source>
         <translation>Reference: %1</translation>
+    </message>
+    <message>
+        <source>%1 г</source>
+        <translation>%1 g</translation>
+    </message>
+    <message>
+        <source>Высота над точкой старта: %1 м</source>
+        <translation>Height above the start point: %1 m</translation>
+    </message>
+    <message>
+        <source>* при 10 м/с, крыло на нулевом угле атаки: равновесия нет</source>
+        <translation>* at 10 m/s, the wing at zero angle of attack: no equilibrium</translation>
     </message>
 </context>
 <context>

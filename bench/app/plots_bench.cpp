@@ -28,12 +28,14 @@ const PlotHistory& FullHistory()
 {
     static const PlotHistory history = [] {
         PlotHistory h(60, 0.0095);
+        HeightAboveStart height;
         double time = 0;
         const std::vector<ScriptEvent> events = {
             {0, -50, ControlKind::ScrollBar, 5}, {0, 0, ControlKind::Button, 1}, {150, -24, ControlKind::ScrollBar, 6}};
         FlyHeadless(events, 6000, ',', [&](std::int64_t, const Simulation& s, const Cockpit&) {
             time += double(s.run.Dt);
-            h.Offer(time, PlotSampleOf(s));
+            height.Add(s);
+            h.Offer(time, PlotSampleOf(s, height));
             return true;
         });
         return h;
@@ -107,10 +109,12 @@ void BM_PlotsSamplePerTick(benchmark::State& state)
 {
     Simulation s;
     PlotHistory h(60, 0.0095);
+    HeightAboveStart height;
     double time = 0;
     for (auto _ : state) {
         time += 0.01;
-        benchmark::DoNotOptimize(h.Offer(time, PlotSampleOf(s)));
+        height.Add(s);
+        benchmark::DoNotOptimize(h.Offer(time, PlotSampleOf(s, height)));
     }
 }
 BENCHMARK(BM_PlotsSamplePerTick);

@@ -2,14 +2,19 @@
 // neutral point on the model, the start from the equilibrium.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTest>
 
 #include "flight_recorder.h"
 #include "hr_timer.h"
@@ -197,6 +202,78 @@ TEST_F(StabilityWindowTest, PinnedModelStandsBesideTheCurrentOne)
     tool().Compare(std::nullopt);
     EXPECT_TRUE(head->isHidden());
     EXPECT_TRUE(modes->isHidden());  // the current setup has none
+}
+
+// The number a label's text begins or ends with ("-4,2" of "Высота над точкой старта: -4,2 м").
+double NumberIn(QString text)
+{
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    static const QRegularExpression number(QStringLiteral("-?[0-9]+(\\.[0-9]+)?"));
+    const QRegularExpressionMatch m = number.match(text);
+    EXPECT_TRUE(m.hasMatch()) << text.toStdString();
+    return m.captured().toDouble();
+}
+
+TEST_F(StabilityWindowTest, ThrustReadsAsTheGaugeAndHeightAsFlown)
+{
+    Find<QAction>("actionStability")->trigger();
+    Find<QScrollBar>("ScrollBar5")->setValue(0);  // half throttle: a climb with thrust
+    Ticks(1);
+    ASSERT_TRUE(tool().current().trim.found);
+    EXPECT_EQ(Text("height"), QStringLiteral("Высота над точкой старта: 0,0 м"));
+    Find<QAction>("actionStartTrimmed")->trigger();
+    Ticks(300);
+    // Flying the equilibrium, the gauge shows the equilibrium's thrust, in grams.
+    const QString thrust = Text("trim6");
+    EXPECT_TRUE(thrust.endsWith(QStringLiteral(" г"))) << thrust.toStdString();
+    const QString gauge = Find<QLabel>("Label12")->text();
+    EXPECT_TRUE(gauge.endsWith(QStringLiteral(" г"))) << gauge.toStdString();
+    EXPECT_GT(NumberIn(gauge), 10);
+    EXPECT_NEAR(NumberIn(thrust), NumberIn(gauge), 0.6);
+    // Three seconds at the equilibrium's climb rate.
+    EXPECT_NEAR(NumberIn(Text("height")), 3 * tool().current().trim.vy, 0.1);
+    EXPECT_GT(NumberIn(Text("height")), 1);
+}
+
+TEST_F(StabilityWindowTest, KeepsItsSizeWhileItsFiguresChange)
+{
+    Find<QAction>("actionStability")->trigger();
+    QCoreApplication::processEvents();
+    const QSize size = tool().size();
+    const QRect room = tool().screen()->availableGeometry();
+    EXPECT_LE(tool().frameGeometry().width(), room.width());
+    EXPECT_LE(tool().frameGeometry().height(), room.height());
+    const auto note = [this] {
+        int n = 0;
+        for (const QLabel* l : tool().findChildren<QLabel*>())
+            n += l->isVisible() && l->text().contains(QStringLiteral("при 10 м/с, крыло на нулевом угле атаки"));
+        return n;
+    };
+    EXPECT_EQ(note(), 0);  // the design's neutral point is at its equilibrium
+
+    // The reference's column; then no equilibrium in either (the long reason
+    // twice, and the neutral point of both taken at 10 m/s); then a long name.
+    models::Model longName = *ModelMenu::BuiltIn(1);
+    longName.name = std::string(24, 'x') + " " + std::string(40, 'y') + " " + std::string(30, 'z');
+    const std::function<void()> changes[] = {
+        [this] { tool().Compare(ModelMenu::BuiltIn(1)); },
+        [this] {
+            Find<QCheckBox>("CheckBox2")->setChecked(false);  // no gravity
+            Ticks(1);
+        },
+        [this, &longName] { tool().Compare(longName); },
+    };
+    for (const auto& change : changes) {
+        change();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(tool().size(), size);
+    }
+    EXPECT_FALSE(tool().current().trim.found);
+    ASSERT_TRUE(tool().reference().has_value());
+    EXPECT_FALSE(tool().reference()->trim.found);
+    EXPECT_EQ(note(), 1);  // said once for both
+    EXPECT_TRUE(Text("neutralPoint").endsWith(QStringLiteral("*")));
+    EXPECT_TRUE(Text("refNeutralPoint").endsWith(QStringLiteral("*")));
 }
 
 }  // namespace

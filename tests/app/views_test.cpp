@@ -1,12 +1,20 @@
 // The trail and the plots beside the design area: off until asked for, fed
-// from start-up, and the plots' freeze holds what they show.
+// from start-up, and the plots' freeze holds what they show; the plots read
+// thrust in grams as the gauge does, break a wrapped angle's line, and keep
+// the cursor's time off the axis' labels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <QAction>
+#include <QImage>
+#include <QPainter>
 
 #include "flight_plots.h"
 #include "palette.h"
 #include "picture_box.h"
+#include "readout_format.h"
 #include "trail_view.h"
 #include "window_fixture.h"
 
@@ -74,6 +82,99 @@ TEST_F(ViewsTest, PlotsSampleEveryTickAndFreezeWhatTheyShow)
     plots.area().repaint();  // paints with the cursor over the data
     plots.close();
     EXPECT_FALSE(Find<QAction>("actionPlots")->isChecked());
+}
+
+TEST_F(ViewsTest, PlotsReadThrustInGramsAsTheGaugeDoes)
+{
+    Bar(5)->setValue(0);  // half throttle
+    Click(Button(1));
+    Ticks(300);
+    const FlightPlots& plots = main_->plots();
+    // The gauge's label: "70,3 г"; the plots' sample rounds to its tenth alike.
+    QString gauge = Label(12)->text();
+    ASSERT_TRUE(gauge.endsWith(QStringLiteral(" г"))) << gauge.toStdString();
+    gauge.chop(2);
+    const float thrust = plots.history()[plots.history().size() - 1][kThrust];
+    EXPECT_GT(thrust, 10);
+    EXPECT_EQ(QString::fromStdString(FormatReadout(thrust, ',')), gauge);
+}
+
+// A minute of a model turning over and over: pitch and angle of attack wrap
+// round +-180 degrees many times, the other values stand still.
+PlotHistory Tumbling()
+{
+    PlotHistory h(60, 0.0095);
+    for (int i = 0; i <= 6000; ++i) {
+        PlotSample sample{};
+        const double turned = std::fmod(170 + 0.3 * i, 360);  // 30 degrees a second
+        sample[kPitch] = float(turned > 180 ? turned - 360 : turned);
+        sample[kAlpha] = -sample[kPitch];
+        h.Offer(0.01 * i, sample);
+    }
+    return h;
+}
+
+TEST_F(ViewsTest, PlotsBreakAWrappedAngleInsteadOfStrikingAcross)
+{
+    const PlotHistory history = Tumbling();
+    PlotArea area(',');
+    area.SetHistory(&history);
+    const QSize size(740, 580);  // strips about 60 px tall
+    QImage image(size, QImage::Format_RGB32);
+    {
+        QPainter p(&image);
+        area.Paint(p, size);
+    }
+    // The curves' blue in no column taller than a text's height: a wrap
+    // joined across the plot would be a stroke of its whole height.
+    const QRgb line = qRgb(20, 60, 160);
+    int longest = 0, pixels = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        int run = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const bool on = image.pixel(x, y) == line;
+            run = on ? run + 1 : 0;
+            pixels += on;
+            longest = std::max(longest, run);
+        }
+    }
+    EXPECT_GT(pixels, 2000);  // the curves are there
+    EXPECT_LT(longest, 20);
+}
+
+TEST_F(ViewsTest, PlotsCursorTimeNeverCoversAnAxisLabel)
+{
+    const PlotHistory history = Tumbling();
+    PlotArea area(',');
+    area.SetHistory(&history);
+    const QSize size(740, 580);
+    area.resize(size);
+    QImage image(size, QImage::Format_RGB32);
+    area.SetCursorX(-1);
+    {
+        QPainter p(&image);
+        area.Paint(p, size);
+    }
+    ASSERT_EQ(area.timeAxis().size(), 7u);  // -60 s .. 0 s
+    for (int x = 0; x < size.width(); x += 3) {
+        SCOPED_TRACE(x);
+        area.SetCursorX(x);
+        QPainter p(&image);
+        area.Paint(p, size);
+        // The cursor's time ("-29,5 с") over the plots, the marks' labels
+        // ("-30") that leave it room, none over another.
+        const std::vector<PlotArea::AxisText>& axis = area.timeAxis();
+        ASSERT_GE(axis.size(), 5u);
+        if (x >= 100 && x < 600) {
+            EXPECT_TRUE(axis.front().text.contains(QLatin1Char(',')));
+        }
+        for (std::size_t i = 0; i < axis.size(); ++i) {
+            EXPECT_TRUE(QRect(QPoint(0, 0), size).contains(axis[i].box)) << axis[i].text.toStdString();
+            for (std::size_t j = i + 1; j < axis.size(); ++j)
+                EXPECT_FALSE(axis[i].box.intersects(axis[j].box))
+                    << axis[i].text.toStdString() << " over " << axis[j].text.toStdString();
+        }
+    }
 }
 
 }  // namespace
