@@ -56,6 +56,57 @@ void FillOutlineTables(Picture& pic)
     Fill(pic.AxisPts, kAxis);
 }
 
+std::array<ModelPoint, 14> FittedFuselage(const std::array<ModelPoint, 14>& table, const Parameters& p)
+{
+    // Where the design's outline has the stabiliser (on the fin's top) and
+    // the wing (across the body), m; the outline's points that move with them.
+    constexpr float kStabX = -0.51f, kStabY = 0.16f;
+    constexpr double kFinTop = 0.166, kTailBottom = -0.013, kBodyTop = 0.05, kBodyBottom = -0.05;
+    constexpr std::size_t kTailFirst = 5, kTailLast = 9;       // fin root .. tail end
+    constexpr std::size_t kFinTopFirst = 6, kFinTopLast = 8;
+    constexpr std::size_t kNoseLast = 2, kNoseFirstBelow = 12;  // 0..2 and 12..13: the nose
+    // The body's flat top and bottom, each front point first, with the
+    // nose's and the tail's points they must stay between.
+    struct Side {
+        std::size_t front, back, nose, tail;
+    };
+    constexpr Side kTop{3, 4, 2, 5}, kBottom{11, 10, 12, 9};
+    constexpr double kStabFront = 0.03;  // the plate reaches this far ahead of its point
+
+    std::array<ModelPoint, 14> f = table;
+    const bool stabAtDesign = p.StabX == kStabX && p.StabY == kStabY;
+    const bool wingOnBody = double(p.WingY) <= kBodyTop && double(p.WingY) >= kBodyBottom;
+    if (stabAtDesign && wingOnBody) return f;
+
+    auto move = [&](std::size_t i, double dx, double dy) {
+        f[i] = {float(double(f[i].x) + dx), float(double(f[i].y) + dy)};
+    };
+    // The tail follows the stabiliser back without limit, forward only while
+    // the fin stays behind the body's top (a tenth of a metre of boom is left).
+    const double tailLimit = double(table[kTop.back].x) - 0.1 - double(table[kTailFirst].x);
+    const double dx = std::min(double(p.StabX) - double(kStabX), tailLimit);
+    const double up = std::max(0.0, double(p.StabY) + 0.006 - kFinTop);
+    const double down = std::min(0.0, double(p.StabY) - kTailBottom);
+    for (std::size_t i = kTailFirst; i <= kTailLast; ++i) move(i, dx, 0);
+    for (std::size_t i = kFinTopFirst; i <= kFinTopLast; ++i) move(i, 0, up);
+    move(kTailLast, 0, down);
+    const double nose = std::max(0.0, double(p.StabX) + kStabFront - double(table[0].x));
+    for (std::size_t i = 0; i <= kNoseLast; ++i) move(i, nose, 0);
+    for (std::size_t i = kNoseFirstBelow; i < f.size(); ++i) move(i, nose, 0);
+
+    // A pylon to a wing off the body, under the wing as far as the nose and
+    // tail leave room.
+    if (!wingOnBody) {
+        const Side& side = double(p.WingY) > kBodyTop ? kTop : kBottom;
+        const double room = std::min(double(f[side.nose].x) - double(f[side.front].x),
+                                     double(f[side.back].x) - double(f[side.tail].x));
+        const double slack = std::max(0.0, room - 0.02);
+        const double wdx = std::clamp(double(p.WingX), -slack, slack);
+        for (std::size_t i : {side.front, side.back}) f[i] = {float(double(f[i].x) + wdx), p.WingY};
+    }
+    return f;
+}
+
 void ScatterDots(Picture& pic, std::int32_t w, std::int32_t h, std::uint64_t seed)
 {
     std::mt19937_64 gen(seed);
