@@ -65,12 +65,14 @@ std::array<ModelPoint, 14> FittedFuselage(const std::array<ModelPoint, 14>& tabl
     constexpr std::size_t kTailFirst = 5, kTailLast = 9;       // fin root .. tail end
     constexpr std::size_t kFinTopFirst = 6, kFinTopLast = 8;
     constexpr std::size_t kNoseLast = 2, kNoseFirstBelow = 12;  // 0..2 and 12..13: the nose
-    // The body's flat top and bottom, each front point first, with the
-    // nose's and the tail's points they must stay between.
-    struct Side {
-        std::size_t front, back, nose, tail;
+    // A pylon to a wing off the body is a slim triangle: one of the two points
+    // of the body's flat top (bottom), the one nearer the wing, goes up (down)
+    // to it, between its neighbours.
+    struct Apex {
+        std::size_t point, front, back;
     };
-    constexpr Side kTop{3, 4, 2, 5}, kBottom{11, 10, 12, 9};
+    constexpr Apex kTop[2] = {{3, 2, 4}, {4, 3, 5}}, kBottom[2] = {{11, 12, 10}, {10, 11, 9}};
+    constexpr std::size_t kTopBack = 4;
     constexpr double kStabFront = 0.03;  // the plate reaches this far ahead of its point
 
     std::array<ModelPoint, 14> f = table;
@@ -83,7 +85,7 @@ std::array<ModelPoint, 14> FittedFuselage(const std::array<ModelPoint, 14>& tabl
     };
     // The tail follows the stabiliser back without limit, forward only while
     // the fin stays behind the body's top (a tenth of a metre of boom is left).
-    const double tailLimit = double(table[kTop.back].x) - 0.1 - double(table[kTailFirst].x);
+    const double tailLimit = double(table[kTopBack].x) - 0.1 - double(table[kTailFirst].x);
     const double dx = std::min(double(p.StabX) - double(kStabX), tailLimit);
     const double up = std::max(0.0, double(p.StabY) + 0.006 - kFinTop);
     const double down = std::min(0.0, double(p.StabY) - kTailBottom);
@@ -94,15 +96,15 @@ std::array<ModelPoint, 14> FittedFuselage(const std::array<ModelPoint, 14>& tabl
     for (std::size_t i = 0; i <= kNoseLast; ++i) move(i, nose, 0);
     for (std::size_t i = kNoseFirstBelow; i < f.size(); ++i) move(i, nose, 0);
 
-    // A pylon to a wing off the body, under the wing as far as the nose and
-    // tail leave room.
     if (!wingOnBody) {
-        const Side& side = double(p.WingY) > kBodyTop ? kTop : kBottom;
-        const double room = std::min(double(f[side.nose].x) - double(f[side.front].x),
-                                     double(f[side.back].x) - double(f[side.tail].x));
-        const double slack = std::max(0.0, room - 0.02);
-        const double wdx = std::clamp(double(p.WingX), -slack, slack);
-        for (std::size_t i : {side.front, side.back}) f[i] = {float(double(f[i].x) + wdx), p.WingY};
+        const Apex(&pair)[2] = double(p.WingY) > kBodyTop ? kTop : kBottom;
+        // Under the wing's mid-chord, 40 mm behind its point, kept a centimetre
+        // inside the neighbours so the outline never folds.
+        const double mid = double(p.WingX) - 0.04;
+        const double between = (double(f[pair[0].point].x) + double(f[pair[1].point].x)) / 2;
+        const Apex& a = mid >= between ? pair[0] : pair[1];
+        const double lo = double(f[a.back].x) + 0.01, hi = double(f[a.front].x) - 0.01;
+        f[a.point] = {float(std::clamp(mid, lo, std::max(lo, hi))), p.WingY};
     }
     return f;
 }

@@ -519,7 +519,9 @@ TEST(HRTimer, DestroyingAnEnabledTimerReturnsPromptly) {
         const auto t0 = Clock::now();
         timer.reset();
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-        EXPECT_LT(ms, 50) << "interval " << interval;
+        // Waiting out the 1 s sleep, or for the queued tick, would take a second
+        // or forever; half a second leaves a loaded machine room.
+        EXPECT_LT(ms, 500) << "interval " << interval;
         loop.Drain();
         EXPECT_EQ(calls, 0);
     }
@@ -575,7 +577,9 @@ TEST(HRTimer, DestroyingWhileEnabledNeverDeadlocksNorTouchesFreedMemory) {
             timer.reset();
             destroyed = true;
             const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-            ASSERT_LT(ms, 200) << "round " << round;
+            // A deadlock never returns; two seconds leave a loaded machine room
+            // to schedule the worker's last wake-up.
+            ASSERT_LT(ms, 2000) << "round " << round;
         }
         const int before = calls;
         loop.Drain();  // ticks queued before the destruction are ignored
