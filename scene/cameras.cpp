@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "outlines.h"
 #include "rounding.h"
 #include "saturate.h"
 #include "world_wrap.h"
@@ -47,7 +48,7 @@ void ProjectModel(Simulation& s, double x0, double y0, const Projector& proj)
     const double theta = double(s.body.Pitch1);
     const Turn body(theta);
 
-    ProjectTable(pic.FuselageScr, pic.FuselagePts, x0, y0, body, proj);
+    ProjectTable(pic.FuselageScr, FittedFuselage(pic.FuselagePts, p), x0, y0, body, proj);
 
     const double wingX = x0 + double(q.WingWX);
     const double wingY = y0 + double(q.WingWY);

@@ -13,7 +13,9 @@
 // A worker that polled the counter without pause would keep a core busy. This one
 // sleeps until shortly before each due time (timer slack lowered to 1 ns) and
 // polls only for the last stretch, whose length follows how late the sleeps
-// of this machine actually wake.
+// of this machine actually wake, up to a share of the interval: on a loaded
+// machine the sleeps wake milliseconds late, and a stretch that followed them
+// all the way would poll for a fifth of every 10 ms.
 #include "hr_timer.h"
 
 #include <sys/prctl.h>
@@ -120,13 +122,18 @@ void ApplyPriority(ThreadPriority priority) {
 // How long before a due time the worker stops sleeping and starts polling:
 // a running estimate of the 97th percentile of how late its sleeps wake
 // (each wake later than the estimate raises it by 32 steps, each earlier one
-// lowers it by one step), plus a small reserve. A higher percentile buys a
-// better p99 of tick lateness for more polling: on a 2-core virtual machine
-// whose sleeps wake 100-300 us late, about 2-3 % of a core.
+// lowers it by one step), plus a small reserve, never more than max_share of
+// the interval. A higher percentile buys a better p99 of tick lateness for
+// more polling: on a 2-core virtual machine whose sleeps wake 100-300 us
+// late, about 2-3 % of a core; the cap keeps a loaded machine's worker at
+// max_share of a core (3 % by default) however late its sleeps wake.
 class PollStretch {
 public:
+    PollStretch(double interval_ms, double max_share)
+        : cap_us_(std::min(kMaxUs, std::max(0.0, interval_ms * 1000.0 * max_share))) {}
+
     nanoseconds Get() const {
-        const double us = std::clamp(late97_us_ + kReserveUs, kMinUs, kMaxUs);
+        const double us = std::min(std::clamp(late97_us_ + kReserveUs, kMinUs, kMaxUs), cap_us_);
         return nanoseconds(static_cast<std::int64_t>(us * 1000.0));
     }
     void RecordLateness(double late_us) {
@@ -139,21 +146,22 @@ private:
     static constexpr double kReserveUs = 50.0;
     static constexpr double kMinUs = 50.0;
     static constexpr double kMaxUs = 2000.0;
+    double cap_us_;             // a NaN interval gives 0: std::max keeps its first argument
     double late97_us_ = 200.0;  // a typical virtual machine's sleep lateness
 };
 
 // TTimerThread.Execute. Reads no field of the timer: the interval, the
-// priority and the poster are handed over at start (every change of the
-// interval restarts the worker, so a copy is the same as a live read).
+// priority, the polling cap and the poster are handed over at start (every
+// change of the interval restarts the worker, so a copy is the same as a live read).
 void RunWorker(const std::shared_ptr<Channel>& ch, const THRTimer::Poster& post,
-               double interval_ms, ThreadPriority priority) {
+               double interval_ms, ThreadPriority priority, double max_poll_share) {
     pthread_setname_np(pthread_self(), "airlark-timer");
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);  // wake from sleeps on time
     ApplyPriority(priority);
 
     const Clock::time_point start = Clock::now();  // the worker's first reading
     std::int64_t n = 1;  // 64-bit: a 32-bit counter would overflow after 248 days at 10 ms
-    PollStretch stretch;
+    PollStretch stretch(interval_ms, max_poll_share);
 
     while (!ch->stop.load(std::memory_order_relaxed)) {
         const Clock::time_point now = Clock::now();
@@ -215,6 +223,7 @@ struct THRTimer::Impl {
     std::atomic<double> interval_ms{1000.0};
     std::atomic<bool> enabled{false};
     std::atomic<ThreadPriority> priority{ThreadPriority::Normal};
+    std::atomic<double> max_poll_share{THRTimer::kDefaultMaxPollShare};
     std::atomic<std::int64_t> start_ns{0};  // FStartTime, in counter nanoseconds
 
     std::shared_ptr<Channel> channel;  // the current worker's, while enabled
@@ -253,7 +262,7 @@ void THRTimer::SetEnabled(bool enabled) {
         ch->tick = [this] { DoTimer(); };
         d.channel = ch;
         d.worker = std::thread(RunWorker, ch, std::cref(d.post), d.interval_ms.load(),
-                               d.priority.load());
+                               d.priority.load(), d.max_poll_share.load());
     } else {
         // Ask the worker to stop and return at once; it is joined at the next
         // enabling or at destruction. A tick it already queued is ignored.
@@ -284,6 +293,10 @@ void THRTimer::SetOnTimer(Handler handler) { impl_->on_timer = std::move(handler
 ThreadPriority THRTimer::Priority() const { return impl_->priority.load(); }
 
 void THRTimer::SetPriority(ThreadPriority priority) { impl_->priority.store(priority); }
+
+double THRTimer::MaxPollShare() const { return impl_->max_poll_share.load(); }
+
+void THRTimer::SetMaxPollShare(double share) { impl_->max_poll_share.store(share); }
 
 double THRTimer::ReadTimer() const {
     return static_cast<double>(ReadCounterNs() - impl_->start_ns.load()) / 1e6;

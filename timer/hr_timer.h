@@ -41,6 +41,14 @@ public:
     ThreadPriority Priority() const;
     void SetPriority(ThreadPriority priority);
 
+    // The longest stretch before a due time the worker polls the clock
+    // instead of sleeping, as a share of the interval: roughly the most CPU
+    // the timer costs, however late a loaded machine's sleeps wake. Applies
+    // from the next enabling; 1 lifts the cap (the benchmark's comparison).
+    static constexpr double kDefaultMaxPollShare = 0.03;
+    double MaxPollShare() const;
+    void SetMaxPollShare(double share);
+
     double ReadTimer() const;            // ms since the last enabling
     bool StartStamp();
 

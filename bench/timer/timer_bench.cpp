@@ -1,7 +1,9 @@
-// Timer precision and cost: THRTimer as built against a worker that polls the
-// clock without pause (pure polling, the reference), each delivering 10 ms ticks to a
-// real Qt event loop for --seconds N each (default 10), in alternating slices
-// of about a second.
+// Timer precision and cost: THRTimer as built, THRTimer with its polling cap
+// lifted, and a worker that polls the clock without pause (pure polling, the
+// reference), each delivering 10 ms ticks to a real Qt event loop for
+// --seconds N each (default 10), in alternating slices of about a second;
+// once on a quiet machine and once beside two busy processes (--only quiet or
+// --only loaded runs one of the two).
 //
 // Lateness is the handler's start behind its due time. The due times are
 // origin + k x Interval, where origin is the worker's own first clock reading;
@@ -14,6 +16,11 @@
 #include <QEventLoop>
 #include <QMetaObject>
 #include <QTimer>
+
+#include <signal.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -195,57 +202,106 @@ void MeasureSlice(double seconds, Start start, Totals& totals) {
     totals.Add(record);
 }
 
+// Two processes that keep a core busy each, for the loaded case: stopped
+// and reaped when this goes out of scope.
+class BusyNeighbours {
+public:
+    explicit BusyNeighbours(int count) {
+        for (int i = 0; i < count; ++i) {
+            const pid_t pid = fork();
+            if (pid == 0) {
+                volatile std::uint64_t spin = 0;
+                for (;;) spin = spin + 1;
+            }
+            if (pid > 0) pids_.push_back(pid);
+        }
+    }
+    ~BusyNeighbours() {
+        for (pid_t pid : pids_) kill(pid, SIGKILL);
+        for (pid_t pid : pids_) waitpid(pid, nullptr, 0);
+    }
+    BusyNeighbours(const BusyNeighbours&) = delete;
+    BusyNeighbours& operator=(const BusyNeighbours&) = delete;
+
+private:
+    std::vector<pid_t> pids_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     double seconds = 10;
+    std::string only;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) {
             seconds = std::atof(argv[++i]);
+        } else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc &&
+                   (std::strcmp(argv[i + 1], "quiet") == 0 || std::strcmp(argv[i + 1], "loaded") == 0)) {
+            only = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: %s [--seconds N]   (default 10, for each of the two workers)\n", argv[0]);
+            std::fprintf(stderr,
+                         "usage: %s [--seconds N] [--only quiet|loaded]   (default 10 s for each worker and case)\n",
+                         argv[0]);
             return 2;
         }
     }
     if (!(seconds > 0)) seconds = 10;
     QCoreApplication app(argc, argv);
 
-    auto start_timer = [&app](Record& record) {
-        auto t = std::make_unique<airlark::THRTimer>([&app, &record](std::function<void()> fn) {
-            record.Posted();
-            QMetaObject::invokeMethod(&app, std::move(fn), Qt::QueuedConnection);
-        });
-        t->SetInterval(kIntervalMs);
-        t->SetOnTimer([&record](airlark::THRTimer&) { record.Started(); });
-        t->SetEnabled(true);
-        return t;
+    auto timer_with_cap = [&app](double share) {
+        return [&app, share](Record& record) {
+            auto t = std::make_unique<airlark::THRTimer>([&app, &record](std::function<void()> fn) {
+                record.Posted();
+                QMetaObject::invokeMethod(&app, std::move(fn), Qt::QueuedConnection);
+            });
+            t->SetInterval(kIntervalMs);
+            t->SetMaxPollShare(share);
+            t->SetOnTimer([&record](airlark::THRTimer&) { record.Started(); });
+            t->SetEnabled(true);
+            return t;
+        };
     };
+    auto start_timer = timer_with_cap(airlark::THRTimer::kDefaultMaxPollShare);
+    auto start_uncapped = timer_with_cap(1.0);
     auto start_polling = [&app](Record& record) {
         return std::make_unique<PollingWorker>(&app, [&record] { record.Started(); }, record);
     };
-    // One-second slices taken in turn, so that both workers meet the same
+    // One-second slices taken in turn, so that every worker meets the same
     // load on a shared machine.
     const int slices = std::max(1, static_cast<int>(std::ceil(seconds)));
     const double slice_s = seconds / slices;
-    Totals timer_totals;
-    Totals polling_totals;
-    for (int i = 0; i < slices; ++i) {
-        MeasureSlice(slice_s, start_timer, timer_totals);
-        MeasureSlice(slice_s, start_polling, polling_totals);
-    }
-    const Figures timer = Summarise(std::move(timer_totals));
-    const Figures polling = Summarise(std::move(polling_totals));
 
-    std::printf("timer: %.0f ms period, %.0f s per worker in 1 s slices taken in turn, ticks into a Qt event loop\n", kIntervalMs, seconds);
-    std::printf("handler start behind due time; 'posted' = the worker's share of p50\n");
-    std::printf("%-14s %9s %9s %9s %12s %9s %12s\n", "worker", "p50 us", "p99 us", "max us", "posted p50", "ticks/s",
-                "CPU % core");
-    for (const auto& [name, f] : {std::pair{"THRTimer", timer}, std::pair{"pure polling", polling}})
-        std::printf("%-14s %9.1f %9.1f %9.1f %12.1f %9.2f %12.1f\n", name, f.p50_us, f.p99_us, f.max_us,
-                    f.posted_p50_us, f.ticks_per_s, f.cpu_percent);
-    const bool p50_ok = timer.p50_us <= 2 * polling.p50_us && timer.p50_us <= 50;
-    const bool cpu_ok = timer.cpu_percent <= 5;
-    std::printf("targets: p50 <= 2 x polling and <= 50 us: %s; CPU <= 5 %% of a core: %s\n", p50_ok ? "met" : "MISSED",
-                cpu_ok ? "met" : "MISSED");
+    std::printf("timer: %.0f ms period, %.0f s per worker and case in 1 s slices taken in turn, ticks into a Qt event loop\n",
+                kIntervalMs, seconds);
+    std::printf("handler start behind due time; 'posted' = the worker's share of p50; CPU of this process only\n");
+    bool p50_ok = true, cpu_ok = true;
+    for (const char* name : {"quiet", "loaded"}) {
+        if (!only.empty() && only != name) continue;
+        const bool loaded = std::strcmp(name, "loaded") == 0;
+        Totals timer_totals, uncapped_totals, polling_totals;
+        {
+            BusyNeighbours neighbours(loaded ? 2 : 0);
+            for (int i = 0; i < slices; ++i) {
+                MeasureSlice(slice_s, start_timer, timer_totals);
+                MeasureSlice(slice_s, start_uncapped, uncapped_totals);
+                MeasureSlice(slice_s, start_polling, polling_totals);
+            }
+        }
+        const Figures timer = Summarise(std::move(timer_totals));
+        const Figures uncapped = Summarise(std::move(uncapped_totals));
+        const Figures polling = Summarise(std::move(polling_totals));
+
+        std::printf("\n%s%s\n", name, loaded ? ", beside two busy processes" : "");
+        std::printf("%-18s %9s %9s %9s %12s %9s %12s\n", "worker", "p50 us", "p99 us", "max us", "posted p50",
+                    "ticks/s", "CPU % core");
+        for (const auto& [label, f] : {std::pair{"THRTimer", timer}, std::pair{"THRTimer, no cap", uncapped},
+                                       std::pair{"pure polling", polling}})
+            std::printf("%-18s %9.1f %9.1f %9.1f %12.1f %9.2f %12.1f\n", label, f.p50_us, f.p99_us, f.max_us,
+                        f.posted_p50_us, f.ticks_per_s, f.cpu_percent);
+        if (!loaded) p50_ok = timer.p50_us <= 2 * polling.p50_us && timer.p50_us <= 50;
+        cpu_ok = cpu_ok && timer.cpu_percent <= 5;
+    }
+    std::printf("\ntargets: quiet p50 <= 2 x polling and <= 50 us: %s; THRTimer CPU <= 5 %% of a core: %s\n",
+                p50_ok ? "met" : "MISSED", cpu_ok ? "met" : "MISSED");
     return 0;
 }

@@ -62,12 +62,12 @@ TEST_F(ModelMenuTest, BuiltInModelsComeFromTheResourcesWithTheirDescription)
     ASSERT_NE(builtIn, nullptr);
     ASSERT_EQ(builtIn->actions().size(), qsizetype(models::kBuiltInModels.size()));
     EXPECT_EQ(builtIn->actions()[1]->text(),
-              QStringLiteral("Тренер — Устойчивая учебная модель, прощает ошибки"));
+              QStringLiteral("Тренер — Устойчивая учебная модель: на полном газу не делает петлю, а ровно набирает высоту"));
 
     // The figures stand beside each entry once the menu opens.
     menu_->figuresOf = [](const models::Model& m) { return QStringLiteral("%1 г").arg(m.Bar(17)); };
     emit builtIn->aboutToShow();
-    EXPECT_EQ(builtIn->actions()[1]->text(), QStringLiteral("Тренер — Устойчивая учебная модель, прощает ошибки\t1100 г"));
+    EXPECT_EQ(builtIn->actions()[1]->text(), QStringLiteral("Тренер — Устойчивая учебная модель: на полном газу не делает петлю, а ровно набирает высоту\t1100 г"));
 
     Action(QStringLiteral("actionModel_1"))->trigger();
     EXPECT_EQ(Bar(17), 1100);  // the widgets mirror the Cockpit

@@ -1,6 +1,8 @@
 // A built-in model read from assets/models and set up as the window flies it.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,14 +22,22 @@ inline Model Load(std::string_view file)
     return m;
 }
 
-// Started, with the throttle lever at `lever`, not yet flown.
+using FindSteady = std::function<std::optional<SteadyFlight>(const Simulation&)>;
+
+// Started, with the throttle lever at `lever`, not yet flown: from rest with
+// "Пуск", or given `trim`, as "Пуск в равновесии".
 struct LessonFlight {
-    LessonFlight(const Model& m, int lever)
+    LessonFlight(const Model& m, int lever, FindSteady trim = {})
     {
         cockpit.FormCreate();
         ApplyModel(cockpit, m);
         cockpit.MoveBar(5, lever);
-        cockpit.ClickButton(1);
+        if (trim) {
+            cockpit.findSteadyFlight = std::move(trim);
+            cockpit.StartTrimmed();
+        } else {
+            cockpit.ClickButton(1);
+        }
     }
     LessonFlight(const LessonFlight&) = delete;
     LessonFlight& operator=(const LessonFlight&) = delete;

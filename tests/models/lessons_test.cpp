@@ -1,7 +1,14 @@
 // The built-in models' lessons in the stability analysis's own figures.
 // Built only when the analysis room exists (tests/models/CMakeLists.txt).
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "flight.h"
 #include "lesson_flight.h"
 #include "stability.h"
 
@@ -52,6 +59,123 @@ TEST(BuiltInModelLessons, DownThrustHasASteadyClimbAtFullThrottleUpThrustNone)
     ASSERT_TRUE(down.trim.found);
     EXPECT_GT(down.trim.pathAngle, 0.0);  // climbing
     EXPECT_FALSE(Analysed("up_thrust.json", kFull).trim.found);
+}
+
+// What a lesson's description claims, measured over a window of its flight.
+enum class Figure {
+    PitchTop,     // deg, the highest pitch, counting whole turns (a loop passes 360)
+    PitchRange,   // deg, highest minus lowest pitch
+    SlowestSpeed, // m/s
+    MeanSpeed,    // m/s
+    ClimbRate,    // m/s, height gained over the window per second
+    FastestVx,    // m/s, the largest forward speed: below zero, it flew tail first throughout
+};
+
+enum class Start { FromRest, Trimmed };
+
+struct Lesson {
+    const char* file;
+    Start start;
+    int lever;          // throttle lever, -50 full .. 50 idle
+    int elevatorAt1s;   // elevator bar position from one second on (0: untouched)
+    double from, to;    // s, the window
+    Figure figure;
+    double low, high;   // the figure lies within
+};
+
+// One sample per tick: pitch unwrapped across whole turns.
+struct Sample {
+    double t, pitchDeg, speed, vx, y;
+};
+
+std::vector<Sample> FlyLesson(const Lesson& l)
+{
+    LessonFlight flight(Load(l.file), l.lever,
+                        l.start == Start::Trimmed ? FindSteady(analysis::FindSteadyFlight) : FindSteady());
+    Simulation& sim = flight.sim;
+    std::vector<Sample> samples;
+    double pitch = double(sim.body.Pitch0) * 180.0 / std::numbers::pi;
+    double last = pitch;
+    const int ticks = int(std::lround(l.to * 100));
+    for (int tick = 1; tick <= ticks; ++tick) {
+        if (tick == 100 && l.elevatorAt1s != 0) flight.cockpit.MoveBar(6, l.elevatorAt1s);
+        CalcPhysics(sim);
+        UpdateNU(sim);
+        const double now = double(sim.body.Pitch0) * 180.0 / std::numbers::pi;
+        pitch += std::remainder(now - last, 360.0);
+        last = now;
+        const BodyState& b = sim.body;
+        samples.push_back({tick / 100.0, pitch, std::hypot(double(b.Vx0), double(b.Vy0)), double(b.Vx0),
+                           double(b.Y0)});
+    }
+    return samples;
+}
+
+double Measure(const Lesson& l, const std::vector<Sample>& samples)
+{
+    std::vector<Sample> w;
+    for (const Sample& s : samples)
+        if (s.t >= l.from - 1e-9 && s.t <= l.to + 1e-9) w.push_back(s);
+    auto top = [&](auto field) {
+        double m = -std::numeric_limits<double>::infinity();
+        for (const Sample& s : w) m = std::max(m, field(s));
+        return m;
+    };
+    auto pitch = [](const Sample& s) { return s.pitchDeg; };
+    auto negPitch = [](const Sample& s) { return -s.pitchDeg; };
+    switch (l.figure) {
+    case Figure::PitchTop: return top(pitch);
+    case Figure::PitchRange: return top(pitch) + top(negPitch);
+    case Figure::SlowestSpeed: return -top([](const Sample& s) { return -s.speed; });
+    case Figure::MeanSpeed: {
+        double sum = 0;
+        for (const Sample& s : w) sum += s.speed;
+        return sum / double(w.size());
+    }
+    case Figure::ClimbRate: return (w.back().y - w.front().y) / (w.back().t - w.front().t);
+    case Figure::FastestVx: return top([](const Sample& s) { return s.vx; });
+    }
+    return 0;
+}
+
+// Each description, flown as it tells the user to fly it. The design's own
+// rows are the contrast its variants are told against.
+TEST(BuiltInModelLessons, EachFliesAsItsDescriptionSays)
+{
+    using enum Figure;
+    constexpr Start Rest = Start::FromRest, Trimmed = Start::Trimmed;
+    constexpr int k70 = -20;  // the lever at 70 % throttle
+    const Lesson lessons[] = {
+        // "Исходная" at 70 % throttle from rest: over the top it does not go.
+        {"design.json", Rest, k70, 0, 0, 30, PitchTop, -90, 75},
+        // "Выкос винта вверх": at 70 % throttle it loops by itself.
+        {"up_thrust.json", Rest, k70, 0, 0, 30, PitchTop, 360, 1e9},
+        // "Выкос винта вниз": full throttle from rest, no loop, no hanging, a steady climb.
+        {"down_thrust.json", Rest, kFull, 0, 0, 40, PitchTop, 30, 85},
+        {"down_thrust.json", Rest, kFull, 0, 5, 40, SlowestSpeed, 6, 1e9},
+        {"down_thrust.json", Rest, kFull, 0, 25, 40, PitchRange, 0, 6},
+        {"down_thrust.json", Rest, kFull, 0, 25, 40, ClimbRate, 5, 1e9},
+        // "Тренер": full throttle from rest, no loop, a steady climb.
+        {"trainer.json", Rest, kFull, 0, 0, 40, PitchTop, 30, 65},
+        {"trainer.json", Rest, kFull, 0, 20, 40, PitchRange, 0, 4},
+        {"trainer.json", Rest, kFull, 0, 20, 40, ClimbRate, 2.5, 1e9},
+        // "Парящий планер": idle from rest, slow and flat once settled (the design glides at 10 m/s, 1.4 m/s down).
+        {"glider.json", Rest, kIdle, 0, 20, 40, MeanSpeed, 3, 6},
+        {"glider.json", Rest, kIdle, 0, 20, 40, ClimbRate, -0.7, 0},
+        // "Пилотажная": from the idle equilibrium one degree of elevator (two steps)
+        // more than triples its speed; the design's grows by a fifth.
+        {"aerobatic.json", Trimmed, kIdle, -2, 11, 21, MeanSpeed, 22, 1e9},
+        {"design.json", Trimmed, kIdle, -2, 11, 21, MeanSpeed, 10.5, 13.5},
+        // "Задняя центровка": idle from rest, it turns round and flies tail first.
+        {"tail_heavy.json", Rest, kIdle, 0, 15, 40, FastestVx, -1e9, 0},
+    };
+    for (const Lesson& l : lessons) {
+        SCOPED_TRACE(testing::Message() << l.file << " figure " << int(l.figure) << " over " << l.from
+                                        << ".." << l.to << " s");
+        const double figure = Measure(l, FlyLesson(l));
+        EXPECT_GE(figure, l.low);
+        EXPECT_LE(figure, l.high);
+    }
 }
 
 }  // namespace

@@ -268,7 +268,8 @@ void CheckProjection(Checker& c, const Simulation& s, double cgX, double cgY)
     const double wing = Length(q.WingWX, q.WingWY);
     const double stab = Length(q.StabWX, q.StabWY);
     const double prop = Length(p.PropX, p.PropY);
-    CheckNear(c, "FuselageScr", pic.FuselageScr, cgX, cgY, Reach(pic.FuselagePts) * scale);
+    // The fuselage reaches out to a stabiliser or wing moved off the design.
+    CheckNear(c, "FuselageScr", pic.FuselageScr, cgX, cgY, (Reach(pic.FuselagePts) + std::max(stab, wing)) * scale);
     CheckNear(c, "WingScr", pic.WingScr, cgX, cgY, (wing + Reach(pic.WingPts)) * scale);
     CheckNear(c, "StabScr", pic.StabScr, cgX, cgY, (stab + Reach(pic.StabPts)) * scale);
     CheckNear(c, "PropScr", pic.PropScr, cgX, cgY, (prop + Reach(pic.PropPts)) * scale);

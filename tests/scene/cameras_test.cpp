@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -230,6 +232,76 @@ TEST_F(CameraTest, ProjectedCoordinatesSaturateAtTheIntRange)
     EXPECT_EQ(s.pic.FuselageScr[0].x, kMax);
     EXPECT_EQ(s.pic.FuselageScr[9].x, kMin + 444);  // saturated offset, then the centre
     EXPECT_EQ(s.pic.FuselageScr[9].y, kMax);
+}
+
+// How far a pixel lies from a closed outline: 0 inside it, else the distance
+// to its nearest edge, in pixels.
+double PixelsOutside(ScreenPoint q, const ScreenPoint* poly, std::size_t n)
+{
+    bool inside = false;
+    double nearest = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        const double ax = poly[j].x, ay = poly[j].y, bx = poly[i].x, by = poly[i].y;
+        if ((ay > q.y) != (by > q.y) && q.x < ax + (bx - ax) * (q.y - ay) / (by - ay)) inside = !inside;
+        const double len2 = (bx - ax) * (bx - ax) + (by - ay) * (by - ay);
+        const double t = len2 > 0 ? std::clamp(((q.x - ax) * (bx - ax) + (q.y - ay) * (by - ay)) / len2, 0.0, 1.0) : 0;
+        nearest = std::min(nearest, std::hypot(q.x - (ax + t * (bx - ax)), q.y - (ay + t * (by - ay))));
+    }
+    return inside ? 0 : nearest;
+}
+
+// The nearest any point of `part` comes to the fuselage's outline, in pixels.
+template <std::size_t N>
+double Gap(const Picture& pic, const std::array<ScreenPoint, N>& part)
+{
+    double gap = std::numeric_limits<double>::infinity();
+    for (const ScreenPoint& q : part)
+        gap = std::min(gap, PixelsOutside(q, pic.FuselageScr.data(), pic.FuselageScr.size()));
+    return gap;
+}
+
+// A stabiliser or wing moved off the design is still joined to the fuselage
+// as the camera draws it, nose up 20 degrees; at the design's positions the
+// outline is the design's own, point for point.
+TEST_F(CameraTest, TheFuselageReachesTheStabiliserAndTheWingWhereverTheySit)
+{
+    struct Case {
+        const char* name;
+        float stabX, stabY, wingX, wingY;  // m
+    };
+    const Case cases[] = {
+        {"the design", -0.51f, 0.16f, 0.0f, -0.0f},
+        {"stabiliser back to -750 mm", -0.75f, 0.16f, 0.0f, 0.0f},
+        {"stabiliser at the far end, -1000 mm", -1.0f, 0.04f, 0.0f, 0.0f},
+        {"stabiliser high above the fin", -0.6f, 0.25f, 0.0f, 0.0f},
+        {"stabiliser below the tail", -0.8f, -0.2f, 0.0f, 0.0f},
+        {"stabiliser forward, -300 mm", -0.3f, 0.16f, 0.0f, 0.0f},
+        {"stabiliser ahead of the nose", 0.4f, 0.0f, 0.0f, 0.0f},
+        {"parasol wing", -0.51f, 0.16f, 0.1f, 0.2f},
+        {"wing hung below", -0.51f, 0.16f, -0.15f, -0.25f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        s.par.StabX = c.stabX;
+        s.par.StabY = c.stabY;
+        s.par.WingX = c.wingX;
+        s.par.WingY = c.wingY;
+        s.body.Pitch1 = float(20 * std::numbers::pi / 180);
+        RotateSurfaceOffsets(s.par, s.step, s.body.Pitch1);
+        CalcDynamicScreenCoords(s, W, H, false);
+        EXPECT_LE(Gap(s.pic, s.pic.StabScr), 2.0);  // pixels: the design's own stabiliser sits 1.3 px off
+        EXPECT_LE(Gap(s.pic, s.pic.WingScr), 2.0);
+    }
+
+    // At the design's places the table is not touched at all (the pixel
+    // tests of the start-up picture rest on it).
+    SetUp();
+    const std::array<ModelPoint, 14> fitted = FittedFuselage(s.pic.FuselagePts, s.par);
+    for (std::size_t i = 0; i < fitted.size(); ++i) {
+        EXPECT_EQ(fitted[i].x, s.pic.FuselagePts[i].x) << i;
+        EXPECT_EQ(fitted[i].y, s.pic.FuselagePts[i].y) << i;
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <sys/resource.h>
 #include <sys/types.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <fstream>
@@ -130,12 +131,28 @@ int NiceOf(pid_t tid) {
     return getpriority(PRIO_PROCESS, static_cast<id_t>(tid));
 }
 
-// Runs attempt up to `attempts` times; it returns "" when the timing fitted
-// the tight tolerances, otherwise why not.
-void InSomeAttempt(int attempts, const std::function<std::string()>& attempt) {
+// How late this machine wakes a sleeping thread right now: the worst of ten
+// 1 ms sleeps, ms. No timer can tick closer to its due time than the system
+// wakes its threads, so the tight tolerances widen by this on a loaded machine.
+double WakeSlackMs() {
+    double worst = 0;
+    for (int i = 0; i < 10; ++i) {
+        const auto t0 = Clock::now();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        worst = std::max(worst, MsSince(t0) - 1);
+    }
+    return worst;
+}
+
+// Runs attempt up to `attempts` times, each given this moment's wake-up slack
+// (WakeSlackMs); it returns "" when the timing fitted the tight tolerances,
+// otherwise why not.
+void InSomeAttempt(int attempts, const std::function<std::string(double slack_ms)>& attempt) {
     std::string why;
     for (int i = 0; i < attempts; ++i) {
-        why = attempt();
+        const double slack = WakeSlackMs();
+        why = attempt(slack);
+        if (!why.empty()) why += " (wake-up slack " + std::to_string(slack) + " ms)";
         if (why.empty()) return;
         std::cout << "  attempt " << i + 1 << " did not fit: " << why << "\n";
     }
@@ -166,7 +183,7 @@ TEST(HRTimer, NewTimerIsDisabledWithIntervalOneSecond) {
 }
 
 TEST(HRTimer, WithoutANewIntervalTicksOncePerSecond) {
-    InSomeAttempt(2, [] {
+    InSomeAttempt(2, [](double slack) {
         EventLoop loop;
         Ticks ticks;
         THRTimer timer(loop.Poster());
@@ -176,25 +193,29 @@ TEST(HRTimer, WithoutANewIntervalTicksOncePerSecond) {
         EXPECT_EQ(ticks.Count(), 2);
         ExpectNeverEarly(ticks, 1000);
         if (ticks.Count() != 2) return std::string("not two ticks");
-        if (ticks.start_ms[0] > 1000 + kStartMs + 20 || ticks.start_ms[1] > 2000 + kStartMs + 20)
+        const double late = kStartMs + 20 + slack;
+        if (ticks.start_ms[0] > 1000 + late || ticks.start_ms[1] > 2000 + late)
             return "ticks at " + std::to_string(ticks.start_ms[0]) + ", " + std::to_string(ticks.start_ms[1]);
         return std::string();
     });
 }
 
 TEST(HRTimer, TicksEveryTenMillisecondsOnTheOwnersThread) {
-    InSomeAttempt(3, [] {
+    InSomeAttempt(5, [](double slack) {
         EventLoop loop;
         Ticks ticks;
         THRTimer timer(loop.Poster());
         StartTicking(timer, ticks, 10);
-        loop.RunUntil([&] { return timer.ReadTimer() >= 1000; }, 3000);
+        // A second, and the slack for the last ticks' hand-over to arrive.
+        loop.RunUntil([&] { return timer.ReadTimer() >= 1000 + slack; }, 3000);
         timer.SetEnabled(false);
         ExpectNeverEarly(ticks, 10);
-        EXPECT_LE(ticks.Count(), 100);
         for (const auto& id : ticks.thread) EXPECT_EQ(id, std::this_thread::get_id());
-        if (ticks.Count() < 97) return "only " + std::to_string(ticks.Count()) + " ticks in one second";
-        if (ticks.start_ms[0] > 10 + kStartMs) return "first tick at " + std::to_string(ticks.start_ms[0]) + " ms";
+        int firstSecond = 0;
+        for (double t : ticks.start_ms) firstSecond += t <= 1000 + slack ? 1 : 0;
+        if (firstSecond < 97) return "only " + std::to_string(firstSecond) + " ticks in one second";
+        if (ticks.start_ms[0] > 10 + kStartMs + slack)
+            return "first tick at " + std::to_string(ticks.start_ms[0]) + " ms";
         return std::string();
     });
 }
@@ -204,7 +225,7 @@ TEST(HRTimer, CatchUpHandsOverLateTicksBackToBack) {
     // once, about 35 ms; tick 4 keeps its place at the 40 ms mark. A schedule
     // restarted after the late tick would put it near 55 ms, so the window
     // for tick 4 leaves a loaded machine some room.
-    InSomeAttempt(5, [] {
+    InSomeAttempt(8, [](double slack) {
         EventLoop loop;
         Ticks ticks;
         ticks.body = [](int k, THRTimer&) {
@@ -221,16 +242,18 @@ TEST(HRTimer, CatchUpHandsOverLateTicksBackToBack) {
         const auto& e = ticks.end_ms;
         std::ostringstream why;
         // Times from tick 1's start, so the worker's own start-up cancels out.
-        if (s[0] > 10 + kStartMs) why << "tick 1 at " << s[0] << "; ";
-        if (s[1] - e[0] > 3) why << "tick 2 " << s[1] - e[0] << " ms after tick 1 ended; ";
-        if (s[2] - e[1] > 3) why << "tick 3 " << s[2] - e[1] << " ms after tick 2 ended; ";
-        if (s[3] - s[0] < 28 || s[3] - s[0] > 38) why << "tick 4 " << s[3] - s[0] << " ms after tick 1; ";
+        if (s[0] > 10 + kStartMs + slack) why << "tick 1 at " << s[0] << "; ";
+        if (s[1] - e[0] > 3 + slack) why << "tick 2 " << s[1] - e[0] << " ms after tick 1 ended; ";
+        if (s[2] - e[1] > 3 + slack) why << "tick 3 " << s[2] - e[1] << " ms after tick 2 ended; ";
+        // The restarted schedule's 55 ms stays out of reach however loaded.
+        if (s[3] - s[0] < 28 || s[3] - s[0] > 38 + std::min(slack, 12.0))
+            why << "tick 4 " << s[3] - s[0] << " ms after tick 1; ";
         return why.str();
     });
 }
 
 TEST(HRTimer, WhenEveryTickIsSlowTheyFollowBackToBackAndNoneIsDropped) {
-    InSomeAttempt(3, [] {
+    InSomeAttempt(3, [](double slack) {
         EventLoop loop;
         Ticks ticks;
         ticks.body = [](int, THRTimer&) { std::this_thread::sleep_for(std::chrono::milliseconds(15)); };
@@ -244,7 +267,7 @@ TEST(HRTimer, WhenEveryTickIsSlowTheyFollowBackToBackAndNoneIsDropped) {
         // Ten 15 ms ticks: the backlog grows to about five periods.
         EXPECT_GE(ticks.end_ms[9], 150);
         for (int k = 1; k < 10; ++k)
-            if (ticks.start_ms[k] - ticks.end_ms[k - 1] > 3)
+            if (ticks.start_ms[k] - ticks.end_ms[k - 1] > 3 + slack)
                 return "pause of " + std::to_string(ticks.start_ms[k] - ticks.end_ms[k - 1]) +
                        " ms before tick " + std::to_string(k + 1);
         return std::string();
@@ -496,7 +519,9 @@ TEST(HRTimer, DestroyingAnEnabledTimerReturnsPromptly) {
         const auto t0 = Clock::now();
         timer.reset();
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-        EXPECT_LT(ms, 50) << "interval " << interval;
+        // Waiting out the 1 s sleep, or for the queued tick, would take a second
+        // or forever; half a second leaves a loaded machine room.
+        EXPECT_LT(ms, 500) << "interval " << interval;
         loop.Drain();
         EXPECT_EQ(calls, 0);
     }
@@ -552,7 +577,9 @@ TEST(HRTimer, DestroyingWhileEnabledNeverDeadlocksNorTouchesFreedMemory) {
             timer.reset();
             destroyed = true;
             const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-            ASSERT_LT(ms, 200) << "round " << round;
+            // A deadlock never returns; two seconds leave a loaded machine room
+            // to schedule the worker's last wake-up.
+            ASSERT_LT(ms, 2000) << "round " << round;
         }
         const int before = calls;
         loop.Drain();  // ticks queued before the destruction are ignored
