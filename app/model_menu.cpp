@@ -9,8 +9,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
-#include <QMessageBox>
 
+#include "file_messages.h"
 #include "main_window.h"
 #include "model_file.h"
 #include "save_whole.h"
@@ -57,7 +57,7 @@ ModelMenu::ModelMenu(MainWindow& window)
     const models::Model design = models::DesignModel();
     name_ = design.name;
     description_ = design.description;
-    report = [this](const QString& message) { QMessageBox::warning(&window_, caption_, message); };
+    report = [this](const QString& message) { WarnPlain(&window_, caption_, message); };
     figuresOf = [](const models::Model& m) {
         const analysis::Analysis a = analysis::Analyse(analysis::SetupOf(models::SimulationOf(m)));
         // A typographic minus, as in the descriptions.

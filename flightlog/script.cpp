@@ -129,16 +129,16 @@ std::optional<NamedControl> ControlNamed(std::string_view name)
 // Splits bytes into lines and checks each; a line's fault ends the reading.
 class LineReader {
 public:
-    LineReader(std::int64_t ticks, bool stopBeyond, std::vector<ScriptEvent>& events, const ScriptLimits& limits)
-        : ticks_(ticks), stopBeyond_(stopBeyond), events_(events), limits_(limits)
+    LineReader(std::int64_t ticks, std::vector<ScriptEvent>& events, const ScriptLimits& limits)
+        : ticks_(ticks), events_(events), limits_(limits)
     {
     }
 
-    // Takes the next bytes; done() turns true once nothing later can matter.
+    // Takes the next bytes.
     std::optional<ScriptError> Feed(const char* data, std::size_t n)
     {
         std::size_t start = 0;
-        while (start < n && !done_) {
+        while (start < n) {
             const void* nl = std::memchr(data + start, '\n', n - start);
             const std::size_t end = nl ? std::size_t(static_cast<const char*>(nl) - data) : n;
             if (line_.size() + (end - start) > limits_.maxLineBytes)
@@ -156,11 +156,10 @@ public:
     // The end of the input: a last line without its newline still counts.
     std::optional<ScriptError> End()
     {
-        if (lineOpen_ && !done_) return FinishLine();
+        if (lineOpen_) return FinishLine();
         return std::nullopt;
     }
 
-    bool done() const { return done_; }
     std::int64_t lineNo() const { return lineNo_; }
 
 private:
@@ -174,25 +173,21 @@ private:
         line_.clear();
         if (!r.fault.empty()) return ScriptError{lineNo_, std::move(r.fault)};
         if (!r.event) return std::nullopt;
-        if (r.event->tick < ticks_) {
+        if (r.event->tick < ticks_ || ticks_ == kEveryTick) {
             if (events_.size() >= limits_.maxEvents)
                 return ScriptError{lineNo_, "more than " + std::to_string(limits_.maxEvents) + " events"};
             events_.push_back(*r.event);
-        } else if (stopBeyond_) {  // tick >= ticks: neither it nor any later event can change a row
-            done_ = true;
         }
         return std::nullopt;
     }
 
     const std::int64_t ticks_;
-    const bool stopBeyond_;
     std::vector<ScriptEvent>& events_;
     const ScriptLimits& limits_;
     std::string previousTick_;
     std::string line_;
     std::int64_t lineNo_ = 0;
     bool lineOpen_ = false;  // bytes of a line without its newline so far
-    bool done_ = false;
 };
 
 }  // namespace
@@ -268,27 +263,25 @@ LineResult ParseLine(std::string_view line, std::string& previousTick)
     return r;
 }
 
-std::optional<ScriptError> ReadScript(int fd, std::int64_t ticks, bool stopBeyond,
-                                      std::vector<ScriptEvent>& events, const ScriptLimits& limits)
+std::optional<ScriptError> ReadScript(int fd, std::int64_t ticks, std::vector<ScriptEvent>& events,
+                                      const ScriptLimits& limits)
 {
-    LineReader reader(ticks, stopBeyond, events, limits);
+    LineReader reader(ticks, events, limits);
     char chunk[1 << 16];
-    while (!reader.done()) {
-        // read(2), not a buffered read: it returns what a pipe holds now, so a
-        // stream that pauses after the decisive event does not hold us up.
+    for (;;) {
+        // read(2), not a buffered read: a fault early in a slow pipe is told at once.
         const ssize_t got = ::read(fd, chunk, sizeof chunk);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return ScriptError{reader.lineNo() + 1, std::string("read error: ") + std::strerror(errno)};
         if (got == 0) return reader.End();
         if (auto err = reader.Feed(chunk, std::size_t(got))) return err;
     }
-    return std::nullopt;
 }
 
 std::optional<ScriptError> ReadScript(std::string_view text, std::vector<ScriptEvent>& events,
                                       const ScriptLimits& limits)
 {
-    LineReader reader(std::numeric_limits<std::int64_t>::max(), false, events, limits);
+    LineReader reader(kEveryTick, events, limits);
     if (auto err = reader.Feed(text.data(), text.size())) return err;
     return reader.End();
 }
