@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -62,13 +63,14 @@ Ran Program(const std::vector<std::string>& args, const std::string& dir, const 
             int boundMs = 120'000)
 {
     const std::string errPath = dir + "/program-err";
+    std::vector<char*> argv{const_cast<char*>(AIRLARK_EXE)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
+        // Only async-signal-safe calls between fork and exec.
         if (inChild) inChild();
-        std::freopen(errPath.c_str(), "w", stderr);
-        std::vector<char*> argv{const_cast<char*>(AIRLARK_EXE)};
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
+        ::dup2(::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
         ::execv(AIRLARK_EXE, argv.data());
         ::_exit(127);
     }

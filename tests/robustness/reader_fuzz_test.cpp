@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -300,17 +301,19 @@ struct Outcome {
 // airlark-trace on SCRIPT, standard input from `in` (or nothing).
 Outcome Trace(const fs::path& dir, const std::string& script, const fs::path& in)
 {
+    const std::string out = (dir / "out").string(), err = (dir / "err").string();
     const pid_t pid = ::fork();
     if (pid == 0) {
-        std::freopen(in.c_str(), "rb", stdin);
-        std::freopen((dir / "out").c_str(), "wb", stdout);
-        std::freopen((dir / "err").c_str(), "wb", stderr);
+        // Only async-signal-safe calls between fork and exec.
+        ::dup2(::open(in.c_str(), O_RDONLY), STDIN_FILENO);
+        ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDOUT_FILENO);
+        ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
         ::execl(AIRLARK_TRACE_EXE, AIRLARK_TRACE_EXE, "--ticks", "300", script.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
     int raw = 0;
     ::waitpid(pid, &raw, 0);
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(dir / "out"), Slurp(dir / "err")};
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(out), Slurp(err)};
 }
 
 // The same bytes as a file and through a pipe: the same rows or the same fault.
