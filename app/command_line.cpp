@@ -1,14 +1,49 @@
 #include "command_line.h"
 
 #include <cstdio>
+#include <utility>
+#include <vector>
+
+#include <sys/stat.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include "language.h"
 
 namespace airlark {
+
+namespace {
+
+// What a path names: the file's device and inode when it exists (a link or
+// another spelling names the same file), else the absolute path.
+QString FileIdentity(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+        return QStringLiteral("%1:%2").arg(quint64(st.st_dev)).arg(quint64(st.st_ino));
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// Two options naming one file would read what the other empties, or write
+// over each other; told before any file is touched. "" when all differ.
+QString SameFileFault(const std::vector<std::pair<const char*, QString>>& files)
+{
+    std::vector<QString> ids;
+    for (const auto& f : files) ids.push_back(f.second.isEmpty() ? QString() : FileIdentity(f.second));
+    for (std::size_t i = 0; i < files.size(); ++i)
+        for (std::size_t j = i + 1; j < files.size(); ++j)
+            if (!ids[i].isEmpty() && ids[i] == ids[j])
+                return QStringLiteral("%1 and %2 name the same file '%3'")
+                    .arg(QLatin1String(files[i].first), QLatin1String(files[j].first), files[j].second);
+    return {};
+}
+
+}  // namespace
 
 void SetIdentity()
 {
@@ -109,6 +144,15 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     }
     line.fresh = parser.isSet(fresh);
     if (!parser.positionalArguments().isEmpty()) line.modelFile = parser.positionalArguments().first();
+    const QString same = SameFileFault({{"--record", line.record},
+                                        {"--trace-out", line.traceOut},
+                                        {"--replay", line.replay},
+                                        {"--screenshot", line.screenshot},
+                                        {"the model file", line.modelFile}});
+    if (!same.isEmpty()) {
+        std::fprintf(stderr, "airlark: %s\nTry 'airlark --help'.\n", qPrintable(same));
+        line.exitCode = 2;
+    }
     return line;
 }
 

@@ -1,7 +1,9 @@
 #include "flight_recorder.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <thread>
 
@@ -25,10 +27,14 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <unistd.h>
+
+#include "file_messages.h"
 #include "form1.h"
 #include "headless.h"
 #include "key_control.h"
 #include "main_window.h"
+#include "regular_file.h"
 #include "rows.h"
 #include "save_whole.h"
 
@@ -36,12 +42,18 @@ namespace airlark {
 
 namespace {
 
-constexpr qint64 kMaxScriptBytes = qint64(1) << 30;  // far beyond a year of flying
-constexpr std::int64_t kSeekStep = 1000;              // ticks a seek key moves: 10 s as designed
+constexpr std::size_t kMaxScriptBytes = std::size_t(1) << 30;  // far beyond a year of flying
+constexpr std::int64_t kSeekStep = 1000;                         // ticks a seek key moves: 10 s as designed
 
 // Per speed: ticks run per timer frame, and frames per tick for the slow ones.
 constexpr int kTicksPerFrame[FlightRecorder::kSpeedCount] = {1, 1, 1, 2, 4, 8};
 constexpr int kFramesPerTick[FlightRecorder::kSpeedCount] = {4, 2, 1, 1, 1, 1};
+
+// A live file emptied for a new flight; written with write(2) from then on.
+void StartAnew(QFile& file)
+{
+    if (::ftruncate(file.handle(), 0) == 0) ::lseek(file.handle(), 0, SEEK_SET);
+}
 
 QString Quoted(const QString& path)
 {
@@ -292,17 +304,31 @@ void FlightRecorder::ReplayKey(input::KeyAction action)
 
 void FlightRecorder::WriteLive(QFile& file, const std::string& text, const char* what)
 {
-    if (file.write(text.data(), qint64(text.size())) == qint64(text.size()) && file.flush()) return;
+    // One write(2) per row, so a full disk cuts at most this row, and that
+    // row is taken back: the file ends on a whole row.
+    const int fd = file.handle();
+    const off_t before = ::lseek(fd, 0, SEEK_CUR);
+    std::size_t done = 0;
+    int error = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : EIO;
+            break;
+        }
+        done += std::size_t(n);
+    }
+    if (error == 0) return;
+    if (done > 0 && before >= 0 && ::ftruncate(fd, before) == 0) ::lseek(fd, before, SEEK_SET);
     // The flight and its recording go on; only this file stops.
-    const QString reason = file.errorString();
     std::fprintf(stderr, "airlark: %s %s: %s; no more is written to it\n", what,
-                 qPrintable(QDir::toNativeSeparators(file.fileName())), qPrintable(reason));
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Airlark"),
-                                tr("Запись в %1 прервана: %2. Полёт и его запись в памяти продолжаются.")
-                                    .arg(Quoted(file.fileName()), reason),
-                                QMessageBox::Ok, &window_);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+                 qPrintable(QDir::toNativeSeparators(file.fileName())), std::strerror(error));
+    PlainMessage(QMessageBox::Warning, QStringLiteral("Airlark"),
+                 tr("Запись в %1 прервана: %2. Полёт и его запись в памяти продолжаются.")
+                     .arg(Quoted(file.fileName()), SystemErrorText(error)),
+                 &window_)
+        ->open();
     (&file == recordFile_.get() ? recordFile_ : traceFile_).reset();
 }
 
@@ -359,13 +385,11 @@ void FlightRecorder::ShowReplayState()
 void FlightRecorder::RestartFiles()
 {
     if (recordFile_) {
-        recordFile_->resize(0);
-        recordFile_->seek(0);
+        StartAnew(*recordFile_);
         WriteLive(*recordFile_, FlightScriptHeader(Header(form_, -1, nullptr, flightModel_)), "--record");
     }
     if (traceFile_) {
-        traceFile_->resize(0);
-        traceFile_->seek(0);
+        StartAnew(*traceFile_);
         WriteLive(*traceFile_, std::string(kTraceHeader), "--trace-out");
     }
 }
@@ -373,7 +397,7 @@ void FlightRecorder::RestartFiles()
 QString FlightRecorder::RecordTo(const QString& path)
 {
     auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         return tr("Не удалось открыть %1 для записи: %2").arg(Quoted(path), file->errorString());
     recordFile_ = std::move(file);
     std::string text = FlightScriptHeader(Header(form_, -1, nullptr, modelDocument ? modelDocument() : std::string()));
@@ -385,7 +409,7 @@ QString FlightRecorder::RecordTo(const QString& path)
 QString FlightRecorder::TraceTo(const QString& path)
 {
     auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         return tr("Не удалось открыть %1 для записи: %2").arg(Quoted(path), file->errorString());
     traceFile_ = std::move(file);
     WriteLive(*traceFile_, std::string(kTraceHeader), "--trace-out");
@@ -404,19 +428,16 @@ QString FlightRecorder::SaveTo(const QString& path) const
 
 QString FlightRecorder::ReplayFile(const QString& path)
 {
-    QFile file(path);
     const auto fault = [&path](const QString& why) {
         return tr("Не удалось открыть полёт %1: %2. Текущий полёт не изменён.").arg(Quoted(path), why);
     };
-    if (!file.open(QIODevice::ReadOnly)) return fault(file.errorString());
-    if (file.size() > kMaxScriptBytes) return fault(tr("файл больше 1 ГБ"));
-    const QByteArray text = file.readAll();
-    if (file.error() != QFileDevice::NoError) return fault(file.errorString());
+    const RegularFile file = ReadRegularFile(QFile::encodeName(path).toStdString(), kMaxScriptBytes);
+    if (file.fault != RegularFile::Fault::None) return fault(ReadFaultText(file, tr("1 ГБ")));
+    const std::string& text = file.bytes;
 
     std::vector<ScriptEvent> events;
     ScriptHeader header;
-    if (const auto error = ReadScript(std::string_view(text.constData(), std::size_t(text.size())), events, {},
-                                      &header))
+    if (const auto error = ReadScript(text, events, {}, &header))
         return fault(tr("строка %1: %2").arg(error->line).arg(QString::fromStdString(error->message)));
     // The recording counts ticks in 32 bits: some 16 months of flight.
     if (!events.empty() && events.back().tick > std::int64_t(std::numeric_limits<std::uint32_t>::max()))
@@ -428,11 +449,7 @@ QString FlightRecorder::ReplayFile(const QString& path)
         replayNotice_ = tr("Запись полёта %1 оборвана на строке %2; повтор идёт до строки %3, последней целой.")
                             .arg(Quoted(path)).arg(header.cutLine).arg(header.cutLine - 1);
         std::fprintf(stderr, "airlark: %s\n", qPrintable(replayNotice_));
-        auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Airlark"), replayNotice_,
-                                    QMessageBox::Ok, &window_);
-        box->setTextFormat(Qt::PlainText);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
+        PlainMessage(QMessageBox::Information, QStringLiteral("Airlark"), replayNotice_, &window_)->open();
     }
     return {};
 }
@@ -505,7 +522,7 @@ bool FlightRecorder::SaveFlight()
     if (path.isEmpty()) return false;
     const QString error = SaveTo(path);
     if (error.isEmpty()) return true;
-    QMessageBox::warning(&window_, tr("Сохранить полёт"), error);
+    WarnPlain(&window_, tr("Сохранить полёт"), error);
     return false;
 }
 
@@ -526,7 +543,7 @@ void FlightRecorder::OpenFlight()
         if (ask.clickedButton() == save ? !SaveFlight() : ask.clickedButton() != replace) return;
     }
     const QString error = ReplayFile(path);
-    if (!error.isEmpty()) QMessageBox::warning(&window_, tr("Открыть полёт"), error);
+    if (!error.isEmpty()) WarnPlain(&window_, tr("Открыть полёт"), error);
 }
 
 void FlightRecorder::ExportCsvDialog()
@@ -546,7 +563,7 @@ void FlightRecorder::ExportCsvDialog()
     const QString path = AskSavePath(window_, tr("Экспорт CSV"), QStringLiteral("CSV"), "csv");
     if (path.isEmpty()) return;
     const QString error = ExportCsv(path, lastFlight);
-    if (!error.isEmpty()) QMessageBox::warning(&window_, tr("Экспорт CSV"), error);
+    if (!error.isEmpty()) WarnPlain(&window_, tr("Экспорт CSV"), error);
 }
 
 }  // namespace airlark

@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "file_messages.h"
 #include "flight_recorder.h"
 #include "main_window.h"
 #include "model_file.h"
@@ -63,7 +64,7 @@ ModelMenu::ModelMenu(MainWindow& window)
     saved_ = models::DesignModel();
     name_ = saved_.name;
     description_ = saved_.description;
-    report = [this](const QString& message) { QMessageBox::warning(&window_, caption_, message); };
+    report = [this](const QString& message) { WarnPlain(&window_, caption_, message); };
     ask = [this](const QString& text) {
         const auto answer = QMessageBox::question(&window_, caption_, text,
                                                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,

@@ -5,8 +5,10 @@
 
 #include <QCheckBox>
 #include <QAction>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
@@ -15,6 +17,7 @@
 #include "flight_recorder.h"
 #include "form1.h"
 #include "main_window.h"
+#include "save_whole.h"
 #include "trail_view.h"
 #include "hr_timer.h"
 
@@ -28,6 +31,21 @@ template <typename T>
 T* Control(TForm1& form, const char* name)
 {
     return form.findChild<T*>(QString::fromLatin1(name));
+}
+
+// The widget in the format its name says (.png), written whole or not at all (a full disk keeps the old file).
+bool SavePicture(QWidget& widget, const QString& path)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QString reason;
+    const QByteArray format = QFileInfo(path).suffix().toLatin1();
+    if (!widget.grab().save(&buffer, format.isEmpty() ? nullptr : format.constData())) reason = QStringLiteral("cannot encode the picture");
+    else reason = SaveWhole(path, std::string_view(png.constData(), std::size_t(png.size())));
+    if (reason.isEmpty()) return true;
+    std::fprintf(stderr, "airlark: cannot write %s: %s\n", qPrintable(path), qPrintable(reason));
+    return false;
 }
 
 }  // namespace
@@ -45,11 +63,7 @@ int TakeScreenshot(TForm1& form, const QString& path, Scene scene)
         form.TimerTick();
         QCoreApplication::processEvents();
     }
-    if (!form.grab().save(path)) {
-        std::fprintf(stderr, "airlark: cannot write %s\n", qPrintable(path));
-        return 1;
-    }
-    return 0;
+    return SavePicture(form, path) ? 0 : 1;
 }
 
 int TakeRecorderScreenshots(MainWindow& window, const QString& dir)
@@ -73,10 +87,7 @@ int TakeRecorderScreenshots(MainWindow& window, const QString& dir)
     for (const auto& [widget, name] : {std::pair<QWidget*, const char*>{&form, "trail.png"},
                                        std::pair<QWidget*, const char*>{&window.plots(), "plots.png"}}) {
         const QString path = QDir(dir).filePath(QString::fromLatin1(name));
-        if (!widget->grab().save(path)) {
-            std::fprintf(stderr, "airlark: cannot write %s\n", qPrintable(path));
-            return 1;
-        }
+        if (!SavePicture(*widget, path)) return 1;
     }
     return 0;
 }

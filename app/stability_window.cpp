@@ -52,6 +52,7 @@ QString Angle(double radians, char decimal)
 QLabel* Head(QWidget* parent)
 {
     auto* head = new QLabel(parent);
+    head->setTextFormat(Qt::PlainText);  // the reference's heading carries a model's name
     QFont bold = head->font();
     bold.setBold(true);
     head->setFont(bold);
@@ -341,6 +342,7 @@ void StabilityWindow::BuildWidgets()
 
     status_ = new QLabel(this);
     status_->setObjectName("status");
+    status_->setTextFormat(Qt::PlainText);
     status_->setWordWrap(true);
     status_->setStyleSheet(QStringLiteral("color: #c62828"));
     status_->hide();

@@ -24,6 +24,7 @@ StickControl::StickControl(TForm1& form, std::unique_ptr<QSettings> store, QObje
     // the replay's line and left of the pause caption; hidden when quiet.
     overlay_ = new QLabel(&form_);
     overlay_->setObjectName("StickStatus");
+    overlay_->setTextFormat(Qt::PlainText);  // a device's name is its maker's text
     overlay_->setWordWrap(true);
     overlay_->setStyleSheet(QStringLiteral("color: silver;"));
     overlay_->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -86,6 +86,7 @@ StickDialog::StickDialog(StickControl& sticks, QWidget* parent) : QDialog(parent
 
     message_ = new QLabel;
     message_->setObjectName("StickMessage");
+    message_->setTextFormat(Qt::PlainText);  // a device's name is its maker's text
     message_->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     buttons->button(QDialogButtonBox::Close)->setText(tr("Закрыть"));

@@ -129,18 +129,18 @@ std::optional<NamedControl> ControlNamed(std::string_view name)
 // Splits bytes into lines and checks each; a line's fault ends the reading.
 class LineReader {
 public:
-    LineReader(std::int64_t ticks, bool stopBeyond, std::vector<ScriptEvent>& events, const ScriptLimits& limits,
+    LineReader(std::int64_t ticks, std::vector<ScriptEvent>& events, const ScriptLimits& limits,
                ScriptHeader* header)
-        : ticks_(ticks), stopBeyond_(stopBeyond), events_(events), limits_(limits)
+        : ticks_(ticks), events_(events), limits_(limits)
     {
         if (header) header_ = header;
     }
 
-    // Takes the next bytes; done() turns true once nothing later can matter.
+    // Takes the next bytes.
     std::optional<ScriptError> Feed(const char* data, std::size_t n)
     {
         std::size_t start = 0;
-        while (start < n && !done_) {
+        while (start < n) {
             const void* nl = std::memchr(data + start, '\n', n - start);
             const std::size_t end = nl ? std::size_t(static_cast<const char*>(nl) - data) : n;
             if (line_.size() + (end - start) > limits_.maxLineBytes)
@@ -159,7 +159,7 @@ public:
     // but in a recording it is where the writing stopped, cut short.
     std::optional<ScriptError> End()
     {
-        if (!lineOpen_ || done_) return std::nullopt;
+        if (!lineOpen_) return std::nullopt;
         if (header_->recording) {
             header_->cutLine = lineNo_ + 1;
             line_.clear();
@@ -169,7 +169,6 @@ public:
         return FinishLine();
     }
 
-    bool done() const { return done_; }
     std::int64_t lineNo() const { return lineNo_; }
 
 private:
@@ -184,12 +183,10 @@ private:
         line_.clear();
         if (!r.fault.empty()) return ScriptError{lineNo_, std::move(r.fault)};
         if (!r.event) return std::nullopt;
-        if (r.event->tick < ticks_) {
+        if (r.event->tick < ticks_ || ticks_ == kEveryTick) {
             if (events_.size() >= limits_.maxEvents)
                 return ScriptError{lineNo_, "more than " + std::to_string(limits_.maxEvents) + " events"};
             events_.push_back(*r.event);
-        } else if (stopBeyond_) {  // tick >= ticks: neither it nor any later event can change a row
-            done_ = true;
         }
         return std::nullopt;
     }
@@ -217,14 +214,12 @@ private:
     }
 
     const std::int64_t ticks_;
-    const bool stopBeyond_;
     std::vector<ScriptEvent>& events_;
     const ScriptLimits& limits_;
     std::string previousTick_;
     std::string line_;
     std::int64_t lineNo_ = 0;
     bool lineOpen_ = false;  // bytes of a line without its newline so far
-    bool done_ = false;
     ScriptHeader ownHeader_;  // when the caller asks for none
     ScriptHeader* header_ = &ownHeader_;
 };
@@ -302,28 +297,25 @@ LineResult ParseLine(std::string_view line, std::string& previousTick)
     return r;
 }
 
-std::optional<ScriptError> ReadScript(int fd, std::int64_t ticks, bool stopBeyond,
-                                      std::vector<ScriptEvent>& events, const ScriptLimits& limits,
-                                      ScriptHeader* header)
+std::optional<ScriptError> ReadScript(int fd, std::int64_t ticks, std::vector<ScriptEvent>& events,
+                                      const ScriptLimits& limits, ScriptHeader* header)
 {
-    LineReader reader(ticks, stopBeyond, events, limits, header);
+    LineReader reader(ticks, events, limits, header);
     char chunk[1 << 16];
-    while (!reader.done()) {
-        // read(2), not a buffered read: it returns what a pipe holds now, so a
-        // stream that pauses after the decisive event does not hold us up.
+    for (;;) {
+        // read(2), not a buffered read: a fault early in a slow pipe is told at once.
         const ssize_t got = ::read(fd, chunk, sizeof chunk);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return ScriptError{reader.lineNo() + 1, std::string("read error: ") + std::strerror(errno)};
         if (got == 0) return reader.End();
         if (auto err = reader.Feed(chunk, std::size_t(got))) return err;
     }
-    return std::nullopt;
 }
 
 std::optional<ScriptError> ReadScript(std::string_view text, std::vector<ScriptEvent>& events,
                                       const ScriptLimits& limits, ScriptHeader* header)
 {
-    LineReader reader(std::numeric_limits<std::int64_t>::max(), false, events, limits, header);
+    LineReader reader(kEveryTick, events, limits, header);
     if (auto err = reader.Feed(text.data(), text.size())) return err;
     return reader.End();
 }

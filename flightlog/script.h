@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,13 +61,14 @@ struct LineResult {
 };
 LineResult ParseLine(std::string_view line, std::string& previousTick);
 
-// Reads and checks a whole script from fd. Only events that can change a row (tick
-// below `ticks`) are kept. With stopBeyond, reading ends at the first event
-// whose tick is `ticks` or more: nothing from it on can change a row, so an
-// endless stream still ends (that event and the lines after it go unchecked).
-std::optional<ScriptError> ReadScript(int fd, std::int64_t ticks, bool stopBeyond,
-                                      std::vector<ScriptEvent>& events, const ScriptLimits& limits = {},
-                                      ScriptHeader* header = nullptr);
+// Passed as `ticks`: every event is kept, whatever its tick.
+inline constexpr std::int64_t kEveryTick = std::numeric_limits<std::int64_t>::max();
+
+// Reads and checks a whole script from fd, every line to the end of the
+// input, so a file and a pipe of the same bytes give the same answer. Only
+// events that can change a row (tick below `ticks`) are kept.
+std::optional<ScriptError> ReadScript(int fd, std::int64_t ticks, std::vector<ScriptEvent>& events,
+                                      const ScriptLimits& limits = {}, ScriptHeader* header = nullptr);
 
 // The same for a script already in memory, every event kept.
 std::optional<ScriptError> ReadScript(std::string_view text, std::vector<ScriptEvent>& events,

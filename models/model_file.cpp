@@ -1,6 +1,5 @@
 #include "model_file.h"
 
-#include <cerrno>
 #include <cmath>
 #include <charconv>
 #include <cstring>
@@ -8,11 +7,9 @@
 #include <set>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <nlohmann/json.hpp>
+
+#include "regular_file.h"
 
 namespace airlark::models {
 
@@ -170,6 +167,19 @@ bool HasControlCharacter(std::string_view s)
     return false;
 }
 
+// U+2028 and U+2029 break the one line; U+202A..U+202E and U+2066..U+2069
+// turn the text around it (valid UTF-8 assumed).
+bool HasLayoutCharacter(std::string_view s)
+{
+    for (std::size_t i = 0; i + 2 < s.size(); ++i) {
+        if (s[i] != '\xE2') continue;
+        const unsigned char b = static_cast<unsigned char>(s[i + 1]);
+        const unsigned char c = static_cast<unsigned char>(s[i + 2]);
+        if ((b == 0x80 && c >= 0xA8 && c <= 0xAE) || (b == 0x81 && c >= 0xA6 && c <= 0xA9)) return true;
+    }
+    return false;
+}
+
 std::optional<Fault> CheckText(const Json& root, std::string_view key, std::size_t minChars, std::size_t maxChars,
                                std::string& out)
 {
@@ -183,6 +193,8 @@ std::optional<Fault> CheckText(const Json& root, std::string_view key, std::size
     if (n < minChars || n > maxChars)
         return Fault{std::string(key), "", Cat({"has ", std::to_string(n), " characters"}), allowed};
     if (HasControlCharacter(s)) return Fault{std::string(key), "", "holds a control character", allowed};
+    if (HasLayoutCharacter(s))
+        return Fault{std::string(key), "", "holds a line separator or a direction override", allowed};
     out = s;
     return std::nullopt;
 }
@@ -329,6 +341,11 @@ ModelError Refusal(std::string_view file, Fault f)
     return {std::move(f.key), std::move(message)};
 }
 
+ModelError TooLarge(std::string_view file)
+{
+    return Refusal(file, {"", "", "larger than 1 MB", "a model file of at most 1048576 bytes"});
+}
+
 }  // namespace
 
 std::optional<std::size_t> InvalidUtf8At(std::string_view bytes)
@@ -361,8 +378,10 @@ std::optional<std::size_t> InvalidUtf8At(std::string_view bytes)
 
 std::optional<ModelError> ParseModel(std::string_view bytes, std::string_view file, Model& out)
 {
-    if (bytes.size() > kMaxFileBytes)
-        return Refusal(file, {"", "", "larger than 1 MB", "a model file of at most 1048576 bytes"});
+    if (bytes.size() > kMaxFileBytes) return TooLarge(file);
+    // UTF-16 and UTF-32 text is full of NUL bytes; the JSON library would stop at the first.
+    if (const std::size_t at = bytes.find('\0'); at != std::string_view::npos)
+        return Refusal(file, {"", "", Cat({"not UTF-8 text (a NUL byte at ", std::to_string(at), ")"}), "UTF-8 text"});
     if (const auto at = InvalidUtf8At(bytes))
         return Refusal(file, {"", "", Cat({"not UTF-8 text (byte ", std::to_string(*at), ")"}), "UTF-8 text"});
 
@@ -383,32 +402,11 @@ std::optional<ModelError> ParseModel(std::string_view bytes, std::string_view fi
 
 std::optional<ModelError> LoadModelFile(const std::string& path, Model& out)
 {
-    const auto cannot = [&](const std::string& why) { return ModelError{"", Cat({path, ": cannot read: ", why})}; };
-    // Non-blocking: a FIFO without a writer must not hold the caller.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return cannot(std::strerror(errno));
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return cannot("not a regular file");
-    }
-    // One byte more than allowed tells a file over the limit.
-    std::string bytes(kMaxFileBytes + 1, '\0');
-    std::size_t have = 0;
-    while (have < bytes.size()) {
-        const ssize_t got = ::read(fd, bytes.data() + have, bytes.size() - have);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            const int e = errno;
-            ::close(fd);
-            return cannot(std::strerror(e));
-        }
-        if (got == 0) break;
-        have += std::size_t(got);
-    }
-    ::close(fd);
-    bytes.resize(have);
-    return ParseModel(bytes, path, out);
+    const RegularFile file = ReadRegularFile(path, kMaxFileBytes);
+    if (file.fault == RegularFile::Fault::TooLarge) return TooLarge(path);
+    if (file.fault != RegularFile::Fault::None)
+        return ModelError{"", Cat({path, ": cannot read: ", FaultText(file, kMaxFileBytes)})};
+    return ParseModel(file.bytes, path, out);
 }
 
 std::string WriteModel(const Model& model)

@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -147,9 +146,9 @@ int main(int argc, char** argv)
     if (modelFile) airlark::models::ApplyModel(cockpit, model);
 
     if (script) {
-        // Ticks are ignored: every event counts, in file order.
+        // Ticks are ignored: every event counts, in file order, whatever its tick.
         std::vector<airlark::trace::ScriptEvent> events;
-        if (!airlark::trace::ReadScriptFile("airlark-analyse", script, std::numeric_limits<std::int64_t>::max(), events))
+        if (!airlark::trace::ReadScriptFile("airlark-analyse", script, airlark::trace::kEveryTick, events))
             return 2;
         for (const airlark::trace::ScriptEvent& e : events) cockpit.Apply(e.kind, e.number, e.value);
     }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "rows.h"
@@ -22,10 +21,8 @@ bool ReadScriptFile(const char* program, const char* script, std::int64_t ticks,
         std::fprintf(stderr, "%s: %s: cannot read: %s\n", program, name.c_str(), std::strerror(errno));
         return false;
     }
-    struct stat st {};
-    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     ScriptHeader header;
-    const std::optional<ScriptError> error = ReadScript(fd, ticks, !regular, events, {}, &header);
+    const std::optional<ScriptError> error = ReadScript(fd, ticks, events, {}, &header);
     if (!fromStdin) ::close(fd);
     if (error) {
         std::fprintf(stderr, "%s: %s:%lld: %s\n", program, name.c_str(), static_cast<long long>(error->line),

@@ -14,6 +14,7 @@
 namespace airlark::trace {
 
 using airlark::ControlKind;
+using airlark::kEveryTick;
 using airlark::LineResult;
 using airlark::Prepare;
 using airlark::ParseLine;
@@ -23,9 +24,9 @@ using airlark::ScriptHeader;
 using airlark::ScriptEvent;
 using airlark::ScriptLimits;
 
-// ReadScript on the file SCRIPT, or standard input for "-". A regular file is
-// checked to its end; any other source may never end, so reading stops at the
-// first event beyond the last tick. A fault is told on standard error as
+// ReadScript on the file SCRIPT, or standard input for "-": the same reading
+// and checks to the end of the input either way; kEveryTick as `ticks` keeps
+// every event. A fault is told on standard error as
 // "PROGRAM: NAME:LINE: fault" (or "PROGRAM: NAME: cannot read: why"); false then.
 // A recording cut mid-line is flown up to its last whole line, and the cut told.
 bool ReadScriptFile(const char* program, const char* script, std::int64_t ticks, std::vector<ScriptEvent>& events);

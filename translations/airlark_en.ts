@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="ru_RU">
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>на устройстве не осталось места</source>
+        <translation>No space left on device</translation>
+    </message>
+    <message>
+        <source>исчерпана дисковая квота</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>файл слишком велик</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>файловая система только для чтения</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>нет доступа</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>нет такого файла или каталога</source>
+        <translation>No such file or directory</translation>
+    </message>
+    <message>
+        <source>это каталог</source>
+        <translation>Is a directory</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>это не обычный файл (канал, устройство или каталог)</source>
+        <translation>not a regular file (a pipe, a device or a directory)</translation>
+    </message>
+    <message>
+        <source>файл больше %1</source>
+        <translation>the file is larger than %1</translation>
+    </message>
+</context>
+<context>
     <name>StickSettings</name>
     <message>
         <source>хранилище настроек недоступно</source>
@@ -429,10 +472,6 @@
         <translation>Cannot open the flight %1: %2. The current flight is unchanged.</translation>
     </message>
     <message>
-        <source>файл больше 1 ГБ</source>
-        <translation>the file is larger than 1 GB</translation>
-    </message>
-    <message>
         <source>строка %1: %2</source>
         <translation>line %1: %2</translation>
     </message>
@@ -523,6 +562,10 @@
     <message>
         <source>Весь сеанс</source>
         <translation>Whole session</translation>
+    </message>
+    <message>
+        <source>1 ГБ</source>
+        <translation>1 GB</translation>
     </message>
 </context>
 <context>

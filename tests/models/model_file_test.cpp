@@ -65,6 +65,18 @@ TEST(ModelFile, WrittenInTheDocumentedLayoutAndReadBack)
     EXPECT_EQ(back, m);
 }
 
+// ASCII text as UTF-16 without a byte order mark.
+std::string Utf16(std::string_view ascii, bool bigEndian)
+{
+    std::string out;
+    for (char c : ascii) {
+        if (bigEndian) out += '\0';
+        out += c;
+        if (!bigEndian) out += '\0';
+    }
+    return out;
+}
+
 TEST(ModelFile, FaultsRefuseTheWholeFileNamingFileAndKey)
 {
     struct Row {
@@ -125,6 +137,19 @@ TEST(ModelFile, FaultsRefuseTheWholeFileNamingFileAndKey)
         {"overlong UTF-8", Edited("Тренер", "\xc0\xaf"), "", "not UTF-8"},
         {"surrogate", Edited("Тренер", "\xed\xa0\x80"), "", "not UTF-8"},
         {"deep nesting", Edited("1100", deep), "", "nesting deeper than 16 levels"},
+        // The JSON library stops at a NUL and would take what came before.
+        {"NUL and more after a model", kGood + std::string("\0garbage", 8), "", "not UTF-8 text (a NUL byte at "},
+        {"NUL first", std::string(1, '\0') + kGood, "", "not UTF-8 text (a NUL byte at 0)"},
+        {"UTF-16BE", Utf16(R"({"format": "airlark-model"})", true), "", "not UTF-8 text"},
+        {"UTF-16LE without a byte order mark", Utf16(R"({"format": "airlark-model"})", false), "", "not UTF-8 text"},
+        {"line separator in the name", Edited("Тренер", "Тре\xe2\x80\xa8нер"), "name", "line separator"},
+        {"escaped paragraph separator", Edited("Тренер", "Тре\\u2029нер"), "name", "line separator"},
+        {"right-to-left override in the name", Edited("Тренер", "\xe2\x80\xaeТренер"), "name", "direction override"},
+        {"left-to-right embedding", Edited("Тренер", "\xe2\x80\xaaТренер"), "name", "direction override"},
+        {"first strong isolate in the description", Edited("Устойчивая", "\xe2\x81\xa8Устойчивая"), "description",
+         "direction override"},
+        {"pop directional isolate", Edited("Устойчивая", "\xe2\x81\xa9Устойчивая"), "description",
+         "direction override"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);

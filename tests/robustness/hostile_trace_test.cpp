@@ -1,13 +1,15 @@
 // The real airlark-trace executable against hostile input: endless streams on
-// standard input (a child process writing forever, or falling silent without
-// closing), binary bytes, very long lines, huge numbers. Each run must end by
-// itself with its rows or with one clear message and status 2; every wait is
-// bounded, so a hang fails the test instead of holding up the suite.
+// standard input (a child process writing forever), binary bytes, very long
+// lines, huge numbers. Each run must end by itself with its rows or with one
+// clear message and status 2; every wait is bounded, so a hang fails the test
+// instead of holding up the suite. Standard input is read to its end, as a
+// file is: a stream that falls silent without closing is waited for.
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,8 +30,9 @@ constexpr auto kBound = std::chrono::seconds(120);
 constexpr auto kBound = std::chrono::seconds(60);
 #endif
 
-// The k-th piece a writer sends; "" makes it fall silent, pipe still open.
-using Piece = std::function<std::string(std::uint64_t k)>;
+// The k-th piece a writer sends; "" makes it fall silent, pipe still open;
+// nullopt makes it close the pipe.
+using Piece = std::function<std::optional<std::string>(std::uint64_t k)>;
 
 struct Outcome {
     bool ended = false;  // false: still running at the bound, killed
@@ -74,12 +77,13 @@ Outcome RunFed(const std::vector<std::string>& args, const Piece& piece)
         close(fds[0]);
         std::signal(SIGPIPE, SIG_IGN);
         for (std::uint64_t k = 0;; ++k) {
-            const std::string s = piece(k);
-            if (s.empty()) {
+            const std::optional<std::string> s = piece(k);
+            if (!s) _exit(0);
+            if (s->empty()) {
                 for (;;) pause();  // silent, pipe open, until killed
             }
-            for (std::size_t at = 0; at < s.size();) {
-                const ssize_t n = write(fds[1], s.data() + at, s.size() - at);
+            for (std::size_t at = 0; at < s->size();) {
+                const ssize_t n = write(fds[1], s->data() + at, s->size() - at);
                 if (n <= 0) _exit(0);  // the reader is gone
                 at += std::size_t(n);
             }
@@ -131,6 +135,12 @@ Piece Once(std::string text)
     return [text](std::uint64_t k) { return k == 0 ? text : std::string(); };
 }
 
+// The text, then the pipe closed.
+Piece Closed(std::string text)
+{
+    return [text](std::uint64_t k) { return k == 0 ? std::optional<std::string>(text) : std::nullopt; };
+}
+
 Piece Forever(std::string prefix, std::string unit)
 {
     return [prefix, unit](std::uint64_t k) {
@@ -175,18 +185,21 @@ TEST(HostileStdin, EndlessStreamsEndByThemselves)
         {"endless line", Forever("0 Button1\n", "x"), {"--ticks", "100", "-"}, 2, ":2: line longer than", 0},
         // Binary bytes, forever.
         {"binary forever", Forever("", garbage + "\n"), {"--ticks", "100", "-"}, 2, ":1: malformed tick", 0},
-        // A live script counting up past the last tick, never closing.
+        // A live script counting up past the last tick, then closing.
         {"live counting stream",
-         [](std::uint64_t k) { return std::to_string(k) + " ScrollBar6 " + std::to_string(int(k % 161) - 80) + "\n"; },
+         [](std::uint64_t k) -> std::optional<std::string> {
+             if (k > 2000) return std::nullopt;
+             return std::to_string(k) + " ScrollBar6 " + std::to_string(int(k % 161) - 80) + "\n";
+         },
          {"--ticks", "1000", "-"}, 0, "", 1001},
-        // Events for the tick after the last, forever: nothing can change a row.
-        {"events at the end, forever", Forever("0 Button1\n", "100 Button3\n"), {"--ticks", "100", "-"}, 0, "", 101},
-        // The writer falls silent after an event past the end, pipe open.
-        {"silent after the end", Once("0 Button1\n150 Button2\n"), {"--ticks", "100", "-"}, 0, "", 101},
-        {"silent after an event at the end", Once("0 Button1\n100 Button2\n"), {"--ticks", "100", "-"}, 0, "", 101},
-        {"silent after a huge tick", Once("0 Button1\n99999999999999999999999999999999 Button2\n"),
-         {"--ticks", "100", "-"}, 0, "", 101},
-        {"silent, no ticks", Once("0 Button1\n"), {"--ticks", "0", "-"}, 0, "", 1},
+        // Lines past the last tick are checked as a file's are.
+        {"bad line after the end", Closed("0 Button1\n60 Button1\ngarbage line\n"), {"--ticks", "50", "-"}, 2,
+         ":3: malformed tick", 0},
+        {"bad line after a huge tick", Closed("0 Button1\n99999999999999999999999999999999 Button2\n1 Button1\n"),
+         {"--ticks", "100", "-"}, 2, ":3: tick", 0},
+        {"events past the end, closed", Closed("0 Button1\n150 Button2\n"), {"--ticks", "100", "-"}, 0, "", 101},
+        {"an event at the end, closed", Closed("0 Button1\n100 Button2\n"), {"--ticks", "100", "-"}, 0, "", 101},
+        {"closed, no ticks", Closed("0 Button1\n"), {"--ticks", "0", "-"}, 0, "", 1},
         // A bad line ends the read at once, whatever follows.
         {"bad line then silence", Once("0 Button1\n3 ScrollBar5 5e9\n"), {"--ticks", "100", "-"}, 2,
          ":2: malformed value", 0},

@@ -59,7 +59,7 @@ TEST(RandomFlightReplay, ScriptReplaysTheFlightInTheRunner)
         std::fwrite(text.data(), 1, text.size(), f);
         std::rewind(f);
         std::vector<trace::ScriptEvent> events;
-        const auto error = trace::ReadScript(fileno(f), ticks, false, events);
+        const auto error = trace::ReadScript(fileno(f), ticks, events);
         std::fclose(f);
         ASSERT_FALSE(error) << error->line << ": " << error->message;
 

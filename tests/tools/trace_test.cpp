@@ -41,15 +41,14 @@ struct Flight {
     std::vector<std::vector<std::string>> rows;
 };
 
-Flight Fly(const std::string& script, std::int64_t ticks, char decimal = ',', bool stopBeyond = false,
-           const ScriptLimits& limits = {})
+Flight Fly(const std::string& script, std::int64_t ticks, char decimal = ',', const ScriptLimits& limits = {})
 {
     std::FILE* f = std::tmpfile();
     std::fwrite(script.data(), 1, script.size(), f);
     std::rewind(f);
     std::vector<ScriptEvent> events;
     Flight flight;
-    flight.error = ReadScript(fileno(f), ticks, stopBeyond, events, limits);
+    flight.error = ReadScript(fileno(f), ticks, events, limits);
     std::fclose(f);
     if (flight.error) return flight;
     std::string out;
@@ -161,14 +160,13 @@ TEST(ScriptFiles, FaultsNameTheirLineAndLimitsHold)
     small.maxLineBytes = 16;
     small.maxEvents = 2;
     small.maxLines = 5;
-    EXPECT_EQ(Fly("0 Button1\n" + std::string(17, ' ') + "\n", 10, ',', false, small).error->line, 2);
-    EXPECT_EQ(Fly("0 Button3\n0 Button3\n0 Button3\n", 10, ',', false, small).error->line, 3);
-    EXPECT_EQ(Fly("\n\n\n\n\n\n", 10, ',', false, small).error->line, 6);
-    EXPECT_FALSE(Fly("0 Button3\n0 Button3\n50 Button3\n", 10, ',', false, small).error);  // beyond: not kept
+    EXPECT_EQ(Fly("0 Button1\n" + std::string(17, ' ') + "\n", 10, ',', small).error->line, 2);
+    EXPECT_EQ(Fly("0 Button3\n0 Button3\n0 Button3\n", 10, ',', small).error->line, 3);
+    EXPECT_EQ(Fly("\n\n\n\n\n\n", 10, ',', small).error->line, 6);
+    EXPECT_FALSE(Fly("0 Button3\n0 Button3\n50 Button3\n", 10, ',', small).error);  // beyond: not kept
 
-    // A stream stops at the first event beyond the last tick; a file is read to its end.
-    EXPECT_FALSE(Fly("0 Button1\n11 Button2\n3 Button1\n", 10, ',', true).error);
-    EXPECT_TRUE(Fly("0 Button1\n11 Button2\n3 Button1\n", 10, ',', false).error);
+    // Every line is checked, those beyond the last tick too.
+    EXPECT_TRUE(Fly("0 Button1\n11 Button2\n3 Button1\n", 10).error);
     // A last line without its newline still counts.
     EXPECT_EQ(Fly("0 Button1\n0 Foo", 10).error->line, 2);
 }
@@ -319,6 +317,8 @@ TEST(Executable, ExitStatusAndMessages)
         {"--ticks=2 --decimal . -", "", 0, ""},
         {"-", "0 Button1\n1 Button7 3\n", 2, "<stdin>:2: extra value"},
         {"-", "5 Button1\n4 Button2\n", 2, "<stdin>:2: tick '4' is smaller"},
+        // Standard input is checked to its end, as a file is.
+        {"--ticks 50 -", "0 Button1\n60 Button1\ngarbage line\n", 2, "<stdin>:3: malformed tick 'garbage'"},
         {"/nonexistent/script", "", 2, "/nonexistent/script: cannot read"},
         {"--ticks -1 -", "", 2, "--ticks"},
         {"--ticks 1000000001 -", "", 2, "--ticks"},
@@ -519,6 +519,21 @@ TEST(AnalyseExecutable, ExitStatusAndMessages)
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("usage: airlark-analyse", 0), 0u) << help.out;
     EXPECT_EQ(help.err, "");
+}
+
+// Analysis has no time: an event counts at any tick, the last one a tick can
+// name and beyond it (a tick saturates) included.
+TEST(AnalyseExecutable, EventsAtAnyTickAreApplied)
+{
+    const std::string design = Execute("-", "", AIRLARK_ANALYSE_EXE).out;
+    const std::string atZero = Execute("-", "0 ScrollBar3 10\n", AIRLARK_ANALYSE_EXE).out;
+    ASSERT_NE(atZero, design) << "the wing's incidence must change the analysis";
+    for (const char* tick : {"9223372036854775806", "9223372036854775807", "99999999999999999999999"}) {
+        SCOPED_TRACE(tick);
+        const Outcome late = Execute("-", std::string(tick) + " ScrollBar3 10\n", AIRLARK_ANALYSE_EXE);
+        EXPECT_EQ(late.status, 0) << late.err;
+        EXPECT_EQ(late.out, atZero);
+    }
 }
 
 }  // namespace
