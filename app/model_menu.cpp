@@ -66,9 +66,13 @@ ModelMenu::ModelMenu(MainWindow& window)
     description_ = saved_.description;
     report = [this](const QString& message) { WarnPlain(&window_, caption_, message); };
     ask = [this](const QString& text) {
-        const auto answer = QMessageBox::question(&window_, caption_, text,
-                                                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                                                  QMessageBox::Save);
+        // The text names the model, and a name is shown as written, never as markup.
+        QMessageBox box(QMessageBox::Question, caption_, QString(),
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &window_);
+        box.setTextFormat(Qt::PlainText);
+        box.setText(text);
+        box.setDefaultButton(QMessageBox::Save);
+        const int answer = box.exec();
         return answer == QMessageBox::Save ? Choice::Save : answer == QMessageBox::Discard ? Choice::Discard : Choice::Cancel;
     };
     // Any hand on the bars, and any tick (a restart moves them without a
