@@ -21,6 +21,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include "language.h"
 #include "form1.h"
 #include "main_window.h"
 #include "rows.h"
@@ -259,7 +260,7 @@ QString FlightRecorder::ReplayFile(const QString& path)
 
     std::vector<ScriptEvent> events;
     if (const auto error = ReadScript(std::string_view(text.constData(), std::size_t(text.size())), events))
-        return fault(tr("строка %1: %2").arg(error->line).arg(QString::fromStdString(error->message)));
+        return fault(tr("строка %1: %2").arg(error->line).arg(QString::fromStdString(FaultText(error->details, CurrentLanguage()))));
     // The recording counts ticks in 32 bits: some 16 months of flight.
     if (!events.empty() && events.back().tick > std::int64_t(std::numeric_limits<std::uint32_t>::max()))
         return fault(tr("такт %1 слишком далёк").arg(events.back().tick));

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMessageBox>
 
+#include "language.h"
 #include "main_window.h"
 #include "model_file.h"
 #include "save_whole.h"
@@ -57,6 +58,8 @@ ModelMenu::ModelMenu(MainWindow& window)
     const models::Model design = models::DesignModel();
     name_ = design.name;
     description_ = design.description;
+    nameEn_ = design.nameEn;
+    descriptionEn_ = design.descriptionEn;
     report = [this](const QString& message) { QMessageBox::warning(&window_, caption_, message); };
     figuresOf = [](const models::Model& m) {
         const analysis::Analysis a = analysis::Analyse(analysis::SetupOf(models::SimulationOf(m)));
@@ -114,7 +117,7 @@ void ModelMenu::BuildActions()
     file->insertMenu(quit, recentMenu_);
 
     // The built-in models' names and descriptions are their files' text, in
-    // every language.
+    // the file's form for the language shown.
     builtInMenu_ = new QMenu(file);
     QMenu* builtIn = builtInMenu_;
     builtIn->setObjectName(QStringLiteral("menuModels"));
@@ -149,10 +152,12 @@ void ModelMenu::Retranslate()
     reset_->setText(tr("Сбросить к исходной"));
     pin_->setText(tr("Запомнить как эталон"));
     unpin_->setText(tr("Забыть эталон"));
+    for (auto& [action, model] : builtIns_) action->setText(EntryText(model));
     if (figuresShown_) {  // their words too
         figuresShown_ = false;
         ShowFigures();
     }
+    ShowCaption();
 }
 
 bool ModelMenu::eventFilter(QObject* watched, QEvent* event)
@@ -175,7 +180,9 @@ void ModelMenu::FillRecentMenu()
 
 QString ModelMenu::EntryText(const models::Model& m)
 {
-    return MenuText(Text(m.name) + QStringLiteral(" — ") + Text(m.description));
+    const Language language = CurrentLanguage();
+    return MenuText(Text(models::NameIn(m, language)) + QStringLiteral(" — ")
+                    + Text(models::DescriptionIn(m, language)));
 }
 
 void ModelMenu::ShowFigures()
@@ -189,7 +196,7 @@ void ModelMenu::ShowFigures()
 bool ModelMenu::Open(const QString& path)
 {
     models::Model m;
-    if (const auto error = models::LoadModelFile(QFile::encodeName(path).toStdString(), m)) {
+    if (const auto error = models::LoadModelFile(QFile::encodeName(path).toStdString(), m, CurrentLanguage())) {
         report(tr("Не удалось открыть модель.") + QStringLiteral("\n\n") + Text(error->message));
         return false;
     }
@@ -210,12 +217,16 @@ bool ModelMenu::OpenBuiltIn(std::size_t index)
 bool ModelMenu::SaveAs(const QString& path)
 {
     models::Model m = Current();
-    if (!named_) m.name = NameFromFile(path);
+    if (!named_) {
+        m.name = NameFromFile(path);
+        m.nameEn.clear();
+    }
     if (const QString fault = WriteModelFile(path, m); !fault.isEmpty()) {
         report(tr("Не удалось сохранить модель.") + QStringLiteral("\n\n") + fault);
         return false;
     }
     name_ = m.name;
+    nameEn_ = m.nameEn;
     path_ = QFileInfo(path).absoluteFilePath();
     named_ = true;
     Remember(path_);
@@ -238,7 +249,10 @@ void ModelMenu::Pin()
 
 models::Model ModelMenu::Current() const
 {
-    return models::ModelFromCockpit(window_.form().cockpit(), name_, description_);
+    models::Model m = models::ModelFromCockpit(window_.form().cockpit(), name_, description_);
+    m.nameEn = nameEn_;
+    m.descriptionEn = descriptionEn_;
+    return m;
 }
 
 void ModelMenu::Restore(const models::Model& model, const QString& path, bool named)
@@ -290,6 +304,8 @@ void ModelMenu::Use(const models::Model& model, const QString& path)
     form.SyncControls();
     name_ = model.name;
     description_ = model.description;
+    nameEn_ = model.nameEn;
+    descriptionEn_ = model.descriptionEn;
     path_ = path;
     named_ = true;
     ShowCaption();
@@ -304,7 +320,11 @@ void ModelMenu::Remember(const QString& path)
 
 void ModelMenu::ShowCaption()
 {
-    window_.setWindowTitle(named_ ? Text(name_) + QStringLiteral(" — ") + caption_ : caption_);
+    models::Model names;
+    names.name = name_;
+    names.nameEn = nameEn_;
+    const QString name = Text(models::NameIn(names, CurrentLanguage()));
+    window_.setWindowTitle(named_ ? name + QStringLiteral(" — ") + caption_ : caption_);
 }
 
 }  // namespace airlark

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "flight_plots.h"
+#include "language.h"
 #include "main_window.h"
 #include "stability_window.h"
 #include "stick_control.h"
@@ -169,7 +170,7 @@ private:
     bool Document(const char* key, const QString& document, models::Model& out)
     {
         const std::string name = (kGroup + QLatin1Char('/') + QLatin1String(key)).toStdString();
-        if (const auto error = models::ParseModel(document.toStdString(), name, out)) {
+        if (const auto error = models::ParseModel(document.toStdString(), name, out, CurrentLanguage())) {
             fault_ = QString::fromStdString(error->message);
             return false;
         }

@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "language.h"
 #include "main_window.h"
 #include "model.h"
 
@@ -388,10 +389,9 @@ void StabilityWindow::Update()
 void StabilityWindow::Compare(const std::optional<models::Model>& reference)
 {
     referencePar_.reset();
-    referenceName_.clear();
     if (reference) {
         referencePar_ = models::SimulationOf(*reference).par;
-        referenceName_ = QString::fromStdString(reference->name);
+        referenceTexts_ = *reference;
     }
     Update();
 }
@@ -459,7 +459,8 @@ void StabilityWindow::ShowReference(const std::optional<StabilityFigures>& f)
     if (!shown) return;
 
     for (QLabel* head : {staticHeads_[0], trimHeads_[0]}) head->setText(tr("Сейчас"));
-    for (QLabel* head : {staticHeads_[1], trimHeads_[1]}) head->setText(tr("Эталон «%1»").arg(referenceName_));
+    const QString name = QString::fromStdString(models::NameIn(referenceTexts_, CurrentLanguage()));
+    for (QLabel* head : {staticHeads_[1], trimHeads_[1]}) head->setText(tr("Эталон «%1»").arg(name));
     Fill(reference_, *f, tr("Эталон: %1"));
 }
 
