@@ -145,7 +145,7 @@ TEST_F(SettingsTest, CorruptOrForeignStoreIsIgnoredWithAMessage)
         {"camera unknown", "session/camera", "sideways", "session/camera"},
         {"switch not a flag", "session/gravity", "maybe", "session/gravity"},
         {"missing key", "session/slowDown", QVariant(), "session/slowDown отсутствует"},
-        {"model broken", "session/model", "{\"format\": \"airlark-model\"}", "session/model: key \"version\""},
+        {"model broken", "session/model", "{\"format\": \"airlark-model\"}", "session/model: ключ \"version\""},
         {"not an INI file", QString(), QByteArray("\xff\xfe[[[\n\x01=\n[session\n", 18), "файл не читается"},
     };
     const QByteArray good = [&] {
