@@ -30,6 +30,7 @@
 #include <unistd.h>
 
 #include "file_messages.h"
+#include "language.h"
 #include "form1.h"
 #include "headless.h"
 #include "key_control.h"
@@ -438,7 +439,7 @@ QString FlightRecorder::ReplayFile(const QString& path)
     std::vector<ScriptEvent> events;
     ScriptHeader header;
     if (const auto error = ReadScript(text, events, {}, &header))
-        return fault(tr("строка %1: %2").arg(error->line).arg(QString::fromStdString(error->message)));
+        return fault(tr("строка %1: %2").arg(error->line).arg(QString::fromStdString(FaultText(error->details, CurrentLanguage()))));
     // The recording counts ticks in 32 bits: some 16 months of flight.
     if (!events.empty() && events.back().tick > std::int64_t(std::numeric_limits<std::uint32_t>::max()))
         return fault(tr("такт %1 слишком далёк").arg(events.back().tick));

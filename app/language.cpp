@@ -1,6 +1,7 @@
 #include "language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QPointer>
 #include <QSettings>
 #include <QTranslator>
@@ -32,23 +33,36 @@ Language CurrentLanguage() { return current; }
 
 void SetLanguage(Language language)
 {
-    // One translator for the application's life, owned by it.
-    static QPointer<QTranslator> translator;
-    if (!translator) translator = new QTranslator(QCoreApplication::instance());
+    // Two translators for the application's life, owned by it: the program's
+    // own texts (none for Russian, the sources' language), and Qt's for its
+    // dialogs and standard buttons, in the system's folder of translations.
+    static QPointer<QTranslator> own;
+    static QPointer<QTranslator> qt;
+    if (!own) own = new QTranslator(QCoreApplication::instance());
+    if (!qt) qt = new QTranslator(QCoreApplication::instance());
 
-    // Installing or removing a translator sends LanguageChange; the Russian
-    // texts are the sources themselves and need none.
-    const bool removed = QCoreApplication::removeTranslator(translator);
-    if (language == Language::English && translator->load(QStringLiteral(":/translations/airlark_en.qm"))) {
-        current = language;
-        QCoreApplication::installTranslator(translator);
-        return;
-    }
+    // Installing or removing a translator sends LanguageChange.
+    bool changed = QCoreApplication::removeTranslator(own);
+    changed = QCoreApplication::removeTranslator(qt) || changed;
     current = Language::Russian;
-    if (!removed) {
+    if (language == Language::English && own->load(QStringLiteral(":/translations/airlark_en.qm"))) {
+        current = language;
+        QCoreApplication::installTranslator(own);
+        changed = true;
+    }
+    if (qt->load(QStringLiteral("qtbase_") + LanguageCode(current), QtTranslationsFolder())) {
+        QCoreApplication::installTranslator(qt);
+        changed = true;
+    }
+    if (!changed) {
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
     }
+}
+
+QString QtTranslationsFolder()
+{
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }
 
 Language StoredLanguage(QSettings& store)

@@ -24,8 +24,13 @@ QString LanguageCode(Language language);
 // The language shown now; Russian until SetLanguage says otherwise.
 Language CurrentLanguage();
 
-// Loads the translation (none for Russian) and tells every window.
+// Loads the translation (none for Russian) and Qt's own for its dialogs
+// and standard buttons (qtbase_ru.qm, qtbase_en.qm), and tells every window.
 void SetLanguage(Language language);
+
+// Where Qt's own translations are (QLibraryInfo::TranslationsPath; on
+// Debian /usr/share/qt6/translations, package qt6-translations-l10n).
+QString QtTranslationsFolder();
 
 // The user's choice under "language" in the settings store; Russian when
 // none is stored or the stored value is not a language.

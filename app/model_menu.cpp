@@ -18,6 +18,7 @@
 
 #include "file_messages.h"
 #include "flight_recorder.h"
+#include "language.h"
 #include "main_window.h"
 #include "model_file.h"
 #include "save_whole.h"
@@ -64,6 +65,8 @@ ModelMenu::ModelMenu(MainWindow& window)
     saved_ = models::DesignModel();
     name_ = saved_.name;
     description_ = saved_.description;
+    nameEn_ = saved_.nameEn;
+    descriptionEn_ = saved_.descriptionEn;
     report = [this](const QString& message) { WarnPlain(&window_, caption_, message); };
     ask = [this](const QString& text) {
         // The text names the model, and a name is shown as written, never as markup.
@@ -143,7 +146,7 @@ void ModelMenu::BuildActions()
     file->insertMenu(quit, recentMenu_);
 
     // The built-in models' names and descriptions are their files' text, in
-    // every language.
+    // the file's form for the language shown.
     builtInMenu_ = new QMenu(file);
     QMenu* builtIn = builtInMenu_;
     builtIn->setObjectName(QStringLiteral("menuModels"));
@@ -183,10 +186,12 @@ void ModelMenu::Retranslate()
     reset_->setText(tr("Сбросить к исходной"));
     pin_->setText(tr("Запомнить как эталон"));
     unpin_->setText(tr("Забыть эталон"));
+    for (auto& [action, model] : builtIns_) action->setText(EntryText(model));
     if (figuresShown_) {  // their words too
         figuresShown_ = false;
         ShowFigures();
     }
+    ShowCaption();
 }
 
 bool ModelMenu::eventFilter(QObject* watched, QEvent* event)
@@ -211,7 +216,9 @@ void ModelMenu::FillRecentMenu()
 
 QString ModelMenu::EntryText(const models::Model& m)
 {
-    return MenuText(Text(m.name) + QStringLiteral(" — ") + Text(m.description));
+    const Language language = CurrentLanguage();
+    return MenuText(Text(models::NameIn(m, language)) + QStringLiteral(" — ")
+                    + Text(models::DescriptionIn(m, language)));
 }
 
 void ModelMenu::ShowFigures()
@@ -225,7 +232,7 @@ void ModelMenu::ShowFigures()
 bool ModelMenu::Open(const QString& path)
 {
     models::Model m;
-    if (const auto error = models::LoadModelFile(QFile::encodeName(path).toStdString(), m)) {
+    if (const auto error = models::LoadModelFile(QFile::encodeName(path).toStdString(), m, CurrentLanguage())) {
         report(tr("Не удалось открыть модель.") + QStringLiteral("\n\n") + Text(error->message));
         return false;
     }
@@ -246,13 +253,17 @@ bool ModelMenu::OpenBuiltIn(std::size_t index)
 bool ModelMenu::SaveAs(const QString& path)
 {
     models::Model m = Current();
-    if (!named_) m.name = NameFromFile(path);
+    if (!named_) {
+        m.name = NameFromFile(path);
+        m.nameEn.clear();
+    }
     if (const QString fault = WriteModelFile(path, m); !fault.isEmpty()) {
         report(tr("Не удалось сохранить модель.") + QStringLiteral("\n\n") + fault);
         return false;
     }
     name_ = m.name;
     saved_ = m;
+    nameEn_ = m.nameEn;
     path_ = QFileInfo(path).absoluteFilePath();
     named_ = true;
     Remember(path_);
@@ -268,16 +279,22 @@ void ModelMenu::ResetToDesign()
 bool ModelMenu::SetProperties(const std::string& name, const std::string& description)
 {
     models::Model m = Current();
+    // A form the user rewrites replaces its other language's form too.
+    if (m.name != name) m.nameEn.clear();
+    if (m.description != description) m.descriptionEn.clear();
     m.name = name;
     m.description = description;
     // The file format's own rules, by writing the model and reading it back.
     models::Model checked;
-    if (const auto error = models::ParseModel(models::WriteModel(m), tr("Свойства модели").toStdString(), checked)) {
+    if (const auto error = models::ParseModel(models::WriteModel(m), tr("Свойства модели").toStdString(), checked,
+                                                  CurrentLanguage())) {
         report(tr("Название или описание не подходит.") + QStringLiteral("\n\n") + Text(error->message));
         return false;
     }
     name_ = name;
     description_ = description;
+    nameEn_ = m.nameEn;
+    descriptionEn_ = m.descriptionEn;
     named_ = true;
     ShowCaption();
     return true;
@@ -307,6 +324,8 @@ void ModelMenu::FromReplay(const std::string& document)
     if (!named) m = models::DesignModel();
     name_ = m.name;
     description_ = m.description;
+    nameEn_ = m.nameEn;
+    descriptionEn_ = m.descriptionEn;
     path_.clear();
     named_ = named;
     ShowCaption();
@@ -314,7 +333,10 @@ void ModelMenu::FromReplay(const std::string& document)
 
 models::Model ModelMenu::Current() const
 {
-    return models::ModelFromCockpit(window_.form().cockpit(), name_, description_);
+    models::Model m = models::ModelFromCockpit(window_.form().cockpit(), name_, description_);
+    m.nameEn = nameEn_;
+    m.descriptionEn = descriptionEn_;
+    return m;
 }
 
 void ModelMenu::Restore(const models::Model& model, const QString& path, bool named, const models::Model& saved)
@@ -389,6 +411,8 @@ void ModelMenu::Use(const models::Model& model, const QString& path)
     name_ = model.name;
     description_ = model.description;
     saved_ = model;
+    nameEn_ = model.nameEn;
+    descriptionEn_ = model.descriptionEn;
     path_ = path;
     named_ = true;
     ShowCaption();
@@ -406,7 +430,11 @@ void ModelMenu::ShowCaption()
     // Unnamed and untouched, the design's own caption.
     const bool edited = modified();
     if (!named_ && !edited) return window_.setWindowTitle(caption_);
-    window_.setWindowTitle(Text(name_) + (edited ? QStringLiteral("*") : QString()) + QStringLiteral(" — ") + caption_);
+    models::Model names;
+    names.name = name_;
+    names.nameEn = nameEn_;
+    const QString name = Text(models::NameIn(names, CurrentLanguage()));
+    window_.setWindowTitle(name + (edited ? QStringLiteral("*") : QString()) + QStringLiteral(" — ") + caption_);
 }
 
 void ModelMenu::Edited()

@@ -103,7 +103,7 @@ private:
     void BuildActions();
     void Retranslate();  // the texts in the language shown now
     void FillRecentMenu();
-    static QString EntryText(const models::Model& m);  // without the figures
+    static QString EntryText(const models::Model& m);  // without the figures, in the language shown
     void ShowFigures();
     void OpenDialog();
     void PropertiesDialog();
@@ -118,6 +118,8 @@ private:
     QString caption_;       // the design's caption, "Airlark v1.6.3"
     std::string name_;      // of the current model
     std::string description_;
+    std::string nameEn_;    // their English forms; empty: none
+    std::string descriptionEn_;
     QString path_;
     bool named_ = false;
     models::Model saved_;

@@ -246,7 +246,7 @@ private:
     {
         const std::string name = (kGroup + QLatin1Char('/') + QLatin1String(key)).toStdString();
         models::Model m;
-        if (const auto error = models::ParseModel(document.toStdString(), name, m)) {
+        if (const auto error = models::ParseModel(document.toStdString(), name, m, CurrentLanguage())) {
             faults_ << QString::fromStdString(error->message);
             return std::nullopt;
         }

@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "language.h"
 #include "main_window.h"
 #include "model.h"
 #include "readout_format.h"
@@ -451,10 +452,9 @@ void StabilityWindow::Update()
 void StabilityWindow::Compare(const std::optional<models::Model>& reference)
 {
     referencePar_.reset();
-    referenceName_.clear();
     if (reference) {
         referencePar_ = models::SimulationOf(*reference).par;
-        referenceName_ = QString::fromStdString(reference->name);
+        referenceTexts_ = *reference;
     }
     Update();
 }
@@ -528,7 +528,8 @@ void StabilityWindow::ShowReference(const std::optional<StabilityFigures>& f)
     reference_.neutralAtTrim = true;
     if (shown) {
         for (QLabel* head : {staticHeads_[0], trimHeads_[0]}) head->setText(tr("Сейчас"));
-        for (QLabel* head : {staticHeads_[1], trimHeads_[1]}) head->setText(tr("Эталон «%1»").arg(referenceName_));
+        const QString name = QString::fromStdString(models::NameIn(referenceTexts_, CurrentLanguage()));
+        for (QLabel* head : {staticHeads_[1], trimHeads_[1]}) head->setText(tr("Эталон «%1»").arg(name));
         Fill(reference_, *f, tr("Эталон: %1"));
     }
     // Whichever column's neutral point is not at its equilibrium, the note says so once.

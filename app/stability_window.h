@@ -94,7 +94,7 @@ private:
     analysis::Analysis analysis_;
     // The pinned model: its bars, name, and the setup its figures are of.
     std::optional<Parameters> referencePar_;
-    QString referenceName_;
+    models::Model referenceTexts_;  // its name in each language
     std::optional<analysis::Setup> referenceAnalysed_;
     std::optional<analysis::Analysis> referenceAnalysis_;
 

@@ -126,6 +126,21 @@ std::optional<NamedControl> ControlNamed(std::string_view name)
     return std::nullopt;
 }
 
+ScriptError Error(std::int64_t line, ScriptFaultDetails details)
+{
+    std::string message = FaultText(details, Language::English);
+    return {line, std::move(message), std::move(details)};
+}
+
+// A line's fault.
+LineResult Fault(ScriptFaultDetails details)
+{
+    LineResult r;
+    r.fault = FaultText(details, Language::English);
+    r.details = std::move(details);
+    return r;
+}
+
 // Splits bytes into lines and checks each; a line's fault ends the reading.
 class LineReader {
 public:
@@ -144,8 +159,7 @@ public:
             const void* nl = std::memchr(data + start, '\n', n - start);
             const std::size_t end = nl ? std::size_t(static_cast<const char*>(nl) - data) : n;
             if (line_.size() + (end - start) > limits_.maxLineBytes)
-                return ScriptError{lineNo_ + 1,
-                                   "line longer than " + std::to_string(limits_.maxLineBytes) + " bytes"};
+                return Error(lineNo_ + 1, {ScriptFault::LineTooLong, {}, {}, std::int64_t(limits_.maxLineBytes)});
             line_.append(data + start, end - start);
             lineOpen_ = true;
             if (!nl) break;
@@ -177,15 +191,15 @@ private:
         ++lineNo_;
         lineOpen_ = false;
         if (lineNo_ > limits_.maxLines)
-            return ScriptError{lineNo_, "script longer than " + std::to_string(limits_.maxLines) + " lines"};
+            return Error(lineNo_, {ScriptFault::TooManyLines, {}, {}, limits_.maxLines});
         if (!line_.empty() && line_.front() == '#') ReadHeaderLine();
         LineResult r = ParseLine(line_, previousTick_);
         line_.clear();
-        if (!r.fault.empty()) return ScriptError{lineNo_, std::move(r.fault)};
+        if (!r.fault.empty()) return Error(lineNo_, std::move(r.details));
         if (!r.event) return std::nullopt;
         if (r.event->tick < ticks_ || ticks_ == kEveryTick) {
             if (events_.size() >= limits_.maxEvents)
-                return ScriptError{lineNo_, "more than " + std::to_string(limits_.maxEvents) + " events"};
+                return Error(lineNo_, {ScriptFault::TooManyEvents, {}, {}, std::int64_t(limits_.maxEvents)});
             events_.push_back(*r.event);
         }
         return std::nullopt;
@@ -240,59 +254,36 @@ LineResult ParseLine(std::string_view line, std::string& previousTick)
     }
     if (count == 0 || fields[0].front() == '#') return {};
 
-    LineResult r;
-    if (!AllDigits(fields[0])) {
-        r.fault = "malformed tick " + Shown(fields[0]) + " (a whole number >= 0)";
-        return r;
-    }
+    if (!AllDigits(fields[0])) return Fault({ScriptFault::MalformedTick, Shown(fields[0]), {}, 0});
     const std::string_view tick = Significant(fields[0]);
-    if (!previousTick.empty() && Less(tick, previousTick)) {
-        r.fault = "tick " + Shown(tick) + " is smaller than the one before, " + Shown(previousTick);
-        return r;
-    }
-    if (count < 2) {
-        r.fault = "missing control";
-        return r;
-    }
+    if (!previousTick.empty() && Less(tick, previousTick))
+        return Fault({ScriptFault::TickBackwards, Shown(tick), Shown(previousTick), 0});
+    if (count < 2) return Fault({ScriptFault::MissingControl, {}, {}, 0});
     const std::optional<NamedControl> control = ControlNamed(fields[1]);
-    if (!control) {
-        r.fault = "unknown control " + Shown(fields[1]);
-        return r;
-    }
+    if (!control) return Fault({ScriptFault::UnknownControl, Shown(fields[1]), {}, 0});
 
     ScriptEvent e{Saturated(tick, std::numeric_limits<std::int64_t>::max()), 0, control->control->kind,
                   std::uint8_t(control->number)};
     const ScriptValue value = control->control->value;
     const std::size_t expected = value == ScriptValue::None ? 2 : 3;
-    if (count > expected) {
-        r.fault = "extra value " + Shown(fields[expected]) + " after " + Shown(fields[1]);
-        return r;
-    }
-    if (count < expected) {
-        r.fault = "missing value for " + Shown(fields[1]);
-        return r;
-    }
+    if (count > expected) return Fault({ScriptFault::ExtraValue, Shown(fields[expected]), Shown(fields[1]), 0});
+    if (count < expected) return Fault({ScriptFault::MissingValue, Shown(fields[1]), {}, 0});
     if (value == ScriptValue::Position) {
         std::string_view v = fields[2];
         const bool negative = v.front() == '-';
         if (v.front() == '-' || v.front() == '+') v.remove_prefix(1);
-        if (!AllDigits(v)) {
-            r.fault = "malformed value " + Shown(fields[2]) + " (a whole number)";
-            return r;
-        }
+        if (!AllDigits(v)) return Fault({ScriptFault::MalformedPosition, Shown(fields[2]), {}, 0});
         // The bar clamps into its range, so saturating at the int range changes nothing.
         const std::int64_t bound = negative ? -std::int64_t(std::numeric_limits<std::int32_t>::min())
                                             : std::numeric_limits<std::int32_t>::max();
         const std::int64_t m = Saturated(v, bound);
         e.value = std::int32_t(negative ? -m : m);
     } else if (value == ScriptValue::Tick) {
-        if (fields[2] != "0" && fields[2] != "1") {
-            r.fault = "malformed value " + Shown(fields[2]) + " (0 or 1)";
-            return r;
-        }
+        if (fields[2] != "0" && fields[2] != "1") return Fault({ScriptFault::MalformedSwitch, Shown(fields[2]), {}, 0});
         e.value = fields[2] == "1";
     }
     previousTick.assign(tick);
+    LineResult r;
     r.event = e;
     return r;
 }
@@ -306,7 +297,7 @@ std::optional<ScriptError> ReadScript(int fd, std::int64_t ticks, std::vector<Sc
         // read(2), not a buffered read: a fault early in a slow pipe is told at once.
         const ssize_t got = ::read(fd, chunk, sizeof chunk);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return ScriptError{reader.lineNo() + 1, std::string("read error: ") + std::strerror(errno)};
+        if (got < 0) return Error(reader.lineNo() + 1, {ScriptFault::ReadError, std::strerror(errno), {}, 0});
         if (got == 0) return reader.End();
         if (auto err = reader.Feed(chunk, std::size_t(got))) return err;
     }

@@ -22,9 +22,38 @@ struct ScriptEvent {
     std::uint8_t number;  // K of the control's name
 };
 
+// What is wrong with a script, with the fields it names; worded per
+// language by FaultText (script_words.cpp).
+enum class ScriptFault : std::uint8_t {
+    None,
+    LineTooLong,        // limit: bytes
+    TooManyLines,       // limit: lines
+    TooManyEvents,      // limit: events
+    ReadError,          // first: the system's reason
+    MalformedTick,      // first: the field
+    TickBackwards,      // first: the tick, second: the one before
+    MissingControl,
+    UnknownControl,     // first: the field
+    ExtraValue,         // first: the value, second: the control
+    MissingValue,       // first: the control
+    MalformedPosition,  // first: the value
+    MalformedSwitch,    // first: the value
+};
+
+struct ScriptFaultDetails {
+    ScriptFault fault = ScriptFault::None;
+    std::string first;  // fields as a message shows them: quoted, printable ASCII
+    std::string second;
+    std::int64_t limit = 0;
+};
+
+// The fault in the words of `language`.
+std::string FaultText(const ScriptFaultDetails& details, Language language);
+
 struct ScriptError {
     std::int64_t line;  // 1-based; 0 when the fault is not on a line
-    std::string message;
+    std::string message;  // in English, as airlark-trace prints it
+    ScriptFaultDetails details;
 };
 
 // A recording is a script the recorder wrote: its first line is
@@ -57,7 +86,8 @@ struct ScriptLimits {
 // the first) and is updated.
 struct LineResult {
     std::optional<ScriptEvent> event;
-    std::string fault;  // empty when the line is good
+    std::string fault;  // in English; empty when the line is good
+    ScriptFaultDetails details;
 };
 LineResult ParseLine(std::string_view line, std::string& previousTick);
 

@@ -51,11 +51,23 @@ std::int32_t Model::Bar(int k) const
     throw std::out_of_range("ScrollBar" + std::to_string(k) + " is not part of a model");
 }
 
+const std::string& NameIn(const Model& model, Language language)
+{
+    return language == Language::English && !model.nameEn.empty() ? model.nameEn : model.name;
+}
+
+const std::string& DescriptionIn(const Model& model, Language language)
+{
+    return language == Language::English && !model.descriptionEn.empty() ? model.descriptionEn : model.description;
+}
+
 Model DesignModel()
 {
     Model m;
     m.name = kDesignName;
     m.description = "Модель, с которой программа начинает работу";
+    m.nameEn = "Original";
+    m.descriptionEn = "The model the program starts with";
     for (std::size_t i = 0; i < kModelKeyCount; ++i) m.position[i] = BarRangeOf(kModelKeys[i].bar).design;
     return m;
 }
@@ -67,6 +79,14 @@ Model ModelFromCockpit(const Cockpit& cockpit, std::string name, std::string des
     m.description = std::move(description);
     for (std::size_t i = 0; i < kModelKeyCount; ++i)
         m.position[i] = cockpit.ui().bar[std::size_t(kModelKeys[i].bar)];
+    return m;
+}
+
+Model ModelFromCockpit(const Cockpit& cockpit, const Model& texts)
+{
+    Model m = ModelFromCockpit(cockpit, texts.name, texts.description);
+    m.nameEn = texts.nameEn;
+    m.descriptionEn = texts.descriptionEn;
     return m;
 }
 

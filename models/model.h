@@ -70,6 +70,10 @@ ValueRange RangeOf(const ModelKey& key);
 struct Model {
     std::string name;         // one line, 1 .. kMaxNameChars characters
     std::string description;  // one line, up to kMaxDescriptionChars characters
+    // The English forms ("name_en", "description_en"); empty when the file
+    // has none, and then the forms above are shown in every language.
+    std::string nameEn;
+    std::string descriptionEn;
     std::array<std::int32_t, kModelKeyCount> position{};  // by kModelKeys
 
     bool operator==(const Model&) const = default;
@@ -88,11 +92,17 @@ inline constexpr std::array<std::string_view, 7> kBuiltInModels = {
     "tail_heavy.json", "down_thrust.json", "up_thrust.json",
 };
 
+// The name and the description to show in `language`.
+const std::string& NameIn(const Model& model, Language language);
+const std::string& DescriptionIn(const Model& model, Language language);
+
 // The model the window starts with: every bar at its design position.
 Model DesignModel();
 
 // The model the bars show now.
 Model ModelFromCockpit(const Cockpit& cockpit, std::string name, std::string description);
+// The same with the names and descriptions (in every language) of `texts`.
+Model ModelFromCockpit(const Cockpit& cockpit, const Model& texts);
 
 // Moves each bar to the model's position in the order of kModelKeys, as the
 // user would: a bar already there runs no handler, the others update their

@@ -1,5 +1,6 @@
 #include "model_file.h"
 
+#include <cerrno>
 #include <cmath>
 #include <charconv>
 #include <cstring>
@@ -9,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "model_words.h"
 #include "regular_file.h"
 
 namespace airlark::models {
@@ -18,6 +20,12 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr std::size_t kMaxDepth = 16;  // a model needs two levels
+
+// The language of the messages, and its words.
+struct Say {
+    Language language;
+    const ModelWords& w;
+};
 
 // A fault found while reading; becomes the one message.
 struct Fault {
@@ -63,21 +71,27 @@ std::string Quoted(std::string_view s)
     return Cat({"\"", s, "\""});
 }
 
-std::string TypeName(const Json& value)
+std::string TypeName(const Json& value, const Say& say)
 {
+    const ModelWords& w = say.w;
     switch (value.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::object: return "an object";
-    case Json::value_t::array: return "an array";
-    case Json::value_t::string: return "a string";
-    case Json::value_t::boolean: return "a boolean";
-    case Json::value_t::binary: return "binary";
-    case Json::value_t::discarded: return "discarded";
+    case Json::value_t::null: return w.typeNull;
+    case Json::value_t::object: return w.typeObject;
+    case Json::value_t::array: return w.typeArray;
+    case Json::value_t::string: return w.typeString;
+    case Json::value_t::boolean: return w.typeBoolean;
+    case Json::value_t::binary:
+    case Json::value_t::discarded: return w.typeBinary;
     case Json::value_t::number_integer:
     case Json::value_t::number_unsigned:
-    case Json::value_t::number_float: return "a number";
+    case Json::value_t::number_float: return w.typeNumber;
     }
-    return "a value";
+    return w.typeOther;
+}
+
+std::string IsType(const Json& value, const Say& say)
+{
+    return Cat({say.w.is, TypeName(value, say)});
 }
 
 // A value with `decimals` digits after the point, whatever the C locale.
@@ -93,13 +107,15 @@ std::string NumberText(const ModelKey& key, double v)
     return Fixed(v, key.shown == Shown::Halved ? 1 : 0);
 }
 
-std::string AllowedFor(const ModelKey& key)
+std::string AllowedFor(const ModelKey& key, const Say& say)
 {
+    const ModelWords& w = say.w;
     const ValueRange r = RangeOf(key);
     const std::string low = NumberText(key, r.low);
     const std::string high = NumberText(key, r.high);
-    if (key.shown == Shown::Halved) return Cat({"a number of ", key.unit, " from ", low, " to ", high, " in steps of 0.5"});
-    return Cat({"a whole number of ", key.unit, " from ", low, " to ", high});
+    const std::string_view unit = UnitIn(key.unit, say.language);
+    if (key.shown == Shown::Halved) return Cat({w.halves.before, unit, w.from, low, w.to, high, w.halves.after});
+    return Cat({w.whole, unit, w.from, low, w.to, high});
 }
 
 std::string KeysOf(std::string_view group)
@@ -115,7 +131,7 @@ std::string KeysOf(std::string_view group)
 
 std::string TopLevelKeys()
 {
-    std::string list = "format, version, name, description";
+    std::string list = "format, version, name, description, name_en, description_en";
     std::string_view last = "description";
     for (const ModelKey& k : kModelKeys) {
         const std::string_view top = k.group.empty() ? k.name : k.group;
@@ -127,14 +143,15 @@ std::string TopLevelKeys()
     return list;
 }
 
-std::string GroupAllowed(std::string_view group)
+std::string GroupAllowed(std::string_view group, const Say& say)
 {
-    return Cat({"an object with the keys ", KeysOf(group)});
+    return Cat({say.w.objectWithKeys, KeysOf(group)});
 }
 
 bool IsTopLevelKey(std::string_view name)
 {
-    if (name == "format" || name == "version" || name == "name" || name == "description") return true;
+    for (std::string_view own : {"format", "version", "name", "description", "name_en", "description_en"})
+        if (name == own) return true;
     for (const ModelKey& k : kModelKeys)
         if ((k.group.empty() ? k.name : k.group) == name) return true;
     return false;
@@ -180,99 +197,106 @@ bool HasLayoutCharacter(std::string_view s)
     return false;
 }
 
+// A text key; an optional one may be absent and then leaves `out` empty.
 std::optional<Fault> CheckText(const Json& root, std::string_view key, std::size_t minChars, std::size_t maxChars,
-                               std::string& out)
+                               bool optional, std::string& out, const Say& say)
 {
-    const std::string allowed =
-        Cat({"text on one line, ", std::to_string(minChars), " to ", std::to_string(maxChars), " characters"});
+    const ModelWords& w = say.w;
+    const std::string allowed = Cat({w.text.before, std::to_string(minChars), w.to, std::to_string(maxChars), w.text.after});
     const auto it = root.find(key);
-    if (it == root.end()) return Fault{std::string(key), "", "is missing", allowed};
-    if (!it->is_string()) return Fault{std::string(key), Shown(*it), Cat({"is ", TypeName(*it)}), allowed};
+    if (it == root.end()) {
+        if (optional) return std::nullopt;
+        return Fault{std::string(key), "", w.missing, allowed};
+    }
+    if (!it->is_string()) return Fault{std::string(key), Shown(*it), IsType(*it, say), allowed};
     const std::string& s = it->get_ref<const std::string&>();
     const std::size_t n = CharCount(s);
     if (n < minChars || n > maxChars)
-        return Fault{std::string(key), "", Cat({"has ", std::to_string(n), " characters"}), allowed};
-    if (HasControlCharacter(s)) return Fault{std::string(key), "", "holds a control character", allowed};
-    if (HasLayoutCharacter(s))
-        return Fault{std::string(key), "", "holds a line separator or a direction override", allowed};
+        return Fault{std::string(key), "", Cat({w.characters.before, std::to_string(n), w.characters.after}), allowed};
+    if (HasControlCharacter(s)) return Fault{std::string(key), "", w.controlCharacter, allowed};
+    if (HasLayoutCharacter(s)) return Fault{std::string(key), "", w.layoutCharacter, allowed};
     out = s;
     return std::nullopt;
 }
 
-std::optional<Fault> CheckFormat(const Json& root)
+std::optional<Fault> CheckFormat(const Json& root, const Say& say)
 {
+    const ModelWords& w = say.w;
     const std::string allowed = Quoted(kFormatName);
     const auto format = root.find("format");
     if (format == root.end())
-        return Fault{"format", "", "is missing: this is no Airlark model", allowed};
+        return Fault{"format", "", w.missingFormat, allowed};
     if (!format->is_string() || format->get_ref<const std::string&>() != kFormatName)
-        return Fault{"format", Shown(*format), "is not an Airlark model", allowed};
+        return Fault{"format", Shown(*format), w.notAirlark, allowed};
 
     const std::string versions = std::to_string(kFormatVersion);
     const auto version = root.find("version");
-    if (version == root.end()) return Fault{"version", "", "is missing", versions};
+    if (version == root.end()) return Fault{"version", "", w.missing, versions};
     // Whole numbers come as unsigned when not negative.
     if (!version->is_number_integer())
-        return Fault{"version", Shown(*version), "is not a whole number", versions};
+        return Fault{"version", Shown(*version), w.notWholeNumber, versions};
     if (version->is_number_unsigned() && version->get<std::uint64_t>() > std::uint64_t(kFormatVersion))
-        return Fault{"version", Shown(*version), "is newer than this program reads", versions};
+        return Fault{"version", Shown(*version), w.newer, versions};
     if (!version->is_number_unsigned() || version->get<std::uint64_t>() != std::uint64_t(kFormatVersion))
-        return Fault{"version", Shown(*version), "is unknown", versions};
+        return Fault{"version", Shown(*version), w.unknown, versions};
     return std::nullopt;
 }
 
-std::optional<Fault> CheckKeys(const Json& root)
+std::optional<Fault> CheckKeys(const Json& root, const Say& say)
 {
     for (const auto& item : root.items())
         if (!IsTopLevelKey(item.key()))
-            return Fault{ShownKey(item.key()), "", "is unknown", Cat({"the keys ", TopLevelKeys()})};
+            return Fault{ShownKey(item.key()), "", say.w.unknown, Cat({say.w.theKeys, TopLevelKeys()})};
     for (const auto& group : root.items()) {
         // A group of a wrong type is told with its first key.
         if (KeysOf(group.key()).empty() || !group.value().is_object()) continue;
         for (const auto& item : group.value().items())
             if (!IsKeyOf(group.key(), item.key()))
-                return Fault{Cat({group.key(), ".", ShownKey(item.key())}), "", "is unknown", GroupAllowed(group.key())};
+                return Fault{Cat({group.key(), ".", ShownKey(item.key())}), "", say.w.unknown,
+                             GroupAllowed(group.key(), say)};
     }
     return std::nullopt;
 }
 
-std::optional<Fault> CheckValue(const Json& root, const ModelKey& key, std::int32_t& position)
+std::optional<Fault> CheckValue(const Json& root, const ModelKey& key, std::int32_t& position, const Say& say)
 {
+    const ModelWords& w = say.w;
     const Json* holder = &root;
     if (!key.group.empty()) {
         const std::string g(key.group);
         const auto it = root.find(g);
-        if (it == root.end()) return Fault{g, "", "is missing", GroupAllowed(g)};
-        if (!it->is_object()) return Fault{g, Shown(*it), Cat({"is ", TypeName(*it)}), GroupAllowed(g)};
+        if (it == root.end()) return Fault{g, "", w.missing, GroupAllowed(g, say)};
+        if (!it->is_object()) return Fault{g, Shown(*it), IsType(*it, say), GroupAllowed(g, say)};
         holder = &*it;
     }
     const std::string path = KeyPath(key);
     const auto it = holder->find(key.name);
-    if (it == holder->end()) return Fault{path, "", "is missing", AllowedFor(key)};
-    if (!it->is_number()) return Fault{path, Shown(*it), Cat({"is ", TypeName(*it)}), AllowedFor(key)};
+    if (it == holder->end()) return Fault{path, "", w.missing, AllowedFor(key, say)};
+    if (!it->is_number()) return Fault{path, Shown(*it), IsType(*it, say), AllowedFor(key, say)};
 
     const double v = it->get<double>();
     const ValueRange r = RangeOf(key);
-    if (!(v >= r.low && v <= r.high)) return Fault{path, Shown(*it), "is out of range", AllowedFor(key)};
+    if (!(v >= r.low && v <= r.high)) return Fault{path, Shown(*it), w.outOfRange, AllowedFor(key, say)};
     const double steps = key.shown == Shown::Halved ? v * 2.0 : v;  // exact for values in range
     if (steps != std::trunc(steps)) {
-        const char* what = key.shown == Shown::Halved ? "is not a multiple of 0.5" : "is not whole";
-        return Fault{path, Shown(*it), what, AllowedFor(key)};
+        const char* what = key.shown == Shown::Halved ? w.notHalf : w.notWhole;
+        return Fault{path, Shown(*it), what, AllowedFor(key, say)};
     }
     position = PositionOf(key, v);
     return std::nullopt;
 }
 
-std::optional<Fault> CheckModel(const Json& root, Model& m)
+std::optional<Fault> CheckModel(const Json& root, Model& m, const Say& say)
 {
-    const std::string anObject = "a JSON object: {\"format\": \"airlark-model\", \"version\": 1, ...}";
-    if (!root.is_object()) return Fault{"", "", Cat({"holds ", TypeName(root), ", not a model"}), anObject};
-    if (auto f = CheckFormat(root)) return f;
-    if (auto f = CheckKeys(root)) return f;
-    if (auto f = CheckText(root, "name", 1, kMaxNameChars, m.name)) return f;
-    if (auto f = CheckText(root, "description", 0, kMaxDescriptionChars, m.description)) return f;
+    if (!root.is_object()) return Fault{"", "", Cat({say.w.holds, TypeName(root, say), say.w.notAModel}), say.w.anObject};
+    if (auto f = CheckFormat(root, say)) return f;
+    if (auto f = CheckKeys(root, say)) return f;
+    if (auto f = CheckText(root, "name", 1, kMaxNameChars, false, m.name, say)) return f;
+    if (auto f = CheckText(root, "description", 0, kMaxDescriptionChars, false, m.description, say)) return f;
+    if (auto f = CheckText(root, "name_en", 1, kMaxNameChars, true, m.nameEn, say)) return f;
+    if (auto f = CheckText(root, "description_en", 0, kMaxDescriptionChars, true, m.descriptionEn, say)) return f;
     for (std::size_t i = 0; i < kModelKeyCount; ++i)
-        if (auto f = CheckValue(root, kModelKeys[i], m.position[i])) return f;
+        if (auto f = CheckValue(root, kModelKeys[i], m.position[i], say)) return f;
     return std::nullopt;
 }
 
@@ -282,7 +306,7 @@ struct DuplicateOrDepth {
     std::string what;
 };
 
-Json ParseJson(std::string_view bytes)
+Json ParseJson(std::string_view bytes, const Say& say)
 {
     struct Level {
         std::set<std::string> keys;
@@ -290,12 +314,12 @@ Json ParseJson(std::string_view bytes)
         std::string lastKey;
     };
     std::vector<Level> levels;
-    const auto callback = [&levels](int, Json::parse_event_t event, Json& parsed) {
+    const auto callback = [&levels, &say](int, Json::parse_event_t event, Json& parsed) {
         switch (event) {
         case Json::parse_event_t::object_start:
         case Json::parse_event_t::array_start: {
             if (levels.size() >= kMaxDepth)
-                throw DuplicateOrDepth{Cat({"nesting deeper than ", std::to_string(kMaxDepth), " levels"})};
+                throw DuplicateOrDepth{Cat({say.w.tooDeep.before, std::to_string(kMaxDepth), say.w.tooDeep.after})};
             std::string path;
             if (!levels.empty()) {
                 path = levels.back().path;
@@ -310,7 +334,8 @@ Json ParseJson(std::string_view bytes)
             Level& l = levels.back();
             const std::string& k = parsed.get_ref<const std::string&>();
             if (!l.keys.insert(k).second)
-                throw DuplicateOrDepth{Cat({"key ", Quoted(ShownKey(l.path.empty() ? k : Cat({l.path, ".", k}))), " appears twice"})};
+                throw DuplicateOrDepth{Cat({say.w.twice.before, Quoted(ShownKey(l.path.empty() ? k : Cat({l.path, ".", k}))),
+                                            say.w.twice.after})};
             l.lastKey = k;
             break;
         }
@@ -330,20 +355,15 @@ std::string LibraryMessage(const char* what)
     return s;
 }
 
-ModelError Refusal(std::string_view file, Fault f)
+ModelError Refusal(std::string_view file, Fault f, const Say& say)
 {
     std::string message(file);
     message += ": ";
-    if (!f.key.empty()) message += Cat({"key ", Quoted(f.key), f.value.empty() ? " " : ": "});
+    if (!f.key.empty()) message += Cat({say.w.key, Quoted(f.key), f.value.empty() ? " " : ": "});
     if (!f.value.empty()) message += Cat({f.value, " "});
     message += f.problem;
-    if (!f.allowed.empty()) message += Cat({"; allowed: ", f.allowed});
+    if (!f.allowed.empty()) message += Cat({say.w.allowed, f.allowed});
     return {std::move(f.key), std::move(message)};
-}
-
-ModelError TooLarge(std::string_view file)
-{
-    return Refusal(file, {"", "", "larger than 1 MB", "a model file of at most 1048576 bytes"});
 }
 
 }  // namespace
@@ -376,37 +396,52 @@ std::optional<std::size_t> InvalidUtf8At(std::string_view bytes)
     return std::nullopt;
 }
 
-std::optional<ModelError> ParseModel(std::string_view bytes, std::string_view file, Model& out)
+std::optional<ModelError> ParseModel(std::string_view bytes, std::string_view file, Model& out, Language language)
 {
-    if (bytes.size() > kMaxFileBytes) return TooLarge(file);
+    const Say say{language, ModelWordsOf(language)};
+    const ModelWords& w = say.w;
+    if (bytes.size() > kMaxFileBytes) return Refusal(file, {"", "", w.tooLarge, w.atMost}, say);
     // UTF-16 and UTF-32 text is full of NUL bytes; the JSON library would stop at the first.
     if (const std::size_t at = bytes.find('\0'); at != std::string_view::npos)
-        return Refusal(file, {"", "", Cat({"not UTF-8 text (a NUL byte at ", std::to_string(at), ")"}), "UTF-8 text"});
+        return Refusal(file, {"", "", Cat({w.nulByte.before, std::to_string(at), w.nulByte.after}), w.utf8}, say);
     if (const auto at = InvalidUtf8At(bytes))
-        return Refusal(file, {"", "", Cat({"not UTF-8 text (byte ", std::to_string(*at), ")"}), "UTF-8 text"});
+        return Refusal(file, {"", "", Cat({w.notUtf8.before, std::to_string(*at), w.notUtf8.after}), w.utf8}, say);
 
     Json root;
     try {
-        root = ParseJson(bytes);
+        root = ParseJson(bytes, say);
     } catch (const DuplicateOrDepth& e) {
-        return Refusal(file, {"", "", e.what, "JSON with each key once"});
+        return Refusal(file, {"", "", e.what, w.eachKeyOnce}, say);
+    } catch (const Json::parse_error& e) {
+        // The library speaks English; other languages say where.
+        const std::string what = *w.syntax.before ? Cat({w.syntax.before, std::to_string(e.byte), w.syntax.after})
+                                                  : LibraryMessage(e.what());
+        return Refusal(file, {"", "", what, w.json}, say);
     } catch (const Json::exception& e) {
-        return Refusal(file, {"", "", LibraryMessage(e.what()), "JSON text"});
+        return Refusal(file, {"", "", w.unreadable ? w.unreadable : LibraryMessage(e.what()), w.json}, say);
     }
 
     Model m;
-    if (auto f = CheckModel(root, m)) return Refusal(file, std::move(*f));
+    if (auto f = CheckModel(root, m, say)) return Refusal(file, std::move(*f), say);
     out = std::move(m);
     return std::nullopt;
 }
 
-std::optional<ModelError> LoadModelFile(const std::string& path, Model& out)
+std::optional<ModelError> LoadModelFile(const std::string& path, Model& out, Language language)
 {
+    const ModelWords& w = ModelWordsOf(language);
+    const auto cannot = [&](std::string_view why) { return ModelError{"", Cat({path, w.cannotRead, why})}; };
     const RegularFile file = ReadRegularFile(path, kMaxFileBytes);
-    if (file.fault == RegularFile::Fault::TooLarge) return TooLarge(path);
-    if (file.fault != RegularFile::Fault::None)
-        return ModelError{"", Cat({path, ": cannot read: ", FaultText(file, kMaxFileBytes)})};
-    return ParseModel(file.bytes, path, out);
+    switch (file.fault) {
+    case RegularFile::Fault::None: break;
+    case RegularFile::Fault::TooLarge: return Refusal(path, {"", "", w.tooLarge, w.atMost}, {language, w});
+    case RegularFile::Fault::NotRegular: return cannot(w.notRegular);
+    case RegularFile::Fault::Unreadable:
+        if (file.error == ENOENT && w.noSuchFile) return cannot(w.noSuchFile);
+        if (file.error == EACCES && w.noAccess) return cannot(w.noAccess);
+        return cannot(std::strerror(file.error));
+    }
+    return ParseModel(file.bytes, path, out, language);
 }
 
 std::string WriteModel(const Model& model)
@@ -417,6 +452,8 @@ std::string WriteModel(const Model& model)
     out += Cat({"  \"version\": ", std::to_string(kFormatVersion), ",\n"});
     out += Cat({"  \"name\": ", text(model.name), ",\n"});
     out += Cat({"  \"description\": ", text(model.description), ",\n"});
+    if (!model.nameEn.empty()) out += Cat({"  \"name_en\": ", text(model.nameEn), ",\n"});
+    if (!model.descriptionEn.empty()) out += Cat({"  \"description_en\": ", text(model.descriptionEn), ",\n"});
     std::string_view group = "-";
     for (std::size_t i = 0; i < kModelKeyCount; ++i) {
         const ModelKey& k = kModelKeys[i];

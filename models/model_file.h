@@ -21,12 +21,14 @@ struct ModelError {
     std::string message;  // "FILE: key "wing.x_mm": ...; allowed: ..."
 };
 
-// Checks a whole document; `file` names it in messages. On success `out`
-// receives the model; on a fault `out` is left as it was.
-std::optional<ModelError> ParseModel(std::string_view bytes, std::string_view file, Model& out);
+// Checks a whole document; `file` names it in messages, worded in `language`
+// (model_words.cpp). On success `out` receives the model; on a fault `out`
+// is left as it was.
+std::optional<ModelError> ParseModel(std::string_view bytes, std::string_view file, Model& out,
+                                     Language language = Language::English);
 
 // Reads and checks the file at `path` (at most kMaxFileBytes, a regular file).
-std::optional<ModelError> LoadModelFile(const std::string& path, Model& out);
+std::optional<ModelError> LoadModelFile(const std::string& path, Model& out, Language language = Language::English);
 
 // The document of a model, in the layout of the format's example. Reading it
 // back gives the same model.

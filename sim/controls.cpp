@@ -214,6 +214,7 @@ void Cockpit::Restart()
     sim_ = Simulation{};
     sim_.pic = pic;
     ui_ = Cockpit(sim_, decimal_).ui_;  // the design states, and the inputs they set
+    SettingsButtonUpdate();              // the new one spoke the default language
     FormCreate();
 }
 

@@ -205,9 +205,10 @@ TEST_F(ModelMenuTest, BadFileIsToldAndChangesNothing)
     EXPECT_FALSE(menu_->Open(Path("bad.json")));
     EXPECT_FALSE(menu_->Open(Path("missing.json")));
     ASSERT_EQ(reports_.size(), 2);
-    EXPECT_TRUE(reports_[0].contains(Path("bad.json") + ": key \"stabiliser.chord_mm\": 0 is out of range"))
+    // In the window's language (Russian here), with the file, key and value.
+    EXPECT_TRUE(reports_[0].contains(Path("bad.json") + ": ключ \"stabiliser.chord_mm\": 0 — вне диапазона"))
         << reports_[0].toStdString();
-    EXPECT_TRUE(reports_[1].contains(Path("missing.json") + ": cannot read")) << reports_[1].toStdString();
+    EXPECT_TRUE(reports_[1].contains(Path("missing.json") + ": не удаётся прочитать")) << reports_[1].toStdString();
     EXPECT_EQ(menu_->Current(), before);
     EXPECT_EQ(window_.windowTitle(), title);
     EXPECT_TRUE(menu_->recent().isEmpty());

@@ -181,7 +181,7 @@ TEST_F(SettingsTest, OneBadKeyIsDroppedAndTheRestKept)
         {"camera unknown", "session/camera", "sideways", {}, "session/camera: «sideways»"},
         {"switch not a flag", "session/gravity", "maybe", {}, "session/gravity: «maybe»"},
         {"missing key", "session/slowDown", QVariant(), {}, "session/slowDown отсутствует"},
-        {"model broken", "session/model", "{\"format\": \"airlark-model\"}", {}, "session/model: key \"version\""},
+        {"model broken", "session/model", "{\"format\": \"airlark-model\"}", {}, "session/model: ключ \"version\""},
         {"foreign key in the session", "session/colour", "red", {}, "session/colour: не из настроек"},
         {"language unknown", {}, {}, "[General]\nlanguage=klingon\n", "language: «klingon»"},
         {"control characters in a key", {}, {}, "[General]\n%01%02junk=1\n", "??junk: не из настроек"},

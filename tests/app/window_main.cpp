@@ -5,6 +5,7 @@
 
 #include "command_line.h"
 #include "fonts.h"
+#include "language.h"
 
 int main(int argc, char** argv)
 {
@@ -17,5 +18,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     airlark::SetIdentity();
     airlark::RegisterFontSubstitutes();
+    // As the program starts: Qt's own translations with the design's language.
+    airlark::SetLanguage(airlark::Language::Russian);
     return RUN_ALL_TESTS();
 }

@@ -45,7 +45,7 @@ TEST(BuiltInModels, EveryFileIsListedReadsAndWritesBackTheSame)
         cockpit.FormCreate();
         ApplyModel(cockpit, m);
         Model again;
-        ASSERT_EQ(ParseModel(WriteModel(ModelFromCockpit(cockpit, m.name, m.description)), file, again),
+        ASSERT_EQ(ParseModel(WriteModel(ModelFromCockpit(cockpit, m)), file, again),
                   std::nullopt);
         EXPECT_EQ(again, m);
     }

@@ -1,6 +1,9 @@
 #include <cstdio>
+#include <cctype>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -166,6 +169,147 @@ TEST(ModelFile, FaultsRefuseTheWholeFileNamingFileAndKey)
         EXPECT_EQ(error->message.find('\n'), std::string::npos) << error->message;
         EXPECT_EQ(m, DesignModel()) << "the model must stay untouched";
     }
+}
+
+// A model may carry English forms of its name and description; a file with
+// one form keeps working and shows it in every language.
+TEST(ModelFile, EnglishFormsAreOptionalAndKeptThroughWriting)
+{
+    Model plain;
+    ASSERT_EQ(ParseModel(kGood, "trainer.json", plain), std::nullopt);
+    EXPECT_EQ(NameIn(plain, Language::English), "Тренер");
+    EXPECT_EQ(DescriptionIn(plain, Language::English), "Устойчивая учебная модель");
+
+    const std::string both = Edited("\"mass_g\"", "\"name_en\": \"Trainer\",\n  \"description_en\": \"A stable trainer\",\n  \"mass_g\"");
+    Model m;
+    ASSERT_EQ(ParseModel(both, "trainer.json", m), std::nullopt);
+    EXPECT_EQ(NameIn(m, Language::English), "Trainer");
+    EXPECT_EQ(DescriptionIn(m, Language::English), "A stable trainer");
+    EXPECT_EQ(NameIn(m, Language::Russian), "Тренер");
+    EXPECT_EQ(DescriptionIn(m, Language::Russian), "Устойчивая учебная модель");
+    EXPECT_EQ(WriteModel(m), both);
+
+    struct Row {
+        std::string document;
+        const char* key;
+    };
+    const Row faults[] = {
+        {Edited("\"mass_g\"", "\"name_en\": \"\", \"mass_g\""), "name_en"},
+        {Edited("\"mass_g\"", "\"name_en\": 7, \"mass_g\""), "name_en"},
+        {Edited("\"mass_g\"", "\"description_en\": \"a\\nb\", \"mass_g\""), "description_en"},
+        {Edited("\"mass_g\"", "\"name_de\": \"Trainer\", \"mass_g\""), "name_de"},
+    };
+    for (const Row& r : faults) {
+        const auto error = ParseModel(r.document, "x.json", m);
+        ASSERT_TRUE(error.has_value()) << r.document;
+        EXPECT_EQ(error->key, r.key);
+    }
+}
+
+// Latin words of `message` outside its quotes and its first `skip` bytes,
+// but for those `allowed`.
+std::vector<std::string> LatinWords(const std::string& message, std::size_t skip, const std::set<std::string>& allowed)
+{
+    std::vector<std::string> found;
+    std::string word;
+    bool quoted = false;
+    for (std::size_t i = skip; i <= message.size(); ++i) {
+        const char c = i < message.size() ? message[i] : ' ';
+        if (c == '"') quoted = !quoted;
+        if (!quoted && std::isalpha(static_cast<unsigned char>(c))) {
+            word += c;
+            continue;
+        }
+        if (!word.empty() && !allowed.count(word)) found.push_back(word);
+        word.clear();
+    }
+    return found;
+}
+
+// A fault is told in the language shown, keeping the file, the key, the
+// value and the figures: the Russian message has no English word left.
+TEST(ModelFile, FaultsAreWordedInTheLanguageShown)
+{
+    std::set<std::string> allowed = {"JSON", "UTF", "Airlark", "true", "null", "format", "version", "name",
+                                     "description", "name_en", "description_en", "e"};
+    for (const ModelKey& k : kModelKeys) {
+        allowed.insert(std::string(k.name));
+        allowed.insert(std::string(k.group));
+    }
+    for (const std::string w : {"mm", "deg", "in", "g", "rpm", "per", "v", "x", "y", "en", "kv", "span", "chord",
+                                "pitch", "static", "thrust", "line", "incidence", "mass", "voltage"})
+        allowed.insert(w);
+    const std::string deep(20, '[');
+    const std::string documents[] = {
+        "",
+        kGood + "x",
+        "[1, 2]",
+        R"({"id": 3})",
+        Edited("airlark-model", "airlark-plane"),
+        Edited("\"version\": 1", "\"version\": 2"),
+        Edited("\"version\": 1", "\"version\": 0"),
+        Edited("\"version\": 1", "\"version\": \"1\""),
+        Edited("\"mass_g\"", "\"colour\": 3, \"mass_g\""),
+        Edited("\"incidence_deg\": 3", "\"incidence_deg\": 3, \"sweep_deg\": 0"),
+        Edited("\"x_mm\": 35, ", ""),
+        Edited("{\"kv_rpm_per_v\": 1000, \"voltage_v\": 11}", "5"),
+        Edited("\"mass_g\": 1100", "\"mass_g\": 1100, \"mass_g\": 900"),
+        Edited("1100", "\"1100\""),
+        Edited("\"voltage_v\": 11", "\"voltage_v\": true"),
+        Edited("\"chord_mm\": 230", "\"chord_mm\": null"),
+        Edited("1100", "1100.5"),
+        Edited("5.5", "5.25"),
+        Edited("1100", "29"),
+        Edited("\"voltage_v\": 11", "\"voltage_v\": 16"),
+        Edited("\"kv_rpm_per_v\": 1000", "\"kv_rpm_per_v\": 1"),
+        Edited("\"chord_mm\": 230", "\"chord_mm\": 0"),
+        Edited("\"incidence_deg\": 3", "\"incidence_deg\": 30"),
+        Edited("1100", "1e999"),
+        Edited("\"Тренер\"", "\"\""),
+        Edited("\"Тренер\"", "\"Тре\\nнер\""),
+        Edited("\"Тренер\"", "{\"a\": 1}"),
+        kGood + std::string(kMaxFileBytes, ' '),
+        Edited("Тренер", "T\xff"),
+        Edited("1100", deep),
+    };
+    const std::string file = "dir/my model.json";
+    for (const std::string& document : documents) {
+        Model m;
+        const auto english = ParseModel(document, file, m, Language::English);
+        const auto russian = ParseModel(document, file, m, Language::Russian);
+        ASSERT_TRUE(english.has_value() && russian.has_value()) << document.substr(0, 200);
+        SCOPED_TRACE(english->message);
+        EXPECT_EQ(russian->key, english->key);
+        EXPECT_EQ(russian->message.rfind(file + ": ", 0), 0u) << russian->message;
+        if (!english->key.empty()) {
+            EXPECT_NE(russian->message.find("ключ \"" + english->key + "\""), std::string::npos) << russian->message;
+        }
+        EXPECT_EQ(LatinWords(russian->message, file.size(), allowed), std::vector<std::string>{}) << russian->message;
+        // The figures stay: every number of the English message is in the
+        // Russian one (but the JSON library's own, which only tells a byte).
+        if (english->message.find("syntax error") != std::string::npos
+            || english->message.find("overflow") != std::string::npos)
+            continue;
+        std::string number;
+        for (char c : english->message.substr(file.size()) + " ") {
+            if (std::isdigit(static_cast<unsigned char>(c)) || (c == '-' && number.empty())) {
+                number += c;
+                continue;
+            }
+            if (number.size() > 1 || (number.size() == 1 && number != "-")) {
+                EXPECT_NE(russian->message.find(number), std::string::npos) << number << " in " << russian->message;
+            }
+            number.clear();
+        }
+    }
+    Model m;
+    const auto missing = LoadModelFile("/nonexistent/x.json", m, Language::Russian);
+    ASSERT_TRUE(missing.has_value());
+    EXPECT_EQ(missing->message, "/nonexistent/x.json: не удаётся прочитать: нет такого файла");
+    const auto range = ParseModel(Edited("\"voltage_v\": 11", "\"voltage_v\": 16"), "m.json", m, Language::Russian);
+    ASSERT_TRUE(range.has_value());
+    EXPECT_EQ(range->message,
+              "m.json: ключ \"motor.voltage_v\": 16 — вне диапазона; допустимо: целое число вольт от 1 до 15");
 }
 
 TEST(ModelFile, EdgesThatAreAllowed)

@@ -108,7 +108,7 @@ TEST_F(ApplyModelTest, DesignModelRunsNoHandlerAtStartAndRestoresTheStartUpValue
                                  &Parameters::StabArea, &Parameters::Voltage, &Parameters::MotorRps,
                                  &Parameters::PropPitch, &Parameters::MaxThrust})
         EXPECT_EQ(a.*v, f.*v);
-    EXPECT_EQ(ModelFromCockpit(cockpit, std::string(kDesignName), DesignModel().description), DesignModel());
+    EXPECT_EQ(ModelFromCockpit(cockpit, DesignModel()), DesignModel());
 }
 
 TEST(ModelKeys, ValuesAndRangesComeFromTheBars)

@@ -327,6 +327,18 @@ TEST(CockpitLanguage, TextsFollowTheLanguage)
     EXPECT_EQ(cockpit.ui().button13Caption, "Скрыть");
 }
 
+// A replay starts by restarting the Cockpit: the language chosen stays.
+TEST(CockpitLanguage, RestartKeepsTheLanguage)
+{
+    Simulation sim;
+    Cockpit cockpit(sim, ',');
+    cockpit.SetLanguage(Language::English);
+    cockpit.FormCreate();
+    cockpit.Restart();
+    EXPECT_EQ(cockpit.ui().button13Caption, "Settings");
+    EXPECT_EQ(cockpit.ui().label29, "Loading 32,7 g/dm");
+}
+
 TEST_F(CockpitTest, CheckBoxes)
 {
     EXPECT_FALSE(cockpit.SetCheck(2, true));  // unchanged

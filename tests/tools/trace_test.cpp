@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -143,6 +144,18 @@ TEST(ScriptLines, Faults)
         EXPECT_FALSE(res.event);
         EXPECT_NE(res.fault.find(r.fault), std::string::npos) << res.fault;
         EXPECT_EQ(previous, "4");
+        // In Russian: no English word left outside the quoted fields, which stay.
+        const std::string russian = FaultText(res.details, Language::Russian);
+        std::string outside;
+        bool quoted = false;
+        for (char c : russian) {
+            if (c == '\'') quoted = !quoted;
+            else if (!quoted) outside += c;
+        }
+        EXPECT_TRUE(std::none_of(outside.begin(), outside.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+            << russian;
+        for (const std::string& field : {res.details.first, res.details.second})
+            EXPECT_NE(russian.find(field), std::string::npos) << russian;
     }
     // Ticks beyond any integer still compare exactly.
     std::string previous = "100000000000000000000001";
