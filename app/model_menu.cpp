@@ -326,6 +326,8 @@ void ModelMenu::FromReplay(const std::string& document)
     description_ = m.description;
     nameEn_ = m.nameEn;
     descriptionEn_ = m.descriptionEn;
+    // The replay flies the bars the recording began with: unedited, and no file of the user's.
+    saved_ = m;
     path_.clear();
     named_ = named;
     ShowCaption();

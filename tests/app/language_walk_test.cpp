@@ -61,10 +61,11 @@ QStringList Foreign(const QString& text, Language language)
         return found;
     }
     // Paths, file names and quoted names are the user's, not the program's words;
-    // airlark-trace and its kin are the programs' names.
+    // airlark-trace and its kin are the programs' names; Ctrl+O is a key.
     QString plain = text;
     plain.remove(QRegularExpression(
-        QStringLiteral("\\S*/\\S*|\\S+\\.\\w+|«[^»]*»|\"[^\"]*\"|'[^']*'|<[^>]*>|&\\w+;|\\b[a-z]+(-[a-z]+)+\\b")));
+        QStringLiteral("\\S*/\\S*|\\S+\\.\\w+|«[^»]*»|\"[^\"]*\"|'[^']*'|<[^>]*>|&\\w+;|\\b[a-z]+(-[a-z]+)+\\b"
+                       "|\\b(?:Ctrl|Shift|Alt)(?:\\+\\w+)+")));
     static const QRegularExpression word(QStringLiteral("[\\p{L}]+"));
     for (auto it = word.globalMatch(plain); it.hasNext();) {
         const QString w = it.next().captured();

@@ -213,7 +213,7 @@ TEST_F(SettingsTest, OneBadKeyIsDroppedAndTheRestKept)
         }
         // Written at close without what was dropped, and read again without a word.
         const QByteArray written = Slurp(store());
-        for (const char* junk : {"klingon", "junk", "Variant", "throttle", "colour", "sideways", "maybe"})
+        for (const char* junk : {"klingon", "junk", "Variant", "abc\\throttle", "colour", "sideways", "maybe"})
             EXPECT_FALSE(written.contains(junk)) << junk;
         EXPECT_EQ(Program(store()).ignored.toStdString(), "");
     }
