@@ -31,11 +31,26 @@ namespace {
 using airlark::analysis::Analysis;
 using Json = nlohmann::ordered_json;
 
-std::string ParameterNames()
+// The sweep's parameters, a comma between; breaking a line (indented as the
+// help's descriptions) past `width` characters when width is given.
+std::string ParameterNames(std::size_t width = 0)
 {
     std::string names;
-    for (const airlark::analysis::SweepParameter& p : airlark::analysis::SweepParameters())
-        names += (names.empty() ? "" : ", ") + std::string(p.name);
+    std::size_t line = 0;
+    for (const airlark::analysis::SweepParameter& p : airlark::analysis::SweepParameters()) {
+        if (!names.empty()) {
+            names += ',';
+            if (width && line + 2 + std::strlen(p.name) > width) {
+                names += "\n                ";
+                line = 0;
+            } else {
+                names += ' ';
+                line += 2;
+            }
+        }
+        names += p.name;
+        line += std::strlen(p.name);
+    }
     return names;
 }
 
@@ -59,7 +74,7 @@ void PrintUsage(std::FILE* to)
                  "  --version     print the version and exit\n"
                  "  SCRIPT        a file of events 'TICK CONTROL [VALUE]' applied in order (ticks\n"
                  "                ignored), or - for standard input; without both the design's setup\n",
-                 ParameterNames().c_str());
+                 ParameterNames(60).c_str());
 }
 
 int Usage(const std::string& fault)
