@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "controls.h"
+#include "design.h"
 #include "stability.h"
 
 namespace {
@@ -57,6 +58,47 @@ void Parts(benchmark::State& state)
     state.SetLabel(state.range(0) == 0 ? "trim" : state.range(0) == 1 ? "neutral point" : "modes");
 }
 
+// The design searches on a model as a user would have it: the sweep a plot
+// redraws while a bar is dragged (101 points, trim and modes at each), the
+// balance and trim-for-speed searches behind their dialogs.
+struct Present {
+    explicit Present(const Bars& bars)
+    {
+        cockpit.FormCreate();
+        for (auto [k, position] : bars) cockpit.MoveBar(k, position);
+    }
+    airlark::Simulation sim;
+    airlark::Cockpit cockpit{sim, '.'};
+};
+
+void Sweep101(benchmark::State& state, const char* parameter, double from, double to)
+{
+    const Present p({{6, -4}});
+    const airlark::analysis::SweepParameter& swept = *airlark::analysis::SweepParameterNamed(parameter);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(airlark::analysis::RunSweep(p.sim, p.cockpit.ui().bar, swept, from, to, 101));
+}
+
+void Balance(benchmark::State& state, double margin)
+{
+    const Present p({{6, -4}});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(airlark::analysis::FindBalance(p.sim, p.cockpit.ui().bar, margin));
+}
+
+void TrimSpeed(benchmark::State& state, double speed)
+{
+    const Present p({});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(airlark::analysis::FindElevatorForSpeed(p.sim, p.cockpit.ui().bar, speed));
+}
+
+void GlidePolar(benchmark::State& state)
+{
+    const Present p({});
+    for (auto _ : state) benchmark::DoNotOptimize(airlark::analysis::GlidePolar(p.sim, p.cockpit.ui().bar));
+}
+
 constexpr int kRepetitions = 9;
 
 BENCHMARK_CAPTURE(Analyse, design_glide, Bars{})->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
@@ -67,6 +109,26 @@ BENCHMARK_CAPTURE(Analyse, full_throttle_down_thrust, Bars{{5, -50}, {4, -5}})
 BENCHMARK_CAPTURE(Analyse, no_equilibrium, Bars{{6, 80}})->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(AnalyseWhileTheElevatorMoves)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(Parts)->DenseRange(0, 2)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Sweep101, elevator, "elevator", -10, 10)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Sweep101, cg, "cg", -40, 60)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Sweep101, stab_span, "stab_span", 200, 700)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Balance, margin_10_percent, 0.10)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Balance, out_of_reach, 5.0)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(TrimSpeed, at_9_ms, 9.0)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(TrimSpeed, out_of_reach, 60.0)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(GlidePolar)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 }  // namespace
 

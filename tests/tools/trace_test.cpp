@@ -549,5 +549,97 @@ TEST(AnalyseExecutable, EventsAtAnyTickAreApplied)
     }
 }
 
+// The design options' JSON, beside the usual figures, in the shape the man
+// page gives (keys compared in the parser's sorted order).
+TEST(AnalyseExecutable, DesignOptionsAddTheirObjects)
+{
+    const Outcome run =
+        Execute("--balance 25 --trim-speed 9 --sweep elevator -1 1 3 --polar -", "", AIRLARK_ANALYSE_EXE);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json a = nlohmann::json::parse(run.out);
+    EXPECT_TRUE(a["trim"]["found"].get<bool>());
+    EXPECT_NEAR(a["neutral_point_percent_chord"].get<double>() - a["cg_percent_chord"].get<double>(),
+                a["static_margin_percent"].get<double>(), 1e-3);
+    EXPECT_EQ(a["mean_chord_mm"], 170);
+    EXPECT_TRUE(a["tail_volume"].is_number());
+    EXPECT_TRUE(a["cg_range_percent_chord"]["margin_15_percent"].is_number());
+
+    const nlohmann::json& b = a["balance"];
+    ASSERT_TRUE(b["found"].get<bool>()) << b;
+    EXPECT_TRUE(b["reason"].is_null());
+    const int shift = b["cg_shift_mm"];
+    EXPECT_EQ(b["wing_x_mm"], 0 - shift);
+    EXPECT_EQ(b["stab_x_mm"], -510 - shift);
+    EXPECT_EQ(b["prop_x_mm"], 250 - shift);
+    EXPECT_GT(shift, -50);
+    EXPECT_LT(shift, 0);  // a smaller margin: the CG goes aft
+    EXPECT_NEAR(b["static_margin_percent"].get<double>(), 25, 1);
+
+    const nlohmann::json& t = a["trim_speed"];
+    ASSERT_TRUE(t["found"].get<bool>()) << t;
+    EXPECT_TRUE(t["reason"].is_null());
+    EXPECT_EQ(std::fmod(t["elevator_deg"].get<double>() * 2, 1.0), 0.0);
+    EXPECT_NEAR(t["speed_ms"].get<double>(), 9, 0.5);
+
+    const nlohmann::json& s = a["sweep"];
+    EXPECT_EQ(s["parameter"], "elevator");
+    ASSERT_EQ(s["rows"].size(), 3u);
+    for (const nlohmann::json& row : s["rows"]) {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : row.items()) keys.push_back(key);
+        EXPECT_EQ(keys, (std::vector<std::string>{"modes", "static_margin_percent", "trim", "value"}));
+    }
+    EXPECT_EQ(s["rows"][0]["value"], -1.0);
+    EXPECT_EQ(s["rows"][1]["trim"], a["trim"]);  // the present elevator
+    EXPECT_EQ(s["rows"][1]["modes"], a["modes"]);
+    EXPECT_EQ(s["rows"][1]["static_margin_percent"], a["static_margin_percent"]);
+
+    const nlohmann::json& p = a["polar"];
+    ASSERT_GE(p["rows"].size(), 10u);
+    for (const nlohmann::json& point : {p["rows"][0], p["best_glide"], p["min_sink"]}) {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : point.items()) keys.push_back(key);
+        EXPECT_EQ(keys, (std::vector<std::string>{"elevator_deg", "lift_to_drag", "sink_ms", "speed_ms"}));
+    }
+    EXPECT_LT(p["min_sink"]["sink_ms"].get<double>(), p["best_glide"]["sink_ms"].get<double>() + 1e-9);
+
+    // Out of reach: the reason, and no figures.
+    const nlohmann::json refused = nlohmann::json::parse(Execute("--balance 500 --trim-speed 80", "", AIRLARK_ANALYSE_EXE).out);
+    for (const char* key : {"balance", "trim_speed"}) {
+        const nlohmann::json& r = refused[key];
+        EXPECT_FALSE(r["found"].get<bool>());
+        EXPECT_FALSE(r["reason"].get<std::string>().empty());
+        for (const auto& [field, value] : r.items())
+            if (field != "found" && field != "reason") {
+                EXPECT_TRUE(value.is_null()) << field;
+            }
+    }
+}
+
+TEST(AnalyseExecutable, DesignOptionsRefuseBadValues)
+{
+    struct Row {
+        std::string args;
+        const char* err;
+    };
+    const Row rows[] = {
+        {"--balance", "--balance needs a margin"},
+        {"--balance ten", "--balance needs a margin"},
+        {"--trim-speed -3", "--trim-speed needs a speed"},
+        {"--sweep elevator 1 2", "--sweep needs PARAM FROM TO N"},
+        {"--sweep stab_y 0 1 2", "unknown sweep parameter 'stab_y'"},
+        {"--sweep mass 0 100 2", "mass runs from 30 to 4000"},
+        {"--sweep mass 100 200 2.5", "whole N"},
+        {"--sweep mass 100 200 0", "whole N"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.args);
+        const Outcome run = Execute(r.args, "", AIRLARK_ANALYSE_EXE);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(r.err), std::string::npos) << run.err;
+    }
+}
+
 }  // namespace
 }  // namespace airlark::trace
