@@ -71,11 +71,18 @@ FlightHeader Header(TForm1& form, std::int64_t ticks, const ControlState* setup,
     return {"Airlark v" AIRLARK_VERSION, Now(), ticks, form.cockpit().decimal(), setup, std::move(model)};
 }
 
+// Where the flight dialogs open: the documents folder, or home where it does not exist
+// (a missing folder would turn up as a file name in the dialog).
+QString DocumentsFolder()
+{
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(dir).isDir() ? dir : QDir::homePath();
+}
 
 // The file dialog, offering "полёт-DATE-TIME.ext" among the documents; "" when cancelled.
 QString AskSavePath(QWidget& parent, const QString& title, const QString& kind, const char* ext)
 {
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString dir = DocumentsFolder();
     const QString name = FlightRecorder::tr("полёт") + QDateTime::currentDateTime().toString(
                              QStringLiteral("'-'yyyy-MM-dd-HHmm'.'")) + QLatin1String(ext);
     const QString filter = FlightRecorder::tr("%1 (*.%2);;Все файлы (*)").arg(kind, QLatin1String(ext));
@@ -530,7 +537,7 @@ bool FlightRecorder::SaveFlight()
 void FlightRecorder::OpenFlight()
 {
     const QString path = QFileDialog::getOpenFileName(
-        &window_, tr("Открыть полёт"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        &window_, tr("Открыть полёт"), DocumentsFolder(),
         tr("%1 (*.%2);;Все файлы (*)").arg(tr("Полёты"), QStringLiteral("txt")));
     if (path.isEmpty()) return;
     if (mayResetModel && !mayResetModel()) return;  // the replay starts from the design's bars
