@@ -66,14 +66,6 @@ void SetColor(QWidget* w, QPalette::ColorRole role, QColor color)
     w->setPalette(pal);
 }
 
-// Labels that size themselves to their text, as the design's labels do.
-void SetAutoText(QLabel* label, const QString& text)
-{
-    if (label->text() == text) return;
-    label->setText(text);
-    label->adjustSize();
-}
-
 // The design's toolkit sets captions closer to their tick boxes and tabs a
 // little narrower than Qt's style: with Qt's spacing the camera captions
 // would lose their last pixels, and the last tab would slip under Button13,
@@ -331,7 +323,7 @@ void TForm1::Retranslate()
         if (d.kind == design::LabelKind::Readout)
             label->setText(Tr(d.caption));
         else
-            SetAutoText(label, Tr(d.caption));
+            labelSizes_.SetText(label, Tr(d.caption));
     }
     for (const design::ButtonDesign& d : design::Buttons()) {
         buttons_[std::size_t(d.number)]->setText(Tr(d.caption));
@@ -365,6 +357,7 @@ void TForm1::Retranslate()
 
 void TForm1::changeEvent(QEvent* event)
 {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) labelSizes_.Forget();
     if (event->type() == QEvent::LanguageChange) Retranslate();
     QWidget::changeEvent(event);
 }
@@ -460,7 +453,7 @@ void TForm1::Redraw()
 {
     DrawFrame();
     ShowReadouts();
-    image1_->update();
+    image1_->update(picture_.Changed());
 }
 
 void TForm1::RunTick()
@@ -473,7 +466,7 @@ void TForm1::RunTick()
         UpdateNU(sim_);
         ShowReadouts();
         ++frames_;
-        image1_->update();
+        image1_->update(picture_.Changed());  // nothing when the frame stands still
         for (const auto& hook : afterTick_) hook();
     }
     sim_.run.Busy = false;
@@ -509,7 +502,7 @@ void TForm1::ShowReadouts()
         {13, &t.Label13}, {14, &t.Label14},
     };
     for (const auto& [number, text] : texts)
-        SetAutoText(labels_[std::size_t(number)], Text(*text));
+        labelSizes_.SetText(labels_[std::size_t(number)], Text(*text));
     labels_[12]->setText(Text(t.Label12));
     shape1_->setGeometry(design::kGaugeLeft, r.GaugeTop, design::kGaugeWidth, r.GaugeHeight);
     labels_[9]->setVisible(r.Stalled);
@@ -561,7 +554,7 @@ void TForm1::SyncControls()
         {27, &ui.label27}, {29, &ui.label29}, {30, &ui.label30}, {47, &ui.label47}, {48, &ui.label48},
     };
     for (const auto& [number, text] : panelTexts)
-        SetAutoText(labels_[std::size_t(number)], Text(*text));
+        labelSizes_.SetText(labels_[std::size_t(number)], Text(*text));
     // The superscript "2" follows the wing loading's unit one pixel behind.
     QLabel* loading = labels_[29];
     labels_[34]->move(loading->x() + loading->width() + 1, labels_[34]->y());

@@ -13,6 +13,7 @@
 
 #include "controls.h"
 #include "draw_scene.h"
+#include "label_sizes.h"
 #include "state.h"
 
 class QCheckBox;
@@ -126,6 +127,7 @@ private:
     std::array<QPushButton*, airlark::kButtonCount + 1> buttons_{};
     std::array<QCheckBox*, airlark::kCheckBoxCount + 1> checks_{};
     std::array<QLabel*, 51> labels_{};
+    airlark::LabelSizes labelSizes_;  // sizes each label to its text
     QRadioButton* radio1_ = nullptr;
     QRadioButton* radio2_ = nullptr;
     QRadioButton* radio3_ = nullptr;

@@ -33,8 +33,13 @@ const QImage& PictureBox::image() const
 void PictureBox::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    p.setClipRegion(event->region());
-    p.drawImage(0, 0, image());
+    // Rectangle by rectangle: under a clip of one rectangle the picture is
+    // copied straight into the backing store; a clip of many would send the
+    // whole picture through a slower path.
+    for (const QRect& r : event->region()) {
+        p.setClipRect(r);
+        p.drawImage(r.topLeft(), image(), r);
+    }
     emit painted();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace airlark {
 
@@ -54,6 +55,56 @@ void Canvas::Bind()
     height_ = image_->height();
 }
 
+void Canvas::Log(CanvasOp::Kind kind, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, QRgb color)
+{
+    if (log_) log_->ops.push_back({kind, pen, brush, a, b, c, d, color});
+}
+
+void Canvas::Painted(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom)
+{
+    if (!log_) return;
+    CanvasLog& l = *log_;
+    if (l.right <= l.left) {
+        l.left = left, l.top = top, l.right = right, l.bottom = bottom;
+        return;
+    }
+    l.left = std::min(l.left, left);
+    l.top = std::min(l.top, top);
+    l.right = std::max(l.right, right);
+    l.bottom = std::max(l.bottom, bottom);
+}
+
+void Canvas::PaintOver(const CanvasLog& log, QRgb color)
+{
+    CanvasLog* const keptLog = std::exchange(log_, nullptr);
+    const Pen keptPen = pen;
+    const Brush keptBrush = brush;
+    const CanvasPoint keptPos = pos_;
+    Bind();
+    for (const CanvasOp& op : log.ops) {
+        pen = op.pen;
+        brush = op.brush;
+        pen.color = brush.color = color;
+        switch (op.kind) {
+        case CanvasOp::Kind::Rect: FillRect(op.a, op.b, op.c, op.d); break;
+        case CanvasOp::Kind::Pixel: Span(op.b, op.a, std::int64_t(op.a) + 1, color); break;
+        case CanvasOp::Kind::Line: StrokeSegment({op.a, op.b}, {op.c, op.d}); break;
+        case CanvasOp::Kind::Polygon: {
+            polygon_.resize(std::size_t(op.b));
+            for (std::size_t i = 0; i < polygon_.size(); ++i)
+                polygon_[i] = {log.points[std::size_t(op.a) + 2 * i], log.points[std::size_t(op.a) + 2 * i + 1]};
+            Polygon(polygon_.data(), polygon_.size());
+            break;
+        }
+        case CanvasOp::Kind::Ellipse: Ellipse(op.a, op.b, op.c, op.d); break;
+        }
+    }
+    pen = keptPen;
+    brush = keptBrush;
+    pos_ = keptPos;
+    log_ = keptLog;
+}
+
 void Canvas::Span(std::int64_t y, std::int64_t x0, std::int64_t x1, QRgb color)
 {
     if (y < 0 || y >= height_) return;
@@ -62,10 +113,12 @@ void Canvas::Span(std::int64_t y, std::int64_t x0, std::int64_t x1, QRgb color)
     if (x0 >= x1) return;
     QRgb* row = bits_ + y * stride_;
     std::fill(row + x0, row + x1, color);
+    Painted(x0, y, x1, y + 1);
 }
 
 void Canvas::FillRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)
 {
+    Log(CanvasOp::Kind::Rect, left, top, right, bottom);
     if (brush.style == BrushStyle::Clear) return;
     Bind();
     const std::int64_t y0 = std::max<std::int64_t>(top, 0);
@@ -75,6 +128,7 @@ void Canvas::FillRect(std::int32_t left, std::int32_t top, std::int32_t right, s
 
 void Canvas::SetPixel(std::int32_t x, std::int32_t y, QRgb color)
 {
+    Log(CanvasOp::Kind::Pixel, x, y, 0, 0, color);
     Bind();
     Span(y, x, std::int64_t(x) + 1, color);
 }
@@ -86,6 +140,7 @@ void Canvas::MoveTo(std::int32_t x, std::int32_t y)
 
 void Canvas::LineTo(std::int32_t x, std::int32_t y)
 {
+    Log(CanvasOp::Kind::Line, pos_.x, pos_.y, x, y);
     Bind();
     StrokeSegment(pos_, {x, y});
     pos_ = {x, y};
@@ -160,11 +215,15 @@ void Canvas::StrokeSegment(CanvasPoint a, CanvasPoint b)
         std::uint64_t major = std::uint64_t(ma + sMa * k0);
         std::uint64_t minor = std::uint64_t(mi + sMi * q);
         const std::uint64_t stepMajor = std::uint64_t(sMa), stepMinor = std::uint64_t(sMi);
+        std::int64_t firstX = -1, firstY = 0, lastX = -1, lastY = 0;  // the walk is monotone: these bound it
         for (std::int64_t k = k0; k < k1; ++k) {
             // The clipping above keeps every pixel inside; unsigned wrap-around catches a stray one.
-            if (major < std::uint64_t(limMa) && minor < std::uint64_t(limMi))
-                bits_[xMajor ? std::int64_t(minor) * stride_ + std::int64_t(major)
-                             : std::int64_t(major) * stride_ + std::int64_t(minor)] = pen.color;
+            if (major < std::uint64_t(limMa) && minor < std::uint64_t(limMi)) {
+                lastX = std::int64_t(xMajor ? major : minor);
+                lastY = std::int64_t(xMajor ? minor : major);
+                bits_[lastY * stride_ + lastX] = pen.color;
+                if (firstX < 0) firstX = lastX, firstY = lastY;
+            }
             major += stepMajor;
             r += 2 * aMi;
             if (r >= 2 * n) {
@@ -172,6 +231,8 @@ void Canvas::StrokeSegment(CanvasPoint a, CanvasPoint b)
                 minor += stepMinor;
             }
         }
+        if (firstX >= 0)
+            Painted(std::min(firstX, lastX), std::min(firstY, lastY), std::max(firstX, lastX) + 1, std::max(firstY, lastY) + 1);
         return;
     }
     const DashPattern dash = PatternOf(pen.style);
@@ -199,6 +260,13 @@ void Canvas::StrokeSegment(CanvasPoint a, CanvasPoint b)
 // edges are exclusive; the pen's outline then covers the border.
 void Canvas::Polygon(const CanvasPoint* pts, std::size_t count)
 {
+    if (log_) {
+        Log(CanvasOp::Kind::Polygon, std::int32_t(log_->points.size()), std::int32_t(count), 0, 0);
+        for (std::size_t i = 0; i < count; ++i) {
+            log_->points.push_back(pts[i].x);
+            log_->points.push_back(pts[i].y);
+        }
+    }
     if (count == 0) return;
     Bind();
     if (brush.style == BrushStyle::Solid && count >= 3) {
@@ -230,6 +298,7 @@ void Canvas::Polygon(const CanvasPoint* pts, std::size_t count)
 
 void Canvas::Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)
 {
+    Log(CanvasOp::Kind::Ellipse, left, top, right, bottom);
     if (right <= left || bottom <= top) return;
     Bind();
     const double cx = (double(left) + double(right)) / 2;

@@ -9,6 +9,9 @@
 // - no antialiasing; everything is clipped to the picture, and coordinates
 //   anywhere in the int32 range cost no more than the visible part.
 // Pen and brush persist between calls, as on the platform's canvas.
+// A canvas can log what it paints (CanvasLog): two equal logs paint the same
+// pixels, and a log painted again in one colour covers exactly what it
+// painted, so a frame drawn on black can be erased without a full fill.
 #pragma once
 
 #include <cstddef>
@@ -37,14 +40,37 @@ struct Pen {
     QRgb color = FromBgr(0);
     PenStyle style = PenStyle::Solid;
     std::int32_t width = 1;
+    bool operator==(const Pen&) const = default;
 };
 
 struct Brush {
     QRgb color = FromBgr(0xffffff);
     BrushStyle style = BrushStyle::Solid;
+    bool operator==(const Brush&) const = default;
 };
 
 using CanvasPoint = ScreenPoint;
+
+// One painting operation with the pen and brush it was painted with.
+struct CanvasOp {
+    enum class Kind : std::uint8_t { Rect, Pixel, Line, Polygon, Ellipse };
+    Kind kind = Kind::Rect;
+    Pen pen;
+    Brush brush;
+    // Rect and Ellipse: left, top, right, bottom; Pixel: x, y; Line: from, to;
+    // Polygon: the first of its points and their count in CanvasLog::points.
+    std::int32_t a = 0, b = 0, c = 0, d = 0;
+    QRgb color = 0;  // Pixel's own colour
+    bool operator==(const CanvasOp&) const = default;
+};
+
+struct CanvasLog {
+    std::vector<CanvasOp> ops;
+    std::vector<std::int32_t> points;  // x, y of each polygon point
+    std::int64_t left = 0, top = 0, right = 0, bottom = 0;  // bounds of what was painted, if anything
+    bool operator==(const CanvasLog&) const = default;
+    void Clear() { *this = {}; }
+};
 
 class Canvas {
 public:
@@ -67,8 +93,16 @@ public:
 
     CanvasPoint PenPos() const { return pos_; }
 
+    // While a log is set, every painting operation is also written to it.
+    void SetLog(CanvasLog* log) { log_ = log; }
+    // Paints the logged operations again in one colour (pen, brush and
+    // pixels alike), not logged; pen, brush and pen position stay.
+    void PaintOver(const CanvasLog& log, QRgb color);
+
 private:
     void Bind();
+    void Log(CanvasOp::Kind kind, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, QRgb color = 0);
+    void Painted(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
     void Span(std::int64_t y, std::int64_t x0, std::int64_t x1, QRgb color);
     void StrokeSegment(CanvasPoint a, CanvasPoint b);
 
@@ -78,6 +112,8 @@ private:
     QRgb* bits_ = nullptr;
     std::int64_t stride_ = 0, width_ = 0, height_ = 0;
     std::vector<std::int64_t> crossings_;  // polygon scratch, grown once
+    CanvasLog* log_ = nullptr;
+    std::vector<CanvasPoint> polygon_;  // PaintOver's scratch
 };
 
 }  // namespace airlark

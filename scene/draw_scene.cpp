@@ -1,6 +1,7 @@
 #include "draw_scene.h"
 
 #include <cmath>
+#include <utility>
 #include <numbers>
 
 #include "aero_laws.h"
@@ -45,6 +46,12 @@ void PatternedLine(Canvas& c, PenStyle style, ScreenPoint from, ScreenPoint to)
     c.brush.style = BrushStyle::Solid;
 }
 
+QRect Bounds(const CanvasLog& log)
+{
+    if (log.right <= log.left) return {};
+    return {QPoint(int(log.left), int(log.top)), QPoint(int(log.right - 1), int(log.bottom - 1))};
+}
+
 }  // namespace
 
 FlightPicture::FlightPicture()
@@ -58,8 +65,12 @@ void FlightPicture::DrawScene(Simulation& s, const DrawFlags& flags)
     Canvas& c = canvas_;
     const Picture& pic = s.pic;
 
+    // The picture is black but where the last frame painted: black that
+    // again rather than the whole picture.
     c.brush.color = kBlack;
-    c.FillRect(0, 0, image_.width(), image_.height());
+    c.PaintOver(shown_, kBlack);
+    drawing_.Clear();
+    c.SetLog(&drawing_);
     for (const ScreenPoint& d : pic.DotScr) c.SetPixel(d.x, d.y, kDot);
     c.pen.color = kDot;
     if (flags.following) DrawStreaks(s);
@@ -79,6 +90,10 @@ void FlightPicture::DrawScene(Simulation& s, const DrawFlags& flags)
     if (flags.osd) DrawChartMarker(s);
     if (flags.vectors) DrawVectors(pic);
     if (flags.neutralPoint) DrawNeutralPoint(pic);
+    c.SetLog(nullptr);
+
+    changed_ = drawing_ == shown_ ? QRect() : Bounds(shown_) | Bounds(drawing_);
+    std::swap(shown_, drawing_);
 }
 
 // Each streak is the way the model covers in 0.01 s, pointing against the flight.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 
 #include "canvas.h"
 #include "state.h"
@@ -28,10 +29,14 @@ public:
     // chart marker and leaves it, in degrees, in s.step.Alpha.
     void DrawScene(Simulation& s, const DrawFlags& flags);
 
-    // Show it by copying (QPixmap::fromImage); a QImage copy kept alive would
-    // make the next frame detach and allocate.
+    // Show it by copying (QPixmap::fromImage) or painting it; a QImage copy
+    // kept alive would make the next frame detach and allocate.
     const QImage& image() const { return image_; }
     const Canvas& canvas() const { return canvas_; }
+
+    // A rectangle holding every pixel the last DrawScene changed; empty when
+    // it painted what the frame before painted.
+    QRect Changed() const { return changed_; }
 
 private:
     void DrawStreaks(const Simulation& s);
@@ -42,6 +47,9 @@ private:
 
     QImage image_;
     Canvas canvas_;
+    // What the frame shown painted, and what the one being drawn paints.
+    CanvasLog shown_, drawing_;
+    QRect changed_;
 };
 
 }  // namespace airlark

@@ -12,15 +12,12 @@
 // a tick fall due is within a fraction of a microsecond of the due time.
 #include "hr_timer.h"
 
+#include "../busy_neighbours.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QMetaObject>
 #include <QTimer>
-
-#include <signal.h>
-#include <sys/types.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -201,31 +198,6 @@ void MeasureSlice(double seconds, Start start, Totals& totals) {
     QCoreApplication::processEvents();  // ticks still queued are ignored
     totals.Add(record);
 }
-
-// Two processes that keep a core busy each, for the loaded case: stopped
-// and reaped when this goes out of scope.
-class BusyNeighbours {
-public:
-    explicit BusyNeighbours(int count) {
-        for (int i = 0; i < count; ++i) {
-            const pid_t pid = fork();
-            if (pid == 0) {
-                volatile std::uint64_t spin = 0;
-                for (;;) spin = spin + 1;
-            }
-            if (pid > 0) pids_.push_back(pid);
-        }
-    }
-    ~BusyNeighbours() {
-        for (pid_t pid : pids_) kill(pid, SIGKILL);
-        for (pid_t pid : pids_) waitpid(pid, nullptr, 0);
-    }
-    BusyNeighbours(const BusyNeighbours&) = delete;
-    BusyNeighbours& operator=(const BusyNeighbours&) = delete;
-
-private:
-    std::vector<pid_t> pids_;
-};
 
 }  // namespace
 
