@@ -31,7 +31,7 @@ TEST_P(DrawnFlight, EveryFramePaints)
 {
     const std::uint64_t seed = GetParam();
     FlightPicture picture;
-    std::int64_t frames = 0, vectorFrames = 0, chartFrames = 0;
+    std::int64_t frames = 0, vectorFrames = 0, chartFrames = 0, framesFromNothing = 0;
     const FlightResult r = FlyRandomFlight(seed, kTicks, [&](Simulation& s, const ControlState& ui, bool following) {
         DrawFlags flags;
         flags.following = following;
@@ -39,6 +39,15 @@ TEST_P(DrawnFlight, EveryFramePaints)
         flags.osd = ui.checked[3];
         flags.vectors = ui.checked[4];
         picture.DrawScene(s, flags);
+        // A frame erases only what the one before painted: now and then the
+        // same frame painted on a new, black picture must be the same pixels,
+        // and the change reported must hold every pixel that changed.
+        if (frames % 97 == 0) {
+            FlightPicture fresh;
+            fresh.DrawScene(s, flags);
+            EXPECT_EQ(picture.image(), fresh.image()) << "frame " << frames;
+            ++framesFromNothing;
+        }
         ++frames;
         vectorFrames += flags.vectors;
         chartFrames += flags.osd;
@@ -47,6 +56,7 @@ TEST_P(DrawnFlight, EveryFramePaints)
                 static_cast<unsigned long long>(seed), static_cast<long long>(frames),
                 static_cast<long long>(vectorFrames), static_cast<long long>(chartFrames));
     EXPECT_EQ(frames, kTicks);  // one camera, one picture per tick
+    EXPECT_GT(framesFromNothing, 60);
     EXPECT_EQ(picture.image().size(), QSize(889, 497));
     if (r.failedTicks > 0) {
         const std::string path = WriteReplayScript(r, std::filesystem::current_path().string());
