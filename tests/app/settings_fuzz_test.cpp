@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -28,6 +30,14 @@
 #include "stability_window.h"
 #include "stick_settings.h"
 #include "store_bytes.h"
+
+// Qt 6.4 reserves a list's declared length when it decodes an @Variant (up
+// to 96 GB here) and copes when that fails: ASan's allocator must let it
+// fail rather than end the program. Read only in the sanitizer builds.
+extern "C" const char* __asan_default_options()
+{
+    return "allocator_may_return_null=1";
+}
 
 namespace airlark::testing {
 namespace {
@@ -102,7 +112,9 @@ protected:
     MainWindow window_{','};
     ModelMenu* models_ = new ModelMenu(window_);
     QStringList reports_;
-    QTemporaryDir dir_;
+    // In memory where the system offers it: every case writes and syncs two stores.
+    QTemporaryDir dir_{QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm/airlark-XXXXXX")
+                                                                           : QDir::tempPath() + QStringLiteral("/airlark-XXXXXX")};
     fuzz::Watchdog watchdog_;
 };
 
