@@ -378,12 +378,35 @@ QString Session::Restore()
         faults << fault;
         foreign << key;
     }
+    // A joystick entry the device cannot load whole (a key lost or spoilt)
+    // would be told again at every plug: it goes whole, told once.
+    store_->beginGroup(QStringLiteral("joystick"));
+    const QStringList sticks = store_->childGroups();
+    store_->endGroup();
+    for (const QString& guid : sticks) {
+        if (guid.isEmpty()) continue;  // its keys are told above
+        const QString group = stickPrefix + guid + QLatin1Char('/');
+        QString problem;
+        StickSettings(*store_).Load(guid.toStdString(), problem);
+        if (!problem.isEmpty()) faults << tr("ключ %1: %2").arg(Shown(stickPrefix + guid), problem);
+        bool spoilt = !problem.isEmpty();
+        for (const QString& key : keys) spoilt = spoilt || (key.startsWith(group) && foreign.contains(key));
+        if (!spoilt) continue;
+        for (const QString& key : keys)
+            if (key.startsWith(group) && !foreign.contains(key)) foreign << key;
+    }
 
     QString message;
     if (!faults.isEmpty()) {
         // Kept aside before anything of it goes, so that nothing is lost.
         const bool kept = keepAside();
-        for (const QString& key : foreign) store_->remove(key);
+        // Written afresh with what is kept: a key QSettings cannot name
+        // again (an empty part, "joystick//x") goes as well.
+        std::vector<std::pair<QString, QVariant>> keep;
+        for (const QString& key : keys)
+            if (!foreign.contains(key)) keep.emplace_back(key, store_->value(key));
+        store_->clear();
+        for (const auto& [key, value] : keep) store_->setValue(key, value);
         QStringList shown = faults.mid(0, kFaultsShown);
         if (faults.size() > kFaultsShown) shown << tr("и ещё %1").arg(faults.size() - kFaultsShown);
         message = tr("Часть сохранённых настроек пропущена, остальное восстановлено.")

@@ -953,6 +953,10 @@
         <source>Настройки не сохранены: не удалось записать %1</source>
         <translation>The settings were not saved: %1 could not be written</translation>
     </message>
+    <message>
+        <source>ключ %1: %2</source>
+        <translation>key %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>airlark::StabilityWindow</name>

@@ -29,6 +29,8 @@
 #include "model_menu.h"
 #include "settings.h"
 #include "stability_window.h"
+#include "stick_settings.h"
+#include "store_bytes.h"
 
 namespace airlark::testing {
 namespace {
@@ -62,20 +64,6 @@ struct Program {
     ModelMenu::Choice answer = ModelMenu::Choice::Discard;
     QString ignored;
 };
-
-QByteArray Slurp(const QString& path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
-void Spill(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(bytes);
-}
 
 class SettingsTest : public ::testing::Test {
 protected:
@@ -215,6 +203,51 @@ TEST_F(SettingsTest, OneBadKeyIsDroppedAndTheRestKept)
         const QByteArray written = Slurp(store());
         for (const char* junk : {"klingon", "junk", "Variant", "abc\\throttle", "colour", "sideways", "maybe"})
             EXPECT_FALSE(written.contains(junk)) << junk;
+        EXPECT_EQ(Program(store()).ignored.toStdString(), "");
+    }
+}
+
+// Found by the store's fuzz test: a joystick entry with a key lost or
+// spoilt was kept without it, and told again at every plug; a stray key with
+// an empty part could not be dropped, and was told at every start.
+TEST_F(SettingsTest, AJoystickEntryThatCannotLoadWholeGoesWhole)
+{
+    const std::string guid = "03000000de2800000112000001000000";
+    {
+        QSettings s(store(), QSettings::IniFormat);
+        QString problem;
+        ASSERT_TRUE(StickSettings(s).Save(guid, "Pad", input::StickMapping{}, problem));
+    }
+    const QByteArray good = Slurp(store());
+    const QByteArray minLine = QByteArray::fromStdString(guid) + "\\elevator\\min=-32768\n";
+    ASSERT_TRUE(good.contains(minLine));
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool entryStays;
+    };
+    const Case cases[] = {
+        {"a key lost", QByteArray(good).replace(minLine, ""), false},
+        {"a value beyond a whole number",
+         QByteArray(good).replace(minLine, minLine.left(minLine.indexOf('=') + 1) + "-2147483649\n"), false},
+        {"a stray key with an empty part", good + "\\" + QByteArray::fromStdString(guid) + "\\name=Pad\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Spill(store(), c.bytes);
+        QFile::remove(store() + QStringLiteral(".bad"));
+        {
+            Program run(store());
+            EXPECT_TRUE(run.ignored.contains(QStringLiteral("joystick/"))) << run.ignored.toStdString();
+            EXPECT_EQ(Slurp(store() + QStringLiteral(".bad")), c.bytes);
+            run.window.close();
+        }
+        // Gone whole, or whole without the stray key: nothing more is told.
+        QSettings s(store(), QSettings::IniFormat);
+        QString problem;
+        EXPECT_EQ(StickSettings(s).Load(guid, problem).has_value(), c.entryStays);
+        EXPECT_EQ(problem.toStdString(), "");
+        EXPECT_EQ(Slurp(store()).contains("joystick"), c.entryStays) << Slurp(store()).toStdString();
         EXPECT_EQ(Program(store()).ignored.toStdString(), "");
     }
 }

@@ -1,24 +1,22 @@
 // Every reader of a user's file against mutated good files: the golden
 // flights for the script reader (the window's replay, airlark-trace from a
-// file and from standard input), the built-in models for the model reader.
-// Bit flips, cuts, NUL bytes, UTF-16, huge numbers, long lines, pieces
-// doubled or dropped. Each case must end within its bound (a watchdog aborts
-// the program naming the case otherwise) and be either accepted or refused
-// with a message; the readers of one kind must agree on every case.
-// AIRLARK_FUZZ_SCALE multiplies the number of cases (scripts/soak sets it).
+// file and from standard input), the same flights as the recorder writes
+// them, cut where a crash or a full disk stops the writing, and the built-in
+// models for the model reader. Bit flips, cuts, NUL bytes, UTF-16, huge
+// numbers, long lines, pieces doubled or dropped. Each case must end within
+// its bound (a watchdog aborts the program naming the case otherwise) and be
+// either accepted or refused with a message; the readers of one kind must
+// agree on every case.
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
-#include <random>
+#include <optional>
 #include <string>
-#include <thread>
+#include <string_view>
 #include <vector>
 
 #include <fcntl.h>
@@ -28,12 +26,18 @@
 #include <gtest/gtest.h>
 
 #include "model_file.h"
+#include "reader_fuzz.h"
+#include "recording.h"
 #include "script.h"
 
 namespace airlark {
 namespace {
 
 namespace fs = std::filesystem;
+using fuzz::Mutator;
+using fuzz::Scale;
+using fuzz::Seeds;
+using fuzz::Slurp;
 
 #ifdef AIRLARK_ROBUST_SANITIZED
 constexpr int kCasesPerSeed = 60;
@@ -42,149 +46,6 @@ constexpr int kRunnerCases = 20;
 constexpr int kCasesPerSeed = 300;
 constexpr int kRunnerCases = 60;
 #endif
-constexpr auto kCaseBound = std::chrono::seconds(20);  // far above any case; reached only by a hang
-
-int Scale()
-{
-    const char* s = std::getenv("AIRLARK_FUZZ_SCALE");
-    const int v = s ? std::atoi(s) : 1;
-    return v > 0 ? v : 1;
-}
-
-std::string Slurp(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::vector<std::string> Seeds(const char* dir, const char* extension)
-{
-    std::vector<fs::path> paths;
-    for (const auto& entry : fs::directory_iterator(dir))
-        if (entry.path().extension() == extension) paths.push_back(entry.path());
-    std::sort(paths.begin(), paths.end());
-    std::vector<std::string> seeds;
-    for (const fs::path& p : paths) seeds.push_back(Slurp(p));
-    return seeds;
-}
-
-// Aborts the program, naming the case, when one case outlives the bound.
-class Watchdog {
-public:
-    Watchdog()
-        : thread_([this] {
-              std::unique_lock lock(mutex_);
-              while (!stop_) {
-                  const auto started = started_;
-                  if (wake_.wait_for(lock, kCaseBound, [&] { return stop_ || started_ != started; })) continue;
-                  std::fprintf(stderr, "case %s ran past %lld s: a hang\n", name_.c_str(),
-                               static_cast<long long>(kCaseBound.count()));
-                  std::abort();
-              }
-          })
-    {
-    }
-    ~Watchdog()
-    {
-        {
-            std::lock_guard lock(mutex_);
-            stop_ = true;
-        }
-        wake_.notify_all();
-        thread_.join();
-    }
-    void Start(std::string name)
-    {
-        {
-            std::lock_guard lock(mutex_);
-            name_ = std::move(name);
-            ++started_;
-        }
-        wake_.notify_all();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::string name_;
-    std::uint64_t started_ = 0;
-    bool stop_ = false;
-    std::thread thread_;
-};
-
-// Seeded, so a failing case is found again by its number.
-class Mutator {
-public:
-    explicit Mutator(std::uint64_t seed) : rng_(seed) {}
-
-    std::string Mutate(std::string s)
-    {
-        const int edits = 1 + int(Below(3));
-        for (int i = 0; i < edits; ++i) s = Once(std::move(s));
-        return s;
-    }
-
-private:
-    std::uint64_t Below(std::uint64_t n) { return n == 0 ? 0 : rng_() % n; }
-    std::size_t At(const std::string& s) { return std::size_t(Below(s.size() + 1)); }
-
-    std::string Once(std::string s)
-    {
-        static const char* const kInserts[] = {
-            "\0", "\xff\xfe", "\xfe\xff", "\xef\xbb\xbf", "\r", "\n", "\t", " ", "#", "-", "+", "1e999", "0.5",
-            "99999999999999999999999999999999", "9223372036854775807", "-9223372036854775808", "4294967296",
-            "\"", "{", "}", "[", "]", ",", ":", "\\u0000", "\\ud800", "\xe2\x80\xa8", "\xe2\x80\xae", "<h1>",
-            "ScrollBar", "Button", "CheckBox", "RadioButton",
-        };
-        switch (Below(9)) {
-        case 0:  // bit flips
-            for (int k = 0; k < 4 && !s.empty(); ++k) s[std::size_t(Below(s.size()))] ^= char(1 << Below(8));
-            return s;
-        case 1:  // cut
-            return s.substr(0, At(s));
-        case 2: {  // a hostile piece inserted
-            const char* piece = kInserts[Below(std::size(kInserts))];
-            const std::string p = piece[0] == '\0' ? std::string(1, '\0') : std::string(piece);
-            return s.insert(At(s), p);
-        }
-        case 3: {  // a long line
-            const std::size_t n = Below(2) ? 5000 : 70000;
-            return s.insert(At(s), std::string(n, char('0' + Below(10))));
-        }
-        case 4: {  // as UTF-16, either byte order, no mark
-            std::string out;
-            const bool big = Below(2);
-            for (char c : s.substr(0, 4096)) {
-                if (big) out += '\0';
-                out += c;
-                if (!big) out += '\0';
-            }
-            return out;
-        }
-        case 5: {  // a piece doubled
-            const std::size_t a = At(s);
-            const std::size_t n = std::size_t(Below(std::min<std::size_t>(200, s.size() - a + 1)));
-            return s.insert(a, s.substr(a, n));
-        }
-        case 6: {  // a piece dropped
-            const std::size_t a = At(s);
-            return s.erase(a, std::size_t(Below(64)));
-        }
-        case 7: {  // a digit run made huge
-            for (std::size_t i = At(s); i < s.size(); ++i)
-                if (s[i] >= '0' && s[i] <= '9') return s.insert(i, std::string(1 + Below(40), '9'));
-            return s;
-        }
-        default: {  // random bytes
-            std::string junk;
-            for (std::uint64_t k = 0, n = 1 + Below(32); k < n; ++k) junk += char(Below(256));
-            return s.insert(At(s), junk);
-        }
-        }
-    }
-
-    std::mt19937_64 rng_;
-};
 
 struct ScriptAnswer {
     std::optional<ScriptError> error;
@@ -225,7 +86,7 @@ protected:
     }
 
     fs::path dir_;
-    Watchdog watchdog_;
+    fuzz::Watchdog watchdog_;
 };
 
 // The window's replay reads a file whole; airlark-trace reads a descriptor.
@@ -316,7 +177,45 @@ Outcome Trace(const fs::path& dir, const std::string& script, const fs::path& in
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(out), Slurp(err)};
 }
 
-// The same bytes as a file and through a pipe: the same rows or the same fault.
+// airlark-trace on the bytes of `file`: from the file, and through a pipe.
+struct TwoRuns {
+    Outcome fromFile, fromStdin;
+};
+TwoRuns TraceFileAndPipe(const fs::path& dir, const fs::path& file)
+{
+    TwoRuns runs;
+    runs.fromFile = Trace(dir, file.string(), "/dev/null");
+    // Through a pipe: cat feeds standard input.
+    const std::string piped = (dir / "piped").string();
+    const std::string cmd = "cat '" + file.string() + "' | " AIRLARK_TRACE_EXE " --ticks 300 - > '" + piped
+                            + ".out' 2> '" + piped + ".err'";
+    const int raw = std::system(cmd.c_str());
+    runs.fromStdin = {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(piped + ".out"), Slurp(piped + ".err")};
+    return runs;
+}
+
+std::string Replaced(std::string s, const std::string& from, const std::string& to)
+{
+    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
+    return s;
+}
+
+// The same rows or the same fault, told the same way (the file's name as
+// <stdin>); a fault writes no row.
+void ExpectAgree(const TwoRuns& runs, const fs::path& file, const std::string& label)
+{
+    const Outcome& fromFile = runs.fromFile;
+    const Outcome& fromStdin = runs.fromStdin;
+    ASSERT_TRUE(fromFile.status == 0 || fromFile.status == 2) << label << ": " << fromFile.err;
+    ASSERT_EQ(fromFile.status, fromStdin.status) << label << ": " << fromFile.err << fromStdin.err;
+    ASSERT_EQ(fromFile.out, fromStdin.out) << label;
+    ASSERT_EQ(Replaced(fromFile.err, file.string(), "<stdin>"), fromStdin.err) << label;
+    if (fromFile.status == 2) {
+        ASSERT_EQ(fromFile.out, "") << label;
+    }
+}
+
 TEST_F(ReaderFuzz, RunnerFromAFileAndFromStandardInputAgree)
 {
     const std::vector<std::string> seeds = Seeds(AIRLARK_GOLDEN_DIR, ".script");
@@ -327,25 +226,183 @@ TEST_F(ReaderFuzz, RunnerFromAFileAndFromStandardInputAgree)
         const std::string bytes = mutate.Mutate(seeds[std::size_t(i) % seeds.size()]);
         watchdog_.Start("runner " + std::to_string(i));
         const fs::path file = Write(bytes);
-        const Outcome fromFile = Trace(dir_, file.string(), "/dev/null");
-        // Through a pipe: cat feeds standard input.
-        const std::string piped = (dir_ / "piped").string();
-        const std::string cmd = "cat '" + file.string() + "' | " AIRLARK_TRACE_EXE " --ticks 300 - > '" + piped
-                                + ".out' 2> '" + piped + ".err'";
-        const int raw = std::system(cmd.c_str());
-        const Outcome fromStdin{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(piped + ".out"), Slurp(piped + ".err")};
-        ASSERT_TRUE(fromFile.status == 0 || fromFile.status == 2) << "case " << i << ": " << fromFile.err;
-        ASSERT_EQ(fromFile.status, fromStdin.status) << "case " << i << ": " << fromFile.err << fromStdin.err;
-        ASSERT_EQ(fromFile.out, fromStdin.out) << "case " << i;
-        if (fromFile.status == 2) {
-            // One message, naming its source and line the same way.
-            std::string err = fromFile.err;
-            err.replace(err.find(file.string()), file.string().size(), "<stdin>");
-            ASSERT_EQ(err, fromStdin.err) << "case " << i;
-            ASSERT_EQ(fromFile.out, "");
-        }
+        ExpectAgree(TraceFileAndPipe(dir_, file), file, "case " + std::to_string(i));
+        if (HasFatalFailure()) return;
     }
     Report("runner, file and standard input", cases, since);
+}
+
+// The golden flights as the recorder writes them: as the flight goes (no
+// ticks flown, no setup), and saved whole with the setup and a built-in
+// model in the header.
+std::vector<std::string> RecordingSeeds()
+{
+    std::vector<std::string> models;
+    for (const std::string& json : Seeds(AIRLARK_MODELS_DIR, ".json")) {
+        models::Model m;
+        if (!models::ParseModel(json, "m.json", m)) models.push_back(models::WriteModel(m));
+    }
+    ControlState setup;
+    for (const BarRange& b : kBars) setup.bar[std::size_t(b.number)] = b.design;
+    std::vector<std::string> seeds;
+    for (const std::string& script : Seeds(AIRLARK_GOLDEN_DIR, ".script")) {
+        std::vector<ScriptEvent> events;
+        EXPECT_EQ(ReadScript(script, events), std::nullopt);
+        FlightRecording recording;
+        for (const ScriptEvent& e : events) EXPECT_TRUE(recording.Add(e.tick, e.kind, e.number, e.value));
+        const std::int64_t flown = events.empty() ? 0 : events.back().tick + 100;
+        seeds.push_back(FlightScript(recording, {"Airlark v1.6.3", "16.12.2026 17:00", -1, ',', nullptr}));
+        seeds.push_back(FlightScript(recording, {"Airlark v1.6.3", "16.12.2026 17:00", flown, ',', &setup,
+                                                 models[seeds.size() % models.size()]}));
+    }
+    return seeds;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Where a writer stops: anywhere, inside a line, or inside a number.
+std::string Cut(const std::string& s, Mutator& m)
+{
+    const std::size_t from = m.At(s);
+    switch (m.Below(3)) {
+    case 0: return s.substr(0, from);
+    case 1: {  // within the line that holds `from`, at least a byte of it written
+        const std::size_t start = from == 0 ? 0 : s.rfind('\n', from - 1) + 1;
+        const std::size_t end = std::min(s.find('\n', start), s.size());
+        return end - start < 2 ? s : s.substr(0, start + 1 + std::size_t(m.Below(end - start - 1)));
+    }
+    default:  // between two digits of a number
+        for (std::size_t i = std::max<std::size_t>(from, 1); i < s.size(); ++i)
+            if (IsDigit(s[i - 1]) && IsDigit(s[i])) return s.substr(0, i);
+        return s;
+    }
+}
+
+// The whole lines of a recording cut mid-line (the recorder's mark on a
+// whole first line, no newline at the end, the cut line within the line
+// bound), told by its bytes alone; nullopt for anything else.
+std::optional<std::string> WholeLinesOfCutRecording(const std::string& bytes)
+{
+    std::string whole = bytes.substr(0, bytes.rfind('\n') + 1);
+    const std::string_view first = std::string_view(whole).substr(0, whole.find('\n'));
+    if (whole.empty() || whole.size() == bytes.size() || !first.starts_with(kRecordingStart)
+        || first.find(kRecordingFlight) == std::string_view::npos || first.size() > ScriptLimits{}.maxLineBytes
+        || bytes.size() - whole.size() > ScriptLimits{}.maxLineBytes)
+        return std::nullopt;
+    return whole;
+}
+
+struct HeaderAnswer {
+    ScriptAnswer answer;
+    ScriptHeader header;
+};
+
+bool SameHeader(const ScriptHeader& a, const ScriptHeader& b)
+{
+    return a.recording == b.recording && a.ticksFlown == b.ticksFlown && a.model == b.model
+           && a.cutLine == b.cutLine;
+}
+
+// A recording cut mid-line is its whole lines and nothing more: the same
+// events (or the same fault) as those lines read as a hand-written script,
+// the same header, and the cut told. From memory and from a file alike.
+TEST_F(ReaderFuzz, CutRecordingsFlyTheirWholeLines)
+{
+    const std::vector<std::string> seeds = RecordingSeeds();
+    ASSERT_FALSE(seeds.empty());
+    const auto since = std::chrono::steady_clock::now();
+    Mutator mutate(1700);
+    int cases = 0, refused = 0, cut = 0;
+    for (std::size_t s = 0; s < seeds.size(); ++s) {
+        for (int i = 0; i < kCasesPerSeed / 2 * Scale(); ++i, ++cases) {
+            std::string bytes = seeds[s];
+            if (mutate.Below(2)) bytes = mutate.Mutate(std::move(bytes));
+            if (mutate.Below(4)) bytes = Cut(bytes, mutate);
+            const std::string label = "recording " + std::to_string(s) + "/" + std::to_string(i);
+            watchdog_.Start(label);
+            HeaderAnswer memory, file;
+            memory.answer.error = ReadScript(bytes, memory.answer.events, {}, &memory.header);
+            const fs::path path = Write(bytes);
+            std::FILE* f = std::fopen(path.c_str(), "rb");
+            ASSERT_NE(f, nullptr);
+            file.answer.error = ReadScript(fileno(f), kEveryTick, file.answer.events, {}, &file.header);
+            std::fclose(f);
+            ASSERT_TRUE(Same(memory.answer, file.answer)) << label;
+            ASSERT_TRUE(SameHeader(memory.header, file.header)) << label;
+            if (memory.answer.error) {
+                ++refused;
+                ASSERT_FALSE(memory.answer.error->message.empty()) << label;
+                ASSERT_GE(memory.answer.error->line, 1) << label;
+            }
+
+            const std::optional<std::string> wholeOrNone = WholeLinesOfCutRecording(bytes);
+            if (!wholeOrNone) {
+                ASSERT_EQ(memory.header.cutLine, 0) << label;
+                continue;
+            }
+            ++cut;
+            const std::string& whole = *wholeOrNone;
+            const std::int64_t lines = std::count(whole.begin(), whole.end(), '\n');
+            // The same lines, the recorder's mark made a plain comment.
+            std::string hand = "#";
+            hand.append(whole, whole.find('\n'));
+            ScriptAnswer handWritten;
+            handWritten.error = ReadScript(hand, handWritten.events);
+            HeaderAnswer wholeLines;
+            wholeLines.answer.error = ReadScript(whole, wholeLines.answer.events, {}, &wholeLines.header);
+            ASSERT_TRUE(Same(wholeLines.answer, handWritten)) << label;
+            ASSERT_TRUE(Same(memory.answer, handWritten)) << label;
+            if (memory.answer.error) continue;
+            ASSERT_EQ(memory.header.cutLine, lines + 1) << label;
+            wholeLines.header.cutLine = memory.header.cutLine;
+            ASSERT_TRUE(SameHeader(memory.header, wholeLines.header)) << label;
+            // The window names the flight's model from the header: accepted or refused, never more.
+            models::Model m;
+            if (const auto error = models::ParseModel(memory.header.model, "replay", m)) {
+                ASSERT_FALSE(error->message.empty()) << label;
+            }
+        }
+    }
+    Report("recordings", cases, since);
+    std::printf("recordings: %d refused, %d cut mid-line\n", refused, cut);
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(cut, cases / 4);  // most cases are cut recordings
+}
+
+// airlark-trace flies a cut recording as its whole lines and says where it
+// was cut, the same from a file and through a pipe.
+TEST_F(ReaderFuzz, RunnerFliesACutRecordingAsItsWholeLines)
+{
+    const std::vector<std::string> seeds = RecordingSeeds();
+    const auto since = std::chrono::steady_clock::now();
+    Mutator mutate(1730);
+    int cases = 0, cut = 0;
+    for (int i = 0; i < kRunnerCases / 2 * Scale(); ++i, ++cases) {
+        std::string bytes = seeds[std::size_t(i) % seeds.size()];
+        if (mutate.Below(3) == 0) bytes = mutate.Mutate(std::move(bytes));
+        bytes = Cut(bytes, mutate);
+        const std::string label = "runner recording " + std::to_string(i);
+        watchdog_.Start(label);
+        const fs::path file = Write(bytes);
+        const TwoRuns runs = TraceFileAndPipe(dir_, file);
+        ExpectAgree(runs, file, label);
+        if (HasFatalFailure()) return;
+        const std::optional<std::string> whole = WholeLinesOfCutRecording(bytes);
+        if (!whole) continue;
+        ++cut;
+        const fs::path wholeFile = Write(*whole, "whole");
+        const Outcome wholeLines = Trace(dir_, wholeFile.string(), "/dev/null");
+        ASSERT_EQ(runs.fromFile.status, wholeLines.status) << label << ": " << runs.fromFile.err << wholeLines.err;
+        ASSERT_EQ(runs.fromFile.out, wholeLines.out) << label;
+        if (wholeLines.status != 0) continue;
+        // Told with the line it was cut in.
+        const auto lines = std::count(whole->begin(), whole->end(), '\n');
+        const std::string where = file.string() + ":" + std::to_string(lines + 1) + ":";
+        ASSERT_NE(runs.fromFile.err.find(where), std::string::npos) << label << ": " << runs.fromFile.err;
+    }
+    Report("runner, recordings from a file and standard input", cases, since);
+    std::printf("runner, recordings: %d cut mid-line\n", cut);
+    EXPECT_GT(cut, cases / 4);
 }
 
 }  // namespace
