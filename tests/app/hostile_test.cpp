@@ -21,6 +21,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -105,11 +106,21 @@ protected:
     {
         std::vector<Shown> shown;
         QTimer poll;
+        int polls = 0;
         QObject::connect(&poll, &QTimer::timeout, [&] {
             QWidget* modal = QApplication::activeModalWidget();
+            // A dialog that will not go (its answer refused) fails the test, never hangs it.
+            if (modal && ++polls > 500) {
+                ADD_FAILURE() << "a dialog stayed open: " << modal->windowTitle().toStdString();
+                if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
+                return;
+            }
             if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-                dialog->selectFile(choose);
-                static_cast<QDialog*>(dialog)->accept();  // public as a QDialog
+                // The whole path typed, as a user may: it does not wait for the
+                // dialog's folder listing, which a busy machine delays.
+                if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(choose);
+                else dialog->selectFile(choose);
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
             } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 shown.push_back({box->text(), ShownAsText(box->textFormat(), box->text())});
                 box->close();
