@@ -3,10 +3,10 @@
 // is replayed in the real window on Qt's offscreen platform, then sought to
 // its end from the start, back to the start, and to its middle (back: again
 // from the start). Prints the wall and CPU time of each, median of 5 runs.
-#include <time.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -22,11 +22,10 @@ namespace {
 
 constexpr std::int64_t kHour = 360'000;  // ticks of 10 ms
 
+// The process's CPU time, all threads.
 double CpuSeconds()
 {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+    return double(std::clock()) / CLOCKS_PER_SEC;
 }
 
 struct Span {
