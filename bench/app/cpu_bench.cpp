@@ -7,9 +7,7 @@
 // from getrusage) as a share of one core, and the frames it ran per second.
 //
 // Each case runs in a child process of its own, a fresh window each time.
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -24,6 +22,7 @@
 #include <QTimer>
 
 #include "../busy_neighbours.h"
+#include "child_process.h"
 #include "fonts.h"
 #include "form1.h"
 #include "language.h"
@@ -31,7 +30,6 @@
 #include "model_menu.h"
 #include "settings.h"
 
-extern char** environ;
 
 namespace {
 
@@ -95,39 +93,17 @@ struct Figures {
     double framesPerSecond = 0;
 };
 
-Figures RunChild(const char* self, const char* what, const char* seconds)
+Figures Measure(const char* self, const char* what, const char* seconds)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    int out[2];
-    if (pipe(out) != 0) return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    char* args[] = {const_cast<char*>(self), const_cast<char*>("--child"), const_cast<char*>(what),
-                    const_cast<char*>(seconds), nullptr};
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, self, &actions, nullptr, args, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
     Figures f;
-    if (rc != 0) {
-        close(out[0]);
-        return f;
-    }
-    FILE* in = fdopen(out[0], "r");
-    char line[256];
-    while (std::fgets(line, sizeof line, in)) {
+    RunChild({self, "--child", what, seconds}, [&f](const char* line) {
         double cpu = 0, wall = 0;
         unsigned long long frames = 0;
         if (std::sscanf(line, "cpu %lf %lf %llu", &cpu, &wall, &frames) == 3 && wall > 0) {
             f.cpuPercent = 100 * cpu / wall;
             f.framesPerSecond = double(frames) / wall;
         }
-    }
-    std::fclose(in);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    });
     return f;
 }
 
@@ -164,7 +140,7 @@ int main(int argc, char** argv)
         const bool loaded = std::strcmp(load, "loaded") == 0;
         const BusyNeighbours neighbours(loaded ? 2 : 0);
         for (const auto& [what, label] : cases) {
-            const Figures f = RunChild(self, what, seconds.c_str());
+            const Figures f = Measure(self, what, seconds.c_str());
             ok = ok && f.cpuPercent >= 0;
             met = met && f.cpuPercent <= 5;
             const std::string row = std::string(label) + (loaded ? ", loaded" : ", quiet");

@@ -7,8 +7,6 @@
 // spawn to the child's report that Image1 has painted a computed frame
 // (ticked by the real timer). The memory figures come from a child that then
 // drives TimerTick itself, painting after every frame.
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,6 +25,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "child_process.h"
 #include "fonts.h"
 #include "form1.h"
 #include "hr_timer.h"
@@ -36,7 +35,6 @@
 #include "picture_box.h"
 #include "settings.h"
 
-extern char** environ;
 
 namespace {
 
@@ -136,37 +134,15 @@ struct ChildRun {
     std::vector<std::string> lines;
 };
 
-ChildRun RunChild(const char* self, const char* mode, const char* store = nullptr)
+ChildRun Run(const char* self, const char* mode, const char* store = nullptr)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    int out[2];
-    if (pipe(out) != 0) return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    char* args[] = {const_cast<char*>(self), const_cast<char*>(mode), const_cast<char*>(store), nullptr};
-
     ChildRun run;
     const auto t0 = Clock::now();
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, self, &actions, nullptr, args, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (rc != 0) {
-        close(out[0]);
-        return run;
-    }
-    FILE* in = fdopen(out[0], "r");
-    char line[256];
-    while (std::fgets(line, sizeof line, in)) {
+    RunChild({self, mode, store}, [&](const char* line) {
         if (run.firstFrameMs < 0 && std::strncmp(line, "painted", 7) == 0)
             run.firstFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
         run.lines.emplace_back(line);
-    }
-    std::fclose(in);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    });
     return run;
 }
 
@@ -187,7 +163,7 @@ int main(int argc, char** argv)
 
     const QTemporaryDir dir;
     const std::string store = dir.filePath(QStringLiteral("Airlark.conf")).toStdString();
-    RunChild(n > 0 ? path : argv[0], "--write-store", store.c_str());
+    Run(n > 0 ? path : argv[0], "--write-store", store.c_str());
 
     std::printf("%-64s %10s\n", "figure (offscreen platform)", "value");
     const std::string none = dir.filePath(QStringLiteral("none.conf")).toStdString();
@@ -206,7 +182,7 @@ int main(int argc, char** argv)
     for (const Start& k : kinds) {
         std::vector<double> starts;
         for (int i = 0; i < kStartRuns; ++i) {
-            const ChildRun run = RunChild(n > 0 ? path : argv[0], k.mode, k.store);
+            const ChildRun run = Run(n > 0 ? path : argv[0], k.mode, k.store);
             if (run.firstFrameMs >= 0) starts.push_back(run.firstFrameMs);
         }
         all = all && starts.size() == std::size_t(kStartRuns);
@@ -217,7 +193,7 @@ int main(int argc, char** argv)
         std::printf("%-64s %7.1f ms\n", (what + ", worst").c_str(), starts.back());
     }
 
-    const ChildRun run = RunChild(n > 0 ? path : argv[0], "--frames");
+    const ChildRun run = Run(n > 0 ? path : argv[0], "--frames");
     for (const std::string& line : run.lines) {
         int frames = 0;
         long kib = 0;
