@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "control_ids.h"
 #include "flight.h"
 #include "state.h"
 #include "texts.h"
