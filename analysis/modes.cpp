@@ -8,6 +8,7 @@
 
 #include <Eigen/Eigenvalues>
 
+#include "angles.h"
 #include "laws_at.h"
 #include "stability.h"
 
@@ -15,7 +16,6 @@ namespace airlark::analysis {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kLn2 = std::numbers::ln2;
 
 Eigen::Vector4d Rates(LawsAt& laws, const Eigen::Vector4d& x)

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "angles.h"
 #include "flight.h"
 #include "laws_at.h"
 #include "stability.h"
@@ -26,7 +27,6 @@ namespace airlark::analysis {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kSpeedLimit = 100;                               // m/s per component, as the step keeps it
 constexpr double kSearchTop = kSpeedLimit * std::numbers::sqrt2;  // no faster speed keeps both components
 constexpr int kAngleGrid = 13;        // angles of attack scanned over the unstalled range

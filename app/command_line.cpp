@@ -49,7 +49,7 @@ void SetIdentity()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Airlark"));
     QCoreApplication::setApplicationName(QStringLiteral("Airlark"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.6.3"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(AIRLARK_VERSION));
     // Ties the window to its menu entry (airlark.desktop) and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("airlark"));
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -15,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "angles.h"
 #include "flight.h"
 #include "form1.h"
 #include "main_window.h"
@@ -79,11 +79,6 @@ constexpr Strip kStrips[] = {
 };
 constexpr int kStripCount = int(std::size(kStrips));
 
-float Degrees(float radians)
-{
-    return float(double(radians) * 180.0 / std::numbers::pi);
-}
-
 // The sample at or after time t (the last one if none).
 std::size_t SampleAt(const PlotHistory& h, double t)
 {
@@ -126,11 +121,11 @@ PlotSample PlotSampleOf(const Simulation& s, const HeightAboveStart& height)
     p[kHeight] = float(height.metres());
     p[kAirspeed] = s.step.WingSpeed;
     p[kClimb] = s.readout.Vy0;
-    p[kAlpha] = Degrees(s.readout.WingAlpha);
-    p[kPitch] = Degrees(s.body.Pitch0);
+    p[kAlpha] = float(Degrees(s.readout.WingAlpha));
+    p[kPitch] = float(Degrees(s.body.Pitch0));
     p[kThrottle] = s.step.Throttle;
     p[kThrust] = float(Grams(s.step.Thrust));
-    p[kElevator] = Degrees(s.par.ElevatorAngle);
+    p[kElevator] = float(Degrees(s.par.ElevatorAngle));
     return p;
 }
 

@@ -91,7 +91,7 @@ TForm1::TForm1(char decimal, QWidget* parent)
 {
     RegisterFontSubstitutes();
     setObjectName("Form1");
-    setWindowTitle("Airlark v1.6.3");
+    setWindowTitle(QStringLiteral("Airlark v" AIRLARK_VERSION));
     setWindowIcon(AirlarkIcon());
     setFont(WindowFont());
     setFixedSize(design::kClientWidth, design::kClientHeight);

@@ -115,7 +115,7 @@ private:
     void Edited();  // a control moved: the caption may change
 
     MainWindow& window_;
-    QString caption_;       // the design's caption, "Airlark v1.6.3"
+    QString caption_;       // the design's caption, "Airlark v" and the version
     std::string name_;      // of the current model
     std::string description_;
     std::string nameEn_;    // their English forms; empty: none

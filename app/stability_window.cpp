@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <tuple>
 
 #include <QAction>
@@ -19,6 +18,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "angles.h"
 #include "language.h"
 #include "main_window.h"
 #include "model.h"
@@ -37,11 +37,6 @@ QString Number(double v, int decimals, char decimal)
     if (s.toDouble() == 0) s = QString::number(0.0, 'f', decimals);
     s.replace(QLatin1Char('.'), QLatin1Char(decimal));
     return s;
-}
-
-double Degrees(double radians)
-{
-    return radians * 180 / std::numbers::pi;
 }
 
 QString Angle(double radians, char decimal)

@@ -45,7 +45,7 @@ private:
 
 // What the comment header of a saved flight tells.
 struct FlightHeader {
-    std::string program;    // "Airlark v1.6.3"
+    std::string program;    // "Airlark v" and the version
     std::string savedAt;    // date and time, as the caller writes them
     std::int64_t ticks;     // ticks flown when saved; < 0 for a file written as the flight goes
     char decimal;           // separator of the window's one-decimal texts

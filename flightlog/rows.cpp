@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <numeric>
-#include <numbers>
 
+#include "angles.h"
 #include "flight.h"
 #include "headless.h"
 #include "readout_format.h"
@@ -37,11 +37,6 @@ void CsvReal(std::string& out, float v)
     const auto res = std::to_chars(s, s + sizeof s, v);
     out.append(s, std::size_t(res.ptr - s));
     out += ',';
-}
-
-float Degrees(float radians)
-{
-    return float(double(radians) * 180.0 / std::numbers::pi);
 }
 
 }  // namespace
@@ -148,8 +143,8 @@ void AppendCsvRow(std::string& out, const FlightClock& clock, const FlightCount&
     out += ',';
     // Airspeed is the wing point's, as "Скорость" shows it; the climb rate is
     // the CG's vertical speed at the step's start, as "Скороподъёмность" shows it.
-    for (float v : {b.X0, b.Y0, Degrees(b.Pitch0), b.Vx0, b.Vy0, q.WingSpeed, r.Vy0, Degrees(r.WingAlpha),
-                    q.Throttle, q.Thrust, Degrees(sim.par.ElevatorAngle)})
+    for (float v : {b.X0, b.Y0, float(Degrees(b.Pitch0)), b.Vx0, b.Vy0, q.WingSpeed, r.Vy0, float(Degrees(r.WingAlpha)),
+                    q.Throttle, q.Thrust, float(Degrees(sim.par.ElevatorAngle))})
         CsvReal(out, v);
     Whole(out, r.Stalled ? 1 : 0, ',');
     Whole(out, flight.number, ',');

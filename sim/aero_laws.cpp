@@ -1,13 +1,12 @@
 #include "aero_laws.h"
 
 #include <cmath>
-#include <numbers>
+
+#include "angles.h"
 
 namespace airlark {
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 // ArcCos through atan2 so that an argument of exactly +-1 stays exact.
 double ArcCos(double x)

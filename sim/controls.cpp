@@ -4,9 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <utility>
 
+#include "angles.h"
 #include "flight.h"
 #include "readout_format.h"
 
@@ -14,7 +14,6 @@ namespace airlark {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 std::string Text(std::int64_t n)
 {

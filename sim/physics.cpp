@@ -2,8 +2,8 @@
 // state, the readouts, the integration. The surface offsets are used one step
 // late on purpose: each step turns them for the next.
 #include <cmath>
-#include <numbers>
 
+#include "angles.h"
 #include "flight.h"
 #include "forces.h"
 #include "propulsion.h"
@@ -13,7 +13,6 @@ namespace airlark {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kVelocityLimit = 100;      // m/s, per component
 constexpr double kRateLimit = 4 * kPi;      // rad/s
 constexpr double kPositionGuard = 1.7e37;   // m

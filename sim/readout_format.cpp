@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
-#include <numbers>
 
+#include "angles.h"
 namespace airlark {
 
 // |v| x 10 must be exact before rounding: a double's 53 bits times 10 need 57.
@@ -54,12 +54,6 @@ std::string FormatReadout(double value, char decimal)
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
-double Degrees(float radians)
-{
-    return double(radians) * 180.0 / kPi;
-}
 
 void Append(std::string& out, const Phrase& words, double value, char decimal)
 {

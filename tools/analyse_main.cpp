@@ -12,13 +12,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <numbers>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "angles.h"
 #include "controls.h"
 #include "design.h"
 #include "model_file.h"
@@ -96,11 +96,6 @@ Json Optional(const std::optional<double>& v)
     return v ? Figure(*v) : Json(nullptr);
 }
 
-double Degrees(double radians)
-{
-    return radians * 180 / std::numbers::pi;
-}
-
 Json TrimJson(const airlark::analysis::Trim& t)
 {
     Json trim;
@@ -110,9 +105,9 @@ Json TrimJson(const airlark::analysis::Trim& t)
         trim["speed_ms"] = Figure(t.speed);
         trim["vx_ms"] = Figure(t.vx);
         trim["vy_ms"] = Figure(t.vy);
-        trim["pitch_deg"] = Figure(Degrees(t.pitch));
-        trim["path_angle_deg"] = Figure(Degrees(t.pathAngle));
-        trim["wing_alpha_deg"] = Figure(Degrees(t.wingAlpha));
+        trim["pitch_deg"] = Figure(airlark::Degrees(t.pitch));
+        trim["path_angle_deg"] = Figure(airlark::Degrees(t.pathAngle));
+        trim["wing_alpha_deg"] = Figure(airlark::Degrees(t.wingAlpha));
         trim["thrust_n"] = Figure(t.thrust);
         trim["lift_to_drag"] = Figure(t.liftToDrag);
         trim["climb_rate_ms"] = Figure(t.vy);

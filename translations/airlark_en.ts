@@ -1486,12 +1486,12 @@
         <translation>About</translation>
     </message>
     <message>
-        <source>Версия 1.6.3</source>
-        <translation>Version 1.6.3</translation>
-    </message>
-    <message>
         <source>2014 г.</source>
         <translation>2014</translation>
+    </message>
+    <message>
+        <source>Версия %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>

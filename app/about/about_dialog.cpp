@@ -58,7 +58,7 @@ TForm2::TForm2(QWidget* parent)
 
 void TForm2::Retranslate() {
   setWindowTitle(tr("О программе"));
-  Label2->setText(tr("Версия 1.6.3"));
+  Label2->setText(tr("Версия %1").arg(QStringLiteral(AIRLARK_VERSION)));
   Label2->adjustSize();
   Label3->setText(tr("2014 г."));
   Label3->adjustSize();
