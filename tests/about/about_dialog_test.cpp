@@ -58,7 +58,7 @@ TEST_F(AboutDialogTest, LabelsStandWhereDesignedInTheirFonts) {
   };
   const Case cases[] = {
       {"Label1", QStringLiteral("Airlark"), {296, 24}, QStringLiteral("Calibri"), 32, true},
-      {"Label2", QStringLiteral("Версия 1.6.3"), {330, 64}, QStringLiteral("Calibri"), 19, true},
+      {"Label2", QStringLiteral("Версия " AIRLARK_VERSION), {330, 64}, QStringLiteral("Calibri"), 19, true},
       {"Label3", QStringLiteral("2014 г."), {362, 240}, QStringLiteral("MS Sans Serif"), 11, false},
   };
   for (const Case& c : cases) {

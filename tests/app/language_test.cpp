@@ -84,7 +84,7 @@ TEST_F(LanguageTest, SwitchesAtOnceAndBackToTheDesign)
         EXPECT_EQ(o->property("text").toString(), QString::fromUtf8(s.text)) << s.name;
     }
     EXPECT_EQ(window_.menuBar()->actions().first()->text(), QStringLiteral("&File"));
-    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Airlark v1.6.3"));
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Airlark v" AIRLARK_VERSION));
     // Nothing is left in Russian: a text without its English shows here,
     // whoever added it.
     for (const QString& text : Texts()) EXPECT_FALSE(HasCyrillic(text)) << text.toStdString();

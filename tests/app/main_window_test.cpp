@@ -32,7 +32,7 @@ TEST_F(MainWindowTest, DesignAreaKeepsItsPlaceUnderTheMenuBar)
     EXPECT_EQ(window_.form().geometry(), QRect(0, menuHeight, 1016, 719));
     EXPECT_EQ(window_.size(), QSize(1016, 719 + menuHeight));
     EXPECT_EQ(window_.minimumSize(), window_.maximumSize());
-    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Airlark v1.6.3"));
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Airlark v" AIRLARK_VERSION));
     EXPECT_FALSE(window_.windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 

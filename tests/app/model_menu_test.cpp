@@ -72,13 +72,13 @@ TEST_F(ModelMenuTest, BuiltInModelsComeFromTheResourcesWithTheirDescription)
     Action(QStringLiteral("actionModel_1"))->trigger();
     EXPECT_EQ(Bar(17), 1100);  // the widgets mirror the Cockpit
     EXPECT_EQ(Bar(11), -60);
-    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Тренер — Airlark v1.6.3"));
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Тренер — Airlark v" AIRLARK_VERSION));
     EXPECT_TRUE(menu_->path().isEmpty()) << "Save must ask where";
 
     Action(QStringLiteral("actionResetModel"))->trigger();
     EXPECT_EQ(menu_->Current(), models::DesignModel());
     EXPECT_EQ(Bar(17), 700);
-    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Исходная — Airlark v1.6.3"));  // as loading it says
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Исходная — Airlark v" AIRLARK_VERSION));  // as loading it says
 }
 
 TEST_F(ModelMenuTest, BuiltInEntriesShowTheirStaticMarginInTheLanguageShown)
@@ -142,13 +142,13 @@ TEST_F(ModelMenuTest, SavedModelOpensAgainAndJoinsTheRecentOnes)
     menu_->ResetToDesign();
     ASSERT_TRUE(menu_->Open(Path("мой планер.json")));
     EXPECT_EQ(Bar(8), 40);
-    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Парящий планер — Airlark v1.6.3"));
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Парящий планер — Airlark v" AIRLARK_VERSION));
     EXPECT_EQ(menu_->recent(), QStringList{Path("мой планер.json")});
 
     // The design model, named by the reset, keeps its name.
     menu_->ResetToDesign();
     ASSERT_TRUE(menu_->SaveAs(Path("copy.json")));
-    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Исходная — Airlark v1.6.3"));
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Исходная — Airlark v" AIRLARK_VERSION));
     EXPECT_EQ(menu_->recent(), (QStringList{Path("copy.json"), Path("мой планер.json")}));
     EXPECT_TRUE(reports_.isEmpty()) << reports_.join('\n').toStdString();
 }
@@ -168,7 +168,7 @@ TEST_F(ModelMenuTest, ReplayNeverWritesTheOpenModelsFile)
     std::ofstream(Path("design.txt").toStdString()) << "0 ScrollBar5 -50\n0 Button1\n";
     ASSERT_EQ(recorder.ReplayFile(Path("design.txt")), "");
     for (int i = 0; i < 5; ++i) window_.form().TimerTick();
-    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Airlark v1.6.3"));
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Airlark v" AIRLARK_VERSION));
     EXPECT_TRUE(menu_->path().isEmpty());
     // Save asks where (the dialog, closed unanswered) instead of writing my.json.
     QTimer::singleShot(0, &window_, [] {
@@ -186,7 +186,7 @@ TEST_F(ModelMenuTest, ReplayNeverWritesTheOpenModelsFile)
     ASSERT_EQ(recorder.ReplayFile(Path("glider.txt")), "");
     for (int i = 0; i < 30; ++i) window_.form().TimerTick();
     EXPECT_FALSE(recorder.Replaying());
-    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Парящий планер — Airlark v1.6.3"));
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Парящий планер — Airlark v" AIRLARK_VERSION));
     EXPECT_TRUE(menu_->path().isEmpty());
     EXPECT_EQ(models::WriteModel(menu_->Current()), mine) << "the bars are the glider's again";
     EXPECT_TRUE(reports_.isEmpty()) << reports_.join('\n').toStdString();
@@ -249,7 +249,7 @@ TEST_F(ModelMenuTest, FailedSaveIsToldAndTheOldFileSurvives)
     ASSERT_EQ(reports_.size(), lockedWorks ? 2 : 1);
     for (const QString& r : reports_) EXPECT_TRUE(r.startsWith(QStringLiteral("Не удалось сохранить модель."))) << r.toStdString();
     EXPECT_TRUE(reports_[0].contains(Path("limited.json") + ": ")) << reports_[0].toStdString();
-    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Airlark v1.6.3"));
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Airlark v" AIRLARK_VERSION));
     EXPECT_TRUE(menu_->recent().isEmpty());
 }
 
@@ -305,12 +305,12 @@ TEST_F(ModelMenuTest, EditsMarkTheCaptionAndAskBeforeTheyAreLost)
     move(5, 80);
     cockpit.Apply(ControlKind::CheckBox, 3, 1);
     move(7, 500);
-    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Airlark v1.6.3"));
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Airlark v" AIRLARK_VERSION));
     // A bar the model file keeps marks it; moved back, the mark goes.
     move(8, 40);
-    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Исходная* — Airlark v1.6.3"));
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Исходная* — Airlark v" AIRLARK_VERSION));
     move(8, 0);
-    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Airlark v1.6.3"));
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Airlark v" AIRLARK_VERSION));
 
     QStringList asked;
     ModelMenu::Choice answer = ModelMenu::Choice::Cancel;
@@ -321,7 +321,7 @@ TEST_F(ModelMenuTest, EditsMarkTheCaptionAndAskBeforeTheyAreLost)
     ASSERT_TRUE(menu_->SaveAs(Path("trainer.json")));
     ASSERT_TRUE(menu_->Open(Path("trainer.json")));
     move(13, 1400);
-    EXPECT_EQ(window_.windowTitle(), QStringLiteral("trainer* — Airlark v1.6.3"));
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("trainer* — Airlark v" AIRLARK_VERSION));
 
     // Cancel: whatever would replace the model leaves it as it is.
     const std::function<void()> losers[] = {
@@ -339,12 +339,12 @@ TEST_F(ModelMenuTest, EditsMarkTheCaptionAndAskBeforeTheyAreLost)
     EXPECT_EQ(asked.size(), qsizetype(std::size(losers)));
     for (const QString& q : asked) EXPECT_TRUE(q.contains(QStringLiteral("«trainer»"))) << q.toStdString();
     EXPECT_EQ(menu_->Current().Bar(13), 1400);
-    EXPECT_EQ(window_.windowTitle(), QStringLiteral("trainer* — Airlark v1.6.3"));
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("trainer* — Airlark v" AIRLARK_VERSION));
 
     // Save: the file takes the edit, then the reset goes on.
     answer = ModelMenu::Choice::Save;
     Action(QStringLiteral("actionResetModel"))->trigger();
-    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Исходная — Airlark v1.6.3"));
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Исходная — Airlark v" AIRLARK_VERSION));
     models::Model saved;
     ASSERT_FALSE(models::LoadModelFile(Path("trainer.json").toStdString(), saved));
     EXPECT_EQ(saved.Bar(13), 1400);
@@ -354,7 +354,7 @@ TEST_F(ModelMenuTest, EditsMarkTheCaptionAndAskBeforeTheyAreLost)
     answer = ModelMenu::Choice::Discard;
     Action(QStringLiteral("actionModel_2"))->trigger();
     EXPECT_EQ(menu_->Current(), *ModelMenu::BuiltIn(2));
-    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Парящий планер — Airlark v1.6.3"));
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Парящий планер — Airlark v" AIRLARK_VERSION));
     EXPECT_EQ(asked.size(), qsizetype(std::size(losers)) + 2);
     EXPECT_TRUE(reports_.isEmpty()) << reports_.join('\n').toStdString();
 }
@@ -362,10 +362,10 @@ TEST_F(ModelMenuTest, EditsMarkTheCaptionAndAskBeforeTheyAreLost)
 TEST_F(ModelMenuTest, NameAndDescriptionAreEditedAndKeptBySaveAs)
 {
     ASSERT_TRUE(menu_->SetProperties("Мой планер", "Длинное крыло, лёгкий хвост"));
-    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Мой планер* — Airlark v1.6.3"));
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Мой планер* — Airlark v" AIRLARK_VERSION));
     ASSERT_TRUE(menu_->SaveAs(Path("first.json")));
     ASSERT_TRUE(menu_->SaveAs(Path("second name.json")));
-    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Мой планер — Airlark v1.6.3"));
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Мой планер — Airlark v" AIRLARK_VERSION));
     models::Model m;
     ASSERT_FALSE(models::LoadModelFile(Path("second name.json").toStdString(), m));
     EXPECT_EQ(m.name, "Мой планер");

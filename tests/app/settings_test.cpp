@@ -84,7 +84,7 @@ protected:
         EXPECT_EQ(run.ui().checked, Design().checked);
         EXPECT_EQ(run.ui().radio2Following, true);
         EXPECT_EQ(run.window.form().sim().run.Scale, 351.0f);
-        EXPECT_EQ(run.window.windowTitle(), QStringLiteral("Airlark v1.6.3"));
+        EXPECT_EQ(run.window.windowTitle(), QStringLiteral("Airlark v" AIRLARK_VERSION));
         EXPECT_FALSE(run.models->pinned().has_value());
     }
 
@@ -121,7 +121,7 @@ TEST_F(SettingsTest, RestartFindsTheWindowAsItWasLeft)
     Program second(copy);
     EXPECT_EQ(second.ignored.toStdString(), "");
     EXPECT_TRUE(second.reports.isEmpty());
-    EXPECT_EQ(second.window.windowTitle(), QStringLiteral("Тренер* — Airlark v1.6.3"));  // the store's edit
+    EXPECT_EQ(second.window.windowTitle(), QStringLiteral("Тренер* — Airlark v" AIRLARK_VERSION));  // the store's edit
     EXPECT_EQ(second.models->path(), modelFile);
     EXPECT_EQ(second.models->recent(), QStringList{modelFile});
     EXPECT_EQ(second.models->Current().Bar(8), 20);
@@ -358,7 +358,7 @@ TEST_F(SettingsTest, TrailMarkerAndToolPlacesAreRememberedAndAnOlderStoreStillLo
     EXPECT_EQ(old.ignored.toStdString(), "");
     EXPECT_EQ(old.ui().bar[7], 500);
     EXPECT_FALSE(old.window.findChild<QAction*>(QStringLiteral("actionTrail"))->isChecked());
-    EXPECT_EQ(old.window.windowTitle(), QStringLiteral("Airlark v1.6.3"));
+    EXPECT_EQ(old.window.windowTitle(), QStringLiteral("Airlark v" AIRLARK_VERSION));
 }
 
 TEST_F(SettingsTest, FreshStartNeitherReadsNorWrites)
@@ -417,7 +417,7 @@ TEST_F(SettingsTest, ClosingAsksAboutModelEditsOnlyWhenNoStoreKeepsThem)
     // The store kept the edit, and the mark with it.
     Program again(store());
     EXPECT_EQ(again.models->Current().Bar(8), 40);
-    EXPECT_EQ(again.window.windowTitle(), QStringLiteral("Исходная* — Airlark v1.6.3"));
+    EXPECT_EQ(again.window.windowTitle(), QStringLiteral("Исходная* — Airlark v" AIRLARK_VERSION));
 }
 
 #ifdef AIRLARK_EXE

@@ -22,7 +22,7 @@ namespace {
 
 TEST_F(WindowTest, WindowIsFixedCentredAndCaptioned)
 {
-    EXPECT_EQ(form().windowTitle(), QStringLiteral("Airlark v1.6.3"));
+    EXPECT_EQ(form().windowTitle(), QStringLiteral("Airlark v" AIRLARK_VERSION));
     EXPECT_EQ(form().size(), QSize(1016, 719));
     EXPECT_EQ(form().minimumSize(), form().maximumSize());
     const Qt::WindowFlags flags = form().windowFlags();

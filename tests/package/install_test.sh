@@ -3,9 +3,9 @@
 # every file is there, and runs the installed programs: their versions, the
 # window's screenshot flight in English on the offscreen platform, and a
 # short airlark-trace flight that must give the build's rows byte for byte.
-# install_test.sh SOURCE_DIR BUILD_DIR
+# install_test.sh SOURCE_DIR BUILD_DIR VERSION
 set -euo pipefail
-src=$1 build=$2
+src=$1 build=$2 version=$3
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
@@ -13,8 +13,8 @@ DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
 (cd "$root" && find . \( -type f -o -type l \) | sed 's|^\.||') | "$src/packaging/check-files" "$src" "$build"
 
 bin=$root/usr/bin
-[ "$("$bin/airlark-trace" --version)" = "airlark-trace 1.6.3" ] || { echo "airlark-trace --version is wrong" >&2; exit 1; }
-[ "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin/airlark" --version)" = "Airlark 1.6.3" ] \
+[ "$("$bin/airlark-trace" --version)" = "airlark-trace $version" ] || { echo "airlark-trace --version is wrong" >&2; exit 1; }
+[ "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin/airlark" --version)" = "Airlark $version" ] \
   || { echo "airlark --version is wrong" >&2; exit 1; }
 
 QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$root/config XDG_RUNTIME_DIR=$root \

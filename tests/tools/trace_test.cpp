@@ -359,7 +359,7 @@ TEST(Executable, HelpAndVersion)
 {
     const Outcome version = Execute("--version", "");
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "airlark-trace 1.6.3\n");
+    EXPECT_EQ(version.out, "airlark-trace " AIRLARK_VERSION "\n");
     EXPECT_EQ(version.err, "");
     const Outcome help = Execute("--ticks 5 --help -", "0 Button1\n");
     EXPECT_EQ(help.status, 0);
@@ -527,7 +527,7 @@ TEST(AnalyseExecutable, ExitStatusAndMessages)
     }
     const Outcome version = Execute("--version", "", AIRLARK_ANALYSE_EXE);
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "airlark-analyse 1.6.3\n");
+    EXPECT_EQ(version.out, "airlark-analyse " AIRLARK_VERSION "\n");
     const Outcome help = Execute("- --help", "", AIRLARK_ANALYSE_EXE);
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("usage: airlark-analyse", 0), 0u) << help.out;
