@@ -1,4 +1,4 @@
-#include "design.h"
+#include "analysis/design.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "controls.h"
-#include "stability.h"
+#include "cockpit/controls.h"
+#include "analysis/stability.h"
 
 namespace airlark::analysis {
 

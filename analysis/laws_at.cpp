@@ -1,6 +1,6 @@
-#include "laws_at.h"
+#include "analysis/laws_at.h"
 
-#include "flight.h"
+#include "sim/flight.h"
 
 namespace airlark::analysis {
 

@@ -8,9 +8,9 @@
 
 #include <Eigen/Eigenvalues>
 
-#include "angles.h"
-#include "laws_at.h"
-#include "stability.h"
+#include "sim/angles.h"
+#include "analysis/laws_at.h"
+#include "analysis/stability.h"
 
 namespace airlark::analysis {
 

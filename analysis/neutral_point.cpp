@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "laws_at.h"
-#include "stability.h"
+#include "analysis/laws_at.h"
+#include "analysis/stability.h"
 
 namespace airlark::analysis {
 

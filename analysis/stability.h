@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "flight.h"
-#include "state.h"
+#include "sim/flight.h"
+#include "sim/state.h"
 
 namespace airlark::analysis {
 

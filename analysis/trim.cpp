@@ -18,10 +18,10 @@
 #include <utility>
 #include <vector>
 
-#include "angles.h"
-#include "flight.h"
-#include "laws_at.h"
-#include "stability.h"
+#include "sim/angles.h"
+#include "sim/flight.h"
+#include "analysis/laws_at.h"
+#include "analysis/stability.h"
 
 namespace airlark::analysis {
 

@@ -1,8 +1,8 @@
-#include "headless.h"
+#include "flightlog/headless.h"
 
-#include "flight.h"
-#include "stability.h"
-#include "world_wrap.h"
+#include "sim/flight.h"
+#include "analysis/stability.h"
+#include "scene/world_wrap.h"
 
 namespace airlark {
 

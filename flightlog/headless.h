@@ -7,9 +7,9 @@
 #include <functional>
 #include <vector>
 
-#include "controls.h"
-#include "script.h"
-#include "state.h"
+#include "cockpit/controls.h"
+#include "flightlog/script.h"
+#include "sim/state.h"
 
 namespace airlark {
 

@@ -1,4 +1,4 @@
-#include "recording.h"
+#include "flightlog/recording.h"
 
 #include <limits>
 

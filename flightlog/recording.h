@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "controls.h"
-#include "script.h"
+#include "cockpit/controls.h"
+#include "flightlog/script.h"
 
 namespace airlark {
 

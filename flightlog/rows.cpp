@@ -1,13 +1,13 @@
-#include "rows.h"
+#include "flightlog/rows.h"
 
 #include <charconv>
 #include <cmath>
 #include <numeric>
 
-#include "angles.h"
-#include "flight.h"
-#include "headless.h"
-#include "readout_format.h"
+#include "sim/angles.h"
+#include "sim/flight.h"
+#include "flightlog/headless.h"
+#include "cockpit/readout_format.h"
 
 namespace airlark {
 

@@ -12,11 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "controls.h"
+#include "cockpit/controls.h"
 
-#include "headless.h"
-#include "script.h"
-#include "state.h"
+#include "flightlog/headless.h"
+#include "flightlog/script.h"
+#include "sim/state.h"
 
 namespace airlark {
 

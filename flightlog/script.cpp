@@ -1,4 +1,4 @@
-#include "script.h"
+#include "flightlog/script.h"
 
 #include <algorithm>
 #include <cerrno>

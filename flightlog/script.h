@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "controls.h"
+#include "cockpit/controls.h"
 
 namespace airlark {
 

@@ -2,7 +2,7 @@
 // {1} and {2} the fields the fault names, {n} its limit.
 #include <array>
 
-#include "script.h"
+#include "flightlog/script.h"
 
 namespace airlark {
 

@@ -1,4 +1,4 @@
-#include "joystick.h"
+#include "input/joystick.h"
 
 #include <SDL.h>
 

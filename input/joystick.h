@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "stick_mapping.h"
+#include "input/stick_mapping.h"
 
 namespace airlark::input {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "controls.h"
+#include "cockpit/controls.h"
 
 namespace airlark::input {
 

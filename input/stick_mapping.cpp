@@ -1,10 +1,10 @@
-#include "stick_mapping.h"
+#include "input/stick_mapping.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "key_table.h"
+#include "input/key_table.h"
 
 namespace airlark::input {
 

@@ -11,7 +11,7 @@
 #include <optional>
 #include <span>
 
-#include "controls.h"
+#include "cockpit/controls.h"
 
 namespace airlark::input {
 

@@ -1,4 +1,4 @@
-#include "model.h"
+#include "models/model.h"
 
 #include <cmath>
 #include <stdexcept>

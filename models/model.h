@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "controls.h"
+#include "cockpit/controls.h"
 
 namespace airlark::models {
 

@@ -1,4 +1,4 @@
-#include "model_file.h"
+#include "models/model_file.h"
 
 #include <cerrno>
 #include <cmath>
@@ -10,8 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "model_words.h"
-#include "regular_file.h"
+#include "models/model_words.h"
+#include "fileio/regular_file.h"
 
 namespace airlark::models {
 

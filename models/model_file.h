@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "model.h"
+#include "models/model.h"
 
 namespace airlark::models {
 

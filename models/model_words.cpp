@@ -1,4 +1,4 @@
-#include "model_words.h"
+#include "models/model_words.h"
 
 #include <array>
 #include <utility>

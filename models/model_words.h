@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "texts.h"
+#include "cockpit/texts.h"
 
 namespace airlark::models {
 

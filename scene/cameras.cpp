@@ -1,11 +1,11 @@
-#include "cameras.h"
+#include "scene/cameras.h"
 
 #include <cmath>
 
-#include "outlines.h"
-#include "rounding.h"
-#include "saturate.h"
-#include "world_wrap.h"
+#include "scene/outlines.h"
+#include "sim/rounding.h"
+#include "scene/saturate.h"
+#include "scene/world_wrap.h"
 
 namespace airlark {
 

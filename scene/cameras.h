@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "state.h"
+#include "sim/state.h"
 
 namespace airlark {
 

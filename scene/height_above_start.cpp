@@ -1,7 +1,7 @@
-#include "height_above_start.h"
+#include "scene/height_above_start.h"
 
-#include "flight.h"
-#include "trail.h"
+#include "sim/flight.h"
+#include "scene/trail.h"
 
 namespace airlark {
 

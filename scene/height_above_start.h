@@ -4,7 +4,7 @@
 // glide reads as metres lost, not as the picture's row.
 #pragma once
 
-#include "state.h"
+#include "sim/state.h"
 
 namespace airlark {
 

@@ -1,4 +1,4 @@
-#include "outlines.h"
+#include "scene/outlines.h"
 
 #include <algorithm>
 #include <random>

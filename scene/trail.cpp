@@ -1,8 +1,8 @@
-#include "trail.h"
+#include "scene/trail.h"
 
 #include <cmath>
 
-#include "flight.h"
+#include "sim/flight.h"
 
 namespace airlark {
 

@@ -3,8 +3,8 @@
 // a restarted flight.
 #pragma once
 
-#include "recent_past.h"
-#include "state.h"
+#include "scene/recent_past.h"
+#include "sim/state.h"
 
 namespace airlark {
 

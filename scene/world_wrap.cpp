@@ -1,4 +1,4 @@
-#include "world_wrap.h"
+#include "scene/world_wrap.h"
 
 namespace airlark {
 

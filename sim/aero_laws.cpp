@@ -1,8 +1,8 @@
-#include "aero_laws.h"
+#include "sim/aero_laws.h"
 
 #include <cmath>
 
-#include "angles.h"
+#include "sim/angles.h"
 
 namespace airlark {
 

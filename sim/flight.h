@@ -2,7 +2,7 @@
 // reads a clock, and every function runs on the caller's thread.
 #pragma once
 
-#include "state.h"
+#include "sim/state.h"
 
 namespace airlark {
 

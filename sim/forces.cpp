@@ -1,13 +1,13 @@
 // Forces and moment at one state. The order is the flight model's: Alpha,
 // Cx and Cy are scratch shared by wing and stabiliser, so the stabiliser
 // leaves its values in them.
-#include "forces.h"
+#include "sim/forces.h"
 
 #include <cmath>
 
-#include "aero_laws.h"
-#include "propulsion.h"
-#include "rounding.h"
+#include "sim/aero_laws.h"
+#include "sim/propulsion.h"
+#include "sim/rounding.h"
 
 namespace airlark {
 

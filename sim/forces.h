@@ -3,7 +3,7 @@
 // linearises them, so every law of the flight is written once.
 #pragma once
 
-#include "state.h"
+#include "sim/state.h"
 
 namespace airlark {
 

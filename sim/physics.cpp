@@ -3,11 +3,11 @@
 // late on purpose: each step turns them for the next.
 #include <cmath>
 
-#include "angles.h"
-#include "flight.h"
-#include "forces.h"
-#include "propulsion.h"
-#include "rounding.h"
+#include "sim/angles.h"
+#include "sim/flight.h"
+#include "sim/forces.h"
+#include "sim/propulsion.h"
+#include "sim/rounding.h"
 
 namespace airlark {
 

@@ -1,9 +1,9 @@
-#include "propulsion.h"
+#include "sim/propulsion.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "aero_laws.h"
+#include "sim/aero_laws.h"
 
 namespace airlark {
 

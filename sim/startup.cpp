@@ -1,8 +1,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "flight.h"
-#include "propulsion.h"
+#include "sim/flight.h"
+#include "sim/propulsion.h"
 
 namespace airlark {
 

@@ -16,7 +16,7 @@
 // of this machine actually wake, up to a share of the interval: on a loaded
 // machine the sleeps wake milliseconds late, and a stretch that followed them
 // all the way would poll for a fifth of every 10 ms.
-#include "hr_timer.h"
+#include "timer/hr_timer.h"
 
 #include <sys/prctl.h>
 #include <sys/resource.h>

@@ -18,12 +18,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "angles.h"
-#include "controls.h"
-#include "design.h"
-#include "model_file.h"
-#include "stability.h"
-#include "trace.h"
+#include "sim/angles.h"
+#include "cockpit/controls.h"
+#include "analysis/design.h"
+#include "models/model_file.h"
+#include "analysis/stability.h"
+#include "tools/trace.h"
 
 namespace {
 

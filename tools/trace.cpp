@@ -1,4 +1,4 @@
-#include "trace.h"
+#include "tools/trace.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "rows.h"
+#include "flightlog/rows.h"
 
 namespace airlark::trace {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "rows.h"
-#include "script.h"
+#include "flightlog/rows.h"
+#include "flightlog/script.h"
 
 namespace airlark::trace {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "model_file.h"
-#include "trace.h"
+#include "models/model_file.h"
+#include "tools/trace.h"
 
 namespace {
 

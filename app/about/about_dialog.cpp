@@ -1,11 +1,11 @@
-#include "about_dialog.h"
+#include "app/about/about_dialog.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
 
-#include "icon.h"
+#include "draw/icon.h"
 
 // The picture is compiled into this static library; referencing its
 // initialiser here keeps the linker from dropping it from executables.

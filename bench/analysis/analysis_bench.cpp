@@ -6,9 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "controls.h"
-#include "design.h"
-#include "stability.h"
+#include "cockpit/controls.h"
+#include "analysis/design.h"
+#include "analysis/stability.h"
 
 namespace {
 

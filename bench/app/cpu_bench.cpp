@@ -21,14 +21,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "../busy_neighbours.h"
-#include "child_process.h"
-#include "fonts.h"
-#include "form1.h"
-#include "language.h"
-#include "main_window.h"
-#include "model_menu.h"
-#include "settings.h"
+#include "bench/busy_neighbours.h"
+#include "bench/app/child_process.h"
+#include "app/window/fonts.h"
+#include "app/window/form1.h"
+#include "app/session/language.h"
+#include "app/window/main_window.h"
+#include "app/files/model_menu.h"
+#include "app/session/session_store.h"
 
 
 namespace {

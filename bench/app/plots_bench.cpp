@@ -15,8 +15,8 @@
 #include <QVBoxLayout>
 #endif
 
-#include "flight_plots.h"
-#include "headless.h"
+#include "app/views/flight_plots.h"
+#include "flightlog/headless.h"
 
 namespace airlark {
 namespace {

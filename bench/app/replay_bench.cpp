@@ -13,10 +13,10 @@
 
 #include <QApplication>
 
-#include "flight_recorder.h"
-#include "form1.h"
-#include "hr_timer.h"
-#include "main_window.h"
+#include "app/files/flight_recorder.h"
+#include "app/window/form1.h"
+#include "timer/hr_timer.h"
+#include "app/window/main_window.h"
 
 namespace {
 

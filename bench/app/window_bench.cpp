@@ -25,15 +25,15 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "child_process.h"
-#include "fonts.h"
-#include "form1.h"
-#include "hr_timer.h"
-#include "language.h"
-#include "main_window.h"
-#include "model_menu.h"
-#include "picture_box.h"
-#include "settings.h"
+#include "bench/app/child_process.h"
+#include "app/window/fonts.h"
+#include "app/window/form1.h"
+#include "timer/hr_timer.h"
+#include "app/session/language.h"
+#include "app/window/main_window.h"
+#include "app/files/model_menu.h"
+#include "app/window/picture_box.h"
+#include "app/session/session_store.h"
 
 
 namespace {

@@ -6,11 +6,11 @@
 
 #include <optional>
 
-#include "controls.h"
-#include "joystick.h"
-#include "key_table.h"
-#include "stick_mapping.h"
-#include "virtual_stick.h"
+#include "cockpit/controls.h"
+#include "input/joystick.h"
+#include "input/key_table.h"
+#include "input/stick_mapping.h"
+#include "tests/input/virtual_stick.h"
 
 namespace {
 

@@ -16,11 +16,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "fonts.h"
-#include "hr_timer.h"
-#include "main_window.h"
-#include "model_file.h"
-#include "model_menu.h"
+#include "app/window/fonts.h"
+#include "timer/hr_timer.h"
+#include "app/window/main_window.h"
+#include "models/model_file.h"
+#include "app/files/model_menu.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "flight_fuzz.h"
+#include "tests/robustness/flight_fuzz.h"
 
 namespace {
 

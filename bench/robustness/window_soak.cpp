@@ -22,9 +22,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "fonts.h"
-#include "form1.h"
-#include "hr_timer.h"
+#include "app/window/fonts.h"
+#include "app/window/form1.h"
+#include "timer/hr_timer.h"
 
 namespace {
 

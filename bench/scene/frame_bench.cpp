@@ -4,12 +4,12 @@
 // and of the chart pictures, which are drawn at start-up and on span changes.
 #include <benchmark/benchmark.h>
 
-#include "cameras.h"
-#include "chart.h"
-#include "draw_scene.h"
-#include "flight.h"
-#include "outlines.h"
-#include "world_wrap.h"
+#include "scene/cameras.h"
+#include "draw/chart.h"
+#include "draw/draw_scene.h"
+#include "sim/flight.h"
+#include "scene/outlines.h"
+#include "scene/world_wrap.h"
 
 namespace airlark {
 namespace {

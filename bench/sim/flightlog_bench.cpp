@@ -7,8 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "recording.h"
-#include "rows.h"
+#include "flightlog/recording.h"
+#include "flightlog/rows.h"
 
 namespace airlark {
 namespace {

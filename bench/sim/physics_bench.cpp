@@ -2,8 +2,8 @@
 // down elevator, so the model climbs, loops and stalls in turn.
 #include <benchmark/benchmark.h>
 
-#include "controls.h"
-#include "flight.h"
+#include "cockpit/controls.h"
+#include "sim/flight.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "trace.h"
+#include "tools/trace.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 // it is estimated, the same way for both workers, as the smallest of
 // (moment tick k was posted - k x Interval): the moment a polling worker sees
 // a tick fall due is within a fraction of a microsecond of the due time.
-#include "hr_timer.h"
+#include "timer/hr_timer.h"
 
-#include "../busy_neighbours.h"
+#include "bench/busy_neighbours.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

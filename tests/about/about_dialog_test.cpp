@@ -10,8 +10,8 @@
 
 #include <memory>
 
-#include "about_dialog.h"
-#include "icon.h"
+#include "app/about/about_dialog.h"
+#include "draw/icon.h"
 
 namespace airlark {
 namespace {

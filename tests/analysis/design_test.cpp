@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "controls.h"
-#include "design.h"
-#include "flight.h"
-#include "stability.h"
+#include "cockpit/controls.h"
+#include "analysis/design.h"
+#include "sim/flight.h"
+#include "analysis/stability.h"
 
 namespace airlark::analysis {
 namespace {

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "controls.h"
-#include "flight.h"
-#include "stability.h"
+#include "cockpit/controls.h"
+#include "sim/flight.h"
+#include "analysis/stability.h"
 
 namespace airlark::analysis {
 namespace {

@@ -7,10 +7,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "key_control.h"
-#include "stick_control.h"
-#include "virtual_stick.h"
-#include "window_fixture.h"
+#include "app/controls/key_control.h"
+#include "app/controls/stick_control.h"
+#include "tests/input/virtual_stick.h"
+#include "tests/app/window_fixture.h"
 
 namespace airlark::testing {
 namespace {

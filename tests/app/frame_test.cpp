@@ -5,10 +5,10 @@
 
 #include <QTimer>
 
-#include "about_dialog.h"
-#include "picture_box.h"
-#include "readout_format.h"
-#include "window_fixture.h"
+#include "app/about/about_dialog.h"
+#include "app/window/picture_box.h"
+#include "cockpit/readout_format.h"
+#include "tests/app/window_fixture.h"
 
 namespace airlark::testing {
 namespace {

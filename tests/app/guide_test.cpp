@@ -9,10 +9,10 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
-#include "guide_window.h"
-#include "hr_timer.h"
-#include "language.h"
-#include "main_window.h"
+#include "app/views/guide_window.h"
+#include "timer/hr_timer.h"
+#include "app/session/language.h"
+#include "app/window/main_window.h"
 
 namespace airlark::testing {
 namespace {

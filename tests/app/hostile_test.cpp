@@ -27,12 +27,12 @@
 #include <QTextDocument>
 #include <QTimer>
 
-#include "flight_recorder.h"
-#include "hr_timer.h"
-#include "main_window.h"
-#include "model_menu.h"
-#include "stability_window.h"
-#include "window_fixture.h"
+#include "app/files/flight_recorder.h"
+#include "timer/hr_timer.h"
+#include "app/window/main_window.h"
+#include "app/files/model_menu.h"
+#include "app/views/stability_window.h"
+#include "tests/app/window_fixture.h"
 
 namespace airlark::testing {
 namespace {

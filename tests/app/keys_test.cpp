@@ -4,10 +4,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "key_control.h"
-#include "key_list.h"
-#include "main_window.h"
-#include "window_fixture.h"
+#include "app/controls/key_control.h"
+#include "app/controls/key_list.h"
+#include "app/window/main_window.h"
+#include "tests/app/window_fixture.h"
 
 namespace airlark::testing {
 namespace {

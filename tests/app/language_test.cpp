@@ -11,9 +11,9 @@
 #include <QSettings>
 #include <QTabWidget>
 
-#include "hr_timer.h"
-#include "language.h"
-#include "main_window.h"
+#include "timer/hr_timer.h"
+#include "app/session/language.h"
+#include "app/window/main_window.h"
 
 namespace airlark::testing {
 namespace {

@@ -30,12 +30,12 @@
 #include <QTextBrowser>
 #include <QTimer>
 
-#include "flight_recorder.h"
-#include "form1.h"
-#include "hr_timer.h"
-#include "language.h"
-#include "main_window.h"
-#include "model_menu.h"
+#include "app/files/flight_recorder.h"
+#include "app/window/form1.h"
+#include "timer/hr_timer.h"
+#include "app/session/language.h"
+#include "app/window/main_window.h"
+#include "app/files/model_menu.h"
 
 namespace airlark::testing {
 namespace {

@@ -6,9 +6,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "command_line.h"
-#include "hr_timer.h"
-#include "main_window.h"
+#include "app/session/command_line.h"
+#include "timer/hr_timer.h"
+#include "app/window/main_window.h"
 
 namespace airlark::testing {
 namespace {

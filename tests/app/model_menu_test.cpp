@@ -18,13 +18,13 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include "flight_recorder.h"
-#include "hr_timer.h"
-#include "language.h"
-#include "main_window.h"
-#include "model_file.h"
-#include "model_menu.h"
-#include "stability_window.h"
+#include "app/files/flight_recorder.h"
+#include "timer/hr_timer.h"
+#include "app/session/language.h"
+#include "app/window/main_window.h"
+#include "models/model_file.h"
+#include "app/files/model_menu.h"
+#include "app/views/stability_window.h"
 
 namespace airlark::testing {
 namespace {

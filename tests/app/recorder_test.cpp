@@ -30,11 +30,11 @@
 #include <QToolBar>
 #include <QTest>
 
-#include "flight_recorder.h"
-#include "hr_timer.h"
-#include "main_window.h"
-#include "rows.h"
-#include "window_fixture.h"
+#include "app/files/flight_recorder.h"
+#include "timer/hr_timer.h"
+#include "app/window/main_window.h"
+#include "flightlog/rows.h"
+#include "tests/app/window_fixture.h"
 
 namespace airlark::testing {
 namespace {

@@ -20,16 +20,16 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "flight_plots.h"
-#include "hr_timer.h"
-#include "language.h"
-#include "main_window.h"
-#include "model_menu.h"
-#include "reader_fuzz.h"
-#include "settings.h"
-#include "stability_window.h"
-#include "stick_settings.h"
-#include "store_bytes.h"
+#include "app/views/flight_plots.h"
+#include "timer/hr_timer.h"
+#include "app/session/language.h"
+#include "app/window/main_window.h"
+#include "app/files/model_menu.h"
+#include "tests/robustness/reader_fuzz.h"
+#include "app/session/session_store.h"
+#include "app/views/stability_window.h"
+#include "app/controls/stick_settings.h"
+#include "tests/app/store_bytes.h"
 
 // Qt 6.4 reserves a list's declared length when it decodes an @Variant (up
 // to 96 GB here) and copes when that fails: ASan's allocator must let it

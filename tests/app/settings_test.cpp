@@ -21,16 +21,16 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "command_line.h"
-#include "flight_plots.h"
-#include "hr_timer.h"
-#include "main_window.h"
-#include "model_file.h"
-#include "model_menu.h"
-#include "settings.h"
-#include "stability_window.h"
-#include "stick_settings.h"
-#include "store_bytes.h"
+#include "app/session/command_line.h"
+#include "app/views/flight_plots.h"
+#include "timer/hr_timer.h"
+#include "app/window/main_window.h"
+#include "models/model_file.h"
+#include "app/files/model_menu.h"
+#include "app/session/session_store.h"
+#include "app/views/stability_window.h"
+#include "app/controls/stick_settings.h"
+#include "tests/app/store_bytes.h"
 
 namespace airlark::testing {
 namespace {

@@ -16,13 +16,13 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "flight_recorder.h"
-#include "hr_timer.h"
-#include "main_window.h"
-#include "model_menu.h"
-#include "palette.h"
-#include "picture_box.h"
-#include "stability_window.h"
+#include "app/files/flight_recorder.h"
+#include "timer/hr_timer.h"
+#include "app/window/main_window.h"
+#include "app/files/model_menu.h"
+#include "draw/palette.h"
+#include "app/window/picture_box.h"
+#include "app/views/stability_window.h"
 
 namespace airlark::testing {
 namespace {

@@ -16,13 +16,13 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 
-#include "fonts.h"
-#include "form1.h"
-#include "hr_timer.h"
-#include "language.h"
-#include "stick_control.h"
-#include "stick_dialog.h"
-#include "virtual_stick.h"
+#include "app/window/fonts.h"
+#include "app/window/form1.h"
+#include "timer/hr_timer.h"
+#include "app/session/language.h"
+#include "app/controls/stick_control.h"
+#include "app/controls/stick_dialog.h"
+#include "tests/input/virtual_stick.h"
 
 int main(int argc, char** argv)
 {

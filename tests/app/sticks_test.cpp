@@ -7,12 +7,12 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "joystick.h"
-#include "stick_control.h"
-#include "stick_dialog.h"
-#include "stick_settings.h"
-#include "virtual_stick.h"
-#include "window_fixture.h"
+#include "input/joystick.h"
+#include "app/controls/stick_control.h"
+#include "app/controls/stick_dialog.h"
+#include "app/controls/stick_settings.h"
+#include "tests/input/virtual_stick.h"
+#include "tests/app/window_fixture.h"
 
 namespace airlark::testing {
 namespace {

@@ -12,12 +12,12 @@
 #include <QTabWidget>
 #include <QToolTip>
 
-#include "flight_recorder.h"
-#include "key_control.h"
-#include "language.h"
-#include "propulsion.h"
-#include "value_boxes.h"
-#include "window_fixture.h"
+#include "app/files/flight_recorder.h"
+#include "app/controls/key_control.h"
+#include "app/session/language.h"
+#include "sim/propulsion.h"
+#include "app/window/value_boxes.h"
+#include "tests/app/window_fixture.h"
 
 namespace airlark::testing {
 namespace {

@@ -11,12 +11,12 @@
 #include <QImage>
 #include <QPainter>
 
-#include "flight_plots.h"
-#include "palette.h"
-#include "picture_box.h"
-#include "readout_format.h"
-#include "trail_view.h"
-#include "window_fixture.h"
+#include "app/views/flight_plots.h"
+#include "draw/palette.h"
+#include "app/window/picture_box.h"
+#include "cockpit/readout_format.h"
+#include "app/views/trail_view.h"
+#include "tests/app/window_fixture.h"
 
 namespace airlark::testing {
 namespace {

@@ -17,9 +17,9 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "form1.h"
-#include "main_window.h"
-#include "hr_timer.h"
+#include "app/window/form1.h"
+#include "app/window/main_window.h"
+#include "timer/hr_timer.h"
 
 namespace airlark::testing {
 

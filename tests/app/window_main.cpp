@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include "command_line.h"
-#include "fonts.h"
-#include "language.h"
+#include "app/session/command_line.h"
+#include "app/window/fonts.h"
+#include "app/session/language.h"
 
 int main(int argc, char** argv)
 {

@@ -9,13 +9,13 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "controls.h"
-#include "design.h"
-#include "flight.h"
-#include "fonts.h"
-#include "language.h"
-#include "picture_box.h"
-#include "window_fixture.h"
+#include "cockpit/controls.h"
+#include "app/window/design.h"
+#include "sim/flight.h"
+#include "app/window/fonts.h"
+#include "app/session/language.h"
+#include "app/window/picture_box.h"
+#include "tests/app/window_fixture.h"
 
 namespace airlark::testing {
 namespace {

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "rows.h"
+#include "flightlog/rows.h"
 
 namespace airlark {
 namespace {

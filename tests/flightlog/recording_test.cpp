@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "headless.h"
-#include "recording.h"
-#include "rows.h"
+#include "flightlog/headless.h"
+#include "flightlog/recording.h"
+#include "flightlog/rows.h"
 
 namespace airlark {
 namespace {

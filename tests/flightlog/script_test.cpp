@@ -1,7 +1,7 @@
 // The script writer against the reader: what one writes, the other reads back.
 #include <gtest/gtest.h>
 
-#include "script.h"
+#include "flightlog/script.h"
 
 namespace airlark {
 namespace {

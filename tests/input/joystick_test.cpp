@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "controls.h"
-#include "flight.h"
-#include "joystick.h"
-#include "virtual_stick.h"
+#include "cockpit/controls.h"
+#include "sim/flight.h"
+#include "input/joystick.h"
+#include "tests/input/virtual_stick.h"
 
 namespace airlark::input {
 namespace {

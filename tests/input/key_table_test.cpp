@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "controls.h"
-#include "key_table.h"
+#include "cockpit/controls.h"
+#include "input/key_table.h"
 
 namespace airlark::input {
 namespace {

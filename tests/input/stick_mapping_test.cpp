@@ -5,9 +5,9 @@
 #include <numbers>
 #include <vector>
 
-#include "controls.h"
-#include "flight.h"
-#include "stick_mapping.h"
+#include "cockpit/controls.h"
+#include "sim/flight.h"
+#include "input/stick_mapping.h"
 
 namespace airlark::input {
 namespace {

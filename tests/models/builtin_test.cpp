@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "flight.h"
-#include "lesson_flight.h"
+#include "sim/flight.h"
+#include "tests/models/lesson_flight.h"
 
 namespace airlark::models {
 namespace {

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model_file.h"
+#include "models/model_file.h"
 
 namespace airlark::models {
 

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "flight.h"
-#include "lesson_flight.h"
-#include "stability.h"
+#include "sim/flight.h"
+#include "tests/models/lesson_flight.h"
+#include "analysis/stability.h"
 
 namespace airlark::models {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "flight.h"
-#include "model.h"
+#include "sim/flight.h"
+#include "models/model.h"
 
 namespace airlark::models {
 namespace {

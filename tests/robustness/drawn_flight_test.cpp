@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "draw_scene.h"
-#include "flight_fuzz.h"
+#include "draw/draw_scene.h"
+#include "tests/robustness/flight_fuzz.h"
 
 namespace airlark::robust {
 namespace {

@@ -1,4 +1,4 @@
-#include "flight_fuzz.h"
+#include "tests/robustness/flight_fuzz.h"
 
 #include <array>
 #include <cmath>
@@ -8,12 +8,12 @@
 #include <sstream>
 #include <utility>
 
-#include "cameras.h"
-#include "controls.h"
-#include "flight.h"
-#include "outlines.h"
-#include "rounding.h"
-#include "world_wrap.h"
+#include "scene/cameras.h"
+#include "cockpit/controls.h"
+#include "sim/flight.h"
+#include "scene/outlines.h"
+#include "sim/rounding.h"
+#include "scene/world_wrap.h"
 
 namespace airlark::robust {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "controls.h"
-#include "state.h"
+#include "cockpit/controls.h"
+#include "sim/state.h"
 
 namespace airlark::robust {
 

@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "flight_fuzz.h"
-#include "trace.h"
+#include "tests/robustness/flight_fuzz.h"
+#include "tools/trace.h"
 
 namespace airlark::robust {
 namespace {

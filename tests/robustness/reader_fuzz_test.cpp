@@ -25,10 +25,10 @@
 
 #include <gtest/gtest.h>
 
-#include "model_file.h"
-#include "reader_fuzz.h"
-#include "recording.h"
-#include "script.h"
+#include "models/model_file.h"
+#include "tests/robustness/reader_fuzz.h"
+#include "flightlog/recording.h"
+#include "flightlog/script.h"
 
 namespace airlark {
 namespace {

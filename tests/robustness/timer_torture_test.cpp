@@ -20,8 +20,8 @@
 
 #include <gtest/gtest.h>
 
-#include "event_loop.h"
-#include "hr_timer.h"
+#include "tests/timer/event_loop.h"
+#include "timer/hr_timer.h"
 
 namespace airlark {
 namespace {

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "cameras.h"
-#include "flight.h"
-#include "outlines.h"
+#include "scene/cameras.h"
+#include "sim/flight.h"
+#include "scene/outlines.h"
 
 namespace airlark {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "canvas.h"
+#include "draw/canvas.h"
 
 namespace airlark {
 namespace {

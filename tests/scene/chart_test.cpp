@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "chart.h"
-#include "flight.h"
+#include "draw/chart.h"
+#include "sim/flight.h"
 
 namespace airlark {
 namespace {

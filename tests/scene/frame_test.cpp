@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "cameras.h"
-#include "draw_scene.h"
-#include "flight.h"
-#include "outlines.h"
+#include "scene/cameras.h"
+#include "draw/draw_scene.h"
+#include "sim/flight.h"
+#include "scene/outlines.h"
 
 namespace airlark {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "outlines.h"
+#include "scene/outlines.h"
 
 namespace airlark {
 namespace {

@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include "cameras.h"
-#include "flight.h"
-#include "height_above_start.h"
-#include "plot_trace.h"
-#include "world_wrap.h"
+#include "scene/cameras.h"
+#include "sim/flight.h"
+#include "scene/height_above_start.h"
+#include "scene/plot_trace.h"
+#include "scene/world_wrap.h"
 
 namespace airlark {
 namespace {

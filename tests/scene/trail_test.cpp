@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "cameras.h"
-#include "draw_trail.h"
-#include "flight.h"
-#include "palette.h"
-#include "world_wrap.h"
+#include "scene/cameras.h"
+#include "draw/draw_trail.h"
+#include "sim/flight.h"
+#include "draw/palette.h"
+#include "scene/world_wrap.h"
 
 namespace airlark {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "aero_laws.h"
+#include "sim/aero_laws.h"
 
 namespace airlark {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "controls.h"
-#include "flight.h"
+#include "cockpit/controls.h"
+#include "sim/flight.h"
 
 namespace airlark {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "aero_laws.h"
-#include "controls.h"
-#include "flight.h"
-#include "rounding.h"
+#include "sim/aero_laws.h"
+#include "cockpit/controls.h"
+#include "sim/flight.h"
+#include "sim/rounding.h"
 
 namespace airlark {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "flight.h"
-#include "propulsion.h"
+#include "sim/flight.h"
+#include "sim/propulsion.h"
 
 namespace airlark {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "readout_format.h"
+#include "cockpit/readout_format.h"
 
 namespace airlark {
 namespace {

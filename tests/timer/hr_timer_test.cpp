@@ -4,9 +4,9 @@
 // never before k x Interval) are checked on every run; the "about" ones are
 // tight enough to mean something, and a test passes if any of a few attempts
 // fits them, so a loaded machine does not make the suite flaky.
-#include "hr_timer.h"
+#include "timer/hr_timer.h"
 
-#include "event_loop.h"
+#include "tests/timer/event_loop.h"
 
 #include <gtest/gtest.h>
 

@@ -17,8 +17,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "model_file.h"
-#include "trace.h"
+#include "models/model_file.h"
+#include "tools/trace.h"
 
 namespace airlark::trace {
 namespace {

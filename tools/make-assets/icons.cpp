@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QString>
 
-#include "icon.h"
+#include "draw/icon.h"
 
 int main(int argc, char** argv)
 {

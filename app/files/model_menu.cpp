@@ -1,0 +1,453 @@
+#include "app/files/model_menu.h"
+
+#include <cmath>
+
+#include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "app/files/file_messages.h"
+#include "app/files/flight_recorder.h"
+#include "app/session/language.h"
+#include "app/window/main_window.h"
+#include "models/model_file.h"
+#include "app/files/save_whole.h"
+#include "analysis/stability.h"
+#include "app/views/stability_window.h"
+
+static void InitModelResources() { Q_INIT_RESOURCE(models); }
+
+namespace airlark {
+
+namespace {
+
+constexpr int kRecentCount = 8;
+
+QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+// A menu entry shows '&' as itself, not as a mnemonic.
+QString MenuText(QString s) { return s.replace('&', QStringLiteral("&&")); }
+
+// A model's name from a file name: one line, at most the allowed length.
+std::string NameFromFile(const QString& path)
+{
+    QList<uint> chars = QFileInfo(path).completeBaseName().toUcs4();
+    for (uint& c : chars)
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0)) c = ' ';
+    chars = chars.mid(0, qsizetype(models::kMaxNameChars));
+    const QString name = QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData()), chars.size());
+    return name.trimmed().isEmpty() ? std::string("Модель") : name.toStdString();
+}
+
+}  // namespace
+
+QString WriteModelFile(const QString& path, const models::Model& model)
+{
+    const QString reason = SaveWhole(path, models::WriteModel(model));
+    return reason.isEmpty() ? reason : QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
+}
+
+ModelMenu::ModelMenu(MainWindow& window)
+    : QObject(&window)
+    , window_(window)
+    , caption_(window.windowTitle())
+{
+    saved_ = models::DesignModel();
+    name_ = saved_.name;
+    description_ = saved_.description;
+    nameEn_ = saved_.nameEn;
+    descriptionEn_ = saved_.descriptionEn;
+    report = [this](const QString& message) { WarnPlain(&window_, caption_, message); };
+    ask = [this](const QString& text) {
+        // The text names the model, and a name is shown as written, never as markup.
+        QMessageBox box(QMessageBox::Question, caption_, QString(),
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &window_);
+        box.setTextFormat(Qt::PlainText);
+        box.setText(text);
+        box.setDefaultButton(QMessageBox::Save);
+        const int answer = box.exec();
+        return answer == QMessageBox::Save ? Choice::Save : answer == QMessageBox::Discard ? Choice::Discard : Choice::Cancel;
+    };
+    // Any hand on the bars, and any tick (a restart moves them without a
+    // hand), may change whether the model is modified.
+    window_.form().cockpit().AddApplyListener([this](ControlKind, int, std::int64_t) { Edited(); });
+    window_.form().AddAfterTick([this] { ShowCaption(); });
+    window_.recorder().mayResetModel = [this] { return MayDiscardEdits(); };
+    figuresOf = [](const models::Model& m) {
+        const analysis::Analysis a = analysis::Analyse(analysis::SetupOf(models::SimulationOf(m)));
+        // A typographic minus, as in the descriptions.
+        const long percent = std::lround(a.neutral.staticMargin * 100);
+        return tr("запас %1 %").arg((percent < 0 ? QStringLiteral("−") : QString()) + QString::number(std::labs(percent)));
+    };
+    // The stability window shows the pinned model beside the current one.
+    connect(this, &ModelMenu::pinnedChanged, this, [this] { window_.stability().Compare(pinned_); });
+    // A flight's header names the model as the caption does: an unnamed one not at all.
+    window_.recorder().modelDocument = [this] { return named_ ? models::WriteModel(Current()) : std::string(); };
+    connect(&window_.recorder(), &FlightRecorder::replayStarted, this, &ModelMenu::FromReplay);
+    BuildActions();
+    window_.installEventFilter(this);
+}
+
+QString ModelMenu::Filter()
+{
+    return tr("Модели Airlark (*.json);;Все файлы (*)");
+}
+
+std::optional<models::Model> ModelMenu::BuiltIn(std::size_t index)
+{
+    InitModelResources();
+    if (index >= models::kBuiltInModels.size()) return std::nullopt;
+    const QString name = QString::fromLatin1(models::kBuiltInModels[index]);
+    QFile file(QStringLiteral(":/models/") + name);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    models::Model m;
+    if (models::ParseModel(std::string_view(bytes.constData(), std::size_t(bytes.size())), name.toStdString(), m))
+        return std::nullopt;
+    return m;
+}
+
+void ModelMenu::BuildActions()
+{
+    QMenu* file = window_.fileMenu();
+    QAction* quit = window_.findChild<QAction*>(QStringLiteral("actionQuit"));  // null: append
+    const auto add = [&](const char* objectName, auto slot) {
+        QAction* a = new QAction(file);
+        a->setObjectName(QString::fromLatin1(objectName));
+        connect(a, &QAction::triggered, this, slot);
+        file->insertAction(quit, a);
+        return a;
+    };
+
+    // The model is the document a modeller edits: Ctrl+O and Ctrl+S are its;
+    // the flight's file actions have them with Shift.
+    open_ = add("actionOpenModel", [this] {
+        if (MayDiscardEdits()) OpenDialog();
+    });
+    open_->setShortcut(QKeySequence::Open);
+    save_ = add("actionSaveModel", [this] { Save(); });
+    save_->setShortcut(QKeySequence::Save);
+    saveAs_ = add("actionSaveModelAs", [this] { SaveAsDialog(); });
+    properties_ = add("actionModelProperties", [this] { PropertiesDialog(); });
+
+    recentMenu_ = new QMenu(file);
+    recentMenu_->setObjectName(QStringLiteral("menuRecentModels"));
+    connect(recentMenu_, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
+    file->insertMenu(quit, recentMenu_);
+
+    // The built-in models' names and descriptions are their files' text, in
+    // the file's form for the language shown.
+    builtInMenu_ = new QMenu(file);
+    QMenu* builtIn = builtInMenu_;
+    builtIn->setObjectName(QStringLiteral("menuModels"));
+    for (std::size_t i = 0; i < models::kBuiltInModels.size(); ++i) {
+        const std::optional<models::Model> m = BuiltIn(i);
+        if (!m) continue;
+        QAction* a = builtIn->addAction(EntryText(*m));
+        a->setObjectName(QStringLiteral("actionModel_") + QString::number(i));
+        connect(a, &QAction::triggered, this, [this, i] {
+            if (MayDiscardEdits()) OpenBuiltIn(i);
+        });
+        builtIns_.emplace_back(a, *m);
+    }
+    connect(builtIn, &QMenu::aboutToShow, this, [this] { ShowFigures(); });
+    file->insertMenu(quit, builtIn);
+
+    file->insertSeparator(quit);
+    reset_ = add("actionResetModel", [this] {
+        if (MayDiscardEdits()) ResetToDesign();
+    });
+    pin_ = add("actionPinModel", [this] { Pin(); });
+    unpin_ = add("actionUnpinModel", [this] { SetPinned(std::nullopt); });
+    unpin_->setEnabled(false);
+    connect(this, &ModelMenu::pinnedChanged, unpin_, [this] { unpin_->setEnabled(pinned_.has_value()); });
+    if (quit) file->insertSeparator(quit);
+    Retranslate();
+}
+
+void ModelMenu::Retranslate()
+{
+    open_->setText(tr("Открыть модель…"));
+    save_->setText(tr("Сохранить модель"));
+    saveAs_->setText(tr("Сохранить модель как…"));
+    properties_->setText(tr("Свойства модели…"));
+    recentMenu_->setTitle(tr("Недавние модели"));
+    builtInMenu_->setTitle(tr("Модели"));
+    reset_->setText(tr("Сбросить к исходной"));
+    pin_->setText(tr("Запомнить как эталон"));
+    unpin_->setText(tr("Забыть эталон"));
+    for (auto& [action, model] : builtIns_) action->setText(EntryText(model));
+    if (figuresShown_) {  // their words too
+        figuresShown_ = false;
+        ShowFigures();
+    }
+    ShowCaption();
+}
+
+bool ModelMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &window_ && event->type() == QEvent::LanguageChange) Retranslate();
+    return QObject::eventFilter(watched, event);
+}
+
+void ModelMenu::FillRecentMenu()
+{
+    recentMenu_->clear();
+    for (int i = 0; i < recent_.size(); ++i) {
+        const QString path = recent_[i];
+        QAction* a = recentMenu_->addAction(MenuText(QString::number(i + 1) + QStringLiteral("  ")
+                                                     + QDir::toNativeSeparators(path)));
+        connect(a, &QAction::triggered, this, [this, path] {
+            if (MayDiscardEdits()) Open(path);
+        });
+    }
+    if (recent_.isEmpty()) recentMenu_->addAction(tr("(пусто)"))->setEnabled(false);
+}
+
+QString ModelMenu::EntryText(const models::Model& m)
+{
+    const Language language = CurrentLanguage();
+    return MenuText(Text(models::NameIn(m, language)) + QStringLiteral(" — ")
+                    + Text(models::DescriptionIn(m, language)));
+}
+
+void ModelMenu::ShowFigures()
+{
+    if (figuresShown_ || !figuresOf) return;
+    figuresShown_ = true;
+    // After a tab, the text stands in the column of the shortcuts.
+    for (auto& [action, model] : builtIns_) action->setText(EntryText(model) + QLatin1Char('\t') + figuresOf(model));
+}
+
+bool ModelMenu::Open(const QString& path)
+{
+    models::Model m;
+    if (const auto error = models::LoadModelFile(QFile::encodeName(path).toStdString(), m, CurrentLanguage())) {
+        report(tr("Не удалось открыть модель.") + QStringLiteral("\n\n") + Text(error->message));
+        return false;
+    }
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    Use(m, absolute);
+    Remember(absolute);
+    return true;
+}
+
+bool ModelMenu::OpenBuiltIn(std::size_t index)
+{
+    const std::optional<models::Model> m = BuiltIn(index);
+    if (!m) return false;
+    Use(*m, QString());
+    return true;
+}
+
+bool ModelMenu::SaveAs(const QString& path)
+{
+    models::Model m = Current();
+    if (!named_) {
+        m.name = NameFromFile(path);
+        m.nameEn.clear();
+    }
+    if (const QString fault = WriteModelFile(path, m); !fault.isEmpty()) {
+        report(tr("Не удалось сохранить модель.") + QStringLiteral("\n\n") + fault);
+        return false;
+    }
+    name_ = m.name;
+    saved_ = m;
+    nameEn_ = m.nameEn;
+    path_ = QFileInfo(path).absoluteFilePath();
+    named_ = true;
+    Remember(path_);
+    ShowCaption();
+    return true;
+}
+
+void ModelMenu::ResetToDesign()
+{
+    Use(models::DesignModel(), QString());
+}
+
+bool ModelMenu::SetProperties(const std::string& name, const std::string& description)
+{
+    models::Model m = Current();
+    // A form the user rewrites replaces its other language's form too.
+    if (m.name != name) m.nameEn.clear();
+    if (m.description != description) m.descriptionEn.clear();
+    m.name = name;
+    m.description = description;
+    // The file format's own rules, by writing the model and reading it back.
+    models::Model checked;
+    if (const auto error = models::ParseModel(models::WriteModel(m), tr("Свойства модели").toStdString(), checked,
+                                                  CurrentLanguage())) {
+        report(tr("Название или описание не подходит.") + QStringLiteral("\n\n") + Text(error->message));
+        return false;
+    }
+    name_ = name;
+    description_ = description;
+    nameEn_ = m.nameEn;
+    descriptionEn_ = m.descriptionEn;
+    named_ = true;
+    ShowCaption();
+    return true;
+}
+
+bool ModelMenu::MayDiscardEdits()
+{
+    if (!modified()) return true;
+    switch (ask(tr("Модель «%1» изменена. Сохранить изменения?").arg(Text(name_)))) {
+    case Choice::Save: return Save();
+    case Choice::Discard: return true;
+    case Choice::Cancel: break;
+    }
+    return false;
+}
+
+void ModelMenu::Pin()
+{
+    pinned_ = Current();
+    emit pinnedChanged();
+}
+
+void ModelMenu::FromReplay(const std::string& document)
+{
+    models::Model m = models::DesignModel();
+    const bool named = !document.empty() && !models::ParseModel(document, "replay", m);
+    if (!named) m = models::DesignModel();
+    name_ = m.name;
+    description_ = m.description;
+    nameEn_ = m.nameEn;
+    descriptionEn_ = m.descriptionEn;
+    // The replay flies the bars the recording began with: unedited, and no file of the user's.
+    saved_ = m;
+    path_.clear();
+    named_ = named;
+    ShowCaption();
+}
+
+models::Model ModelMenu::Current() const
+{
+    models::Model m = models::ModelFromCockpit(window_.form().cockpit(), name_, description_);
+    m.nameEn = nameEn_;
+    m.descriptionEn = descriptionEn_;
+    return m;
+}
+
+void ModelMenu::Restore(const models::Model& model, const QString& path, bool named, const models::Model& saved)
+{
+    Use(model, path);
+    named_ = named;
+    saved_ = saved;
+    ShowCaption();
+}
+
+void ModelMenu::SetRecent(const QStringList& paths)
+{
+    recent_ = paths.mid(0, kRecentCount);
+}
+
+void ModelMenu::SetPinned(std::optional<models::Model> model)
+{
+    pinned_ = std::move(model);
+    emit pinnedChanged();
+}
+
+void ModelMenu::OpenDialog()
+{
+    const QString start = path_.isEmpty() ? (recent_.isEmpty() ? QDir::homePath() : recent_.first()) : path_;
+    const QString path = QFileDialog::getOpenFileName(&window_, tr("Открыть модель"),
+                                                      QFileInfo(start).absolutePath(), Filter());
+    if (!path.isEmpty()) Open(path);
+}
+
+void ModelMenu::PropertiesDialog()
+{
+    QDialog dialog(&window_);
+    dialog.setWindowTitle(tr("Свойства модели"));
+    auto* name = new QLineEdit(Text(name_), &dialog);
+    name->setObjectName(QStringLiteral("modelName"));
+    name->setMaxLength(int(models::kMaxNameChars));
+    auto* description = new QLineEdit(Text(description_), &dialog);
+    description->setObjectName(QStringLiteral("modelDescription"));
+    description->setMaxLength(int(models::kMaxDescriptionChars));
+    description->setMinimumWidth(360);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* form = new QFormLayout(&dialog);
+    form->addRow(tr("Название"), name);
+    form->addRow(tr("Описание"), description);
+    form->addRow(buttons);
+    if (dialog.exec() == QDialog::Accepted)
+        SetProperties(name->text().toStdString(), description->text().toStdString());
+}
+
+bool ModelMenu::Save()
+{
+    return path_.isEmpty() ? SaveAsDialog() : SaveAs(path_);
+}
+
+bool ModelMenu::SaveAsDialog()
+{
+    const QString folder = path_.isEmpty() ? (recent_.isEmpty() ? QDir::homePath()
+                                                                : QFileInfo(recent_.first()).absolutePath())
+                                           : QFileInfo(path_).absolutePath();
+    const QString suggested = QDir(folder).filePath(Text(name_) + QStringLiteral(".json"));
+    const QString path = QFileDialog::getSaveFileName(&window_, tr("Сохранить модель как"), suggested, Filter());
+    return !path.isEmpty() && SaveAs(path);
+}
+
+void ModelMenu::Use(const models::Model& model, const QString& path)
+{
+    TForm1& form = window_.form();
+    models::ApplyModel(form.cockpit(), model);
+    form.SyncControls();
+    name_ = model.name;
+    description_ = model.description;
+    saved_ = model;
+    nameEn_ = model.nameEn;
+    descriptionEn_ = model.descriptionEn;
+    path_ = path;
+    named_ = true;
+    ShowCaption();
+}
+
+void ModelMenu::Remember(const QString& path)
+{
+    recent_.removeAll(path);
+    recent_.prepend(path);
+    recent_ = recent_.mid(0, kRecentCount);
+}
+
+void ModelMenu::ShowCaption()
+{
+    // Unnamed and untouched, the design's own caption.
+    const bool edited = modified();
+    if (!named_ && !edited) return window_.setWindowTitle(caption_);
+    models::Model names;
+    names.name = name_;
+    names.nameEn = nameEn_;
+    const QString name = Text(models::NameIn(names, CurrentLanguage()));
+    window_.setWindowTitle(name + (edited ? QStringLiteral("*") : QString()) + QStringLiteral(" — ") + caption_);
+}
+
+void ModelMenu::Edited()
+{
+    // After the handler has moved the bar; once for a burst of events.
+    if (captionDue_) return;
+    captionDue_ = true;
+    QTimer::singleShot(0, this, [this] {
+        captionDue_ = false;
+        ShowCaption();
+    });
+}
+
+}  // namespace airlark

@@ -1,0 +1,142 @@
+// The model actions of the "Файл" menu: open, save, save as, the model's
+// name and description, the recent models, the built-in models, back to the
+// design default, and pinning the current model as the reference to compare
+// with (or forgetting it). A model reaches the controls only through the
+// Cockpit (models::ApplyModel), like any other hand.
+//
+// The model is a document: it is modified while its bars, name or
+// description differ from the model as last loaded or saved, the caption
+// then shows "*" after its name, and whatever would lose the edits (another
+// model, the reset, a replay, closing the window) first asks to save them.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include "models/model.h"
+
+class QAction;
+class QMenu;
+
+namespace airlark {
+
+class MainWindow;
+
+// Writes a model file whole or not at all (QSaveFile): on a fault the old
+// file survives. Returns the fault's text, empty on success.
+QString WriteModelFile(const QString& path, const models::Model& model);
+
+class ModelMenu : public QObject {
+    Q_OBJECT
+public:
+    // Adds the actions to the window's "Файл" menu, before "Выход".
+    explicit ModelMenu(MainWindow& window);
+
+    // Loads and applies a model file; a fault is reported and changes nothing.
+    bool Open(const QString& path);
+    bool OpenBuiltIn(std::size_t index);
+    // Writes the current model whole or not at all (QSaveFile); a fault is
+    // reported and the old file survives. Names the model after the file.
+    bool SaveAs(const QString& path);
+    // The design's own model, as loading "Исходная" gives it.
+    void ResetToDesign();
+    // A new name and description for the current model (one line each, as
+    // the format allows); a fault is reported and changes nothing.
+    bool SetProperties(const std::string& name, const std::string& description);
+    // Keeps the current model as the reference for the stability window.
+    void Pin();
+    // A replay set the bars: the model its recording names (a model file's
+    // document; "" or unreadable: none, the bare caption), with no file, so
+    // that Save asks where rather than overwrite a file with bars it never held.
+    void FromReplay(const std::string& document);
+
+    // The model the bars show now, with the name and description it came with.
+    models::Model Current() const;
+    // The file Save writes to; empty for a built-in model or none.
+    const QString& path() const { return path_; }
+    // Whether a model was loaded or saved: its name then stands in the caption.
+    bool named() const { return named_; }
+    const std::optional<models::Model>& pinned() const { return pinned_; }
+    const QStringList& recent() const { return recent_; }
+
+    // The model as last loaded or saved, and whether the present one differs.
+    const models::Model& saved() const { return saved_; }
+    bool modified() const { return Current() != saved_; }
+
+    // Before something replaces the model: with edits, asks whether to save
+    // them. True to go on (saved, or the edits given up), false to stop.
+    bool MayDiscardEdits();
+    enum class Choice { Save, Discard, Cancel };
+    // The question; a message box unless a test answers.
+    std::function<Choice(const QString& text)> ask;
+
+    // For the remembered settings: brings back a model without reading a file.
+    void Restore(const models::Model& model, const QString& path, bool named, const models::Model& saved);
+    void SetRecent(const QStringList& paths);
+    void SetPinned(std::optional<models::Model> model);
+
+    // A built-in model from the program's resources (kBuiltInModels).
+    static std::optional<models::Model> BuiltIn(std::size_t index);
+
+    // Faults end here; a message box unless a test catches them.
+    std::function<void(const QString& message)> report;
+
+    // A short text of figures for a built-in model (its static margin),
+    // shown at the right of its menu entry; asked once, when the menu first
+    // opens. Set by the part that knows the analysis; unset, nothing shows.
+    std::function<QString(const models::Model& model)> figuresOf;
+
+signals:
+    void pinnedChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    static QString Filter();  // of the file dialogs
+    void BuildActions();
+    void Retranslate();  // the texts in the language shown now
+    void FillRecentMenu();
+    static QString EntryText(const models::Model& m);  // without the figures, in the language shown
+    void ShowFigures();
+    void OpenDialog();
+    void PropertiesDialog();
+    bool Save();  // false: not saved
+    bool SaveAsDialog();  // false: not saved
+    void Use(const models::Model& model, const QString& path);
+    void Remember(const QString& path);
+    void ShowCaption();
+    void Edited();  // a control moved: the caption may change
+
+    MainWindow& window_;
+    QString caption_;       // the design's caption, "Airlark v" and the version
+    std::string name_;      // of the current model
+    std::string description_;
+    std::string nameEn_;    // their English forms; empty: none
+    std::string descriptionEn_;
+    QString path_;
+    bool named_ = false;
+    models::Model saved_;
+    bool captionDue_ = false;
+    std::optional<models::Model> pinned_;
+    QStringList recent_;
+    QAction* open_ = nullptr;
+    QAction* save_ = nullptr;
+    QAction* saveAs_ = nullptr;
+    QAction* properties_ = nullptr;
+    QAction* reset_ = nullptr;
+    QAction* pin_ = nullptr;
+    QAction* unpin_ = nullptr;  // enabled while a model is pinned
+    QMenu* recentMenu_ = nullptr;
+    QMenu* builtInMenu_ = nullptr;
+    std::vector<std::pair<QAction*, models::Model>> builtIns_;
+    bool figuresShown_ = false;
+};
+
+}  // namespace airlark

@@ -1,0 +1,95 @@
+#include "app/files/screenshot.h"
+
+#include <cstdio>
+#include <utility>
+
+#include <QCheckBox>
+#include <QAction>
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "app/views/flight_plots.h"
+#include "app/files/flight_recorder.h"
+#include "app/window/form1.h"
+#include "app/window/main_window.h"
+#include "app/files/save_whole.h"
+#include "app/views/trail_view.h"
+#include "timer/hr_timer.h"
+
+namespace airlark {
+
+namespace {
+
+constexpr int kFrames = 600;  // 6 s of flight: airborne and climbing
+
+template <typename T>
+T* Control(TForm1& form, const char* name)
+{
+    return form.findChild<T*>(QString::fromLatin1(name));
+}
+
+// The widget in the format its name says (.png), written whole or not at all (a full disk keeps the old file).
+bool SavePicture(QWidget& widget, const QString& path)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QString reason;
+    const QByteArray format = QFileInfo(path).suffix().toLatin1();
+    if (!widget.grab().save(&buffer, format.isEmpty() ? nullptr : format.constData())) reason = QStringLiteral("cannot encode the picture");
+    else reason = SaveWhole(path, std::string_view(png.constData(), std::size_t(png.size())));
+    if (reason.isEmpty()) return true;
+    std::fprintf(stderr, "airlark: cannot write %s: %s\n", qPrintable(path), qPrintable(reason));
+    return false;
+}
+
+}  // namespace
+
+int TakeScreenshot(TForm1& form, const QString& path, Scene scene)
+{
+    // Frames are driven here, one after another, not by the clock.
+    form.HRTimer()->SetEnabled(false);
+    Control<QCheckBox>(form, "CheckBox3")->setChecked(true);
+    Control<QCheckBox>(form, "CheckBox4")->setChecked(true);
+    Control<QScrollBar>(form, "ScrollBar5")->setValue(-10);  // 60 % throttle
+    Control<QPushButton>(form, "Button1")->click();
+    if (scene == Scene::Settings) Control<QPushButton>(form, "Button13")->click();
+    for (int i = 0; i < kFrames; ++i) {
+        form.TimerTick();
+        QCoreApplication::processEvents();
+    }
+    return SavePicture(form, path) ? 0 : 1;
+}
+
+int TakeRecorderScreenshots(MainWindow& window, const QString& dir)
+{
+    TForm1& form = window.form();
+    form.HRTimer()->SetEnabled(false);
+    window.trail().action()->setChecked(true);
+    window.plots().show();
+    window.plots().move(window.geometry().topRight() + QPoint(8, 0));
+    // Full throttle, a climb into loops, zoomed out to 50 px/m.
+    window.recorder().Replay({{0, -50, ControlKind::ScrollBar, 5},
+                              {0, 50, ControlKind::ScrollBar, 7},
+                              {0, 0, ControlKind::Button, 1},
+                              {150, -24, ControlKind::ScrollBar, 6}});
+    for (int i = 0; i < 4000; ++i) {
+        form.TimerTick();
+        if (i % 4 == 0) QCoreApplication::processEvents();
+    }
+    window.plots().area().SetCursorX(window.plots().area().width() * 3 / 4);
+    QCoreApplication::processEvents();
+    for (const auto& [widget, name] : {std::pair<QWidget*, const char*>{&form, "trail.png"},
+                                       std::pair<QWidget*, const char*>{&window.plots(), "plots.png"}}) {
+        const QString path = QDir(dir).filePath(QString::fromLatin1(name));
+        if (!SavePicture(*widget, path)) return 1;
+    }
+    return 0;
+}
+
+}  // namespace airlark

@@ -1,0 +1,571 @@
+#include "app/views/stability_window.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "sim/angles.h"
+#include "app/session/language.h"
+#include "app/window/main_window.h"
+#include "models/model.h"
+#include "cockpit/readout_format.h"
+
+namespace airlark {
+
+using namespace analysis;
+
+namespace {
+
+// Places after the separator; never "-0".
+QString Number(double v, int decimals, char decimal)
+{
+    QString s = QString::number(v, 'f', decimals);
+    if (s.toDouble() == 0) s = QString::number(0.0, 'f', decimals);
+    s.replace(QLatin1Char('.'), QLatin1Char(decimal));
+    return s;
+}
+
+QString Angle(double radians, char decimal)
+{
+    return Number(Degrees(radians), 1, decimal) + QStringLiteral("°");
+}
+
+// A column's heading in the figures' groups.
+QLabel* Head(QWidget* parent)
+{
+    auto* head = new QLabel(parent);
+    head->setTextFormat(Qt::PlainText);  // the reference's heading carries a model's name
+    QFont bold = head->font();
+    bold.setBold(true);
+    head->setFont(bold);
+    head->setWordWrap(true);  // a long model name wraps instead of widening the window
+    head->hide();
+    return head;
+}
+
+// Two places below 10 s, one above.
+QString Seconds(double s, char decimal)
+{
+    return StabilityWindow::tr("%1 с").arg(Number(s, s < 10 ? 2 : 1, decimal));
+}
+
+QString ModeName(ModeKind kind)
+{
+    switch (kind) {
+    case ModeKind::ShortPeriod: return StabilityWindow::tr("Короткопериодическое");
+    case ModeKind::Phugoid: return StabilityWindow::tr("Фугоида");
+    case ModeKind::Oscillation: return StabilityWindow::tr("Колебание");
+    case ModeKind::Subsidence: return StabilityWindow::tr("Затухание");
+    case ModeKind::Divergence: return StabilityWindow::tr("Расхождение");
+    }
+    return {};
+}
+
+// What the mode means to the one holding the transmitter.
+QString ModeHint(const Mode& m)
+{
+    const bool grows = m.real > 0;
+    switch (m.kind) {
+    case ModeKind::ShortPeriod:
+        return grows ? StabilityWindow::tr("Быстрое кивание носом раскачивается само: модель рвётся из рук.")
+                     : StabilityWindow::tr("Быстрое кивание носом после порыва или рывка руля; гаснет само.");
+    case ModeKind::Phugoid:
+        return grows ? StabilityWindow::tr("Медленные волны нарастают: скорость держат рулём высоты.")
+                     : StabilityWindow::tr("Медленные волны: модель то разгоняется со снижением, то взмывает, "
+                                           "теряя скорость; затухают.");
+    case ModeKind::Oscillation:
+        return grows ? StabilityWindow::tr("Колебание тангажа и скорости нарастает.")
+                     : StabilityWindow::tr("Колебание тангажа и скорости; затухает.");
+    case ModeKind::Subsidence: return StabilityWindow::tr("Отклонение уходит само, без колебаний.");
+    case ModeKind::Divergence:
+        return StabilityWindow::tr("Отклонение растёт само, без колебаний: модель уходит из равновесия.");
+    }
+    return {};
+}
+
+// A mode of the reference in one cell: its period and its time to ½ or ×2.
+QString ReferenceCell(const StabilityFigures::ModeRow& m)
+{
+    QStringList parts;
+    for (const QString& p : {m.period, m.time})
+        if (p != QStringLiteral("—")) parts << p;
+    return parts.isEmpty() ? QStringLiteral("—") : parts.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+QString NoTrimText(NoTrim reason)
+{
+    switch (reason) {
+    case NoTrim::None: return {};
+    case NoTrim::GravityOff: return StabilityWindow::tr("гравитация выключена: без веса нет установившегося полёта.");
+    case NoTrim::NoseUpEverywhere:
+        return StabilityWindow::tr("момент не уравновешивается до срыва: модель задирает нос на любом угле атаки.");
+    case NoTrim::NoseDownEverywhere:
+        return StabilityWindow::tr("момент не уравновешивается до срыва: модель опускает нос на любом угле атаки.");
+    case NoTrim::MomentUnbalanced:
+        return StabilityWindow::tr("момент не уравновешивается до срыва ни при какой скорости, которая держит вес.");
+    case NoTrim::SpeedLimit: return StabilityWindow::tr("для равновесия нужно больше предельных 100 м/с.");
+    case NoTrim::ForcesExceedWeight:
+        return StabilityWindow::tr("тяга и воздух сильнее веса при любой скорости: модель разгоняется без конца.");
+    }
+    return {};
+}
+
+StabilityFigures FiguresOf(const Analysis& a, char decimal)
+{
+    StabilityFigures f;
+    const NeutralPoint& np = a.neutral;
+    const double mm = np.position * 1000;
+    const QString distance = Number(std::fabs(mm), 1, decimal);
+    f.neutralPoint = std::fabs(mm) < 0.05 ? StabilityWindow::tr("на ЦТ")
+                     : mm > 0            ? StabilityWindow::tr("%1 мм впереди ЦТ").arg(distance)
+                                         : StabilityWindow::tr("%1 мм позади ЦТ").arg(distance);
+    f.neutralAtTrim = np.atTrim;
+    f.margin = StabilityWindow::tr("%1 % хорды").arg(Number(np.staticMargin * 100, 1, decimal));
+    switch (VerdictOf(np)) {
+    case StaticVerdict::Stable:
+        f.verdict = StabilityWindow::tr("устойчив");
+        f.verdictColour = QColor(0x1b, 0x7f, 0x37);
+        break;
+    case StaticVerdict::Neutral:
+        f.verdict = StabilityWindow::tr("нейтрален");
+        f.verdictColour = QColor(0xb0, 0x6d, 0x00);
+        break;
+    case StaticVerdict::Unstable:
+        f.verdict = StabilityWindow::tr("неустойчив");
+        f.verdictColour = QColor(0xc6, 0x28, 0x28);
+        break;
+    }
+
+    const Trim& t = a.trim;
+    if (!t.found) {
+        f.noTrim = StabilityWindow::tr("Равновесия нет: %1").arg(NoTrimText(t.reason));
+        return f;
+    }
+    f.speed = StabilityWindow::tr("%1 м/с (%2 км/ч)").arg(Number(t.speed, 1, decimal), Number(t.speed * 3.6, 1, decimal));
+    f.wingAlpha = Angle(t.wingAlpha, decimal);
+    f.pitch = Angle(t.pitch, decimal);
+    const double path = Degrees(t.pathAngle);
+    const QString pathAngle = Angle(t.pathAngle, decimal);
+    f.pathAngle = std::fabs(path) < 0.05 ? StabilityWindow::tr("%1 (горизонтально)").arg(pathAngle)
+                  : path < 0             ? StabilityWindow::tr("%1 (планирование)").arg(pathAngle)
+                                         : StabilityWindow::tr("%1 (набор высоты)").arg(pathAngle);
+    f.liftToDrag = Number(t.liftToDrag, 1, decimal);
+    const QString climb = Number(std::fabs(t.vy), 1, decimal);
+    f.climbRate = t.vy < 0 ? StabilityWindow::tr("%1 м/с вниз").arg(climb) : StabilityWindow::tr("%1 м/с вверх").arg(climb);
+    f.thrust = StabilityWindow::tr("%1 г").arg(Number(Grams(t.thrust), 0, decimal));
+
+    for (const Mode& m : a.modes) {
+        StabilityFigures::ModeRow row;
+        row.name = ModeName(m.kind);
+        row.period = m.period ? Seconds(*m.period, decimal) : QStringLiteral("—");
+        row.damping = m.dampingRatio ? Number(*m.dampingRatio, 2, decimal) : QStringLiteral("—");
+        row.time = m.halfTime     ? StabilityWindow::tr("½ за %1").arg(Seconds(*m.halfTime, decimal))
+                   : m.doubleTime ? StabilityWindow::tr("×2 за %1").arg(Seconds(*m.doubleTime, decimal))
+                                  : QStringLiteral("—");
+        row.hint = ModeHint(m);
+        f.modes.push_back(row);
+    }
+    return f;
+}
+
+StabilityWindow::StabilityWindow(MainWindow& window)
+    : QWidget(&window, Qt::Tool), window_(window)
+{
+    setObjectName("StabilityWindow");
+    BuildWidgets();
+
+    viewAction_ = window.viewMenu()->addAction(QString(), this, [this] {
+        QWidget::show();
+        raise();
+        activateWindow();
+    });
+    viewAction_->setObjectName("actionStability");
+
+    // Beside Start in the flight menu, enabled as Start is.
+    QMenu* flight = window.flightMenu();
+    startAction_ = new QAction(this);
+    startAction_->setObjectName("actionStartTrimmed");
+    connect(startAction_, &QAction::triggered, this, &StabilityWindow::StartTrimmed);
+    QAction* after = nullptr;
+    const QList<QAction*> actions = flight->actions();
+    for (int i = 0; i + 1 < actions.size(); ++i)
+        if (actions[i]->objectName() == QLatin1String("actionStart")) after = actions[i + 1];
+    flight->insertAction(after, startAction_);
+    connect(flight, &QMenu::aboutToShow, startAction_,
+            [this] { startAction_->setEnabled(window_.form().cockpit().ui().buttonEnabled[1]); });
+    Retranslate();
+
+    // Whoever starts trimmed (menu, button, key, replay), the window says why
+    // when there is no equilibrium.
+    window.form().cockpit().findSteadyFlight = [this](const Simulation& s) {
+        const Trim t = FindTrim(SetupOf(s));
+        if (!t.found) SayNoTrim(t.reason);
+        return SteadyFlightOf(t);
+    };
+    window.form().AddAfterTick([this] {
+        flightHeight_.Add(window_.form().sim());
+        Update();
+    });
+}
+
+void StabilityWindow::BuildWidgets()
+{
+    // The figures scroll when the window is smaller than they are; the
+    // window never grows by itself (it opens fitting them, see FitToContents).
+    auto* outer = new QVBoxLayout(this);
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    auto* page = new QWidget(scroll_);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    scroll_->setWidget(page);
+    outer->addWidget(scroll_, 1);
+
+    statics_ = new QGroupBox(page);
+    auto* sg = new QGridLayout(statics_);
+    for (QLabel*& name : staticNames_) name = new QLabel(statics_);
+    // The current model's figures in columns 1-2, the reference's in 3-4.
+    // Named for the tests: "margin" and "refMargin".
+    const auto label = [](QWidget* parent, const QString& prefix, QString name) {
+        if (!prefix.isEmpty()) name = prefix + name.front().toUpper() + name.mid(1);
+        auto* l = new QLabel(parent);
+        l->setObjectName(name);
+        return l;
+    };
+    for (QLabel*& head : staticHeads_) head = Head(statics_);
+    staticHeads_[1]->setObjectName("referenceHead");
+    sg->addWidget(staticNames_[0], 1, 0);
+    sg->addWidget(staticNames_[1], 2, 0);
+    for (const auto& [column, prefix, at] : {std::tuple{&current_, QString(), 1}, {&reference_, QStringLiteral("ref"), 3}}) {
+        column->neutralPoint = label(statics_, prefix, QStringLiteral("neutralPoint"));
+        column->margin = label(statics_, prefix, QStringLiteral("margin"));
+        column->verdict = label(statics_, prefix, QStringLiteral("verdict"));
+        sg->addWidget(staticHeads_[at / 2], 0, at, 1, 2);
+        sg->addWidget(column->neutralPoint, 1, at, 1, 2);
+        sg->addWidget(column->margin, 2, at);
+        sg->addWidget(column->verdict, 2, at + 1);
+    }
+    neutralNote_ = new QLabel(statics_);
+    neutralNote_->setObjectName("neutralNote");
+    neutralNote_->setWordWrap(true);
+    neutralNote_->hide();
+    sg->addWidget(neutralNote_, 3, 0, 1, 5);
+    sg->setColumnStretch(4, 1);
+    layout->addWidget(statics_);
+
+    trim_ = new QGroupBox(page);
+    auto* tg = new QGridLayout(trim_);
+    for (int i = 0; i < kTrimRows; ++i) {
+        trimNames_[std::size_t(i)] = new QLabel(trim_);
+        tg->addWidget(trimNames_[std::size_t(i)], i + 1, 0);
+    }
+    for (const auto& [column, prefix, at] : {std::tuple{&current_, QString(), 1}, {&reference_, QStringLiteral("ref"), 2}}) {
+        trimHeads_[std::size_t(at - 1)] = Head(trim_);
+        tg->addWidget(trimHeads_[std::size_t(at - 1)], 0, at);
+        for (int i = 0; i < kTrimRows; ++i) {
+            column->trim[std::size_t(i)] = label(trim_, prefix, QStringLiteral("trim%1").arg(i));
+            tg->addWidget(column->trim[std::size_t(i)], i + 1, at);
+        }
+        column->noTrim = label(trim_, prefix, QStringLiteral("noTrim"));
+        column->noTrim->setWordWrap(true);
+        column->noTrim->hide();
+        tg->addWidget(column->noTrim, kTrimRows + at, 0, 1, 3);
+    }
+    tg->setColumnStretch(2, 1);
+    layout->addWidget(trim_);
+
+    dynamics_ = new QGroupBox(page);
+    auto* dl = new QVBoxLayout(dynamics_);
+    modes_ = new QTableWidget(0, kModeColumns, dynamics_);
+    modes_->setObjectName("modes");
+    modes_->verticalHeader()->hide();
+    modes_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    modes_->setSelectionMode(QAbstractItemView::NoSelection);
+    modes_->setFocusPolicy(Qt::NoFocus);
+    modes_->setWordWrap(true);
+    modes_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    modes_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    modes_->horizontalHeader()->setStretchLastSection(true);
+    // The hint column takes the width left and wraps in it: its rows grow
+    // taller as it narrows, and shorter as it widens.
+    connect(modes_->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
+        if (column == kModeColumns - 1) FitModeRows();
+    });
+    dl->addWidget(modes_);
+    noModes_ = new QLabel(dynamics_);
+    noModes_->setObjectName("noModes");
+    noModes_->setWordWrap(true);
+    dl->addWidget(noModes_);
+    layout->addWidget(dynamics_);
+    layout->addStretch(1);
+
+    // Below the figures, always in sight: the flight of the moment and the controls.
+    height_ = new QLabel(this);
+    height_->setObjectName("height");
+    outer->addWidget(height_);
+
+    marker_ = new QCheckBox(this);
+    marker_->setObjectName("neutralPointBox");
+    connect(marker_, &QCheckBox::toggled, this, [this] {
+        Update();
+        ShowMarker();
+    });
+    startTrimmed_ = new QPushButton(this);
+    startTrimmed_->setObjectName("startTrimmed");
+    connect(startTrimmed_, &QPushButton::clicked, this, &StabilityWindow::StartTrimmed);
+    auto* row = new QHBoxLayout;
+    row->addWidget(marker_);
+    row->addStretch(1);
+    row->addWidget(startTrimmed_);
+    outer->addLayout(row);
+
+    status_ = new QLabel(this);
+    status_->setObjectName("status");
+    status_->setTextFormat(Qt::PlainText);
+    status_->setWordWrap(true);
+    status_->setStyleSheet(QStringLiteral("color: #c62828"));
+    status_->hide();
+    outer->addWidget(status_);
+}
+
+void StabilityWindow::Retranslate()
+{
+    setWindowTitle(tr("Устойчивость"));
+    viewAction_->setText(tr("Устойчивость"));
+    startAction_->setText(tr("Пуск в равновесии"));
+    statics_->setTitle(tr("Статическая устойчивость"));
+    staticNames_[0]->setText(tr("Нейтральная точка:"));
+    staticNames_[1]->setText(tr("Запас устойчивости:"));
+    trim_->setTitle(tr("Равновесие"));
+    const QString names[kTrimRows] = {tr("Скорость:"),        tr("Угол атаки крыла:"), tr("Тангаж:"),
+                                      tr("Угол траектории:"), tr("Качество:"),         tr("Вертикальная скорость:"),
+                                      tr("Тяга:")};
+    for (int i = 0; i < kTrimRows; ++i) trimNames_[std::size_t(i)]->setText(names[i]);
+    dynamics_->setTitle(tr("Движения после возмущения"));
+    modes_->setHorizontalHeaderLabels({tr("Движение"), tr("Период"), tr("Демпфирование"), tr("До ½ или ×2"),
+                                       tr("Эталон"), tr("Что это значит")});
+    noModes_->setText(tr("Без равновесия нет и движений около него."));
+    marker_->setText(tr("Нейтральная точка на модели"));
+    startTrimmed_->setText(tr("Пуск в равновесии"));
+    status_->hide();  // a message of the moment, in the words of its moment
+    if (analysed_) Show(FiguresOf(analysis_, window_.form().cockpit().decimal()));
+    ShowHeight();
+}
+
+void StabilityWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) Retranslate();
+    QWidget::changeEvent(event);
+}
+
+void StabilityWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    Update();
+    if (placed_) return;
+    placed_ = true;
+    if (!testAttribute(Qt::WA_Resized)) FitToContents();  // unless its size was given
+    // The first time beside the main window, where the screen leaves room,
+    // unless it has a place already (the remembered one).
+    if (testAttribute(Qt::WA_Moved)) return;
+    const QRect main = window_.frameGeometry();
+    const QScreen* screen = window_.screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    const QPoint beside = main.topRight() + QPoint(8, 0);
+    if (room.contains(QRect(beside, size()))) move(beside);
+}
+
+void StabilityWindow::FitToContents()
+{
+    // As wide as the table was designed (with room for its group's frame),
+    // as tall as the figures then are.
+    constexpr int kGroupFrame = 30;  // px
+    QWidget* page = scroll_->widget();
+    const QMargins margins = layout()->contentsMargins();
+    const int pageWidth = std::max(kModesWidth + kGroupFrame, page->minimumSizeHint().width());
+    resize(pageWidth + margins.left() + margins.right(), height());  // the table's rows wrap at this width
+    const int below = layout()->sizeHint().height() - scroll_->sizeHint().height();  // the margins and the controls
+    const int pageHeight = page->hasHeightForWidth() ? page->heightForWidth(pageWidth) : page->sizeHint().height();
+    QSize want(width(), below + pageHeight);
+    // Never beyond the screen's room: the figures scroll instead.
+    if (const QScreen* screen = window_.screen()) want = want.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    resize(want);
+}
+
+void StabilityWindow::ShowHeight()
+{
+    if (!isVisible()) return;
+    const QString text = tr("Высота над точкой старта: %1 м")
+                             .arg(Number(flightHeight_.metres(), 1, window_.form().cockpit().decimal()));
+    if (height_->text() != text) height_->setText(text);
+}
+
+void StabilityWindow::Update()
+{
+    TForm1& form = window_.form();
+    startTrimmed_->setEnabled(form.cockpit().ui().buttonEnabled[1]);
+    ShowHeight();
+    if (!isVisible() && !marker_->isChecked()) return;
+    const Setup setup = SetupOf(form.sim());
+    std::optional<Setup> reference;
+    if (referencePar_) {
+        // The reference flies with the controls of the moment: only its bars differ.
+        reference = Setup{*referencePar_, setup.throttle, setup.gravity};
+        reference->par.ElevatorAngle = setup.par.ElevatorAngle;
+    }
+    if (analysed_ == setup && referenceAnalysed_ == reference) return;
+    if (analysed_ != setup) {
+        analysed_ = setup;
+        analysis_ = Analyse(setup);
+    }
+    if (referenceAnalysed_ != reference) {
+        referenceAnalysed_ = reference;
+        referenceAnalysis_.reset();
+        if (reference) referenceAnalysis_ = Analyse(*reference);
+    }
+    Show(FiguresOf(analysis_, form.cockpit().decimal()));
+    ShowMarker();
+}
+
+void StabilityWindow::Compare(const std::optional<models::Model>& reference)
+{
+    referencePar_.reset();
+    if (reference) {
+        referencePar_ = models::SimulationOf(*reference).par;
+        referenceTexts_ = *reference;
+    }
+    Update();
+}
+
+void StabilityWindow::Show(const StabilityFigures& f)
+{
+    Fill(current_, f, QStringLiteral("%1"));
+
+    // A reference's mode stands beside the current mode of its kind; one of
+    // a kind the current setup lacks gets a row of its own.
+    struct Row {
+        QString cells[kModeColumns];
+    };
+    std::vector<Row> rows;
+    for (const StabilityFigures::ModeRow& m : f.modes)
+        rows.push_back({{m.name, m.period, m.damping, m.time, QStringLiteral("—"), m.hint}});
+    std::optional<StabilityFigures> reference;
+    if (referenceAnalysis_) {
+        reference = FiguresOf(*referenceAnalysis_, window_.form().cockpit().decimal());
+        const StabilityFigures& rf = *reference;
+        const std::size_t current = rows.size();
+        std::vector<bool> taken(current, false);
+        for (std::size_t j = 0; j < rf.modes.size(); ++j) {
+            const ModeKind kind = referenceAnalysis_->modes[j].kind;
+            std::size_t r = 0;
+            while (r < current && (taken[r] || analysis_.modes[r].kind != kind)) ++r;
+            if (r < current) {
+                taken[r] = true;
+            } else {
+                const StabilityFigures::ModeRow& m = rf.modes[j];
+                r = rows.size();
+                rows.push_back({{m.name, QStringLiteral("—"), QStringLiteral("—"), QStringLiteral("—"), {}, m.hint}});
+            }
+            rows[r].cells[4] = ReferenceCell(rf.modes[j]);
+        }
+    }
+    modes_->setColumnHidden(4, !referenceAnalysis_);
+    modes_->setRowCount(int(rows.size()));
+    for (int r = 0; r < modes_->rowCount(); ++r)
+        for (int c = 0; c < kModeColumns; ++c)
+            modes_->setItem(r, c, new QTableWidgetItem(rows[std::size_t(r)].cells[c]));
+    // The figures as wide as they need, the hint wraps in the rest.
+    int figures = 2 * modes_->frameWidth();
+    for (int c = 0; c < kModeColumns - 1; ++c) {
+        modes_->resizeColumnToContents(c);
+        if (!modes_->isColumnHidden(c)) figures += modes_->columnWidth(c);
+    }
+    modes_->setMinimumWidth(figures + kHintWidth);
+    FitModeRows();
+    modes_->setVisible(!rows.empty());
+    noModes_->setVisible(rows.empty());
+    ShowReference(reference);
+}
+
+void StabilityWindow::FitModeRows()
+{
+    modes_->resizeRowsToContents();
+    int height = modes_->horizontalHeader()->height() + 2 * modes_->frameWidth();
+    for (int r = 0; r < modes_->rowCount(); ++r) height += modes_->rowHeight(r);
+    modes_->setFixedHeight(height);
+}
+
+void StabilityWindow::ShowReference(const std::optional<StabilityFigures>& f)
+{
+    const bool shown = f.has_value();
+    QWidget* column[] = {staticHeads_[0], staticHeads_[1], trimHeads_[0], trimHeads_[1],
+                         reference_.neutralPoint, reference_.margin, reference_.verdict};
+    for (QWidget* w : column) w->setVisible(shown);
+    for (QLabel* v : reference_.trim) v->setVisible(shown);
+    reference_.noTrim->setVisible(false);
+    reference_.neutralAtTrim = true;
+    if (shown) {
+        for (QLabel* head : {staticHeads_[0], trimHeads_[0]}) head->setText(tr("Сейчас"));
+        const QString name = QString::fromStdString(models::NameIn(referenceTexts_, CurrentLanguage()));
+        for (QLabel* head : {staticHeads_[1], trimHeads_[1]}) head->setText(tr("Эталон «%1»").arg(name));
+        Fill(reference_, *f, tr("Эталон: %1"));
+    }
+    // Whichever column's neutral point is not at its equilibrium, the note says so once.
+    neutralNote_->setText(tr("* при 10 м/с, крыло на нулевом угле атаки: равновесия нет"));
+    neutralNote_->setVisible(!current_.neutralAtTrim || !reference_.neutralAtTrim);
+}
+
+void StabilityWindow::Fill(Column& column, const StabilityFigures& f, const QString& noTrimFormat)
+{
+    column.neutralAtTrim = f.neutralAtTrim;
+    column.neutralPoint->setText(f.neutralAtTrim ? f.neutralPoint : f.neutralPoint + QStringLiteral(" *"));
+    column.margin->setText(f.margin);
+    column.verdict->setText(f.verdict);
+    column.verdict->setStyleSheet(QStringLiteral("color: %1; font-weight: bold").arg(f.verdictColour.name()));
+    const QString values[kTrimRows] = {f.speed, f.wingAlpha, f.pitch, f.pathAngle, f.liftToDrag, f.climbRate, f.thrust};
+    for (int i = 0; i < kTrimRows; ++i)
+        column.trim[std::size_t(i)]->setText(f.noTrim.isEmpty() ? values[i] : QStringLiteral("—"));
+    column.noTrim->setText(noTrimFormat.arg(f.noTrim));
+    column.noTrim->setVisible(!f.noTrim.isEmpty());
+}
+
+void StabilityWindow::ShowMarker()
+{
+    TForm1& form = window_.form();
+    form.sim().pic.NeutralPointPt = {float(analysis_.neutral.position), 0};
+    form.ShowNeutralPoint(marker_->isChecked());
+}
+
+void StabilityWindow::StartTrimmed()
+{
+    status_->hide();
+    window_.form().cockpit().Apply(ControlKind::StartTrimmed, 0, 0);  // the one door: recorded as any hand
+    window_.form().SyncControls();
+}
+
+void StabilityWindow::SayNoTrim(NoTrim reason)
+{
+    status_->setText(tr("Пуск без равновесия: %1").arg(NoTrimText(reason)));
+    status_->show();
+    QWidget::show();
+    raise();
+}
+
+}  // namespace airlark

@@ -1,0 +1,135 @@
+// "Вид → Устойчивость": a tool window beside the design area with the
+// stability of the model as it is set up now (neutral point, static margin,
+// equilibrium, dynamic modes), the neutral point drawn on the model, and the
+// start from the equilibrium ("Полёт → Пуск в равновесии").
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+#include "scene/height_above_start.h"
+#include "models/model.h"
+#include "analysis/stability.h"
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QTableWidget;
+
+namespace airlark {
+
+class MainWindow;
+
+// One analysis as the window shows it. A second column (another model for
+// comparison) is one more call.
+struct StabilityFigures {
+    QString neutralPoint;  // "49,7 мм позади ЦТ"
+    bool neutralAtTrim = true;  // false: taken at 10 m/s, the wing at zero angle of attack
+    QString margin;        // "29,2 % хорды"
+    QString verdict;       // "устойчив", "нейтрален", "неустойчив"
+    QColor verdictColour;
+    QString noTrim;        // why there is no equilibrium; empty when there is one
+    QString speed, wingAlpha, pitch, pathAngle, liftToDrag, climbRate;
+    QString thrust;  // in grams, as the thrust gauge reads it
+    struct ModeRow {
+        QString name, period, damping, time, hint;
+    };
+    std::vector<ModeRow> modes;
+};
+StabilityFigures FiguresOf(const analysis::Analysis& a, char decimal);
+
+// Why there is no equilibrium, in the window's words.
+QString NoTrimText(analysis::NoTrim reason);
+
+class StabilityWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Adds its actions to the window's menus and follows its ticks.
+    explicit StabilityWindow(MainWindow& window);
+
+    // Analyses the setup again if it changed since the last analysis, while
+    // the figures or the marker are shown; the ticks call it once each.
+    void Update();
+    const analysis::Analysis& current() const { return analysis_; }
+
+    // Shows a second model's figures beside the current ones, flown with the
+    // same throttle, elevator and gravity, so that two setups compare at a
+    // glance; none hides that column.
+    void Compare(const std::optional<models::Model>& reference);
+    const std::optional<analysis::Analysis>& reference() const { return referenceAnalysis_; }
+
+    // Start from the equilibrium, as "Полёт → Пуск в равновесии".
+    void StartTrimmed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    static constexpr int kTrimRows = 7;
+    static constexpr int kModeColumns = 6;  // the reference's is the fifth
+    static constexpr int kModesWidth = 720;  // the table's width when the window first opens
+    static constexpr int kHintWidth = 160;   // the least the hint column wraps in
+
+    void BuildWidgets();
+    void Retranslate();  // every text in the language shown now
+    void Show(const StabilityFigures& f);
+    void ShowReference(const std::optional<StabilityFigures>& f);  // none hides the column
+    void ShowMarker();
+    void FitModeRows();    // the table as tall as its wrapped rows
+    void FitToContents();  // the size it opens at: its figures, within the screen
+    void ShowHeight();
+    void SayNoTrim(analysis::NoTrim reason);
+
+    MainWindow& window_;
+    std::optional<analysis::Setup> analysed_;  // the setup the figures are of
+    analysis::Analysis analysis_;
+    // The pinned model: its bars, name, and the setup its figures are of.
+    std::optional<Parameters> referencePar_;
+    models::Model referenceTexts_;  // its name in each language
+    std::optional<analysis::Setup> referenceAnalysed_;
+    std::optional<analysis::Analysis> referenceAnalysis_;
+
+    QAction* viewAction_ = nullptr;
+    QAction* startAction_ = nullptr;
+    QGroupBox* statics_ = nullptr;
+    QGroupBox* trim_ = nullptr;
+    QGroupBox* dynamics_ = nullptr;
+    std::array<QLabel*, 2> staticNames_{};
+    // The figures of one model: the current one's, and the reference's beside it.
+    struct Column {
+        QLabel* neutralPoint = nullptr;
+        QLabel* margin = nullptr;
+        QLabel* verdict = nullptr;
+        std::array<QLabel*, kTrimRows> trim{};
+        QLabel* noTrim = nullptr;  // why there is no equilibrium
+        bool neutralAtTrim = true;
+    };
+    void Fill(Column& column, const StabilityFigures& f, const QString& noTrimFormat);
+    Column current_;
+    Column reference_;
+    // The reference's column has headings, the current one's then too.
+    std::array<QLabel*, 2> staticHeads_{};
+    std::array<QLabel*, 2> trimHeads_{};
+    std::array<QLabel*, kTrimRows> trimNames_{};
+    QLabel* neutralNote_ = nullptr;  // once, for every column whose neutral point is not at the equilibrium
+    QScrollArea* scroll_ = nullptr;
+    QTableWidget* modes_ = nullptr;
+    QLabel* noModes_ = nullptr;
+    QCheckBox* marker_ = nullptr;
+    QPushButton* startTrimmed_ = nullptr;
+    QLabel* status_ = nullptr;
+    QLabel* height_ = nullptr;          // the flight's, live
+    HeightAboveStart flightHeight_;
+    bool placed_ = false;
+};
+
+}  // namespace airlark

@@ -1,0 +1,143 @@
+// The main window: every control at its design place, the frame cycle on the
+// UI thread, and the wiring of each control to the Cockpit, which owns what
+// the controls mean. The window only forwards and mirrors.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QWidget>
+
+#include "cockpit/controls.h"
+#include "draw/draw_scene.h"
+#include "app/window/label_sizes.h"
+#include "sim/state.h"
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTabWidget;
+
+
+namespace airlark {
+class PictureBox;
+class Trail;
+class Shape;
+class THRTimer;
+class TForm2;
+class ValueBoxes;
+}  // namespace airlark
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    // decimal: the separator of one-decimal texts, ',' or '.'. Without a
+    // parent it is a window of its own; with one, the design area inside it.
+    explicit TForm1(char decimal = SystemDecimal(), QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The user's locale's decimal separator, '.' unless it is ','.
+    static char SystemDecimal();
+
+    // Start-up step after the main window: the About window, created hidden.
+    void CreateAboutWindow();
+    airlark::TForm2* AboutWindow() const { return about_; }
+
+    // One frame; called by the timer every Interval. It runs the ticks the
+    // tick gate allows (a replay's speed: 0 while held, up to 8), one unset.
+    void TimerTick();
+    void SetTickGate(std::function<int()> gate) { tickGate_ = std::move(gate); }
+
+    // Draws the committed state again without a step (after a replay's seek).
+    void Redraw();
+
+    airlark::Simulation& sim() { return sim_; }
+    airlark::Cockpit& cockpit() { return cockpit_; }
+    airlark::THRTimer* HRTimer() const { return hrTimer_.get(); }
+    const airlark::ValueBoxes& valueBoxes() const { return *valueBoxes_; }
+    std::uint64_t FrameCount() const { return frames_; }
+
+    // A new flight from the start-up state, as after a fresh start: the
+    // variables, the controls and the chart (the frame count goes on).
+    void RestartFlight();
+
+    // The CG's path drawn under the model from the next frame on; null: none.
+    void SetTrail(const airlark::Trail* trail) { trail_ = trail; }
+
+    // The neutral point marked on the model (at sim().pic.NeutralPointPt)
+    // from the next frame on.
+    void ShowNeutralPoint(bool on) { neutralPoint_ = on; }
+
+    // Mirrors the Cockpit in the widgets; call after acting on cockpit() from
+    // code (keys, sticks, menus, replays, models).
+    void SyncControls();
+
+    // Tools beside the design area join the frame cycle here, on the UI
+    // thread: before-step hooks run at the start of each tick (input is read
+    // there, so it reaches this tick's step), after-tick hooks once the frame
+    // is drawn and committed.
+    void AddBeforeStep(std::function<void()> hook) { beforeStep_.push_back(std::move(hook)); }
+    void AddAfterTick(std::function<void()> hook) { afterTick_.push_back(std::move(hook)); }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void BuildControls();
+    void BuildPanel();
+    void BuildOverlays();
+    void PlacePauseCaption();  // its text in the language shown
+    void MovePauseCaption();   // clear of the settings panel
+    void SetFocusOrder();
+    void Retranslate();  // every text in the language shown now
+    void ConnectControls();
+    void FormCreate();
+
+    void RunTick();
+    void DrawFrame();
+    void ShowReadouts();
+    void RedrawChart();
+    void ShowAbout();
+
+    QWidget* Container(int place);
+
+    airlark::Simulation sim_;
+    airlark::Cockpit cockpit_;
+    airlark::FlightPicture picture_;
+    std::unique_ptr<airlark::THRTimer> hrTimer_;
+    std::uint64_t frames_ = 0;
+    airlark::TForm2* about_ = nullptr;
+    const airlark::Trail* trail_ = nullptr;
+    std::vector<std::function<void()>> beforeStep_;
+    std::vector<std::function<void()>> afterTick_;
+    std::function<int()> tickGate_;
+    bool neutralPoint_ = false;
+
+    // Controls by number; slot 0 unused, as in the design's names.
+    std::array<QScrollBar*, airlark::kBarCount + 1> bars_{};
+    std::array<QLineEdit*, airlark::kEditCount + 1> edits_{};
+    airlark::ValueBoxes* valueBoxes_ = nullptr;  // makes the boxes take typed values
+    std::array<QPushButton*, airlark::kButtonCount + 1> buttons_{};
+    std::array<QCheckBox*, airlark::kCheckBoxCount + 1> checks_{};
+    std::array<QLabel*, 51> labels_{};
+    airlark::LabelSizes labelSizes_;  // sizes each label to its text
+    QRadioButton* radio1_ = nullptr;
+    QRadioButton* radio2_ = nullptr;
+    QRadioButton* radio3_ = nullptr;
+    airlark::PictureBox* image1_ = nullptr;
+    airlark::PictureBox* image2_ = nullptr;
+    airlark::PictureBox* image3_ = nullptr;
+    airlark::Shape* shape1_ = nullptr;
+    airlark::Shape* shape2_ = nullptr;
+    QFrame* panel1_ = nullptr;
+    QTabWidget* pageControl1_ = nullptr;
+    QLabel* pauseCaption_ = nullptr;  // over the picture while paused
+    std::array<QWidget*, 5> tabs_{};
+};

@@ -1,0 +1,198 @@
+#include "app/window/main_window.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+#include <QStyle>
+
+#include "app/views/flight_plots.h"
+#include "app/files/flight_recorder.h"
+#include "app/views/guide_window.h"
+#include "app/controls/key_control.h"
+#include "app/controls/key_list.h"
+#include "app/session/language.h"
+#include "app/controls/stick_control.h"
+#include "app/controls/stick_dialog.h"
+#include "app/views/stability_window.h"
+#include "app/views/trail_view.h"
+
+namespace airlark {
+
+namespace {
+
+constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint
+    | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+    | Qt::WindowCloseButtonHint;
+
+}  // namespace
+
+MainWindow::MainWindow(char decimal, QWidget* parent)
+    : QMainWindow(parent, kWindowFlags)
+    , form_(new TForm1(decimal, this))
+{
+    setObjectName("MainWindow");
+    setWindowTitle(form_->windowTitle());
+    setWindowIcon(form_->windowIcon());
+    setCentralWidget(form_);
+    keys_ = new KeyControl(*form_, [this] { ShowKeyList(); }, this);
+    sticks_ = new StickControl(*form_, std::make_unique<QSettings>(), this);
+    BuildMenus();
+    recorder_ = new FlightRecorder(*this);
+    keys_->windowAction = [this](input::KeyAction action) { recorder_->ReplayKey(action); };
+    trail_ = new TrailView(*this);
+    plots_ = new FlightPlots(*this);
+    stability_ = new StabilityWindow(*this);
+    Retranslate();
+    // The window is the design area plus the menu bar, and never resizes.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+}
+
+void MainWindow::Press(int button)
+{
+    form_->cockpit().Apply(ControlKind::Button, button, 0);
+    form_->SyncControls();
+}
+
+void MainWindow::ShowKeyList()
+{
+    if (!keyList_) keyList_ = new KeyListDialog(this);
+    keyList_->show();
+    keyList_->raise();
+    keyList_->activateWindow();
+}
+
+void MainWindow::ShowStickDialog()
+{
+    if (!stickDialog_) stickDialog_ = new StickDialog(*sticks_, this);
+    stickDialog_->show();
+    stickDialog_->raise();
+    stickDialog_->activateWindow();
+}
+
+void MainWindow::ShowGuide(const QString& section)
+{
+    if (!guide_) guide_ = new GuideWindow(this);
+    guide_->ShowSection(section);
+}
+
+void MainWindow::BuildMenus()
+{
+    QMenuBar* bar = menuBar();
+    file_ = bar->addMenu(QString());
+    view_ = bar->addMenu(QString());
+    flight_ = bar->addMenu(QString());
+    help_ = bar->addMenu(QString());
+    file_->setObjectName("Файл");
+    view_->setObjectName("Вид");
+    flight_->setObjectName("Полёт");
+    help_->setObjectName("Справка");
+
+    quit_ = file_->addAction(QString(), this, &QWidget::close);
+    quit_->setObjectName("actionQuit");
+    quit_->setShortcut(QKeySequence::Quit);
+
+    // The design's buttons, reached through the Cockpit: a disabled one ignores the press.
+    start_ = flight_->addAction(QString(), this, [this] { Press(1); });
+    start_->setObjectName("actionStart");
+    stop_ = flight_->addAction(QString(), this, [this] { Press(2); });
+    stop_->setObjectName("actionStop");
+    pause_ = flight_->addAction(QString(), this, [this] {
+        form_->cockpit().Apply(ControlKind::Pause, 0, 0);
+        form_->SyncControls();
+    });
+    pause_->setObjectName("actionPause");
+    pause_->setCheckable(true);
+    flight_->addSeparator();
+    sticksAction_ = flight_->addAction(QString(), this, [this] { ShowStickDialog(); });
+    sticksAction_->setObjectName("actionSticks");
+    connect(flight_, &QMenu::aboutToShow, this, [this] {
+        start_->setEnabled(form_->cockpit().ui().buttonEnabled[1]);
+        stop_->setEnabled(form_->cockpit().ui().buttonEnabled[2]);
+        pause_->setEnabled(form_->sim().run.Started);
+        pause_->setChecked(form_->cockpit().paused());
+    });
+
+    // F1 stays with the key list; the guide has a section on the keys too.
+    keysAction_ = help_->addAction(QString(), this, [this] { ShowKeyList(); });
+    keysAction_->setObjectName("actionKeys");
+    guideAction_ = help_->addAction(QString(), this, [this] { ShowGuide(); });
+    guideAction_->setObjectName("actionGuide");
+    guideAction_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
+
+    // Named in both languages, so that either reader finds it.
+    QMenu* languages = help_->addMenu(QStringLiteral("Язык / Language"));
+    languages->setObjectName("Язык");
+    auto* group = new QActionGroup(languages);
+    const std::pair<Language, QString> choices[] = {{Language::Russian, QStringLiteral("Русский")},
+                                                    {Language::English, QStringLiteral("English")}};
+    for (const auto& [language, name] : choices) {
+        QAction* choice = languages->addAction(name, this, [this, language = language] {
+            SetLanguage(language);
+            if (!rememberLanguage_) return;
+            QSettings store;
+            StoreLanguage(store, language);
+        });
+        choice->setObjectName(QStringLiteral("actionLanguage_") + LanguageCode(language));
+        choice->setCheckable(true);
+        choice->setActionGroup(group);
+        languageActions_.push_back({language, choice});
+    }
+    help_->addSeparator();
+    about_ = help_->addAction(QString(), this, [this] { Press(3); });
+    about_->setObjectName("actionAbout");
+}
+
+void MainWindow::Retranslate()
+{
+    file_->setTitle(tr("&Файл"));
+    view_->setTitle(tr("&Вид"));
+    flight_->setTitle(tr("&Полёт"));
+    help_->setTitle(tr("&Справка"));
+    quit_->setText(tr("Выход"));
+    // The keys of the key table, which does the work, shown after a tab: not
+    // set as shortcuts, so that they take no key from the table.
+    const auto withKey = [](const QString& text, input::KeyAction key) {
+        return text + '\t' + KeyControl::KeyOf(key).toString(QKeySequence::NativeText);
+    };
+    start_->setText(withKey(tr("Пуск"), input::KeyAction::StartOrPause));
+    stop_->setText(withKey(tr("Стоп"), input::KeyAction::Stop));
+    pause_->setText(withKey(tr("Пауза"), input::KeyAction::StartOrPause));
+    sticksAction_->setText(tr("Пульт и джойстик…"));
+    keysAction_->setText(withKey(tr("Клавиши управления…"), input::KeyAction::KeyList));
+    about_->setText(tr("О программе…"));
+    guideAction_->setText(tr("Руководство"));
+    recorder_->Retranslate();
+    trail_->Retranslate();
+    plots_->Retranslate();  // hidden, it may see the change only when shown
+    for (const auto& [language, action] : languageActions_) action->setChecked(language == CurrentLanguage());
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        Retranslate();
+        // The tool dialogs are built anew in the new language; what they
+        // show lives in the joysticks and the settings store, not in them.
+        const bool keysShown = keyList_ && keyList_->isVisible();
+        const bool sticksShown = stickDialog_ && stickDialog_->isVisible();
+        for (QDialog* d : {static_cast<QDialog*>(keyList_), static_cast<QDialog*>(stickDialog_)})
+            if (d) d->deleteLater();
+        keyList_ = nullptr;
+        stickDialog_ = nullptr;
+        if (keysShown) ShowKeyList();
+        if (sticksShown) ShowStickDialog();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+}  // namespace airlark

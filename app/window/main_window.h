@@ -1,0 +1,95 @@
+// The program's window: a menu bar above the design area (TForm1), whose
+// every pixel keeps its place relative to the area's top-left corner. Tools
+// beside the design area add their actions to these menus; whoever adds an
+// action sets its text again on QEvent::LanguageChange, as Retranslate() does.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include <QMainWindow>
+
+#include "app/window/form1.h"
+#include "cockpit/texts.h"
+
+class QAction;
+class QMenu;
+
+namespace airlark {
+
+class FlightPlots;
+class FlightRecorder;
+class GuideWindow;
+class KeyControl;
+class KeyListDialog;
+class StickControl;
+class StickDialog;
+class StabilityWindow;
+class TrailView;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(char decimal = TForm1::SystemDecimal(), QWidget* parent = nullptr);
+
+    TForm1& form() { return *form_; }
+
+    QMenu* fileMenu() const { return file_; }      // "Файл"
+    QMenu* viewMenu() const { return view_; }      // "Вид"
+    QMenu* flightMenu() const { return flight_; }  // "Полёт"
+    QMenu* helpMenu() const { return help_; }      // "Справка"
+
+    FlightRecorder& recorder() { return *recorder_; }
+    FlightPlots& plots() { return *plots_; }
+    TrailView& trail() { return *trail_; }
+    StabilityWindow& stability() { return *stability_; }  // "Вид → Устойчивость"
+
+    // Presses a design button through the Cockpit, as a click would.
+    void Press(int button);
+
+    StickControl& sticks() { return *sticks_; }
+    void ShowKeyList();     // F1, "Справка → Клавиши управления…"
+    void ShowStickDialog(); // "Полёт → Пульт и джойстик…"
+
+    // Opens the guide ("Справка → Руководство") at a section, or at the top.
+    void ShowGuide(const QString& section = QString());
+    GuideWindow* guide() const { return guide_; }
+
+    // Whether "Справка → Язык" writes the choice into the store; off for a
+    // session without one (--fresh, the screenshots).
+    void RememberLanguage(bool on) { rememberLanguage_ = on; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void BuildMenus();
+    void Retranslate();  // the menus' texts in the language shown now
+
+    TForm1* form_;
+    QMenu* file_ = nullptr;
+    QMenu* view_ = nullptr;
+    QMenu* flight_ = nullptr;
+    QMenu* help_ = nullptr;
+    FlightRecorder* recorder_ = nullptr;
+    FlightPlots* plots_ = nullptr;
+    TrailView* trail_ = nullptr;
+    StabilityWindow* stability_ = nullptr;
+    QAction* quit_ = nullptr;
+    QAction* start_ = nullptr;
+    QAction* stop_ = nullptr;
+    QAction* about_ = nullptr;
+    QAction* guideAction_ = nullptr;
+    GuideWindow* guide_ = nullptr;  // made on first use
+    std::vector<std::pair<Language, QAction*>> languageActions_;
+    bool rememberLanguage_ = true;
+    KeyControl* keys_ = nullptr;
+    StickControl* sticks_ = nullptr;
+    KeyListDialog* keyList_ = nullptr;
+    StickDialog* stickDialog_ = nullptr;
+    QAction* pause_ = nullptr;
+    QAction* sticksAction_ = nullptr;
+    QAction* keysAction_ = nullptr;
+};
+
+}  // namespace airlark

@@ -1,0 +1,48 @@
+// The number boxes beside the bars take typed values. Enter or leaving a box
+// applies its value through the Cockpit's door as the bar's own move, so it
+// is recorded and replayed; Esc puts the box's text back; Up and Down move
+// the value a step of the bar at once. A value beyond the bar's range or
+// between its steps is taken to the nearest the bar allows, and a tooltip at
+// the box says so; text that is not a number is refused.
+// The boxes look as designed until one is clicked.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include <QObject>
+#include <QString>
+
+#include "cockpit/controls.h"
+
+class QLineEdit;
+
+namespace airlark {
+
+class ValueBoxes : public QObject {
+    Q_OBJECT
+public:
+    // edits by number (slot 0 unused); sync mirrors the Cockpit in the
+    // window after a value was applied.
+    ValueBoxes(const std::array<QLineEdit*, kEditCount + 1>& edits, Cockpit& cockpit,
+               std::function<void()> sync, QObject* parent = nullptr);
+
+    // What the last value taken or refused was told ("" when it was taken as typed).
+    const QString& lastNote() const { return lastNote_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Commit(int k);
+    void Restore(int k);
+    void Step(int k, int direction);  // +1: the shown value up
+    void Note(int k, const QString& text);
+
+    std::array<QLineEdit*, kEditCount + 1> edits_;
+    Cockpit& cockpit_;
+    std::function<void()> sync_;
+    QString lastNote_;
+};
+
+}  // namespace airlark

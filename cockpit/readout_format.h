@@ -1,0 +1,42 @@
+// Texts of the readout labels; the decimal separator is the caller's locale,
+// the words the language's (Russian unless told).
+#pragma once
+
+#include <string>
+
+#include "sim/state.h"
+#include "cockpit/texts.h"
+
+namespace airlark {
+
+// Fixed point with one decimal: the magnitude to the nearest tenth, a tie
+// away from zero; a minus sign only when the result is not zero. NaN is
+// written "NAN", infinities "INF" and "-INF".
+std::string FormatReadout(double value, char decimal);
+
+// The same text, appended to out (no temporary string).
+void AppendReadout(std::string& out, double value, char decimal);
+
+// A force in grams, as the thrust gauge and the static-thrust bar read it: the
+// design's 100 g a newton (0.01 N a gram), so that every view agrees with a
+// scale read off the gauge.
+inline double Grams(double newtons)
+{
+    return newtons * 100.0;
+}
+
+struct LabelTexts {
+    std::string Label16, Label17, Label18, Label19, Label20, Label21;  // group A
+    std::string Label12;                                             // group A, grams
+    std::string Label10;                                             // group B
+    std::string Label8, Label13, Label14;                            // group C
+};
+
+LabelTexts FormatLabels(const Readouts& r, char decimal, Language language = Language::Russian);
+
+// The text of readout label K (8, 10, 12, 13, 14, 16 .. 21) appended to out;
+// any other K appends nothing.
+void AppendLabel(std::string& out, int k, const Readouts& r, char decimal,
+                 Language language = Language::Russian);
+
+}  // namespace airlark

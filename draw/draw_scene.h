@@ -1,0 +1,55 @@
+// The flight picture: one 889 x 497 frame painted from nothing on every tick.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+#include "draw/canvas.h"
+#include "sim/state.h"
+#include "scene/trail.h"
+
+namespace airlark {
+
+struct DrawFlags {
+    bool following = true;  // RadioButton2: following camera (streaks, CG disc)
+    bool axis = false;      // CheckBox1: thrust line
+    bool osd = false;       // CheckBox3: chart marker
+    bool vectors = false;   // CheckBox4: forces and velocities
+    const Trail* trail = nullptr;  // the CG's path under the model; none by design
+    // Overlays beyond the design, off unless a tool turns them on.
+    bool neutralPoint = false;  // a marker at Picture::NeutralPointPt
+};
+
+class FlightPicture {
+public:
+    FlightPicture();
+
+    // Paints the frame from the screen arrays the camera of this tick filled.
+    // With flags.osd it also recomputes the wing's angle of attack for the
+    // chart marker and leaves it, in degrees, in s.step.Alpha.
+    void DrawScene(Simulation& s, const DrawFlags& flags);
+
+    // Show it by copying (QPixmap::fromImage) or painting it; a QImage copy
+    // kept alive would make the next frame detach and allocate.
+    const QImage& image() const { return image_; }
+    const Canvas& canvas() const { return canvas_; }
+
+    // A rectangle holding every pixel the last DrawScene changed; empty when
+    // it painted what the frame before painted.
+    QRect Changed() const { return changed_; }
+
+private:
+    void DrawStreaks(const Simulation& s);
+    void DrawSilhouette(const Picture& pic);
+    void DrawChartMarker(Simulation& s);
+    void DrawVectors(const Picture& pic);
+    void DrawNeutralPoint(const Picture& pic);
+
+    QImage image_;
+    Canvas canvas_;
+    // What the frame shown painted, and what the one being drawn paints.
+    CanvasLog shown_, drawing_;
+    QRect changed_;
+};
+
+}  // namespace airlark

@@ -1,0 +1,35 @@
+#include "draw/draw_trail.h"
+
+#include "draw/palette.h"
+#include "sim/rounding.h"
+#include "scene/saturate.h"
+
+namespace airlark {
+
+void DrawTrail(Canvas& canvas, const Simulation& s, const Trail& trail, bool following, std::int32_t h)
+{
+    // The cameras' own rule: the scaled offset rounded, then the centre added.
+    const double scale = double(s.run.Scale);
+    const double ox = following ? double(s.body.X1) : 0.0;
+    const double oy = following ? double(s.body.Y1) : 0.0;
+    const std::int32_t cx = following ? s.run.CenterX : 0;
+    const std::int32_t cy = following ? s.run.CenterY : h;
+    const auto project = [&](float x, float y) {
+        return ScreenPoint{AddSat(RoundHalfEven((double(x) - ox) * scale), cx),
+                           SubSat(cy, RoundHalfEven((double(y) - oy) * scale))};
+    };
+
+    canvas.pen.color = palette::kTrail;
+    const RecentPast<TrailPoint>& points = trail.points();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const ScreenPoint p = project(points[i].x, points[i].y);
+        if (i == 0 || points[i].breakBefore) canvas.MoveTo(p.x, p.y);
+        else canvas.LineTo(p.x, p.y);
+    }
+    if (trail.ReachesModel(s)) {
+        const ScreenPoint p = project(s.body.X1, s.body.Y1);
+        canvas.LineTo(p.x, p.y);
+    }
+}
+
+}  // namespace airlark
