@@ -27,8 +27,8 @@
 #include "chart.h"
 #include "control_hints.h"
 #include "design.h"
-#include "flight.h"
 #include "fonts.h"
+#include "frame.h"
 #include "hr_timer.h"
 #include "icon.h"
 #include "language.h"
@@ -87,7 +87,7 @@ public:
 
 TForm1::TForm1(char decimal, QWidget* parent)
     : QWidget(parent, parent ? Qt::Widget : kWindowFlags)
-    , cockpit_(sim_, decimal)
+    , cockpit_(sim_, decimal, [this](const Simulation& s) { return FindTrimmedFlight(s); })
 {
     RegisterFontSubstitutes();
     setObjectName("Form1");
@@ -400,7 +400,6 @@ void TForm1::ConnectControls()
     }
     valueBoxes_ = new ValueBoxes(edits_, cockpit_, [this] { SyncControls(); }, this);
     cockpit_.onAbout = [this] { ShowAbout(); };
-    cockpit_.findSteadyFlight = analysis::FindSteadyFlight;
     cockpit_.onWingShapeChanged = [this] { RedrawChart(); };
 }
 
@@ -443,6 +442,14 @@ void TForm1::ShowAbout()
     about_->exec();  // ticks keep arriving through the dialog's own loop
 }
 
+std::optional<SteadyFlight> TForm1::FindTrimmedFlight(const Simulation& s) const
+{
+    const analysis::Trim t = analysis::FindTrim(analysis::SetupOf(s));
+    if (!t.found)
+        for (const auto& listener : noTrim_) listener(t.reason);
+    return analysis::SteadyFlightOf(t);
+}
+
 void TForm1::TimerTick()
 {
     const int ticks = tickGate_ ? tickGate_() : 1;
@@ -461,9 +468,7 @@ void TForm1::RunTick()
     if (!sim_.run.Busy) {
         sim_.run.Busy = true;
         for (const auto& hook : beforeStep_) hook();
-        FrameStep(sim_);  // while paused no step: the frame still draws
-        DrawFrame();
-        UpdateNU(sim_);
+        FlyFrame(sim_, cockpit_.staticCamera(), [this] { DrawFrame(); });  // paused: drawn, not stepped
         ShowReadouts();
         ++frames_;
         image1_->update(picture_.Changed());  // nothing when the frame stands still
@@ -486,7 +491,7 @@ void TForm1::DrawFrame()
         picture_.DrawScene(sim_, flags);
     }
     if (radio1_->isChecked()) {
-        CalcStaticScreenCoords(sim_, kPictureWidth, kPictureHeight);
+        CalcStaticScreenCoords(sim_, kPictureHeight);
         flags.following = false;
         picture_.DrawScene(sim_, flags);
     }

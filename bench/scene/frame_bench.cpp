@@ -98,7 +98,7 @@ void BM_StaticFrame(benchmark::State& state)
     for (auto _ : state) {
         s.body.X1 = 3;
         s.body.Y1 = 4;
-        CalcStaticScreenCoords(s, kPictureWidth, kPictureHeight);
+        CalcStaticScreenCoords(s, kPictureHeight);
         picture.DrawScene(s, all);
         benchmark::DoNotOptimize(picture.image().constBits());
     }

@@ -6,6 +6,7 @@
 #include "draw_scene.h"
 #include "flight.h"
 #include "outlines.h"
+#include "world_wrap.h"
 
 namespace airlark {
 namespace {
@@ -46,8 +47,12 @@ protected:
 
     void Frame(const DrawFlags& flags, FlightPicture& target)
     {
-        if (flags.following) CalcDynamicScreenCoords(s, W, H, false);
-        else CalcStaticScreenCoords(s, W, H);
+        if (flags.following) {
+            CalcDynamicScreenCoords(s, W, H, false);
+        } else {
+            WrapWorld(s.body, s.run.Scale, W, H);  // the frame's, before drawing
+            CalcStaticScreenCoords(s, H);
+        }
         target.DrawScene(s, flags);
     }
     void Frame(const DrawFlags& flags) { Frame(flags, fp); }
@@ -199,7 +204,7 @@ TEST_F(FrameTest, ChartMarkerStandsAtTheTruncatedAngleOfAttack)
         Frame({true, false, false, false});
         EXPECT_EQ(At(c.x, 384), kBlack) << "no marker without the display";
         Frame({true, false, true, false});
-        EXPECT_EQ(std::trunc(s.step.Alpha), float(c.degrees)) << c.alpha;
+        EXPECT_EQ(std::trunc(ChartMarkerDegrees(s)), float(c.degrees)) << c.alpha;
         EXPECT_EQ(At(c.x, 404), kGrey) << c.alpha;
         EXPECT_EQ(At(c.x, 392), kGrey) << c.alpha;
         EXPECT_EQ(At(c.x, 384), kPink) << c.alpha;

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "cameras.h"
 #include "flight.h"
 #include "height_above_start.h"
 #include "plot_trace.h"
@@ -41,7 +40,7 @@ TEST(HeightAboveStart, GoesOnThroughTheWrapAndStartsAgainAfterStop)
             }
         for (Simulation* s : {&wrapped, &plain}) s->run.Paused = t >= 2000 && t < 2100;
         FrameStep(wrapped);
-        CalcStaticScreenCoords(wrapped, kPictureWidth, kPictureHeight);
+        WrapWorld(wrapped.body, wrapped.run.Scale, kPictureWidth, kPictureHeight);
         FrameStep(plain);
         wraps += std::fabs(double(wrapped.body.Y1) - wrapped.body.Y0) > 1;
         UpdateNU(wrapped);
