@@ -174,7 +174,8 @@ TypedValue ReadTypedValue(const BoxOfBar& box, std::string_view text, char decim
     return {step == position ? TypedValue::Outcome::Exact : TypedValue::Outcome::Rounded, std::int32_t(step)};
 }
 
-Cockpit::Cockpit(Simulation& sim, char decimal) : sim_(sim), decimal_(decimal)
+Cockpit::Cockpit(Simulation& sim, char decimal, SteadyFlightFinder findSteadyFlight)
+    : sim_(sim), decimal_(decimal), findSteadyFlight_(std::move(findSteadyFlight))
 {
     const auto oneDecimal = [decimal](const char* whole, char tenth) {
         std::string s = whole;
@@ -382,8 +383,8 @@ bool Cockpit::ClickButton(int k)
 bool Cockpit::StartTrimmed()
 {
     if (!ui_.buttonEnabled[1]) return false;  // flying: ignored like the disabled Start
-    if (findSteadyFlight)
-        if (const std::optional<SteadyFlight> f = findSteadyFlight(sim_)) EnterSteadyFlight(sim_, *f);
+    if (findSteadyFlight_)
+        if (const std::optional<SteadyFlight> f = findSteadyFlight_(sim_)) EnterSteadyFlight(sim_, *f);
     return ClickButton(1);
 }
 

@@ -101,10 +101,15 @@ struct ControlState {
 // ButtonK, CheckBoxK and RadioButtonK, and Pause and StartTrimmed (no number).
 enum class ControlKind : std::uint8_t { ScrollBar, Button, CheckBox, RadioButton, Pause, StartTrimmed };
 
+// The equilibrium of the setup as it stands, if there is one. sim/ cannot
+// reach the analysis, so whoever builds a Cockpit passes it in.
+using SteadyFlightFinder = std::function<std::optional<SteadyFlight>(const Simulation&)>;
+
 class Cockpit {
 public:
-    // Controls at their design values; no handler runs.
-    Cockpit(Simulation& sim, char decimal);
+    // Controls at their design values; no handler runs. Without a finder,
+    // StartTrimmed is Start.
+    Cockpit(Simulation& sim, char decimal, SteadyFlightFinder findSteadyFlight = {});
 
     // The window's creation handler for the variables: start-up values in
     // their order, with the wing area and wing loading labels.
@@ -122,7 +127,7 @@ public:
     bool ClickRadio(int k);                        // 1 static, 2 following
     bool TogglePause();                            // only in flight; Stop clears it
     // Start from the equilibrium: like Start (and only when Start is
-    // enabled), but flying the steady flight findSteadyFlight gives, if any.
+    // enabled), but flying the steady flight the finder gives, if any.
     bool StartTrimmed();
 
     // Any of the above by kind: the one door for scripts, replays, keys,
@@ -150,10 +155,6 @@ public:
     std::function<void()> onAbout;
     std::function<void()> onWingShapeChanged;
 
-    // The equilibrium of the setup as it stands, if there is one. sim/ cannot
-    // reach the analysis, so whoever builds the Cockpit sets it.
-    std::function<std::optional<SteadyFlight>(const Simulation&)> findSteadyFlight;
-
 private:
     void BarChanged(int k);
     void WingShapeUpdate();
@@ -164,6 +165,7 @@ private:
 
     Simulation& sim_;
     char decimal_;
+    const SteadyFlightFinder findSteadyFlight_;
     Language language_ = Language::Russian;
     bool loadingShown_ = false;  // Label29 holds a figure, no longer its design caption
     ControlState ui_;

@@ -9,7 +9,7 @@
 #include "draw/palette.h"
 #include "sim/rounding.h"
 #include "scene/saturate.h"
-#include "scene/world_wrap.h"
+#include "sim/world_wrap.h"
 
 namespace airlark {
 
@@ -54,13 +54,20 @@ QRect Bounds(const CanvasLog& log)
 
 }  // namespace
 
+float ChartMarkerDegrees(const Simulation& s)
+{
+    float alpha = float(double(s.body.Pitch0) + double(s.par.WingAngle) - double(s.step.WingPathAngle));
+    alpha = NormaliseAlpha(alpha);
+    return float(double(alpha) * 180.0 / std::numbers::pi);
+}
+
 FlightPicture::FlightPicture()
     : image_(kPictureWidth, kPictureHeight, QImage::Format_RGB32), canvas_(image_)
 {
     image_.fill(kBlack);
 }
 
-void FlightPicture::DrawScene(Simulation& s, const DrawFlags& flags)
+void FlightPicture::DrawScene(const Simulation& s, const DrawFlags& flags)
 {
     Canvas& c = canvas_;
     const Picture& pic = s.pic;
@@ -119,14 +126,10 @@ void FlightPicture::DrawSilhouette(const Picture& pic)
 
 // The wing's present angle of attack on the chart: a drop line from the zero
 // line and a disc on each curve, at the coefficients the step rounded.
-void FlightPicture::DrawChartMarker(Simulation& s)
+void FlightPicture::DrawChartMarker(const Simulation& s)
 {
-    StepQuantities& q = s.step;
-    q.Alpha = float(double(s.body.Pitch0) + double(s.par.WingAngle) - double(q.WingPathAngle));
-    q.Alpha = NormaliseAlpha(q.Alpha);
-    q.Alpha = float(double(q.Alpha) * 180.0 / std::numbers::pi);  // degrees from here on
-
-    const std::int32_t x = AddSat(TruncSat(double(q.Alpha)), image_.width() - kMarkerFromRight);
+    const StepQuantities& q = s.step;
+    const std::int32_t x = AddSat(TruncSat(double(ChartMarkerDegrees(s))), image_.width() - kMarkerFromRight);
     const std::int32_t y0 = image_.height() - kMarkerFromBottom;
     auto marker = [&](std::int32_t mark, QRgb color) {
         const std::int32_t y = SubSat(y0, mark);

@@ -20,14 +20,17 @@ struct DrawFlags {
     bool neutralPoint = false;  // a marker at Picture::NeutralPointPt
 };
 
+// The wing's angle of attack the chart marker stands at, in degrees: from the
+// pitch the step started from, each stage stored as float as the step stores
+// its own.
+float ChartMarkerDegrees(const Simulation& s);
+
 class FlightPicture {
 public:
     FlightPicture();
 
     // Paints the frame from the screen arrays the camera of this tick filled.
-    // With flags.osd it also recomputes the wing's angle of attack for the
-    // chart marker and leaves it, in degrees, in s.step.Alpha.
-    void DrawScene(Simulation& s, const DrawFlags& flags);
+    void DrawScene(const Simulation& s, const DrawFlags& flags);
 
     // Show it by copying (QPixmap::fromImage) or painting it; a QImage copy
     // kept alive would make the next frame detach and allocate.
@@ -41,7 +44,7 @@ public:
 private:
     void DrawStreaks(const Simulation& s);
     void DrawSilhouette(const Picture& pic);
-    void DrawChartMarker(Simulation& s);
+    void DrawChartMarker(const Simulation& s);
     void DrawVectors(const Picture& pic);
     void DrawNeutralPoint(const Picture& pic);
 

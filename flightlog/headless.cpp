@@ -1,26 +1,20 @@
 #include "flightlog/headless.h"
 
-#include "sim/flight.h"
+#include "sim/frame.h"
 #include "analysis/stability.h"
-#include "scene/world_wrap.h"
 
 namespace airlark {
 
 void HeadlessTick(Simulation& sim, const Cockpit& cockpit)
 {
-    sim.run.Busy = true;
-    FrameStep(sim);
-    if (cockpit.staticCamera()) WrapWorld(sim.body, sim.run.Scale, kPictureWidth, kPictureHeight);
-    UpdateNU(sim);
-    sim.run.Busy = false;
+    FlyFrame(sim, cockpit.staticCamera());
 }
 
 bool FlyHeadless(const std::vector<ScriptEvent>& events, std::int64_t ticks, char decimal,
                  const AfterTick& afterTick, const Prepare& prepare)
 {
     Simulation sim;
-    Cockpit cockpit(sim, decimal);
-    cockpit.findSteadyFlight = analysis::FindSteadyFlight;
+    Cockpit cockpit(sim, decimal, analysis::FindSteadyFlight);
     cockpit.FormCreate();
     if (prepare) prepare(cockpit);
 

@@ -13,8 +13,7 @@
 
 namespace airlark {
 
-// The frame without drawing: the step (none while paused), the static
-// camera's wrap, the commit.
+// The window's frame without its drawing.
 void HeadlessTick(Simulation& sim, const Cockpit& cockpit);
 
 // Called after each tick with the number of ticks run; false stops the flight.

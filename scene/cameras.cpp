@@ -5,7 +5,6 @@
 #include "scene/outlines.h"
 #include "sim/rounding.h"
 #include "scene/saturate.h"
-#include "scene/world_wrap.h"
 
 namespace airlark {
 
@@ -39,13 +38,12 @@ void ProjectTable(std::array<ScreenPoint, N>& dst, const std::array<ModelPoint, 
 }
 
 // Outlines and vector ends around the CG at (x0, y0) metres: (0, 0) for the
-// following camera, the world position for the static one.
-void ProjectModel(Simulation& s, double x0, double y0, const Projector& proj)
+// following camera, the world position for the static one. The flight is
+// only read; the picture's screen points are written.
+void ProjectModel(const BodyState& b, const StepQuantities& q, const Parameters& p, Picture& pic,
+                  double x0, double y0, const Projector& proj)
 {
-    const StepQuantities& q = s.step;
-    const Parameters& p = s.par;
-    Picture& pic = s.pic;
-    const double theta = double(s.body.Pitch1);
+    const double theta = double(b.Pitch1);
     const Turn body(theta);
 
     ProjectTable(pic.FuselageScr, FittedFuselage(pic.FuselagePts, p), x0, y0, body, proj);
@@ -92,16 +90,15 @@ float ScrollDot(float d, double shift, std::int32_t size)
     return d;
 }
 
-void ScrollDots(Simulation& s, std::int32_t w, std::int32_t h)
+void ScrollDots(const BodyState& b, float scalePx, Picture& pic, std::int32_t w, std::int32_t h)
 {
-    const BodyState& b = s.body;
-    const double scale = double(s.run.Scale);
+    const double scale = double(scalePx);
     // Against the motion: forward flight moves the dots left, a climb moves them down.
     const double dx = -((double(b.X1) - double(b.X0)) * scale);
     const double dy = (double(b.Y1) - double(b.Y0)) * scale;
-    for (std::size_t i = 0; i < s.pic.DotPts.size(); ++i) {
-        DotPos& d = s.pic.DotPts[i];
-        ScreenPoint& scr = s.pic.DotScr[i];
+    for (std::size_t i = 0; i < pic.DotPts.size(); ++i) {
+        DotPos& d = pic.DotPts[i];
+        ScreenPoint& scr = pic.DotScr[i];
         d.x = ScrollDot(d.x, dx, w);
         scr.x = RoundHalfEven(d.x);
         d.y = ScrollDot(d.y, dy, h);
@@ -116,15 +113,14 @@ void CalcDynamicScreenCoords(Simulation& s, std::int32_t w, std::int32_t h, bool
     // The settings panel covers the upper right; the model moves below-left of it.
     s.run.CenterX = panelVisible ? 300 : w / 2;
     s.run.CenterY = panelVisible ? 300 : h / 2;
-    ScrollDots(s, w, h);
-    ProjectModel(s, 0.0, 0.0, Projector{double(s.run.Scale), s.run.CenterX, s.run.CenterY});
+    ScrollDots(s.body, s.run.Scale, s.pic, w, h);
+    ProjectModel(s.body, s.step, s.par, s.pic, 0.0, 0.0, Projector{double(s.run.Scale), s.run.CenterX, s.run.CenterY});
 }
 
-void CalcStaticScreenCoords(Simulation& s, std::int32_t w, std::int32_t h)
+void CalcStaticScreenCoords(Simulation& s, std::int32_t h)
 {
-    WrapWorld(s.body, s.run.Scale, w, h);
     // World x = 0 is column 0, world y = 0 is row h, just below the picture.
-    ProjectModel(s, double(s.body.X1), double(s.body.Y1), Projector{double(s.run.Scale), 0, h});
+    ProjectModel(s.body, s.step, s.par, s.pic, double(s.body.X1), double(s.body.Y1), Projector{double(s.run.Scale), 0, h});
 }
 
 }  // namespace airlark

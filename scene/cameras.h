@@ -1,5 +1,7 @@
 // The two cameras: they turn the outline tables, the vector ends and (for the
 // following camera) the background dots into pixels of the w x h picture.
+// They write the picture's points only (s.pic's screen points and dots, the
+// centre); the flight they read is left as the frame made it.
 // A scaled offset is rounded half to even on its own, then the integer centre
 // is added; every pixel value saturates at the int32 range.
 #pragma once
@@ -16,8 +18,8 @@ namespace airlark {
 void CalcDynamicScreenCoords(Simulation& s, std::int32_t w, std::int32_t h, bool panelVisible);
 
 // Static camera: the picture is a window onto the world with the origin at
-// its bottom-left corner. Wraps X1, Y1 back into the window first; leaves the
-// dots and CenterX, CenterY alone.
-void CalcStaticScreenCoords(Simulation& s, std::int32_t w, std::int32_t h);
+// its bottom-left corner, h pixels high. The frame has already wrapped X1, Y1
+// back into it (FlyFrame); leaves the dots and CenterX, CenterY alone.
+void CalcStaticScreenCoords(Simulation& s, std::int32_t h);
 
 }  // namespace airlark

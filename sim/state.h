@@ -55,7 +55,7 @@ struct StepQuantities {
     float WingVx = 0, WingVy = 0, WingSpeed = 0;  // m/s
     float StabVx = 0, StabVy = 0, StabSpeed = 0;  // m/s
     float WingPathAngle = 0, StabPathAngle = 0;   // rad
-    float Alpha = 0;   // rad; scratch: wing, then stabiliser (the chart marker leaves degrees)
+    float Alpha = 0;   // rad; scratch: wing, then stabiliser
     float Cx = 0, Cy = 0;                          // scratch: wing, then stabiliser
     std::int32_t CxMark = 0, CyMark = 0;           // px, the wing's coefficients x 50
     float WingDragX = 0, WingDragY = 0, WingLiftX = 0, WingLiftY = 0;  // N

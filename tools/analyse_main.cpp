@@ -305,8 +305,7 @@ int main(int argc, char** argv)
     }
 
     airlark::Simulation sim;
-    airlark::Cockpit cockpit(sim, '.');
-    cockpit.findSteadyFlight = airlark::analysis::FindSteadyFlight;
+    airlark::Cockpit cockpit(sim, '.', airlark::analysis::FindSteadyFlight);
     cockpit.FormCreate();
     if (modelFile) airlark::models::ApplyModel(cockpit, model);
 

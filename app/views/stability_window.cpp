@@ -213,11 +213,7 @@ StabilityWindow::StabilityWindow(MainWindow& window)
 
     // Whoever starts trimmed (menu, button, key, replay), the window says why
     // when there is no equilibrium.
-    window.form().cockpit().findSteadyFlight = [this](const Simulation& s) {
-        const Trim t = FindTrim(SetupOf(s));
-        if (!t.found) SayNoTrim(t.reason);
-        return SteadyFlightOf(t);
-    };
+    window.form().AddNoTrimListener([this](NoTrim reason) { SayNoTrim(reason); });
     window.form().AddAfterTick([this] {
         flightHeight_.Add(window_.form().sim());
         Update();

@@ -27,8 +27,8 @@
 #include "draw/chart.h"
 #include "app/window/control_hints.h"
 #include "app/window/design.h"
-#include "sim/flight.h"
 #include "app/window/fonts.h"
+#include "sim/frame.h"
 #include "timer/hr_timer.h"
 #include "draw/icon.h"
 #include "app/session/language.h"
@@ -37,7 +37,7 @@
 #include "cockpit/readout_format.h"
 #include "analysis/stability.h"
 #include "app/window/value_boxes.h"
-#include "scene/world_wrap.h"
+#include "sim/world_wrap.h"
 
 using namespace airlark;
 
@@ -87,7 +87,7 @@ public:
 
 TForm1::TForm1(char decimal, QWidget* parent)
     : QWidget(parent, parent ? Qt::Widget : kWindowFlags)
-    , cockpit_(sim_, decimal)
+    , cockpit_(sim_, decimal, [this](const Simulation& s) { return FindTrimmedFlight(s); })
 {
     RegisterFontSubstitutes();
     setObjectName("Form1");
@@ -400,7 +400,6 @@ void TForm1::ConnectControls()
     }
     valueBoxes_ = new ValueBoxes(edits_, cockpit_, [this] { SyncControls(); }, this);
     cockpit_.onAbout = [this] { ShowAbout(); };
-    cockpit_.findSteadyFlight = analysis::FindSteadyFlight;
     cockpit_.onWingShapeChanged = [this] { RedrawChart(); };
 }
 
@@ -443,6 +442,14 @@ void TForm1::ShowAbout()
     about_->exec();  // ticks keep arriving through the dialog's own loop
 }
 
+std::optional<SteadyFlight> TForm1::FindTrimmedFlight(const Simulation& s) const
+{
+    const analysis::Trim t = analysis::FindTrim(analysis::SetupOf(s));
+    if (!t.found)
+        for (const auto& listener : noTrim_) listener(t.reason);
+    return analysis::SteadyFlightOf(t);
+}
+
 void TForm1::TimerTick()
 {
     const int ticks = tickGate_ ? tickGate_() : 1;
@@ -461,9 +468,7 @@ void TForm1::RunTick()
     if (!sim_.run.Busy) {
         sim_.run.Busy = true;
         for (const auto& hook : beforeStep_) hook();
-        FrameStep(sim_);  // while paused no step: the frame still draws
-        DrawFrame();
-        UpdateNU(sim_);
+        FlyFrame(sim_, cockpit_.staticCamera(), [this] { DrawFrame(); });  // paused: drawn, not stepped
         ShowReadouts();
         ++frames_;
         image1_->update(picture_.Changed());  // nothing when the frame stands still
@@ -486,7 +491,7 @@ void TForm1::DrawFrame()
         picture_.DrawScene(sim_, flags);
     }
     if (radio1_->isChecked()) {
-        CalcStaticScreenCoords(sim_, kPictureWidth, kPictureHeight);
+        CalcStaticScreenCoords(sim_, kPictureHeight);
         flags.following = false;
         picture_.DrawScene(sim_, flags);
     }

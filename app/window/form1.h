@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QWidget>
@@ -25,6 +26,10 @@ class QRadioButton;
 class QScrollBar;
 class QTabWidget;
 
+
+namespace airlark::analysis {
+enum class NoTrim : std::uint8_t;
+}  // namespace airlark::analysis
 
 namespace airlark {
 class PictureBox;
@@ -86,6 +91,13 @@ public:
     void AddBeforeStep(std::function<void()> hook) { beforeStep_.push_back(std::move(hook)); }
     void AddAfterTick(std::function<void()> hook) { afterTick_.push_back(std::move(hook)); }
 
+    // Hears every trimmed start that finds no equilibrium, with the reason,
+    // whoever started (menu, button, key, replay).
+    void AddNoTrimListener(std::function<void(airlark::analysis::NoTrim)> listener)
+    {
+        noTrim_.push_back(std::move(listener));
+    }
+
 protected:
     void changeEvent(QEvent* event) override;
 
@@ -100,6 +112,7 @@ private:
     void ConnectControls();
     void FormCreate();
 
+    std::optional<airlark::SteadyFlight> FindTrimmedFlight(const airlark::Simulation& s) const;
     void RunTick();
     void DrawFrame();
     void ShowReadouts();
@@ -117,6 +130,7 @@ private:
     const airlark::Trail* trail_ = nullptr;
     std::vector<std::function<void()>> beforeStep_;
     std::vector<std::function<void()>> afterTick_;
+    std::vector<std::function<void(airlark::analysis::NoTrim)>> noTrim_;
     std::function<int()> tickGate_;
     bool neutralPoint_ = false;
 

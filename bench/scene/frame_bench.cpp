@@ -9,7 +9,7 @@
 #include "draw/draw_scene.h"
 #include "sim/flight.h"
 #include "scene/outlines.h"
-#include "scene/world_wrap.h"
+#include "sim/world_wrap.h"
 
 namespace airlark {
 namespace {
@@ -98,7 +98,7 @@ void BM_StaticFrame(benchmark::State& state)
     for (auto _ : state) {
         s.body.X1 = 3;
         s.body.Y1 = 4;
-        CalcStaticScreenCoords(s, kPictureWidth, kPictureHeight);
+        CalcStaticScreenCoords(s, kPictureHeight);
         picture.DrawScene(s, all);
         benchmark::DoNotOptimize(picture.image().constBits());
     }

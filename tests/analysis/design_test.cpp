@@ -24,7 +24,6 @@ using Bars = std::vector<std::pair<int, std::int32_t>>;
 struct Model {
     explicit Model(const Bars& bars)
     {
-        cockpit.findSteadyFlight = FindSteadyFlight;
         cockpit.FormCreate();
         for (auto [k, p] : bars) cockpit.MoveBar(k, p);
     }
@@ -41,7 +40,7 @@ struct Model {
     double Margin() const { return Analyse(SetupOf(sim)).neutral.staticMargin; }
 
     Simulation sim;
-    Cockpit cockpit{sim, '.'};
+    Cockpit cockpit{sim, '.', FindSteadyFlight};
 };
 
 Bars With(Bars bars, std::initializer_list<std::pair<int, std::int32_t>> more)

@@ -30,7 +30,6 @@ Event Bar(int k, std::int64_t position)
 struct Model {
     explicit Model(const Events& events)
     {
-        cockpit.findSteadyFlight = FindSteadyFlight;
         cockpit.FormCreate();
         for (const Event& e : events) cockpit.Apply(e.kind, e.number, e.value);
     }
@@ -46,7 +45,7 @@ struct Model {
     double Speed() const { return std::hypot(double(sim.body.Vx0), double(sim.body.Vy0)); }
 
     Simulation sim;
-    Cockpit cockpit{sim, '.'};
+    Cockpit cockpit{sim, '.', FindSteadyFlight};
 };
 
 bool AllFinite(const Analysis& a)

@@ -27,13 +27,12 @@ using FindSteady = std::function<std::optional<SteadyFlight>(const Simulation&)>
 // Started, with the throttle lever at `lever`, not yet flown: from rest with
 // "Пуск", or given `trim`, as "Пуск в равновесии".
 struct LessonFlight {
-    LessonFlight(const Model& m, int lever, FindSteady trim = {})
+    LessonFlight(const Model& m, int lever, FindSteady trim = {}) : cockpit{sim, ',', trim}
     {
         cockpit.FormCreate();
         ApplyModel(cockpit, m);
         cockpit.MoveBar(5, lever);
         if (trim) {
-            cockpit.findSteadyFlight = std::move(trim);
             cockpit.StartTrimmed();
         } else {
             cockpit.ClickButton(1);
@@ -43,7 +42,7 @@ struct LessonFlight {
     LessonFlight& operator=(const LessonFlight&) = delete;
 
     Simulation sim;
-    Cockpit cockpit{sim, ','};
+    Cockpit cockpit;
 };
 
 }  // namespace airlark::models

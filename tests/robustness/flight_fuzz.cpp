@@ -13,7 +13,7 @@
 #include "sim/flight.h"
 #include "scene/outlines.h"
 #include "sim/rounding.h"
-#include "scene/world_wrap.h"
+#include "sim/world_wrap.h"
 
 namespace airlark::robust {
 
@@ -360,7 +360,8 @@ struct Flight {
         }
         if (fixed) {
             ++cov.staticTicks;
-            CalcStaticScreenCoords(sim, W, H);
+            WrapWorld(sim.body, sim.run.Scale, W, H);
+            CalcStaticScreenCoords(sim, H);
             cov.worldWraps += b.X1 != x1Step || b.Y1 != y1Step;
             const double scale = sim.run.Scale;
             c.Expect(double(b.X1) >= 0 && double(b.X1) * scale <= W, "the wrap left X1 outside the window");

@@ -9,6 +9,7 @@
 #include "scene/cameras.h"
 #include "sim/flight.h"
 #include "scene/outlines.h"
+#include "sim/world_wrap.h"
 
 namespace airlark {
 namespace {
@@ -44,6 +45,13 @@ protected:
             EXPECT_EQ(got.x, p->x + dx) << p->name;
             EXPECT_EQ(got.y, p->y + dy) << p->name;
         }
+    }
+
+    // The static camera as a frame runs it: the flight's wrap, then the projection.
+    void StaticFrame()
+    {
+        WrapWorld(s.body, s.run.Scale, W, H);
+        CalcStaticScreenCoords(s, H);
     }
 
     Simulation s;
@@ -152,7 +160,7 @@ TEST_F(CameraTest, StaticCameraPlacesTheWorldPositionFromTheBottomLeft)
     s.body.X1 = 3;
     s.body.Y1 = 7;
     s.run.Scale = 60;
-    CalcStaticScreenCoords(s, W, H);
+    CalcStaticScreenCoords(s, H);
     EXPECT_EQ(s.pic.FuselageScr[0].x, 197);
     EXPECT_EQ(s.pic.FuselageScr[0].y, 77);
     EXPECT_EQ(s.pic.FuselageScr[9].x, 144);
@@ -178,7 +186,7 @@ TEST_F(CameraTest, StaticCameraWrapsOnlyPastTheEdges)
         s.run.Scale = c.scale;
         s.body.X1 = c.x;
         s.body.Y1 = c.y;
-        CalcStaticScreenCoords(s, W, H);
+        WrapWorld(s.body, s.run.Scale, W, H);
         EXPECT_EQ(s.body.X1, c.endX) << c.what;
         EXPECT_EQ(s.body.Y1, c.endY) << c.what;
     }
@@ -192,7 +200,7 @@ TEST_F(CameraTest, StaticCameraLeavesDotsAndCentreFrozen)
     s.run.Scale = 60;
     s.body.X0 = 14;
     s.body.X1 = 20;  // flies out on the right and wraps
-    CalcStaticScreenCoords(s, W, H);
+    StaticFrame();
     EXPECT_EQ(s.body.X1, 0.0f);
     EXPECT_EQ(s.run.CenterX, 444);
     EXPECT_EQ(s.run.CenterY, 248);
@@ -214,7 +222,7 @@ TEST_F(CameraTest, ProjectedCoordinatesSaturateAtTheIntRange)
     s.step.WingLiftY = -3e38f;
     s.step.WingDragX = -3e38f;
     s.step.WingDragY = 3e38f;
-    CalcStaticScreenCoords(s, W, H);
+    StaticFrame();
     EXPECT_EQ(s.pic.WingLiftTip.x, kMax);
     EXPECT_EQ(s.pic.WingLiftTip.y, kMax);  // H - (most negative) saturates
     EXPECT_EQ(s.pic.WingDragTip.x, kMin);

@@ -1,11 +1,18 @@
 #include <cmath>
+#include <cstring>
+#include <numbers>
+#include <type_traits>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "scene/cameras.h"
 #include "draw/draw_scene.h"
 #include "sim/flight.h"
+#include "sim/frame.h"
 #include "scene/outlines.h"
+#include "scene/trail.h"
+#include "sim/world_wrap.h"
 
 namespace airlark {
 namespace {
@@ -46,8 +53,12 @@ protected:
 
     void Frame(const DrawFlags& flags, FlightPicture& target)
     {
-        if (flags.following) CalcDynamicScreenCoords(s, W, H, false);
-        else CalcStaticScreenCoords(s, W, H);
+        if (flags.following) {
+            CalcDynamicScreenCoords(s, W, H, false);
+        } else {
+            WrapWorld(s.body, s.run.Scale, W, H);  // the frame's, before drawing
+            CalcStaticScreenCoords(s, H);
+        }
         target.DrawScene(s, flags);
     }
     void Frame(const DrawFlags& flags) { Frame(flags, fp); }
@@ -199,7 +210,7 @@ TEST_F(FrameTest, ChartMarkerStandsAtTheTruncatedAngleOfAttack)
         Frame({true, false, false, false});
         EXPECT_EQ(At(c.x, 384), kBlack) << "no marker without the display";
         Frame({true, false, true, false});
-        EXPECT_EQ(std::trunc(s.step.Alpha), float(c.degrees)) << c.alpha;
+        EXPECT_EQ(std::trunc(ChartMarkerDegrees(s)), float(c.degrees)) << c.alpha;
         EXPECT_EQ(At(c.x, 404), kGrey) << c.alpha;
         EXPECT_EQ(At(c.x, 392), kGrey) << c.alpha;
         EXPECT_EQ(At(c.x, 384), kPink) << c.alpha;
@@ -224,6 +235,59 @@ TEST_F(FrameTest, SaturatedVectorTipStillDrawsItsVisiblePart)
     // From the wing point (180, 77) down to the right, two pixels wide.
     EXPECT_EQ(At(280, 177), kRed);
     EXPECT_GT(Count(kRed), 2 * (H - 77) - 20);
+}
+
+template <class T>
+std::vector<unsigned char> Bytes(const T& v)
+{
+    static_assert(std::is_trivially_copyable_v<T>);
+    std::vector<unsigned char> b(sizeof v);
+    std::memcpy(b.data(), &v, sizeof v);
+    return b;
+}
+
+// The same looping flight twice through FlyFrame: once with every frame drawn
+// as the window draws it, everything shown (the static camera, which wraps
+// the world, then the following one), once not drawn at all. Drawing leaves
+// the flight to the byte as the frame made it, tick after tick.
+TEST(FlyFrame, DrawingLeavesTheFlightAsTheFrameMadeIt)
+{
+    Simulation drawn, undrawn;
+    for (Simulation* s : {&drawn, &undrawn}) {
+        SetStartupValues(*s);
+        FillOutlineTables(s->pic);
+        ScatterDots(s->pic, W, H, 7);
+        s->in.ThrottleLever = -50;
+        s->par.ElevatorAngle = float(8 * std::numbers::pi / 180);
+        s->run.Scale = 60;
+        StartRun(*s);
+    }
+    FlightPicture picture;
+    Trail trail;
+    int wraps = 0;
+    for (int t = 0; t < 3000; ++t) {
+        SCOPED_TRACE(t);
+        const bool staticCamera = t < 2000;
+        if (t == 2000) drawn.run.Scale = undrawn.run.Scale = 351;
+        DrawFlags flags{!staticCamera, true, true, true};
+        flags.trail = &trail;
+        flags.neutralPoint = true;
+        const float x0 = drawn.body.X0, y0 = drawn.body.Y0;
+        FlyFrame(drawn, staticCamera, [&] {
+            EXPECT_TRUE(drawn.run.Busy);
+            if (staticCamera) CalcStaticScreenCoords(drawn, H);
+            else CalcDynamicScreenCoords(drawn, W, H, false);
+            picture.DrawScene(drawn, flags);
+        });
+        FlyFrame(undrawn, staticCamera);
+        trail.Add(drawn);
+        ASSERT_FALSE(drawn.run.Busy);
+        ASSERT_EQ(Bytes(drawn.body), Bytes(undrawn.body));
+        ASSERT_EQ(Bytes(drawn.step), Bytes(undrawn.step));
+        ASSERT_EQ(Bytes(drawn.pic.PropPts), Bytes(undrawn.pic.PropPts));
+        wraps += std::fabs(double(drawn.body.X0) - x0) > 1 || std::fabs(double(drawn.body.Y0) - y0) > 1;
+    }
+    EXPECT_GE(wraps, 2);
 }
 
 }  // namespace

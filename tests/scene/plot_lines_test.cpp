@@ -8,11 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "scene/cameras.h"
 #include "sim/flight.h"
 #include "scene/height_above_start.h"
 #include "scene/plot_trace.h"
-#include "scene/world_wrap.h"
+#include "sim/world_wrap.h"
 
 namespace airlark {
 namespace {
@@ -41,7 +40,7 @@ TEST(HeightAboveStart, GoesOnThroughTheWrapAndStartsAgainAfterStop)
             }
         for (Simulation* s : {&wrapped, &plain}) s->run.Paused = t >= 2000 && t < 2100;
         FrameStep(wrapped);
-        CalcStaticScreenCoords(wrapped, kPictureWidth, kPictureHeight);
+        WrapWorld(wrapped.body, wrapped.run.Scale, kPictureWidth, kPictureHeight);
         FrameStep(plain);
         wraps += std::fabs(double(wrapped.body.Y1) - wrapped.body.Y0) > 1;
         UpdateNU(wrapped);

@@ -11,7 +11,7 @@
 #include "draw/draw_trail.h"
 #include "sim/flight.h"
 #include "draw/palette.h"
-#include "scene/world_wrap.h"
+#include "sim/world_wrap.h"
 
 namespace airlark {
 namespace {
@@ -34,8 +34,12 @@ Simulation Looping(float scale)
 void Tick(Simulation& s, bool staticCamera)
 {
     FrameStep(s);
-    if (staticCamera) CalcStaticScreenCoords(s, W, H);
-    else CalcDynamicScreenCoords(s, W, H, false);
+    if (staticCamera) {
+        WrapWorld(s.body, s.run.Scale, W, H);
+        CalcStaticScreenCoords(s, H);
+    } else {
+        CalcDynamicScreenCoords(s, W, H, false);
+    }
 }
 
 TEST(Trail, BreaksWhereTheCgJumpsAndNowhereElse)

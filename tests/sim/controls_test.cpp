@@ -17,8 +17,14 @@ class CockpitTest : public ::testing::Test {
 protected:
     void SetUp() override { cockpit.FormCreate(); }
 
+    // What the steady-flight finder gives, and how often it was asked.
+    std::optional<SteadyFlight> given;
+    int asked = 0;
     Simulation sim;
-    Cockpit cockpit{sim, ','};
+    Cockpit cockpit{sim, ',', [this](const Simulation&) {
+                        ++asked;
+                        return given;
+                    }};
     const ControlState& ui = cockpit.ui();
     const Parameters& par = sim.par;
 };
@@ -273,12 +279,7 @@ TEST(FrameStep, PausedHoldsTheCommittedStateWithNoStep)
 
 TEST_F(CockpitTest, StartTrimmedEntersTheSteadyFlightItIsGiven)
 {
-    std::optional<SteadyFlight> given = SteadyFlight{9, -1.5f, -0.2f};
-    int asked = 0;
-    cockpit.findSteadyFlight = [&](const Simulation&) {
-        ++asked;
-        return given;
-    };
+    given = SteadyFlight{9, -1.5f, -0.2f};
     cockpit.MoveBar(5, 0);  // lever at 50 %, the throttle still lagging at 0
     sim.body.X0 = 4;
     sim.body.Omega0 = 2;

@@ -1,4 +1,4 @@
-#include "scene/world_wrap.h"
+#include "sim/world_wrap.h"
 
 namespace airlark {
 

@@ -1,5 +1,7 @@
 // The static camera's window onto the world: its bottom-left corner is the
-// world origin, and a CG that leaves it re-enters at the opposite edge.
+// world origin, and a CG that leaves it re-enters at the opposite edge. The
+// wrap moves the CG itself, so it belongs to the flight's frame (FlyFrame),
+// drawn or not, never to the drawing.
 #pragma once
 
 #include <cstdint>

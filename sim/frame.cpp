@@ -1,0 +1,20 @@
+#include "sim/frame.h"
+
+#include <utility>
+
+#include "sim/flight.h"
+#include "sim/world_wrap.h"
+
+namespace airlark {
+
+void FlyFrame(Simulation& s, bool staticCamera, const FrameShow& show)
+{
+    const bool wasBusy = std::exchange(s.run.Busy, true);
+    FrameStep(s);
+    if (staticCamera) WrapWorld(s.body, s.run.Scale, kPictureWidth, kPictureHeight);
+    if (show) show();
+    UpdateNU(s);
+    s.run.Busy = wasBusy;
+}
+
+}  // namespace airlark
