@@ -61,10 +61,13 @@ std::string FlightScriptHeader(const FlightHeader& header, ScriptForm form)
         const int camera = Number(header.setup->radio1Static ? Radio::StaticCamera : Radio::FollowingCamera);
         const int gravity = Number(Check::Gravity);
         const std::string cameraText = setting(ControlKind::RadioButton, camera, 0);
-        out += "\n#   camera: ";
-        out += named ? cameraText : cameraText + (header.setup->radio1Static ? " (static)" : " (following)");
-        out += ", gravity: " + setting(ControlKind::CheckBox, gravity, header.setup->checked[std::size_t(gravity)]);
-        out += '\n';
+        const std::string gravityText = setting(ControlKind::CheckBox, gravity, header.setup->checked[std::size_t(gravity)]);
+        if (named) {
+            out += "\n#   " + cameraText + ", " + gravityText + '\n';
+        } else {
+            out += "\n#   camera: " + cameraText + (header.setup->radio1Static ? " (static)" : " (following)");
+            out += ", gravity: " + gravityText + '\n';
+        }
     }
     if (!header.model.empty()) {
         // What the bars describe, for the window's caption and model menu; the events fly.
