@@ -219,14 +219,13 @@ TEST(ScriptWriter, NamedFormReadsBackEveryPosition)
     std::vector<ScriptEvent> read;
     const auto error = ReadScript(text, read);
     ASSERT_FALSE(error) << error->line << ": " << error->message;
-    ASSERT_EQ(read.size(), written.size());
-    for (std::size_t i = 0; i < read.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(read[i].tick, written[i].tick);
-        EXPECT_EQ(read[i].kind, written[i].kind);
-        EXPECT_EQ(read[i].number, written[i].number);
-        EXPECT_EQ(read[i].value, written[i].value);
-    }
+    // The numbered form writes every field as it is: equal texts, equal events.
+    const auto numbered = [](const std::vector<ScriptEvent>& events) {
+        std::string out;
+        for (const ScriptEvent& e : events) AppendEvent(out, e);
+        return out;
+    };
+    EXPECT_TRUE(numbered(read) == numbered(written)) << "an event read back otherwise";
 
     std::string beyond;
     AppendEvent(beyond, {1, -99, ControlKind::ScrollBar, 5}, ScriptForm::Named);
