@@ -394,7 +394,8 @@ void FlightRecorder::RestartFiles()
 {
     if (recordFile_) {
         StartAnew(*recordFile_);
-        WriteLive(*recordFile_, FlightScriptHeader(Header(form_, -1, nullptr, flightModel_), kRecordedForm), "--record");
+        WriteLive(*recordFile_, FlightScriptHeader(Header(form_, -1, nullptr, flightModel_), kRecordedForm),
+                  "--record");
     }
     if (traceFile_) {
         StartAnew(*traceFile_);

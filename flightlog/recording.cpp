@@ -47,7 +47,7 @@ std::string FlightScriptHeader(const FlightHeader& header, ScriptForm form)
     out += live ? ", N the ticks flown\n" : "\n";
     if (header.setup) {
         // For the reader only: the events below are what sets the flight up.
-        // Each as its event would set it.
+        // Each control as its event line would set it.
         const auto setting = [&](ControlKind kind, int number, std::int64_t value) {
             std::string line;
             AppendEvent(line, {0, std::int32_t(value), kind, std::uint8_t(number)}, form);
@@ -61,7 +61,8 @@ std::string FlightScriptHeader(const FlightHeader& header, ScriptForm form)
         const int camera = Number(header.setup->radio1Static ? Radio::StaticCamera : Radio::FollowingCamera);
         const int gravity = Number(Check::Gravity);
         const std::string cameraText = setting(ControlKind::RadioButton, camera, 0);
-        const std::string gravityText = setting(ControlKind::CheckBox, gravity, header.setup->checked[std::size_t(gravity)]);
+        const std::string gravityText =
+            setting(ControlKind::CheckBox, gravity, header.setup->checked[std::size_t(gravity)]);
         if (named) {
             out += "\n#   " + cameraText + ", " + gravityText + '\n';
         } else {

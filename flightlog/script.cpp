@@ -162,7 +162,8 @@ LineResult Fault(ScriptFaultDetails details)
 LineResult ParseNamed(const ScriptName& named, std::int64_t tick, std::span<const std::string_view> fields)
 {
     const std::size_t expected = named.value == NamedValue::None ? 1 : 2;
-    if (fields.size() > expected) return Fault({ScriptFault::ExtraValue, Shown(fields[expected]), Shown(fields[0]), 0, {}});
+    if (fields.size() > expected)
+        return Fault({ScriptFault::ExtraValue, Shown(fields[expected]), Shown(fields[0]), 0, {}});
     if (fields.size() < expected) return Fault({ScriptFault::MissingValue, Shown(fields[0]), {}, 0, {}});
 
     ScriptEvent e{tick, 0, named.kind, std::uint8_t(named.number)};
@@ -186,7 +187,8 @@ LineResult ParseNamed(const ScriptName& named, std::int64_t tick, std::span<cons
         break;
     }
     case NamedValue::Switch:
-        if (fields[1] != "0" && fields[1] != "1") return Fault({ScriptFault::MalformedSwitch, Shown(fields[1]), {}, 0, {}});
+        if (fields[1] != "0" && fields[1] != "1")
+            return Fault({ScriptFault::MalformedSwitch, Shown(fields[1]), {}, 0, {}});
         e.value = fields[1] == "1";
         break;
     case NamedValue::Camera: {
@@ -348,7 +350,8 @@ LineResult ParseLine(std::string_view line, std::string& previousTick)
         const std::int64_t m = Saturated(v, bound);
         e.value = std::int32_t(negative ? -m : m);
     } else if (value == ScriptValue::Tick) {
-        if (fields[2] != "0" && fields[2] != "1") return Fault({ScriptFault::MalformedSwitch, Shown(fields[2]), {}, 0, {}});
+        if (fields[2] != "0" && fields[2] != "1")
+            return Fault({ScriptFault::MalformedSwitch, Shown(fields[2]), {}, 0, {}});
         e.value = fields[2] == "1";
     }
     previousTick.assign(tick);
