@@ -27,35 +27,48 @@ std::vector<ScriptEvent> FlightRecording::Events() const
     return out;
 }
 
-void FlightRecording::AppendScript(std::string& out) const
+void FlightRecording::AppendScript(std::string& out, ScriptForm form) const
 {
-    for (const Packed& p : events_) AppendEvent(out, Unpacked(p));
+    for (const Packed& p : events_) AppendEvent(out, Unpacked(p), form);
 }
 
-std::string FlightScriptHeader(const FlightHeader& header)
+std::string FlightScriptHeader(const FlightHeader& header, ScriptForm form)
 {
+    const bool named = form == ScriptForm::Named;
     const bool live = header.ticks < 0;
     const std::string ticks = live ? "N" : std::to_string(header.ticks);
     // The first line marks a recording (kRecordingStart, kRecordingFlight).
     std::string out = "# " + header.program + std::string(kRecordingFlight) + (live ? "recorded from " : "saved ")
                       + header.savedAt + "\n";
     out += "# Each line: TICK CONTROL [VALUE], applied after TICK ticks (10 ms each) from start-up.\n";
+    if (named) out += "# airlark-trace --list-controls lists the controls, their units and ranges.\n";
     if (!live) out += "# " + ticks + " ticks flown.\n";
     out += "# The same rows headless: airlark-trace --ticks " + ticks + " --decimal '" + header.decimal + "' FILE";
     out += live ? ", N the ticks flown\n" : "\n";
     if (header.setup) {
         // For the reader only: the events below are what sets the flight up.
+        // Each control as its event line would set it.
+        const auto setting = [&](ControlKind kind, int number, std::int64_t value) {
+            std::string line;
+            AppendEvent(line, {0, std::int32_t(value), kind, std::uint8_t(number)}, form);
+            return line.substr(2, line.size() - 3);  // without "0 " and the newline
+        };
         out += "# Setup when saved:";
         for (const BarRange& b : kBars) {
-            if (b.number == 13) out += "\n#  ";  // the settings panel's bars
-            out += ' ' + ControlName(ControlKind::ScrollBar, b.number) + ' '
-                   + std::to_string(header.setup->bar[std::size_t(b.number)]);
+            if (b.number == Number(Bar::WingSpan)) out += "\n#  ";  // the settings panel's bars
+            out += ' ' + setting(ControlKind::ScrollBar, b.number, header.setup->bar[std::size_t(b.number)]);
         }
-        out += "\n#   camera: ";
-        out += header.setup->radio1Static ? "RadioButton1 (static)" : "RadioButton2 (following)";
-        out += ", gravity: CheckBox2 ";
-        out += header.setup->checked[2] ? '1' : '0';
-        out += '\n';
+        const int camera = Number(header.setup->radio1Static ? Radio::StaticCamera : Radio::FollowingCamera);
+        const int gravity = Number(Check::Gravity);
+        const std::string cameraText = setting(ControlKind::RadioButton, camera, 0);
+        const std::string gravityText =
+            setting(ControlKind::CheckBox, gravity, header.setup->checked[std::size_t(gravity)]);
+        if (named) {
+            out += "\n#   " + cameraText + ", " + gravityText + '\n';
+        } else {
+            out += "\n#   camera: " + cameraText + (header.setup->radio1Static ? " (static)" : " (following)");
+            out += ", gravity: " + gravityText + '\n';
+        }
     }
     if (!header.model.empty()) {
         // What the bars describe, for the window's caption and model menu; the events fly.
@@ -73,10 +86,10 @@ std::string FlightScriptHeader(const FlightHeader& header)
     return out;
 }
 
-std::string FlightScript(const FlightRecording& recording, const FlightHeader& header)
+std::string FlightScript(const FlightRecording& recording, const FlightHeader& header, ScriptForm form)
 {
-    std::string out = FlightScriptHeader(header);
-    recording.AppendScript(out);
+    std::string out = FlightScriptHeader(header, form);
+    recording.AppendScript(out, form);
     return out;
 }
 

@@ -27,7 +27,7 @@ public:
     std::vector<ScriptEvent> Events() const;
 
     // The events as script lines.
-    void AppendScript(std::string& out) const;
+    void AppendScript(std::string& out, ScriptForm form = ScriptForm::Numbered) const;
 
 private:
     struct Packed {
@@ -53,10 +53,15 @@ struct FlightHeader {
     std::string model = {};     // the model flown, as a model file's document; "": not told
 };
 
+// The form the window's recorder writes; a reader takes either.
+inline constexpr ScriptForm kRecordedForm = ScriptForm::Named;
+
 // The comment header alone: a recording's (ScriptHeader tells what it read).
-std::string FlightScriptHeader(const FlightHeader& header);
+// Its setup line names the controls in the given form.
+std::string FlightScriptHeader(const FlightHeader& header, ScriptForm form = ScriptForm::Numbered);
 
 // A saved flight: the comment header, then the events.
-std::string FlightScript(const FlightRecording& recording, const FlightHeader& header);
+std::string FlightScript(const FlightRecording& recording, const FlightHeader& header,
+                         ScriptForm form = ScriptForm::Numbered);
 
 }  // namespace airlark

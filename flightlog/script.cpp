@@ -5,8 +5,11 @@
 #include <charconv>
 #include <cstring>
 #include <limits>
+#include <span>
 
 #include <unistd.h>
+
+#include "flightlog/script_names.h"
 
 namespace airlark {
 
@@ -126,6 +129,17 @@ std::optional<NamedControl> ControlNamed(std::string_view name)
     return std::nullopt;
 }
 
+// A number as a script writes one: an optional sign, digits, and at most
+// one '.' with digits after it ("60", "-2.5", "+3"). No exponent, no ',':
+// the same text reads the same in every locale.
+bool IsScriptNumber(std::string_view s)
+{
+    if (!s.empty() && (s.front() == '-' || s.front() == '+')) s.remove_prefix(1);
+    const std::size_t point = s.find('.');
+    if (point == std::string_view::npos) return AllDigits(s);
+    return AllDigits(s.substr(0, point)) && AllDigits(s.substr(point + 1));
+}
+
 ScriptError Error(std::int64_t line, ScriptFaultDetails details)
 {
     std::string message = FaultText(details, Language::English);
@@ -138,6 +152,56 @@ LineResult Fault(ScriptFaultDetails details)
     LineResult r;
     r.fault = FaultText(details, Language::English);
     r.details = std::move(details);
+    return r;
+}
+
+// A named line's control and value (fields[0] the name). A bar's value
+// goes to its position as the bar's number box takes a typed value; one
+// between two steps of the bar, or beyond its range, is refused: a script
+// says the position it means.
+LineResult ParseNamed(const ScriptName& named, std::int64_t tick, std::span<const std::string_view> fields)
+{
+    const std::size_t expected = named.value == NamedValue::None ? 1 : 2;
+    if (fields.size() > expected)
+        return Fault({ScriptFault::ExtraValue, Shown(fields[expected]), Shown(fields[0]), 0, {}});
+    if (fields.size() < expected) return Fault({ScriptFault::MissingValue, Shown(fields[0]), {}, 0, {}});
+
+    ScriptEvent e{tick, 0, named.kind, std::uint8_t(named.number)};
+    switch (named.value) {
+    case NamedValue::None: break;
+    case NamedValue::Units: {
+        const std::string_view text = fields[1];
+        const TypedValue typed = IsScriptNumber(text)
+                                     ? ReadTypedValue(UnitsOfBar(named.number), text, '.', 0)
+                                     : TypedValue{TypedValue::Outcome::Refused, 0};
+        switch (typed.outcome) {
+        case TypedValue::Outcome::Exact: e.value = typed.position; break;
+        case TypedValue::Outcome::Rounded:
+            return Fault({ScriptFault::BetweenSteps, Shown(text), Shown(fields[0]), 0,
+                          std::string(StepText(named.number))});
+        case TypedValue::Outcome::Clamped:
+            return Fault({ScriptFault::OutOfRange, Shown(text), Shown(fields[0]), 0, RangeText(named.number)});
+        case TypedValue::Outcome::Refused:
+            return Fault({ScriptFault::MalformedNumber, Shown(text), Shown(fields[0]), 0, {}});
+        }
+        break;
+    }
+    case NamedValue::Switch:
+        if (fields[1] != "0" && fields[1] != "1")
+            return Fault({ScriptFault::MalformedSwitch, Shown(fields[1]), {}, 0, {}});
+        e.value = fields[1] == "1";
+        break;
+    case NamedValue::Camera: {
+        const CameraWord* word = nullptr;
+        for (const CameraWord& w : kCameraWords)
+            if (w.word == fields[1]) word = &w;
+        if (!word) return Fault({ScriptFault::MalformedCamera, Shown(fields[1]), Shown(fields[0]), 0, {}});
+        e.number = std::uint8_t(word->radio);
+        break;
+    }
+    }
+    LineResult r;
+    r.event = e;
     return r;
 }
 
@@ -159,7 +223,7 @@ public:
             const void* nl = std::memchr(data + start, '\n', n - start);
             const std::size_t end = nl ? std::size_t(static_cast<const char*>(nl) - data) : n;
             if (line_.size() + (end - start) > limits_.maxLineBytes)
-                return Error(lineNo_ + 1, {ScriptFault::LineTooLong, {}, {}, std::int64_t(limits_.maxLineBytes)});
+                return Error(lineNo_ + 1, {ScriptFault::LineTooLong, {}, {}, std::int64_t(limits_.maxLineBytes), {}});
             line_.append(data + start, end - start);
             lineOpen_ = true;
             if (!nl) break;
@@ -191,7 +255,7 @@ private:
         ++lineNo_;
         lineOpen_ = false;
         if (lineNo_ > limits_.maxLines)
-            return Error(lineNo_, {ScriptFault::TooManyLines, {}, {}, limits_.maxLines});
+            return Error(lineNo_, {ScriptFault::TooManyLines, {}, {}, limits_.maxLines, {}});
         if (!line_.empty() && line_.front() == '#') ReadHeaderLine();
         LineResult r = ParseLine(line_, previousTick_);
         line_.clear();
@@ -199,7 +263,7 @@ private:
         if (!r.event) return std::nullopt;
         if (r.event->tick < ticks_ || ticks_ == kEveryTick) {
             if (events_.size() >= limits_.maxEvents)
-                return Error(lineNo_, {ScriptFault::TooManyEvents, {}, {}, std::int64_t(limits_.maxEvents)});
+                return Error(lineNo_, {ScriptFault::TooManyEvents, {}, {}, std::int64_t(limits_.maxEvents), {}});
             events_.push_back(*r.event);
         }
         return std::nullopt;
@@ -254,32 +318,40 @@ LineResult ParseLine(std::string_view line, std::string& previousTick)
     }
     if (count == 0 || fields[0].front() == '#') return {};
 
-    if (!AllDigits(fields[0])) return Fault({ScriptFault::MalformedTick, Shown(fields[0]), {}, 0});
+    if (!AllDigits(fields[0])) return Fault({ScriptFault::MalformedTick, Shown(fields[0]), {}, 0, {}});
     const std::string_view tick = Significant(fields[0]);
     if (!previousTick.empty() && Less(tick, previousTick))
-        return Fault({ScriptFault::TickBackwards, Shown(tick), Shown(previousTick), 0});
-    if (count < 2) return Fault({ScriptFault::MissingControl, {}, {}, 0});
+        return Fault({ScriptFault::TickBackwards, Shown(tick), Shown(previousTick), 0, {}});
+    if (count < 2) return Fault({ScriptFault::MissingControl, {}, {}, 0, {}});
     const std::optional<NamedControl> control = ControlNamed(fields[1]);
-    if (!control) return Fault({ScriptFault::UnknownControl, Shown(fields[1]), {}, 0});
+    if (!control) {
+        const ScriptName* named = ScriptNameOf(fields[1]);
+        if (!named) return Fault({ScriptFault::UnknownControl, Shown(fields[1]), {}, 0, {}});
+        LineResult r = ParseNamed(*named, Saturated(tick, std::numeric_limits<std::int64_t>::max()),
+                                  std::span<const std::string_view>(fields + 1, count - 1));
+        if (r.event) previousTick.assign(tick);
+        return r;
+    }
 
     ScriptEvent e{Saturated(tick, std::numeric_limits<std::int64_t>::max()), 0, control->control->kind,
                   std::uint8_t(control->number)};
     const ScriptValue value = control->control->value;
     const std::size_t expected = value == ScriptValue::None ? 2 : 3;
-    if (count > expected) return Fault({ScriptFault::ExtraValue, Shown(fields[expected]), Shown(fields[1]), 0});
-    if (count < expected) return Fault({ScriptFault::MissingValue, Shown(fields[1]), {}, 0});
+    if (count > expected) return Fault({ScriptFault::ExtraValue, Shown(fields[expected]), Shown(fields[1]), 0, {}});
+    if (count < expected) return Fault({ScriptFault::MissingValue, Shown(fields[1]), {}, 0, {}});
     if (value == ScriptValue::Position) {
         std::string_view v = fields[2];
         const bool negative = v.front() == '-';
         if (v.front() == '-' || v.front() == '+') v.remove_prefix(1);
-        if (!AllDigits(v)) return Fault({ScriptFault::MalformedPosition, Shown(fields[2]), {}, 0});
+        if (!AllDigits(v)) return Fault({ScriptFault::MalformedPosition, Shown(fields[2]), {}, 0, {}});
         // The bar clamps into its range, so saturating at the int range changes nothing.
         const std::int64_t bound = negative ? -std::int64_t(std::numeric_limits<std::int32_t>::min())
                                             : std::numeric_limits<std::int32_t>::max();
         const std::int64_t m = Saturated(v, bound);
         e.value = std::int32_t(negative ? -m : m);
     } else if (value == ScriptValue::Tick) {
-        if (fields[2] != "0" && fields[2] != "1") return Fault({ScriptFault::MalformedSwitch, Shown(fields[2]), {}, 0});
+        if (fields[2] != "0" && fields[2] != "1")
+            return Fault({ScriptFault::MalformedSwitch, Shown(fields[2]), {}, 0, {}});
         e.value = fields[2] == "1";
     }
     previousTick.assign(tick);
@@ -297,7 +369,7 @@ std::optional<ScriptError> ReadScript(int fd, std::int64_t ticks, std::vector<Sc
         // read(2), not a buffered read: a fault early in a slow pipe is told at once.
         const ssize_t got = ::read(fd, chunk, sizeof chunk);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return Error(reader.lineNo() + 1, {ScriptFault::ReadError, std::strerror(errno), {}, 0});
+        if (got < 0) return Error(reader.lineNo() + 1, {ScriptFault::ReadError, std::strerror(errno), {}, 0, {}});
         if (got == 0) return reader.End();
         if (auto err = reader.Feed(chunk, std::size_t(got))) return err;
     }
@@ -337,12 +409,26 @@ std::string ControlName(ControlKind kind, int number)
     return name;
 }
 
-void AppendEvent(std::string& out, const ScriptEvent& e)
+void AppendEvent(std::string& out, const ScriptEvent& e, ScriptForm form)
 {
     char digits[24];
     const auto tick = std::to_chars(digits, digits + sizeof digits, e.tick);
     out.append(digits, std::size_t(tick.ptr - digits));
     out += ' ';
+    if (const ScriptName* named = form == ScriptForm::Named ? ScriptNameOf(e.kind, e.number) : nullptr) {
+        out += named->name;
+        switch (named->value) {
+        case NamedValue::None: break;
+        case NamedValue::Units: out += ' ' + UnitsText(e.number, e.value); break;
+        case NamedValue::Switch: out += e.value != 0 ? " 1" : " 0"; break;
+        case NamedValue::Camera:
+            for (const CameraWord& w : kCameraWords)
+                if (w.radio == e.number) (out += ' ') += w.word;
+            break;
+        }
+        out += '\n';
+        return;
+    }
     out += ControlName(e.kind, e.number);
     const ScriptControl* c = ControlOfKind(e.kind);
     if (c && c->value != ScriptValue::None) {

@@ -1,6 +1,9 @@
 // The script language of a flight: one line per control event,
 // "TICK CONTROL [VALUE]", applied after TICK ticks have run. One reader and
 // one writer, shared by airlark-trace, the window's replay and its recorder.
+// A control is named in either of two forms: by what it sets, a bar's value
+// in its unit ("12 throttle 60", script_names.h), or by its number on the
+// designed form, a bar's value its position ("12 ScrollBar5 -10").
 #pragma once
 
 #include <cstddef>
@@ -38,6 +41,10 @@ enum class ScriptFault : std::uint8_t {
     MissingValue,       // first: the control
     MalformedPosition,  // first: the value
     MalformedSwitch,    // first: the value
+    MalformedNumber,    // first: the value, second: the control (named form)
+    BetweenSteps,       // first: the value, second: the control, third: the step
+    OutOfRange,         // first: the value, second: the control, third: the range
+    MalformedCamera,    // first: the value, second: the control
 };
 
 struct ScriptFaultDetails {
@@ -45,6 +52,7 @@ struct ScriptFaultDetails {
     std::string first;  // fields as a message shows them: quoted, printable ASCII
     std::string second;
     std::int64_t limit = 0;
+    std::string third;  // unquoted: a step or a range in the control's unit
 };
 
 // The fault in the words of `language`.
@@ -104,15 +112,19 @@ std::optional<ScriptError> ReadScript(int fd, std::int64_t ticks, std::vector<Sc
 std::optional<ScriptError> ReadScript(std::string_view text, std::vector<ScriptEvent>& events,
                                       const ScriptLimits& limits = {}, ScriptHeader* header = nullptr);
 
-// The event as a script line gives it: a bar's position clamped into the
+// The event as a numbered script line gives it: a bar's position clamped into the
 // bar's range (the bar clamps anyway), a tick as 0 or 1, no value for the
 // rest. nullopt for a control no script names.
 std::optional<ScriptEvent> ScriptEventOf(std::int64_t tick, ControlKind kind, int number, std::int64_t value);
 
-// The control's script name: "ScrollBar5", "Button1", ...
+// The control's name in the numbered form: "ScrollBar5", "Button1", ...
 std::string ControlName(ControlKind kind, int number);
 
-// One event as a script line, newline included: "120 ScrollBar5 -50\n".
-void AppendEvent(std::string& out, const ScriptEvent& e);
+enum class ScriptForm : std::uint8_t { Numbered, Named };
+
+// One event as a script line, newline included: "120 ScrollBar5 -50\n", or
+// named, "120 throttle 100\n" (a bar's position beyond its range written as
+// the end the bar clamps it to). A control without a name is written numbered.
+void AppendEvent(std::string& out, const ScriptEvent& e, ScriptForm form = ScriptForm::Numbered);
 
 }  // namespace airlark

@@ -1,5 +1,5 @@
 // The script reader's faults in each language of the program: one table,
-// {1} and {2} the fields the fault names, {n} its limit.
+// {1} and {2} the fields the fault names, {3} a step or range, {n} its limit.
 #include <array>
 
 #include "flightlog/script.h"
@@ -14,7 +14,7 @@ struct FaultWords {
     const char* russian;
 };
 
-constexpr std::array<FaultWords, 12> kFaults{{
+constexpr std::array<FaultWords, 16> kFaults{{
     {ScriptFault::LineTooLong, "line longer than {n} bytes", "строка длиннее {n} байт"},
     {ScriptFault::TooManyLines, "script longer than {n} lines", "сценарий длиннее {n} строк"},
     {ScriptFault::TooManyEvents, "more than {n} events", "больше {n} событий"},
@@ -27,6 +27,13 @@ constexpr std::array<FaultWords, 12> kFaults{{
     {ScriptFault::MissingValue, "missing value for {1}", "нет значения для {1}"},
     {ScriptFault::MalformedPosition, "malformed value {1} (a whole number)", "неверное значение {1} (целое число)"},
     {ScriptFault::MalformedSwitch, "malformed value {1} (0 or 1)", "неверное значение {1} (0 или 1)"},
+    {ScriptFault::MalformedNumber, "malformed value {1} for {2} (a number such as 60 or -2.5)",
+     "неверное значение {1} для {2} (число, например 60 или -2.5)"},
+    {ScriptFault::BetweenSteps, "value {1} for {2} falls between two steps of {3}",
+     "значение {1} для {2} попадает между шагами (шаг {3})"},
+    {ScriptFault::OutOfRange, "value {1} for {2} is outside {3}", "значение {1} для {2} вне пределов {3}"},
+    {ScriptFault::MalformedCamera, "malformed value {1} for {2} ('static' or 'following')",
+     "неверное значение {1} для {2} ('static' или 'following')"},
 }};
 
 }  // namespace
@@ -41,6 +48,7 @@ std::string FaultText(const ScriptFaultDetails& details, Language language)
         if (p[0] == '{' && p[1] && p[2] == '}') {
             if (p[1] == '1') out += details.first;
             if (p[1] == '2') out += details.second;
+            if (p[1] == '3') out += details.third;
             if (p[1] == 'n') out += std::to_string(details.limit);
             p += 2;
             continue;

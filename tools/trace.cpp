@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "flightlog/rows.h"
+#include "flightlog/script_names.h"
 
 namespace airlark::trace {
 
@@ -33,6 +34,67 @@ bool ReadScriptFile(const char* program, const char* script, std::int64_t ticks,
         std::fprintf(stderr, "%s: %s:%lld: the recording is cut here mid-line; flown up to the line before\n",
                      program, name.c_str(), static_cast<long long>(header.cutLine));
     return true;
+}
+
+namespace {
+
+// The box's rule backwards, P = sign x (V x divisor - offset), as a formula.
+std::string PositionFormula(const BoxOfBar& units)
+{
+    const int coefficient = units.sign * units.divisor;
+    const int constant = -units.sign * units.offset;
+    const int magnitude = coefficient < 0 ? -coefficient : coefficient;
+    const std::string v = (magnitude == 1 ? std::string() : std::to_string(magnitude)) + "V";
+    if (constant == 0) return coefficient < 0 ? "-" + v : v;
+    return std::to_string(constant) + (coefficient < 0 ? " - " : " + ") + v;
+}
+
+void Column(std::string& out, std::string_view text, std::size_t width)
+{
+    out += text;
+    out.append(text.size() < width ? width - text.size() : 1, ' ');
+}
+
+}  // namespace
+
+std::string ControlList()
+{
+    std::string out;
+    Column(out, "NAME", 18);
+    Column(out, "VALUE", 22);
+    Column(out, "RANGE, STEP", 18);
+    out += "NUMBERED FORM\n";
+    for (const ScriptName& n : kScriptNames) {
+        std::string unit, range, numbered;
+        switch (n.value) {
+        case NamedValue::None: numbered = ControlName(n.kind, n.number); break;
+        case NamedValue::Units:
+            unit = n.unit;
+            range = RangeText(n.number) + ", " + std::string(StepText(n.number));
+            numbered = ControlName(n.kind, n.number) + " P, P = " + PositionFormula(UnitsOfBar(n.number));
+            break;
+        case NamedValue::Switch:
+            unit = "0 or 1";
+            numbered = ControlName(n.kind, n.number) + " 0|1";
+            break;
+        case NamedValue::Camera:
+            for (const CameraWord& w : kCameraWords) {
+                if (!unit.empty()) {
+                    unit += " or ";
+                    numbered += ", ";
+                }
+                unit += w.word;
+                numbered += ControlName(n.kind, w.radio) + " (" + std::string(w.word) + ")";
+            }
+            break;
+        }
+        Column(out, n.name, 18);
+        Column(out, unit, 22);
+        Column(out, range, 18);
+        out += numbered;
+        out += '\n';
+    }
+    return out;
 }
 
 std::optional<std::string_view> OptionValue(std::string_view name, int argc, char** argv, int& i)

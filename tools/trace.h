@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,11 @@ bool ReadScriptFile(const char* program, const char* script, std::int64_t ticks,
 // past the value) or as "NAME=VALUE"; nullopt when argv[i] is another
 // argument or NAME comes last without its value.
 std::optional<std::string_view> OptionValue(std::string_view name, int argc, char** argv, int& i);
+
+// The named controls as --list-controls prints them, a line each: the name,
+// its value's unit, a bar's range and step in that unit, and the numbered
+// form it stands for (a bar's position P from its value V).
+std::string ControlList();
 
 // Receives the output in pieces; returns false when writing failed.
 using Sink = airlark::TextSink;

@@ -1,8 +1,9 @@
 // airlark-trace [--ticks N] [--decimal C] [--csv] [--model FILE] SCRIPT
+// airlark-trace --list-controls
 // Flies the model headless from a script of control events and prints one
 // tab-separated row per tick, or with --csv the flight's CSV rows. Exit
-// status: 0 done (also after --help and --version, which print to standard
-// output), 1 output failed, 2 bad command line, bad model file or bad script
+// status: 0 done (also after --help, --version and --list-controls, which
+// print to standard output), 1 output failed, 2 bad command line, bad model file or bad script
 // (then nothing is written to standard output).
 #include <cerrno>
 #include <cstdio>
@@ -22,6 +23,7 @@ void PrintUsage(std::FILE* to)
 {
     std::fprintf(to,
                  "usage: airlark-trace [--ticks N] [--decimal C] [--csv] [--model FILE] SCRIPT\n"
+                 "       airlark-trace --list-controls\n"
                  "Flies the model headless from a script of control events and prints one\n"
                  "tab-separated row per tick.\n"
                  "  --ticks N     ticks to run, 0 .. %lld (default 100)\n"
@@ -29,9 +31,12 @@ void PrintUsage(std::FILE* to)
                  "  --csv         CSV rows instead: time, position, pitch, speeds, angle of attack,\n"
                  "                throttle, thrust, elevator and stall, with '.' decimals\n"
                  "  --model FILE  a model file (docs/model-format.md), applied before the first tick\n"
+                 "  --list-controls  print the controls a script names, their units and ranges,\n"
+                 "                and exit\n"
                  "  --help        print this help and exit\n"
                  "  --version     print the version and exit\n"
-                 "  SCRIPT        a file of events 'TICK CONTROL [VALUE]', or - for standard input\n",
+                 "  SCRIPT        a file of events 'TICK CONTROL [VALUE]' (such as '12 throttle 60'),\n"
+                 "                or - for standard input\n",
                  static_cast<long long>(kMaxTicks));
 }
 
@@ -76,6 +81,11 @@ int main(int argc, char** argv)
         if (a == "--help") {
             PrintUsage(stdout);
             return std::fflush(stdout) == 0 ? 0 : 1;
+        }
+        if (a == "--list-controls") {
+            const std::string list = airlark::trace::ControlList();
+            const bool written = std::fwrite(list.data(), 1, list.size(), stdout) == list.size();
+            return std::fflush(stdout) == 0 && written ? 0 : 1;
         }
         if (a == "--version") {
             std::printf("airlark-trace %s\n", AIRLARK_VERSION);

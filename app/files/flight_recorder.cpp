@@ -198,7 +198,7 @@ void FlightRecorder::Heard(ControlKind kind, int number, std::int64_t value)
     if (!recording_.Add(TicksRun(), kind, number, value)) return;
     if (recordFile_) {
         std::string line;
-        AppendEvent(line, recording_.last());
+        AppendEvent(line, recording_.last(), kRecordedForm);
         WriteLive(*recordFile_, line, "--record");
     }
 }
@@ -394,7 +394,8 @@ void FlightRecorder::RestartFiles()
 {
     if (recordFile_) {
         StartAnew(*recordFile_);
-        WriteLive(*recordFile_, FlightScriptHeader(Header(form_, -1, nullptr, flightModel_)), "--record");
+        WriteLive(*recordFile_, FlightScriptHeader(Header(form_, -1, nullptr, flightModel_), kRecordedForm),
+                  "--record");
     }
     if (traceFile_) {
         StartAnew(*traceFile_);
@@ -408,8 +409,9 @@ QString FlightRecorder::RecordTo(const QString& path)
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         return tr("Не удалось открыть %1 для записи: %2").arg(Quoted(path), file->errorString());
     recordFile_ = std::move(file);
-    std::string text = FlightScriptHeader(Header(form_, -1, nullptr, modelDocument ? modelDocument() : std::string()));
-    recording_.AppendScript(text);  // what this flight has heard so far
+    std::string text = FlightScriptHeader(Header(form_, -1, nullptr, modelDocument ? modelDocument() : std::string()),
+                                          kRecordedForm);
+    recording_.AppendScript(text, kRecordedForm);  // what this flight has heard so far
     WriteLive(*recordFile_, text, "--record");
     return {};
 }
@@ -427,7 +429,8 @@ QString FlightRecorder::TraceTo(const QString& path)
 QString FlightRecorder::SaveTo(const QString& path) const
 {
     const std::string text = FlightScript(
-        recording_, Header(form_, TicksRun(), &form_.cockpit().ui(), modelDocument ? modelDocument() : std::string()));
+        recording_, Header(form_, TicksRun(), &form_.cockpit().ui(), modelDocument ? modelDocument() : std::string()),
+        kRecordedForm);
     const QString reason = SaveWhole(path, text);
     if (reason.isEmpty()) return {};
     return tr("Не удалось сохранить полёт в %1: %2. Прежний файл, если он был, не изменён.")

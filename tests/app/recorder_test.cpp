@@ -341,8 +341,8 @@ TEST(KilledRecording, ReplaysToItsLastEvent)
     const std::int64_t ticks = std::count(flown.begin(), flown.end(), '\n') - 1;
     ASSERT_GE(ticks, 300);
     const std::string record = Slurp(dir.filePath("record.txt"));
-    EXPECT_NE(record.find("\n300 ScrollBar6 -30\n"), std::string::npos);
-    EXPECT_EQ(record.find("Button2"), std::string::npos);
+    EXPECT_NE(record.find("\n300 elevator 15\n"), std::string::npos);  // ScrollBar6 -30, named as recorded
+    EXPECT_EQ(record.find(" stop\n"), std::string::npos);  // Button2
     // The window's decimal separator is the machine's: take the header's word for it.
     const std::size_t at = record.find("--decimal '") + 11;
     const std::string cmd = std::string(AIRLARK_TRACE_EXE) + " --decimal " + record.substr(at, 1) + " --ticks "

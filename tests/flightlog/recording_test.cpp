@@ -25,37 +25,47 @@ std::string Rows(const std::vector<ScriptEvent>& events, std::int64_t ticks)
 }
 
 // Random hands on every kind of control, some out of range, some on
-// controls that do not exist, between the ticks of a flight.
+// controls that do not exist, between the ticks of a flight: its recording,
+// its rows, and the controls at its end.
+struct RandomFlight {
+    Simulation sim;
+    Cockpit cockpit{sim, ','};
+    FlightRecording recording;
+    std::string flown{kTraceHeader};
+
+    explicit RandomFlight(std::int64_t length)
+    {
+        cockpit.FormCreate();
+        std::int64_t ticks = 0;
+        cockpit.AddApplyListener([&](ControlKind kind, int number, std::int64_t value) {
+            recording.Add(ticks, kind, number, value);
+        });
+        std::mt19937 rng(12);
+        for (; ticks < length;) {
+            while (rng() % 8 == 0) {
+                const int pick = int(rng() % 5);
+                if (pick == 0) cockpit.Apply(ControlKind::ScrollBar, int(rng() % 23), std::int64_t(rng() % 9000) - 4500);
+                if (pick == 1) cockpit.Apply(ControlKind::Button, int(rng() % 3) == 0 ? 3 : int(1 + rng() % 13), 0);
+                if (pick == 2) cockpit.Apply(ControlKind::CheckBox, int(rng() % 5), std::int64_t(rng() % 3));
+                if (pick == 3) cockpit.Apply(ControlKind::RadioButton, int(rng() % 4), 0);
+                if (pick == 4) cockpit.Apply(ControlKind::ScrollBar, 5, -50);  // full throttle now and then
+            }
+            HeadlessTick(sim, cockpit);
+            ++ticks;
+            AppendTraceRow(flown, ticks, sim, ',');
+        }
+    }
+};
+
 TEST(Recording, SavedFlightFliesAgainRowForRow)
 {
-    Simulation sim;
-    Cockpit cockpit(sim, ',');
-    cockpit.FormCreate();
-    FlightRecording recording;
-    std::int64_t ticks = 0;
-    cockpit.AddApplyListener([&](ControlKind kind, int number, std::int64_t value) {
-        recording.Add(ticks, kind, number, value);
-    });
-
-    std::mt19937 rng(12);
-    std::string flown(kTraceHeader);
     const std::int64_t kTicks = 4000;
-    for (; ticks < kTicks;) {
-        while (rng() % 8 == 0) {
-            const int pick = int(rng() % 5);
-            if (pick == 0) cockpit.Apply(ControlKind::ScrollBar, int(rng() % 23), std::int64_t(rng() % 9000) - 4500);
-            if (pick == 1) cockpit.Apply(ControlKind::Button, int(rng() % 3) == 0 ? 3 : int(1 + rng() % 13), 0);
-            if (pick == 2) cockpit.Apply(ControlKind::CheckBox, int(rng() % 5), std::int64_t(rng() % 3));
-            if (pick == 3) cockpit.Apply(ControlKind::RadioButton, int(rng() % 4), 0);
-            if (pick == 4) cockpit.Apply(ControlKind::ScrollBar, 5, -50);  // full throttle now and then
-        }
-        HeadlessTick(sim, cockpit);
-        ++ticks;
-        AppendTraceRow(flown, ticks, sim, ',');
-    }
+    const RandomFlight flight(kTicks);
+    const FlightRecording& recording = flight.recording;
+    const std::string& flown = flight.flown;
     ASSERT_GT(recording.size(), 300u);
 
-    const ControlState& ui = cockpit.ui();
+    const ControlState& ui = flight.cockpit.ui();
     const std::string script = FlightScript(recording, {"Airlark v1.6.3", "2026-01-02 03:04:05", kTicks, ',', &ui});
     EXPECT_EQ(script.rfind("# Airlark v1.6.3 flight, saved 2026-01-02 03:04:05\n", 0), 0u);
     EXPECT_NE(script.find("airlark-trace --ticks 4000 --decimal ','"), std::string::npos);
@@ -64,6 +74,33 @@ TEST(Recording, SavedFlightFliesAgainRowForRow)
     ASSERT_FALSE(error) << error->line << ": " << error->message;
     EXPECT_EQ(events.size(), recording.size());
     EXPECT_EQ(Rows(events, kTicks), flown);
+}
+
+// The recorder's named form flies the same rows; its header's setup names
+// the controls as its lines do, and holds nothing numbered.
+TEST(Recording, NamedFormFliesAgainRowForRow)
+{
+    const std::int64_t kTicks = 4000;
+    const RandomFlight flight(kTicks);
+    const std::string script = FlightScript(
+        flight.recording, {"Airlark v1.6.3", "2026-01-02 03:04:05", kTicks, ',', &flight.cockpit.ui()},
+        ScriptForm::Named);
+    for (const char* numbered : {"ScrollBar", "Button", "CheckBox", "RadioButton"})
+        EXPECT_EQ(script.find(numbered), std::string::npos) << numbered << " in\n" << script.substr(0, 800);
+    EXPECT_NE(script.find("# Setup when saved: prop_x "), std::string::npos) << script.substr(0, 800);
+    const ControlState& ui = flight.cockpit.ui();
+    const std::string setup = std::string("\n#   camera ") + (ui.radio1Static ? "static" : "following") + ", gravity "
+                              + (ui.checked[2] ? "1" : "0") + "\n";
+    EXPECT_NE(script.find(setup), std::string::npos) << script.substr(0, 800);
+
+    std::vector<ScriptEvent> events;
+    ScriptHeader header;
+    const auto error = ReadScript(script, events, {}, &header);
+    ASSERT_FALSE(error) << error->line << ": " << error->message;
+    EXPECT_TRUE(header.recording);
+    EXPECT_EQ(header.ticksFlown, kTicks);
+    EXPECT_EQ(events.size(), flight.recording.size());
+    EXPECT_EQ(Rows(events, kTicks), flight.flown);
 }
 
 // A restarted flight flies exactly as a fresh one: nothing of the flight

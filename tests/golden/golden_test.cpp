@@ -1,11 +1,13 @@
 // The recorded flights: each NAME.script here, replayed through the built
-// airlark-trace, must give NAME.tsv byte for byte. A flown byte changes only
+// airlark-trace, must give NAME.tsv byte for byte, and so must its twin in
+// the named form, named/NAME.script. A flown byte changes only
 // on purpose: scripts/golden records the flights afresh and shows the diff,
 // to be read and committed with its reason.
 //
 // A script gives its length in a line "# ticks N". With AIRLARK_GOLDEN_WRITE=1
 // in the environment each flight is recorded instead of compared.
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -116,6 +118,28 @@ TEST_P(Golden, FlightMatchesItsRecording)
                   << "  recorded: " << row(want, first) << "\n"
                   << "  flown:    " << row(got, first) << "\n"
                   << "A deliberate change? Run scripts/golden, read its diff and commit the recordings.";
+}
+
+// Each flight has a twin in the named form, named/NAME.script, whose rows
+// are the numbered script's, byte for byte.
+TEST_P(Golden, NamedTwinFliesTheSameRows)
+{
+    const fs::path dir = AIRLARK_GOLDEN_DIR;
+    const fs::path script = dir / (GetParam() + ".script");
+    const fs::path named = dir / "named" / (GetParam() + ".script");
+    ASSERT_TRUE(fs::exists(named)) << named << " is missing";
+    for (const std::string& line : Lines(Slurp(named))) {
+        std::istringstream fields(line);
+        std::string tick, control;
+        if (!(fields >> tick >> control) || tick.front() == '#') continue;
+        EXPECT_TRUE(std::islower(static_cast<unsigned char>(control.front()))) << named << ": a numbered line: " << line;
+    }
+    const long long ticks = TicksOf(Slurp(script));
+    ASSERT_GE(ticks, 0) << script << " has no '# ticks N' line";
+    std::string numberedRows, namedRows;
+    ASSERT_TRUE(Fly(script, ticks, numberedRows)) << "airlark-trace failed on " << script;
+    ASSERT_TRUE(Fly(named, ticks, namedRows)) << "airlark-trace failed on " << named;
+    EXPECT_TRUE(namedRows == numberedRows) << named << " flies other rows than " << script;
 }
 
 INSTANTIATE_TEST_SUITE_P(Flights, Golden, ::testing::ValuesIn(Flights()),

@@ -134,6 +134,14 @@ TEST(ScriptLines, Faults)
         {"4 Pause0", "unknown control"},
         {"4 Paused", "unknown control"},
         {"4 Button1\x01", "unknown control 'Button1\\x01'"},
+        {"4 throttle 60.5", "between two steps of 1"},
+        {"4 elevator 41", "is outside -40 .. 40"},
+        {"4 throttle x", "malformed value 'x' for 'throttle'"},
+        {"4 camera up", "malformed value 'up' for 'camera'"},
+        {"4 throttle", "missing value"},
+        {"4 start 1", "extra value"},
+        {"4 Start", "unknown control"},
+        {"3 start", "smaller than the one before"},
         {"3 Button1", "smaller than the one before"},
         {"000003 Button1", "smaller than the one before"},
     };
@@ -339,6 +347,8 @@ TEST(Executable, ExitStatusAndMessages)
         {"--frobnicate -", "", 2, "unknown option"},
         {"", "", 2, "missing SCRIPT"},
         {"- -", "", 2, "more than one"},
+        {"-", "0 start\n1 throttle 101\n", 2, "<stdin>:2: value '101' for 'throttle' is outside 0 .. 100"},
+        {"-", "0 start\n\n9 elevator -2.25\n", 2, "<stdin>:3: value '-2.25' for 'elevator' falls between"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.args);
@@ -351,6 +361,99 @@ TEST(Executable, ExitStatusAndMessages)
     }
     EXPECT_EQ(Rows(Execute("--ticks 3 -", "").out).size(), 4u);
     EXPECT_EQ(Rows(Execute("-", "").out).size(), 101u);  // 100 ticks by default
+}
+
+// A named script flies as its numbered twin does, byte for byte; the two
+// forms mix. The numbered form still clamps what the named one refuses.
+TEST(Executable, NamedAndNumberedFormsFlyTheSameRows)
+{
+    struct Row {
+        const char* named;
+        const char* numbered;
+    };
+    const Row rows[] = {
+        {"0 start\n0 throttle 100\n", "0 Button1\n0 ScrollBar5 -50\n"},
+        {"0 camera static\n0 throttle 60\n0 start\n120 elevator -2.5\n200 pause\n250 pause\n",
+         "0 RadioButton1\n0 ScrollBar5 -10\n0 Button1\n120 ScrollBar6 5\n200 Pause\n250 Pause\n"},
+        {"0 gravity 0\n0 incidence 0\n0 static_thrust 1500\n0 ScrollBar5 -50\n0 start_trimmed\n"
+         "100 prop_pitch 7.5\n100 mass 900\n150 zero_incidence\n",
+         "0 CheckBox2 0\n0 ScrollBar3 0\n0 ScrollBar21 1500\n0 ScrollBar5 -50\n0 StartTrimmed\n"
+         "100 ScrollBar20 15\n100 ScrollBar17 900\n150 Button4\n"},
+        {"0 start\n0 throttle 100\n", "0 Button1\n0 ScrollBar5 -99\n"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.named);
+        const Outcome named = Execute("--ticks 300 -", r.named);
+        const Outcome numbered = Execute("--ticks 300 -", r.numbered);
+        EXPECT_EQ(named.status, 0) << named.err;
+        EXPECT_EQ(numbered.status, 0) << numbered.err;
+        EXPECT_EQ(Rows(named.out).size(), 301u);
+        EXPECT_TRUE(named.out == numbered.out) << "the rows differ";
+    }
+}
+
+// --list-controls: every name it lists is read, with its range's ends as the
+// bar's ends, a step past either end refused, and its numbered form the one
+// the name stands for.
+TEST(Executable, ListControlsTellsWhatTheReaderTakes)
+{
+    const Outcome list = Execute("--list-controls", "");
+    ASSERT_EQ(list.status, 0) << list.err;
+    std::istringstream lines(list.out);
+    std::string header, line;
+    std::getline(lines, header);
+    const std::size_t valueAt = header.find("VALUE"), rangeAt = header.find("RANGE, STEP"),
+                      formAt = header.find("NUMBERED FORM");
+    ASSERT_EQ(header.rfind("NAME", 0), 0u) << header;
+    ASSERT_TRUE(valueAt < rangeAt && rangeAt < formAt && formAt != std::string::npos) << header;
+    const auto column = [&](std::size_t from, std::size_t to) {
+        std::istringstream cell(line.substr(from, to - from));
+        std::string text, word;
+        while (cell >> word) text += (text.empty() ? "" : " ") + word;
+        return text;
+    };
+    std::size_t names = 0, bars = 0;
+    for (; std::getline(lines, line); ++names) {
+        SCOPED_TRACE(line);
+        const std::string name = column(0, valueAt), value = column(valueAt, rangeAt),
+                          range = column(rangeAt, formAt), form = column(formAt, std::string::npos);
+        std::string previous;
+        if (range.empty()) {
+            // A click, a switch or the camera: its first value as the list gives it.
+            const std::string first = value.substr(0, value.find(' '));
+            const LineResult read = ParseLine("0 " + name + " " + first, previous);
+            ASSERT_TRUE(read.event) << read.fault;
+            std::string written;
+            AppendEvent(written, *read.event);
+            EXPECT_EQ(form.rfind(written.substr(2, written.find_first_of(" \n", 2) - 2), 0), 0u) << written;
+            continue;
+        }
+        ++bars;
+        // "LOW .. HIGH, STEP"
+        const std::size_t dots = range.find(" .. "), comma = range.find(", ");
+        const std::string low = range.substr(0, dots), high = range.substr(dots + 4, comma - dots - 4);
+        const double step = std::stod(range.substr(comma + 2));
+        const LineResult atLow = ParseLine("0 " + name + " " + low, previous);
+        const LineResult atHigh = ParseLine("0 " + name + " " + high, previous);
+        ASSERT_TRUE(atLow.event && atHigh.event) << atLow.fault << atHigh.fault;
+        const int bar = atLow.event->number;
+        EXPECT_EQ(form.rfind("ScrollBar" + std::to_string(bar) + " P, P = ", 0), 0u);
+        EXPECT_EQ(std::min(atLow.event->value, atHigh.event->value), BarRangeOf(bar).min);
+        EXPECT_EQ(std::max(atLow.event->value, atHigh.event->value), BarRangeOf(bar).max);
+        const auto text = [](double v) {
+            std::ostringstream o;
+            o << v;
+            return o.str();
+        };
+        EXPECT_NE(ParseLine("0 " + name + " " + text(std::stod(low) - step), previous).fault.find("is outside"),
+                  std::string::npos);
+        EXPECT_NE(ParseLine("0 " + name + " " + text(std::stod(high) + step), previous).fault.find("is outside"),
+                  std::string::npos);
+        EXPECT_NE(ParseLine("0 " + name + " " + text(std::stod(low) + step / 2), previous).fault.find("between"),
+                  std::string::npos);
+    }
+    EXPECT_EQ(bars, std::size_t(kBarCount));
+    EXPECT_EQ(names, std::size_t(kBarCount + kButtonCount + kCheckBoxCount + 3));  // camera, pause, start_trimmed
 }
 
 // GNU conventions: --help and --version answer on standard output, exit 0,
