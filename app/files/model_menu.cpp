@@ -120,7 +120,7 @@ std::optional<models::Model> ModelMenu::BuiltIn(std::size_t index)
 void ModelMenu::BuildActions()
 {
     QMenu* file = window_.fileMenu();
-    QAction* quit = window_.findChild<QAction*>(QStringLiteral("actionQuit"));  // null: append
+    QAction* quit = window_.quitAction();  // the model's actions go before it
     const auto add = [&](const char* objectName, auto slot) {
         QAction* a = new QAction(file);
         a->setObjectName(QString::fromLatin1(objectName));

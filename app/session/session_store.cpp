@@ -8,7 +8,6 @@
 
 #include <sys/stat.h>
 
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -428,9 +427,7 @@ QString Session::Restore()
         if (s.switches[i]) cockpit.Apply(ControlKind::CheckBox, kSwitches[i].checkBox, *s.switches[i] ? 1 : 0);
     window_.form().SyncControls();
     if (s.trail) window_.trail().action()->setChecked(*s.trail);
-    if (s.neutralPoint)
-        if (auto* marker = window_.stability().findChild<QCheckBox*>(QStringLiteral("neutralPointBox")))
-            marker->setChecked(*s.neutralPoint);
+    if (s.neutralPoint) window_.stability().ShowNeutralPoint(*s.neutralPoint);
 
     if (s.windowGeometry) window_.restoreGeometry(*s.windowGeometry);
     for (const auto& [name, tool] : tools_) {
@@ -471,8 +468,7 @@ QString Session::Save()
     st.setValue("slowDown", ui.bar[12]);
     for (const Switch& sw : kSwitches) st.setValue(sw.key, ui.checked[std::size_t(sw.checkBox)]);
     st.setValue("trail", window_.trail().action()->isChecked());
-    const auto* marker = window_.stability().findChild<QCheckBox*>(QStringLiteral("neutralPointBox"));
-    st.setValue("neutralPoint", marker && marker->isChecked());
+    st.setValue("neutralPoint", window_.stability().neutralPointShown());
     st.setValue("windowGeometry", window_.saveGeometry());
     QStringList open;
     for (const auto& [name, tool] : tools_) {

@@ -549,6 +549,16 @@ void StabilityWindow::ShowMarker()
     form.ShowNeutralPoint(marker_->isChecked());
 }
 
+bool StabilityWindow::neutralPointShown() const
+{
+    return marker_->isChecked();
+}
+
+void StabilityWindow::ShowNeutralPoint(bool shown)
+{
+    marker_->setChecked(shown);
+}
+
 void StabilityWindow::StartTrimmed()
 {
     status_->hide();

@@ -69,6 +69,10 @@ public:
     // Start from the equilibrium, as "Полёт → Пуск в равновесии".
     void StartTrimmed();
 
+    // The neutral point's marker over the picture, as its box shows it.
+    bool neutralPointShown() const;
+    void ShowNeutralPoint(bool shown);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;

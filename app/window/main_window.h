@@ -38,6 +38,7 @@ public:
     QMenu* viewMenu() const { return view_; }      // "Вид"
     QMenu* flightMenu() const { return flight_; }  // "Полёт"
     QMenu* helpMenu() const { return help_; }      // "Справка"
+    QAction* quitAction() const { return quit_; }  // "Файл → Выход", the file menu's last
 
     FlightRecorder& recorder() { return *recorder_; }
     FlightPlots& plots() { return *plots_; }
