@@ -47,14 +47,15 @@ std::string FlightScriptHeader(const FlightHeader& header)
         // For the reader only: the events below are what sets the flight up.
         out += "# Setup when saved:";
         for (const BarRange& b : kBars) {
-            if (b.number == 13) out += "\n#  ";  // the settings panel's bars
-            out += ' ' + ControlName(ControlKind::ScrollBar, b.number) + ' '
-                   + std::to_string(header.setup->bar[std::size_t(b.number)]);
+            if (b.id == Bar::WingSpan) out += "\n#  ";  // the settings panel's bars
+            out += ' ' + ControlName(ControlKind::ScrollBar, Number(b.id)) + ' '
+                   + std::to_string(header.setup->bar(b.id));
         }
         out += "\n#   camera: ";
-        out += header.setup->radio1Static ? "RadioButton1 (static)" : "RadioButton2 (following)";
-        out += ", gravity: CheckBox2 ";
-        out += header.setup->checked[2] ? '1' : '0';
+        out += header.setup->staticCamera ? ObjectName(Radio::StaticCamera) + " (static)"
+                                          : ObjectName(Radio::FollowingCamera) + " (following)";
+        out += ", gravity: " + ObjectName(Check::Gravity) + ' ';
+        out += header.setup->checked(Check::Gravity) ? '1' : '0';
         out += '\n';
     }
     if (!header.model.empty()) {

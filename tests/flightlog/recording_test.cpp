@@ -167,13 +167,13 @@ TEST(Recording, EveryBarEndSurvives)
 {
     FlightRecording r;
     for (const BarRange& b : kBars) {
-        ASSERT_TRUE(r.Add(0, ControlKind::ScrollBar, b.number, b.min));
-        ASSERT_TRUE(r.Add(0, ControlKind::ScrollBar, b.number, b.max));
+        ASSERT_TRUE(r.Add(0, ControlKind::ScrollBar, Number(b.id), b.min));
+        ASSERT_TRUE(r.Add(0, ControlKind::ScrollBar, Number(b.id), b.max));
     }
     const std::vector<ScriptEvent> events = r.Events();
     for (std::size_t i = 0; i < kBars.size(); ++i) {
-        EXPECT_EQ(events[2 * i].value, kBars[i].min) << kBars[i].number;
-        EXPECT_EQ(events[2 * i + 1].value, kBars[i].max) << kBars[i].number;
+        EXPECT_EQ(events[2 * i].value, kBars[i].min) << ObjectName(kBars[i].id);
+        EXPECT_EQ(events[2 * i + 1].value, kBars[i].max) << ObjectName(kBars[i].id);
     }
 }
 

@@ -373,7 +373,7 @@ std::string BarScript(const airlark::models::Model& m)
 {
     std::string bars;
     for (std::size_t i = 0; i < airlark::models::kModelKeyCount; ++i)
-        bars += "0 ScrollBar" + std::to_string(airlark::models::kModelKeys[i].bar) + " " + std::to_string(m.position[i])
+        bars += "0 " + airlark::ObjectName(airlark::models::kModelKeys[i].bar) + " " + std::to_string(m.position[i])
                 + "\n";
     return bars;
 }
