@@ -11,7 +11,8 @@ namespace airlark::analysis {
 
 namespace {
 
-constexpr int kPropX = 1, kElevator = 6, kWingX = 8, kStabX = 9;
+// A CG shift slides the propeller, the wing and the stabiliser alike.
+constexpr Bar kCgBars[] = {Bar::PropX, Bar::WingX, Bar::StabX};
 constexpr double kLiftBehindLeadingEdge = 0.3;  // of the chord, as the wing's outline is drawn
 
 std::string Figure(double v, const char* format = "%.3g")
@@ -36,7 +37,7 @@ Probe::Probe(const Simulation& s, const BarPositions& bars) : sim_(s), cockpit_(
     sim_.in = s.in;
 }
 
-void Probe::Set(int bar, std::int32_t position)
+void Probe::Set(Bar bar, std::int32_t position)
 {
     // The private Cockpit's bars start at the design positions: step aside
     // first when that one is asked, so the handler always runs.
@@ -45,12 +46,12 @@ void Probe::Set(int bar, std::int32_t position)
         cockpit_.MoveBar(bar, position > range.min ? position - 1 : position + 1);
         cockpit_.MoveBar(bar, position);
     }
-    bars_[std::size_t(bar)] = cockpit_.ui().bar[std::size_t(bar)];
+    bars_[bar] = cockpit_.ui().bar(bar);
 }
 
-double BoxValue(int bar, std::int32_t position)
+double BoxValue(Bar bar, std::int32_t position)
 {
-    const BoxOfBar* box = BoxOfBarNumber(bar);
+    const BoxOfBar* box = BoxShowing(bar);
     return box ? std::strtod(BoxText(*box, position, '.').c_str(), nullptr) : double(position);
 }
 
@@ -74,17 +75,17 @@ Balancing BalancingOf(const Setup& setup, const NeutralPoint& np)
 ShiftRange CgShiftRange(const BarPositions& bars)
 {
     ShiftRange r{-1'000'000, 1'000'000};
-    for (const int k : {kPropX, kWingX, kStabX}) {
-        const BarRange& range = BarRangeOf(k);
-        r.lo = std::max(r.lo, bars[std::size_t(k)] - range.max);
-        r.hi = std::min(r.hi, bars[std::size_t(k)] - range.min);
+    for (const Bar bar : kCgBars) {
+        const BarRange& range = BarRangeOf(bar);
+        r.lo = std::max(r.lo, bars[bar] - range.max);
+        r.hi = std::min(r.hi, bars[bar] - range.min);
     }
     return r;
 }
 
 void ShiftCg(Probe& probe, const BarPositions& bars, int shift)
 {
-    for (const int k : {kPropX, kWingX, kStabX}) probe.Set(k, bars[std::size_t(k)] - shift);
+    for (const Bar bar : kCgBars) probe.Set(bar, bars[bar] - shift);
 }
 
 namespace {
@@ -189,9 +190,9 @@ BalanceResult FindBalance(const Simulation& s, const BarPositions& bars, double 
     }
     out.found = true;
     out.cgShift = *shift;
-    out.propX = bars[kPropX] - *shift;
-    out.wingX = bars[kWingX] - *shift;
-    out.stabX = bars[kStabX] - *shift;
+    out.propX = bars[Bar::PropX] - *shift;
+    out.wingX = bars[Bar::WingX] - *shift;
+    out.stabX = bars[Bar::StabX] - *shift;
     out.staticMargin = *margin(*shift);
     return out;
 }
@@ -199,12 +200,12 @@ BalanceResult FindBalance(const Simulation& s, const BarPositions& bars, double 
 SpeedTrim FindElevatorForSpeed(const Simulation& s, const BarPositions& bars, double speed)
 {
     Probe probe(s, bars);
-    const BarRange& range = BarRangeOf(kElevator);
+    const BarRange& range = BarRangeOf(Bar::Elevator);
     std::map<int, Trim> trims;
     std::map<int, std::optional<double>> seen;  // elevator position -> trimmed speed
     const auto trimmed = [&](int p) {
         if (const auto it = seen.find(p); it != seen.end()) return it->second;
-        probe.Set(kElevator, p);
+        probe.Set(Bar::Elevator, p);
         const Trim& t = trims[p] = FindTrim(probe.setup());
         return seen[p] = t.found ? std::optional<double>(t.speed) : std::nullopt;
     };
@@ -220,7 +221,7 @@ SpeedTrim FindElevatorForSpeed(const Simulation& s, const BarPositions& bars, do
     }
     out.found = true;
     out.elevator = *best;
-    out.elevatorDeg = BoxValue(kElevator, *best);
+    out.elevatorDeg = BoxValue(Bar::Elevator, *best);
     out.trim = trims[*best];
     return out;
 }
@@ -228,14 +229,14 @@ SpeedTrim FindElevatorForSpeed(const Simulation& s, const BarPositions& bars, do
 Polar GlidePolar(const Simulation& s, const BarPositions& bars)
 {
     Probe probe(s, bars);
-    const BarRange& range = BarRangeOf(kElevator);
+    const BarRange& range = BarRangeOf(Bar::Elevator);
     Polar polar;
     // Position +p is the elevator down by p/2 degrees: from the top down runs up to down.
     for (std::int32_t p = range.max; p >= range.min; --p) {
-        probe.Set(kElevator, p);
+        probe.Set(Bar::Elevator, p);
         const Trim t = FindTrim(probe.setup());
         if (!t.found) continue;
-        polar.rows.push_back({p, BoxValue(kElevator, p), t.speed, -double(t.vy), t.liftToDrag, t});
+        polar.rows.push_back({p, BoxValue(Bar::Elevator, p), t.speed, -double(t.vy), t.liftToDrag, t});
     }
     for (std::size_t i = 0; i < polar.rows.size(); ++i) {
         if (!polar.bestGlide || polar.rows[i].liftToDrag > polar.rows[*polar.bestGlide].liftToDrag)
@@ -248,9 +249,11 @@ Polar GlidePolar(const Simulation& s, const BarPositions& bars)
 const std::vector<SweepParameter>& SweepParameters()
 {
     static const std::vector<SweepParameter> kParameters = {
-        {"throttle", 5},    {"elevator", 6},   {"incidence", 3},  {"thrust_line", 4}, {"wing_x", 8},
-        {"stab_x", 9},      {"prop_x", 1},     {"stab_span", 14}, {"stab_chord", 16}, {"wing_span", 13},
-        {"wing_chord", 15}, {"mass", 17},      {"cg", 0},
+        {"throttle", Bar::Throttle},   {"elevator", Bar::Elevator},  {"incidence", Bar::WingIncidence},
+        {"thrust_line", Bar::ThrustLine}, {"wing_x", Bar::WingX},   {"stab_x", Bar::StabX},
+        {"prop_x", Bar::PropX},        {"stab_span", Bar::StabSpan}, {"stab_chord", Bar::StabChord},
+        {"wing_span", Bar::WingSpan},  {"wing_chord", Bar::WingChord}, {"mass", Bar::Mass},
+        {"cg", std::nullopt},
     };
     return kParameters;
 }
@@ -276,7 +279,7 @@ Sweep RunSweep(const Simulation& s, const BarPositions& bars, const SweepParamet
     positions.reserve(std::size_t(n));
     for (int i = 0; i < n; ++i) {
         const double v = n == 1 ? from : from + (to - from) * i / (n - 1);
-        if (parameter.bar == 0) {
+        if (!parameter.bar) {
             if (!(v >= shifts.lo - 0.5 && v <= shifts.hi + 0.5)) {
                 out.error = "cg runs from " + std::to_string(shifts.lo) + " to " + std::to_string(shifts.hi)
                             + " mm here (the x bars' ranges)";
@@ -285,7 +288,7 @@ Sweep RunSweep(const Simulation& s, const BarPositions& bars, const SweepParamet
             positions.push_back(std::int32_t(std::lround(v)));
             continue;
         }
-        const BoxOfBar& box = *BoxOfBarNumber(parameter.bar);
+        const BoxOfBar& box = *BoxShowing(*parameter.bar);
         const TypedValue typed =
             std::isfinite(v) ? ReadTypedValue(box, Figure(v, "%.6f"), '.', 0) : TypedValue{TypedValue::Outcome::Refused, 0};
         if (typed.outcome == TypedValue::Outcome::Clamped || typed.outcome == TypedValue::Outcome::Refused) {
@@ -299,11 +302,11 @@ Sweep RunSweep(const Simulation& s, const BarPositions& bars, const SweepParamet
     Probe probe(s, bars);
     out.rows.reserve(positions.size());
     for (const std::int32_t p : positions) {
-        if (parameter.bar == 0)
+        if (!parameter.bar)
             ShiftCg(probe, bars, p);
         else
-            probe.Set(parameter.bar, p);
-        out.rows.push_back({parameter.bar == 0 ? double(p) : BoxValue(parameter.bar, p), Analyse(probe.setup())});
+            probe.Set(*parameter.bar, p);
+        out.rows.push_back({parameter.bar ? BoxValue(*parameter.bar, p) : double(p), Analyse(probe.setup())});
     }
     out.ok = true;
     return out;

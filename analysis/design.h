@@ -16,8 +16,6 @@
 
 namespace airlark::analysis {
 
-// Bar K's position at index K, as ControlState::bar holds them.
-using BarPositions = std::array<std::int32_t, kBarCount + 1>;
 
 // A copy of the simulation whose bars are moved one by one.
 class Probe {
@@ -27,8 +25,8 @@ public:
     Probe& operator=(const Probe&) = delete;
 
     // The bar's handler runs even when the position is the present one.
-    void Set(int bar, std::int32_t position);
-    std::int32_t Position(int bar) const { return bars_[std::size_t(bar)]; }
+    void Set(Bar bar, std::int32_t position);
+    std::int32_t Position(Bar bar) const { return bars_[bar]; }
     Setup setup() const { return SetupOf(sim_); }
 
 private:
@@ -38,7 +36,7 @@ private:
 };
 
 // The number the bar's box shows at a position (degrees, %, mm, g).
-double BoxValue(int bar, std::int32_t position);
+double BoxValue(Bar bar, std::int32_t position);
 
 // Where the CG sits for a modeller: the wing's lift acts 30 % of its chord
 // behind the leading edge (as the picture draws the wing), the chord is the
@@ -102,7 +100,7 @@ Polar GlidePolar(const Simulation& s, const BarPositions& bars);
 // The controls a sweep can run; cg is the CG shift of FindBalance.
 struct SweepParameter {
     const char* name;
-    int bar;  // 0 for cg
+    std::optional<Bar> bar;  // none for cg
 };
 const std::vector<SweepParameter>& SweepParameters();
 const SweepParameter* SweepParameterNamed(std::string_view name);

@@ -33,66 +33,64 @@ float Radians(std::int64_t degrees)
 
 }  // namespace
 
-// Bars 1..12 are the flight controls, 13..21 the settings panel's.
+// The flight controls first, then the settings panel's (wing span on).
 const std::array<BarRange, kBarCount> kBars = {{
-    {1, -850, 300, 250, 1, false},     // propeller x, mm
-    {2, -250, 250, 0, 1, true},        // propeller y, mm, up is higher
-    {3, -15, 15, 3, 1, false},         // wing incidence, degrees
-    {4, -90, 90, 0, 1, false},         // thrust-line angle, degrees
-    {5, -50, 50, 50, 1, true},         // throttle lever, top is 100 %
-    {6, -80, 80, 0, 1, true},          // elevator, half-degrees, top is nose down
-    {7, 50, 700, 350, 30, false},      // zoom, px/m
-    {8, -150, 150, 0, 1, false},       // wing x, mm
-    {9, -1000, 1000, -510, 1, false},  // stabiliser x, mm
-    {10, -250, 250, -160, 1, true},    // stabiliser y, mm, up is higher
-    {11, -250, 250, 0, 1, true},       // wing y, mm, up is higher
-    {12, 100, 1500, 100, 30, false},   // slow-down: Dt = 1 / position
-    {13, 1, 3000, 1260, 10, false},    // wing span, mm
-    {14, 1, 3000, 430, 10, false},     // stabiliser span, mm
-    {15, 1, 1000, 170, 5, false},      // wing chord, mm
-    {16, 1, 1000, 90, 5, false},       // stabiliser chord, mm
-    {17, 30, 4000, 700, 10, false},    // mass, g
-    {18, 1, 15, 11, 1, false},         // voltage, V
-    {19, 300, 3000, 1500, 10, false},  // motor kV, rpm per volt
-    {20, 2, 20, 12, 1, false},         // propeller pitch, half-inches
-    {21, 1, 1500, 700, 1, false},      // static thrust on scales, g
+    {Bar::PropX, -850, 300, 250, 1, false},
+    {Bar::PropY, -250, 250, 0, 1, true},
+    {Bar::WingIncidence, -15, 15, 3, 1, false},
+    {Bar::ThrustLine, -90, 90, 0, 1, false},
+    {Bar::Throttle, -50, 50, 50, 1, true},  // top is 100 %
+    {Bar::Elevator, -80, 80, 0, 1, true},   // top is nose down
+    {Bar::Zoom, 50, 700, 350, 30, false},
+    {Bar::WingX, -150, 150, 0, 1, false},
+    {Bar::StabX, -1000, 1000, -510, 1, false},
+    {Bar::StabY, -250, 250, -160, 1, true},
+    {Bar::WingY, -250, 250, 0, 1, true},
+    {Bar::SlowDown, 100, 1500, 100, 30, false},
+    {Bar::WingSpan, 1, 3000, 1260, 10, false},
+    {Bar::StabSpan, 1, 3000, 430, 10, false},
+    {Bar::WingChord, 1, 1000, 170, 5, false},
+    {Bar::StabChord, 1, 1000, 90, 5, false},
+    {Bar::Mass, 30, 4000, 700, 10, false},
+    {Bar::Voltage, 1, 15, 11, 1, false},
+    {Bar::MotorKv, 300, 3000, 1500, 10, false},
+    {Bar::PropPitch, 2, 20, 12, 1, false},
+    {Bar::StaticThrust, 1, 1500, 700, 1, false},
 }};
 
-const BarRange& BarRangeOf(int k)
+const BarRange& BarRangeOf(Bar bar)
 {
-    return kBars.at(std::size_t(k - 1));
+    return kBars.at(std::size_t(Number(bar) - 1));
 }
 
-// Box K at index K - 1.
 const std::array<BoxOfBar, kEditCount> kBoxes = {{
-    {1, 3, 1, 0, 1},    // wing incidence, degrees
-    {2, 4, 1, 0, 1},    // thrust-line angle, degrees
-    {3, 1, 1, 0, 1},    // propeller x, mm
-    {4, 2, -1, 0, 1},   // propeller y, mm
-    {5, 5, -1, 50, 1},  // throttle, %
-    {6, 6, -1, 0, 2},   // elevator, degrees
-    {7, 9, 1, 0, 1},    // stabiliser x, mm
-    {8, 8, 1, 0, 1},    // wing x, mm
-    {9, 10, -1, 0, 1},  // stabiliser y, mm
-    {10, 11, -1, 0, 1}, // wing y, mm
-    {11, 13, 1, 0, 1},  // wing span, mm
-    {12, 14, 1, 0, 1},  // stabiliser span, mm
-    {13, 17, 1, 0, 1},  // mass, g
-    {14, 15, 1, 0, 1},  // wing chord, mm
-    {15, 16, 1, 0, 1},  // stabiliser chord, mm
-    {16, 18, 1, 0, 1},  // voltage, V
-    {17, 19, 1, 0, 1},  // motor kV, rpm per volt
-    {18, 20, 1, 0, 2},  // propeller pitch, inches
-    {19, 21, 1, 0, 1},  // static thrust, g
+    {Box::WingIncidence, Bar::WingIncidence, 1, 0, 1},
+    {Box::ThrustLine, Bar::ThrustLine, 1, 0, 1},
+    {Box::PropX, Bar::PropX, 1, 0, 1},
+    {Box::PropY, Bar::PropY, -1, 0, 1},
+    {Box::Throttle, Bar::Throttle, -1, 50, 1},  // %
+    {Box::Elevator, Bar::Elevator, -1, 0, 2},   // degrees
+    {Box::StabX, Bar::StabX, 1, 0, 1},
+    {Box::WingX, Bar::WingX, 1, 0, 1},
+    {Box::StabY, Bar::StabY, -1, 0, 1},
+    {Box::WingY, Bar::WingY, -1, 0, 1},
+    {Box::WingSpan, Bar::WingSpan, 1, 0, 1},
+    {Box::StabSpan, Bar::StabSpan, 1, 0, 1},
+    {Box::Mass, Bar::Mass, 1, 0, 1},
+    {Box::WingChord, Bar::WingChord, 1, 0, 1},
+    {Box::StabChord, Bar::StabChord, 1, 0, 1},
+    {Box::Voltage, Bar::Voltage, 1, 0, 1},
+    {Box::MotorKv, Bar::MotorKv, 1, 0, 1},
+    {Box::PropPitch, Bar::PropPitch, 1, 0, 2},  // inches
+    {Box::StaticThrust, Bar::StaticThrust, 1, 0, 1},
 }};
 
-const BoxOfBar* BoxOfEdit(int edit)
+const BoxOfBar& BoxOf(Box box)
 {
-    if (edit < 1 || edit > kEditCount) return nullptr;
-    return &kBoxes[std::size_t(edit - 1)];
+    return kBoxes.at(std::size_t(Number(box) - 1));
 }
 
-const BoxOfBar* BoxOfBarNumber(int bar)
+const BoxOfBar* BoxShowing(Bar bar)
 {
     for (const BoxOfBar& box : kBoxes)
         if (box.bar == bar) return &box;
@@ -183,28 +181,26 @@ Cockpit::Cockpit(Simulation& sim, char decimal, SteadyFlightFinder findSteadyFli
         s += tenth;
         return s;
     };
-    for (const BarRange& b : kBars) ui_.bar[std::size_t(b.number)] = b.design;
-    for (const BoxOfBar& box : kBoxes)
-        ui_.edit[std::size_t(box.edit)] = BoxText(box, BarRangeOf(box.bar).design, decimal);
-    ui_.checked[2] = true;  // gravity
-    ui_.buttonEnabled.fill(true);
-    ui_.buttonEnabled[0] = false;
-    ui_.buttonEnabled[2] = false;  // Stop
+    for (const BarRange& b : kBars) ui_.bar(b.id) = b.design;
+    for (const BoxOfBar& box : kBoxes) ui_.edit(box.box) = BoxText(box, BarRangeOf(box.bar).design, decimal);
+    ui_.checked(Check::Gravity) = true;
+    ui_.buttonsEnabled.Fill(true);
+    ui_.buttonsEnabled[Button::Stop] = false;
     SettingsButtonUpdate();
-    ui_.label27 = oneDecimal("21", '4');
-    ui_.label29 = WordsOf(language_).wingLoadingCaption;
-    ui_.label30 = oneDecimal("3", '9');
-    ui_.label47 = oneDecimal("4", '8');
-    ui_.label48 = oneDecimal("7", '4');
+    ui_.wingArea = oneDecimal("21", '4');
+    ui_.wingLoading = WordsOf(language_).wingLoadingCaption;
+    ui_.stabArea = oneDecimal("3", '9');
+    ui_.stabAspectRatio = oneDecimal("4", '8');
+    ui_.wingAspectRatio = oneDecimal("7", '4');
 
-    sim_.in.ThrottleLever = ui_.bar[5];
-    sim_.in.GravityTicked = ui_.checked[2];
+    sim_.in.ThrottleLever = ui_.bar(Bar::Throttle);
+    sim_.in.GravityTicked = ui_.checked(Check::Gravity);
 }
 
 void Cockpit::FormCreate()
 {
     SetStartupValues(sim_);
-    ui_.label27 = FormatReadout(double(sim_.par.WingArea) * 100.0, decimal_);
+    ui_.wingArea = FormatReadout(double(sim_.par.WingArea) * 100.0, decimal_);
     WingLoadingUpdate();
 }
 
@@ -227,65 +223,64 @@ bool Cockpit::Apply(ControlKind kind, int number, std::int64_t value)
 {
     for (const ApplyListener& listener : listeners_) listener(kind, number, value);
     switch (kind) {
-    case ControlKind::ScrollBar: return MoveBar(number, value);
-    case ControlKind::Button: return ClickButton(number);
-    case ControlKind::CheckBox: return SetCheck(number, value != 0);
-    case ControlKind::RadioButton: return ClickRadio(number);
+    case ControlKind::ScrollBar: return MoveBar(Bar(number), value);
+    case ControlKind::Button: return ClickButton(Button(number));
+    case ControlKind::CheckBox: return SetCheck(Check(number), value != 0);
+    case ControlKind::RadioButton: return ClickRadio(Radio(number));
     case ControlKind::Pause: return TogglePause();
     case ControlKind::StartTrimmed: return StartTrimmed();
     }
     return false;
 }
 
-bool Cockpit::MoveBar(int k, std::int64_t position)
+bool Cockpit::MoveBar(Bar bar, std::int64_t position)
 {
-    if (k < 1 || k > kBarCount) return false;
-    const BarRange& range = BarRangeOf(k);
+    if (Number(bar) < 1 || Number(bar) > kBarCount) return false;
+    const BarRange& range = BarRangeOf(bar);
     const std::int32_t p = std::int32_t(std::clamp<std::int64_t>(position, range.min, range.max));
-    if (p == ui_.bar[std::size_t(k)]) return false;
-    ui_.bar[std::size_t(k)] = p;
-    BarChanged(k);
+    if (p == ui_.bar(bar)) return false;
+    ui_.bar(bar) = p;
+    BarChanged(bar);
     return true;
 }
 
-void Cockpit::BarChanged(int k)
+void Cockpit::BarChanged(Bar bar)
 {
-    const std::int32_t p = ui_.bar[std::size_t(k)];
-    if (const BoxOfBar* box = BoxOfBarNumber(k)) ui_.edit[std::size_t(box->edit)] = BoxText(*box, p, decimal_);
+    const std::int32_t p = ui_.bar(bar);
+    if (const BoxOfBar* box = BoxShowing(bar)) ui_.edit(box->box) = BoxText(*box, p, decimal_);
     Parameters& par = sim_.par;
-    switch (k) {
-    case 1: par.PropX = Metres(p); break;
-    case 2: par.PropY = Metres(-p); break;
-    case 3: par.WingAngle = Radians(p); break;
-    case 4: par.ThrustAngle = Radians(p); break;
-    case 5: sim_.in.ThrottleLever = p; break;  // the step reads the lever itself
-    case 6:
+    switch (bar) {
+    case Bar::PropX: par.PropX = Metres(p); break;
+    case Bar::PropY: par.PropY = Metres(-p); break;
+    case Bar::WingIncidence: par.WingAngle = Radians(p); break;
+    case Bar::ThrustLine: par.ThrustAngle = Radians(p); break;
+    case Bar::Throttle: sim_.in.ThrottleLever = p; break;  // the step reads the lever itself
+    case Bar::Elevator:
         // Half-degree steps.
         par.ElevatorAngle = float(double(-std::int64_t(p)) * kPi / 180.0 / 2.0);
         break;
-    case 7: sim_.run.Scale = float(p); break;
-    case 8: par.WingX = Metres(p); break;
-    case 9:
+    case Bar::Zoom: sim_.run.Scale = float(p); break;
+    case Bar::WingX: par.WingX = Metres(p); break;
+    case Bar::StabX:
         par.StabX = Metres(p);
         par.Inertia = InertiaFor(par.StabX, par.Mass);
         break;
-    case 10: par.StabY = Metres(-p); break;
-    case 11: par.WingY = Metres(-p); break;
-    case 12: sim_.run.Dt = float(1.0 / double(p)); break;
-    case 13: par.WingSpan = Metres(p); WingShapeUpdate(); break;
-    case 14: par.StabSpan = Metres(p); StabShapeUpdate(); break;
-    case 15: par.WingChord = Metres(p); WingShapeUpdate(); break;
-    case 16: par.StabChord = Metres(p); StabShapeUpdate(); break;
-    case 17:
+    case Bar::StabY: par.StabY = Metres(-p); break;
+    case Bar::WingY: par.WingY = Metres(-p); break;
+    case Bar::SlowDown: sim_.run.Dt = float(1.0 / double(p)); break;
+    case Bar::WingSpan: par.WingSpan = Metres(p); WingShapeUpdate(); break;
+    case Bar::StabSpan: par.StabSpan = Metres(p); StabShapeUpdate(); break;
+    case Bar::WingChord: par.WingChord = Metres(p); WingShapeUpdate(); break;
+    case Bar::StabChord: par.StabChord = Metres(p); StabShapeUpdate(); break;
+    case Bar::Mass:
         par.Mass = float(double(p) / 1000.0);  // kg from grams
         par.Inertia = InertiaFor(par.StabX, par.Mass);
         WingLoadingUpdate();
         break;
-    case 18: par.Voltage = float(p); break;
-    case 19: par.MotorRps = float(double(p) / 60.0); break;
-    case 20: par.PropPitch = float(double(p) / 2.0 * 0.025); break;  // half-inches; an inch counts as 0.025 m
-    case 21: par.MaxThrust = float(double(p) / 100.0); break;  // 0.01 N per gram
-    default: break;
+    case Bar::Voltage: par.Voltage = float(p); break;
+    case Bar::MotorKv: par.MotorRps = float(double(p) / 60.0); break;
+    case Bar::PropPitch: par.PropPitch = float(double(p) / 2.0 * 0.025); break;  // half-inches; an inch counts as 0.025 m
+    case Bar::StaticThrust: par.MaxThrust = float(double(p) / 100.0); break;  // 0.01 N per gram
     }
 }
 
@@ -294,8 +289,8 @@ void Cockpit::WingShapeUpdate()
     Parameters& par = sim_.par;
     par.WingArea = float(double(par.WingSpan) * double(par.WingChord));
     par.WingAR = float(double(par.WingSpan) / double(par.WingChord));
-    ui_.label48 = FormatReadout(par.WingAR, decimal_);
-    ui_.label27 = FormatReadout(double(par.WingArea) * 100.0, decimal_);  // dm^2
+    ui_.wingAspectRatio = FormatReadout(par.WingAR, decimal_);
+    ui_.wingArea = FormatReadout(double(par.WingArea) * 100.0, decimal_);  // dm^2
     WingLoadingUpdate();
     if (onWingShapeChanged) onWingShapeChanged();
 }
@@ -305,24 +300,24 @@ void Cockpit::StabShapeUpdate()
     Parameters& par = sim_.par;
     par.StabArea = float(double(par.StabSpan) * double(par.StabChord));
     // The stabiliser's span / chord is shown only, never stored.
-    ui_.label47 = FormatReadout(double(par.StabSpan) / double(par.StabChord), decimal_);
-    ui_.label30 = FormatReadout(double(par.StabArea) * 100.0, decimal_);
+    ui_.stabAspectRatio = FormatReadout(double(par.StabSpan) / double(par.StabChord), decimal_);
+    ui_.stabArea = FormatReadout(double(par.StabArea) * 100.0, decimal_);
 }
 
 void Cockpit::WingLoadingUpdate()
 {
     // g/dm^2 from kg and m^2.
     const Phrase& words = WordsOf(language_).wingLoading;
-    ui_.label29 = words.before;
-    AppendReadout(ui_.label29, double(sim_.par.Mass) * 10.0 / double(sim_.par.WingArea), decimal_);
-    ui_.label29 += words.after;
+    ui_.wingLoading = words.before;
+    AppendReadout(ui_.wingLoading, double(sim_.par.Mass) * 10.0 / double(sim_.par.WingArea), decimal_);
+    ui_.wingLoading += words.after;
     loadingShown_ = true;
 }
 
 void Cockpit::SettingsButtonUpdate()
 {
     const Words& words = WordsOf(language_);
-    ui_.button13Caption = ui_.panelVisible ? words.hideSettings : words.showSettings;
+    ui_.settingsCaption = ui_.panelVisible ? words.hideSettings : words.showSettings;
 }
 
 void Cockpit::SetLanguage(Language language)
@@ -332,70 +327,71 @@ void Cockpit::SetLanguage(Language language)
     if (loadingShown_)
         WingLoadingUpdate();
     else
-        ui_.label29 = WordsOf(language_).wingLoadingCaption;
+        ui_.wingLoading = WordsOf(language_).wingLoadingCaption;
 }
 
-bool Cockpit::ClickButton(int k)
+bool Cockpit::ClickButton(Button button)
 {
-    if (k < 1 || k > kButtonCount || !ui_.buttonEnabled[std::size_t(k)]) return false;
+    if (Number(button) < 1 || Number(button) > kButtonCount || !ui_.enabled(button)) return false;
 
     // A reset sets its bar in code first: when the position changes the bar's
     // own handler runs, then the button's writes repeat its result.
-    const auto reset = [this](int bar, std::int32_t position, int editK, std::string text, float& variable,
+    const auto reset = [this](Bar bar, std::int32_t position, Box box, std::string text, float& variable,
                               float value) {
         MoveBar(bar, position);
-        ui_.edit[std::size_t(editK)] = std::move(text);
+        ui_.edit(box) = std::move(text);
         variable = value;
     };
     Parameters& par = sim_.par;
-    switch (k) {
-    case 1:
+    switch (button) {
+    case Button::Start:
         StartRun(sim_);
-        ui_.buttonEnabled[1] = false;
-        ui_.buttonEnabled[2] = true;
+        ui_.buttonsEnabled[Button::Start] = false;
+        ui_.buttonsEnabled[Button::Stop] = true;
         break;
-    case 2:
+    case Button::Stop:
         StopRun(sim_);
-        ui_.buttonEnabled[1] = true;
-        ui_.buttonEnabled[2] = false;
+        ui_.buttonsEnabled[Button::Start] = true;
+        ui_.buttonsEnabled[Button::Stop] = false;
         break;
-    case 3:
+    case Button::About:
         if (onAbout) onAbout();
         break;
-    case 4: reset(3, 0, 1, "0", par.WingAngle, 0.0f); break;
-    case 5: reset(4, 0, 2, "0", par.ThrustAngle, 0.0f); break;
-    case 6: reset(1, 0, 3, "0", par.PropX, 0.0f); break;
-    case 7: reset(2, 0, 4, "0", par.PropY, 0.0f); break;
-    case 8: reset(6, 0, 6, FormatReadout(0.0, decimal_), par.ElevatorAngle, 0.0f); break;
-    case 9: reset(9, -510, 7, "-510", par.StabX, -0.51f); break;
-    case 10: reset(8, 0, 8, "0", par.WingX, 0.0f); break;
-    case 11: reset(10, 0, 9, "0", par.StabY, 0.0f); break;
-    case 12: reset(11, 0, 10, "0", par.WingY, 0.0f); break;
-    case 13:
+    case Button::ZeroIncidence: reset(Bar::WingIncidence, 0, Box::WingIncidence, "0", par.WingAngle, 0.0f); break;
+    case Button::ZeroThrustLine: reset(Bar::ThrustLine, 0, Box::ThrustLine, "0", par.ThrustAngle, 0.0f); break;
+    case Button::ZeroPropX: reset(Bar::PropX, 0, Box::PropX, "0", par.PropX, 0.0f); break;
+    case Button::ZeroPropY: reset(Bar::PropY, 0, Box::PropY, "0", par.PropY, 0.0f); break;
+    case Button::ZeroElevator:
+        reset(Bar::Elevator, 0, Box::Elevator, FormatReadout(0.0, decimal_), par.ElevatorAngle, 0.0f);
+        break;
+    case Button::ResetStabX: reset(Bar::StabX, -510, Box::StabX, "-510", par.StabX, -0.51f); break;
+    case Button::ZeroWingX: reset(Bar::WingX, 0, Box::WingX, "0", par.WingX, 0.0f); break;
+    case Button::ZeroStabY: reset(Bar::StabY, 0, Box::StabY, "0", par.StabY, 0.0f); break;
+    case Button::ZeroWingY: reset(Bar::WingY, 0, Box::WingY, "0", par.WingY, 0.0f); break;
+    case Button::Settings:
         ui_.panelVisible = !ui_.panelVisible;
         SettingsButtonUpdate();
         break;
-    default: break;
     }
     return true;
 }
 
 bool Cockpit::StartTrimmed()
 {
-    if (!ui_.buttonEnabled[1]) return false;  // flying: ignored like the disabled Start
+    if (!ui_.enabled(Button::Start)) return false;  // flying: ignored like the disabled Start
     if (findSteadyFlight_)
         if (const std::optional<SteadyFlight> f = findSteadyFlight_(sim_)) EnterSteadyFlight(sim_, *f);
-    return ClickButton(1);
+    return ClickButton(Button::Start);
 }
 
-bool Cockpit::SetCheck(int k, bool ticked)
+bool Cockpit::SetCheck(Check check, bool ticked)
 {
-    if (k < 1 || k > kCheckBoxCount || ui_.checked[std::size_t(k)] == ticked) return false;
-    ui_.checked[std::size_t(k)] = ticked;
-    if (k == 2) sim_.in.GravityTicked = ticked;
-    if (k != 3 && k != 4) return false;  // CheckBox1 and CheckBox2 have no handler
-    // CheckBox3Click serves both boxes and looks only at CheckBox3.
-    ui_.osdVisible = ui_.checked[3];
+    if (Number(check) < 1 || Number(check) > kCheckBoxCount || ui_.checked(check) == ticked) return false;
+    ui_.checked(check) = ticked;
+    if (check == Check::Gravity) sim_.in.GravityTicked = ticked;
+    if (check != Check::Osd && check != Check::Vectors) return false;  // the axis and gravity boxes have no handler
+    // One click handler serves both boxes and looks only at the readouts' box.
+    ui_.osdVisible = ui_.checked(Check::Osd);
     return true;
 }
 
@@ -407,24 +403,24 @@ bool Cockpit::TogglePause()
     return true;
 }
 
-bool Cockpit::ClickRadio(int k)
+bool Cockpit::ClickRadio(Radio radio)
 {
-    if (k == 1) {
-        if (ui_.radio1Static) return false;
-        ui_.radio1Static = true;
-        ui_.radio2Following = false;
+    if (radio == Radio::StaticCamera) {
+        if (ui_.staticCamera) return false;
+        ui_.staticCamera = true;
+        ui_.followingCamera = false;
         sim_.run.Scale = 60;
         ui_.zoomBarVisible = false;
         ui_.zoomCaptionEnabled = false;
         return true;
     }
-    if (k == 2) {
-        if (ui_.radio2Following) return false;
-        ui_.radio2Following = true;
-        ui_.radio1Static = false;
+    if (radio == Radio::FollowingCamera) {
+        if (ui_.followingCamera) return false;
+        ui_.followingCamera = true;
+        ui_.staticCamera = false;
         // Scale ends at 351 only when the bar was not already there.
         sim_.run.Scale = 350;
-        MoveBar(7, 351);
+        MoveBar(Bar::Zoom, 351);
         ui_.zoomBarVisible = true;
         ui_.zoomCaptionEnabled = true;
         return true;

@@ -24,7 +24,7 @@
 namespace airlark {
 
 struct BarRange {
-    int number;            // K of ScrollBarK
+    Bar id;
     std::int32_t min;
     std::int32_t max;
     std::int32_t design;   // position at start-up
@@ -36,28 +36,30 @@ inline constexpr int kBarCount = 21;
 inline constexpr int kEditCount = 19;
 inline constexpr int kButtonCount = 13;
 inline constexpr int kCheckBoxCount = 4;
+inline constexpr int kLabelCount = 50;
 
-// Bar K at index K - 1.
+// In the bars' order on the designed form.
 extern const std::array<BarRange, kBarCount> kBars;
-const BarRange& BarRangeOf(int k);
+const BarRange& BarRangeOf(Bar bar);
 
 // A number box beside a bar: it shows (offset + sign * position) / divisor
 // in the unit of its caption. The y bars and the throttle lever count the
 // other way (their top is the larger value, or the lever's full throttle),
 // the elevator too (position +p is РВ -p/2 degrees); the elevator and the
 // propeller's pitch move in halves (half-degrees, half-inches) and show one
-// decimal. Bars 7 (zoom) and 12 (slow-down) have no box.
+// decimal. The zoom and slow-down bars have no box.
 struct BoxOfBar {
-    int edit;     // K of EditK
-    int bar;      // K of ScrollBarK
+    Box box;
+    Bar bar;
     int sign;     // +1 or -1
     int offset;
     int divisor;  // 1 or 2
 };
 
+// In the boxes' order on the designed form.
 extern const std::array<BoxOfBar, kEditCount> kBoxes;
-const BoxOfBar* BoxOfEdit(int edit);  // null: no such box
-const BoxOfBar* BoxOfBarNumber(int bar);
+const BoxOfBar& BoxOf(Box box);
+const BoxOfBar* BoxShowing(Bar bar);  // null: the bar has no box
 
 // The box's text at a bar position: a whole number, or one decimal with the
 // given separator.
@@ -81,20 +83,47 @@ struct TypedValue {
 };
 TypedValue ReadTypedValue(const BoxOfBar& box, std::string_view text, char decimal, std::int32_t current);
 
-// What the window shows; indices are the control numbers (slot 0 unused).
+// One value for each control of a kind, reached by the control's name.
+template <class Id, class T, int Count>
+class ByControl {
+public:
+    const T& operator[](Id id) const { return at_[std::size_t(Number(id))]; }
+    T& operator[](Id id) { return at_[std::size_t(Number(id))]; }
+    void Fill(const T& value) { at_.fill(value); }
+    bool operator==(const ByControl&) const = default;
+
+private:
+    std::array<T, Count + 1> at_{};  // at the control's number; slot 0 unused
+};
+
+using BarPositions = ByControl<Bar, std::int32_t, kBarCount>;
+using BoxTexts = ByControl<Box, std::string, kEditCount>;
+using CheckStates = ByControl<Check, bool, kCheckBoxCount>;
+using ButtonStates = ByControl<Button, bool, kButtonCount>;
+
+// What the window shows.
 struct ControlState {
-    std::array<std::int32_t, kBarCount + 1> bar{};
-    std::array<std::string, kEditCount + 1> edit{};
-    std::array<bool, kCheckBoxCount + 1> checked{};
-    bool radio1Static = false;      // RadioButton1
-    bool radio2Following = true;    // RadioButton2
-    std::array<bool, kButtonCount + 1> buttonEnabled{};
-    bool zoomBarVisible = true;     // ScrollBar7
-    bool zoomCaptionEnabled = true; // Label7
-    bool panelVisible = false;      // Panel1
-    std::string button13Caption;
-    bool osdVisible = false;        // Label8, Label10, Label13, Label14, Image2, Image3
-    std::string label27, label29, label30, label47, label48;  // settings panel texts
+    std::int32_t bar(Bar b) const { return bars[b]; }
+    std::int32_t& bar(Bar b) { return bars[b]; }
+    const std::string& edit(Box b) const { return edits[b]; }
+    std::string& edit(Box b) { return edits[b]; }
+    bool checked(Check c) const { return checks[c]; }
+    bool& checked(Check c) { return checks[c]; }
+    bool enabled(Button b) const { return buttonsEnabled[b]; }
+
+    BarPositions bars;
+    BoxTexts edits;
+    CheckStates checks;
+    ButtonStates buttonsEnabled;
+    bool staticCamera = false;
+    bool followingCamera = true;
+    bool zoomBarVisible = true;
+    bool zoomCaptionEnabled = true;
+    bool panelVisible = false;      // the settings panel
+    std::string settingsCaption;    // the settings button's: show or hide
+    bool osdVisible = false;        // the readouts over the picture and the chart
+    // The settings panel's figures.
+    std::string wingArea, wingLoading, stabArea, stabAspectRatio, wingAspectRatio;
 };
 
 // The kinds of control a user action reaches. Scripts name them ScrollBarK,
@@ -121,18 +150,24 @@ public:
     void Restart();
 
     // User actions. Each returns whether a handler ran.
-    bool MoveBar(int k, std::int64_t position);   // clamped to the bar's range
-    bool ClickButton(int k);
-    bool SetCheck(int k, bool ticked);
-    bool ClickRadio(int k);                        // 1 static, 2 following
+    bool MoveBar(Bar bar, std::int64_t position);  // clamped to the bar's range
+    bool ClickButton(Button button);
+    bool SetCheck(Check check, bool ticked);
+    bool ClickRadio(Radio radio);
     bool TogglePause();                            // only in flight; Stop clears it
     // Start from the equilibrium: like Start (and only when Start is
     // enabled), but flying the steady flight the finder gives, if any.
     bool StartTrimmed();
 
     // Any of the above by kind: the one door for scripts, replays, keys,
-    // sticks and menus. value is the bar position or the tick (0/1).
+    // sticks and menus. number is the control's (Number()), as scripts and
+    // recordings store it; value is the bar position or the tick (0/1).
     bool Apply(ControlKind kind, int number, std::int64_t value);
+    // The same door for code that names the control.
+    bool Apply(Bar bar, std::int64_t position) { return Apply(ControlKind::ScrollBar, Number(bar), position); }
+    bool Apply(Button button) { return Apply(ControlKind::Button, Number(button), 0); }
+    bool Apply(Check check, bool ticked) { return Apply(ControlKind::CheckBox, Number(check), ticked ? 1 : 0); }
+    bool Apply(Radio radio) { return Apply(ControlKind::RadioButton, Number(radio), 0); }
 
     // Hears every event that comes through Apply, before its handler runs
     // (a handler may open a dialog whose loop lets further events in).
@@ -142,21 +177,22 @@ public:
     const ControlState& ui() const { return ui_; }
     char decimal() const { return decimal_; }
 
-    // The language of the texts the handlers write (Button13, Label29);
-    // switching rewrites them at once. Russian from the start.
+    // The language of the texts the handlers write (the settings button's
+    // caption, the wing loading); switching rewrites them at once. Russian
+    // from the start.
     void SetLanguage(Language language);
     Language language() const { return language_; }
-    bool followingCamera() const { return ui_.radio2Following; }
-    bool staticCamera() const { return ui_.radio1Static; }
+    bool followingCamera() const { return ui_.followingCamera; }
+    bool staticCamera() const { return ui_.staticCamera; }
     bool paused() const { return sim_.run.Paused; }
 
-    // Raised by Button3 (About) and after the wing's span or chord changed
+    // Raised by the About button and after the wing's span or chord changed
     // (the chart must be redrawn), for the window to act on.
     std::function<void()> onAbout;
     std::function<void()> onWingShapeChanged;
 
 private:
-    void BarChanged(int k);
+    void BarChanged(Bar bar);
     void WingShapeUpdate();
     void StabShapeUpdate();
     void WingLoadingUpdate();
@@ -167,7 +203,7 @@ private:
     char decimal_;
     const SteadyFlightFinder findSteadyFlight_;
     Language language_ = Language::Russian;
-    bool loadingShown_ = false;  // Label29 holds a figure, no longer its design caption
+    bool loadingShown_ = false;  // the wing loading label holds a figure, no longer its design caption
     ControlState ui_;
     std::vector<ApplyListener> listeners_;
 };

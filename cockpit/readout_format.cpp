@@ -64,24 +64,24 @@ void Append(std::string& out, const Phrase& words, double value, char decimal)
 
 }  // namespace
 
-void AppendLabel(std::string& out, int k, const Readouts& r, char decimal, Language language)
+void AppendLabel(std::string& out, Label label, const Readouts& r, char decimal, Language language)
 {
     const Words& w = WordsOf(language);
-    switch (k) {
-    case 16: Append(out, w.throttle, r.Throttle, decimal); break;
-    case 17: Append(out, w.throttleK, r.ThrottleK, decimal); break;
-    case 18: Append(out, w.staticThrust, r.StaticThrust, decimal); break;
-    case 19: Append(out, w.pitchSpeed, r.PitchSpeed, decimal); break;
-    case 20: Append(out, w.axialSpeed, r.AxialSpeed, decimal); break;
-    case 21: Append(out, w.thrust, r.Thrust, decimal); break;
-    case 12: Append(out, w.thrustGrams, Grams(r.Thrust), decimal); break;
-    case 10: Append(out, w.angleOfAttack, Degrees(r.WingAlpha), decimal); break;
-    case 8:
+    switch (label) {
+    case Label::ThrottleReadout: Append(out, w.throttle, r.Throttle, decimal); break;
+    case Label::ThrottleK: Append(out, w.throttleK, r.ThrottleK, decimal); break;
+    case Label::StaticThrust: Append(out, w.staticThrust, r.StaticThrust, decimal); break;
+    case Label::PitchSpeed: Append(out, w.pitchSpeed, r.PitchSpeed, decimal); break;
+    case Label::AxialSpeed: Append(out, w.axialSpeed, r.AxialSpeed, decimal); break;
+    case Label::Thrust: Append(out, w.thrust, r.Thrust, decimal); break;
+    case Label::ThrustGrams: Append(out, w.thrustGrams, Grams(r.Thrust), decimal); break;
+    case Label::AngleOfAttack: Append(out, w.angleOfAttack, Degrees(r.WingAlpha), decimal); break;
+    case Label::Speed:
         Append(out, w.speed, r.WingSpeed, decimal);
         Append(out, w.speedKmh, double(r.WingSpeed) * 3.6, decimal);
         break;
-    case 13: Append(out, w.climbRate, r.Vy0, decimal); break;
-    case 14: Append(out, w.glideAngle, Degrees(r.WingPathAngle), decimal); break;
+    case Label::ClimbRate: Append(out, w.climbRate, r.Vy0, decimal); break;
+    case Label::GlideAngle: Append(out, w.glideAngle, Degrees(r.WingPathAngle), decimal); break;
     default: break;
     }
 }
@@ -89,17 +89,17 @@ void AppendLabel(std::string& out, int k, const Readouts& r, char decimal, Langu
 LabelTexts FormatLabels(const Readouts& r, char decimal, Language language)
 {
     LabelTexts t;
-    AppendLabel(t.Label16, 16, r, decimal, language);
-    AppendLabel(t.Label17, 17, r, decimal, language);
-    AppendLabel(t.Label18, 18, r, decimal, language);
-    AppendLabel(t.Label19, 19, r, decimal, language);
-    AppendLabel(t.Label20, 20, r, decimal, language);
-    AppendLabel(t.Label21, 21, r, decimal, language);
-    AppendLabel(t.Label12, 12, r, decimal, language);
-    AppendLabel(t.Label10, 10, r, decimal, language);
-    AppendLabel(t.Label8, 8, r, decimal, language);
-    AppendLabel(t.Label13, 13, r, decimal, language);
-    AppendLabel(t.Label14, 14, r, decimal, language);
+    AppendLabel(t.throttle, Label::ThrottleReadout, r, decimal, language);
+    AppendLabel(t.throttleK, Label::ThrottleK, r, decimal, language);
+    AppendLabel(t.staticThrust, Label::StaticThrust, r, decimal, language);
+    AppendLabel(t.pitchSpeed, Label::PitchSpeed, r, decimal, language);
+    AppendLabel(t.axialSpeed, Label::AxialSpeed, r, decimal, language);
+    AppendLabel(t.thrust, Label::Thrust, r, decimal, language);
+    AppendLabel(t.thrustGrams, Label::ThrustGrams, r, decimal, language);
+    AppendLabel(t.angleOfAttack, Label::AngleOfAttack, r, decimal, language);
+    AppendLabel(t.speed, Label::Speed, r, decimal, language);
+    AppendLabel(t.climbRate, Label::ClimbRate, r, decimal, language);
+    AppendLabel(t.glideAngle, Label::GlideAngle, r, decimal, language);
     return t;
 }
 

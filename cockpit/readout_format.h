@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "cockpit/control_ids.h"
 #include "sim/state.h"
 #include "cockpit/texts.h"
 
@@ -26,17 +27,17 @@ inline double Grams(double newtons)
 }
 
 struct LabelTexts {
-    std::string Label16, Label17, Label18, Label19, Label20, Label21;  // group A
-    std::string Label12;                                             // group A, grams
-    std::string Label10;                                             // group B
-    std::string Label8, Label13, Label14;                            // group C
+    std::string throttle, throttleK, staticThrust, pitchSpeed, axialSpeed, thrust;  // group A
+    std::string thrustGrams;                                                          // group A
+    std::string angleOfAttack;                                                        // group B
+    std::string speed, climbRate, glideAngle;                                         // group C
 };
 
 LabelTexts FormatLabels(const Readouts& r, char decimal, Language language = Language::Russian);
 
-// The text of readout label K (8, 10, 12, 13, 14, 16 .. 21) appended to out;
-// any other K appends nothing.
-void AppendLabel(std::string& out, int k, const Readouts& r, char decimal,
+// The text of a readout label (the speed .. the thrust, as LabelTexts holds
+// them) appended to out; any other label appends nothing.
+void AppendLabel(std::string& out, Label label, const Readouts& r, char decimal,
                  Language language = Language::Russian);
 
 }  // namespace airlark

@@ -4,8 +4,9 @@ namespace airlark {
 
 namespace {
 
-// " м/с" ends in a Cyrillic letter in Label19 and Label20, " м/c" in a Latin
-// one in Label8 and Label13: both as the window has always shown them.
+// " м/с" ends in a Cyrillic letter in the pitch and axial speeds, " м/c" in a
+// Latin one in the speed and the climb rate: both as the window has always
+// shown them.
 constexpr Words kRussian{
     {"Газ ", " процентов"},
     {"k ", ""},

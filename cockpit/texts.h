@@ -17,22 +17,22 @@ struct Phrase {
 };
 
 struct Words {
-    Phrase throttle;        // Label16
-    Phrase throttleK;       // Label17
-    Phrase staticThrust;    // Label18
-    Phrase pitchSpeed;      // Label19
-    Phrase axialSpeed;      // Label20
-    Phrase thrust;          // Label21
-    Phrase thrustGrams;     // Label12
-    Phrase angleOfAttack;   // Label10
-    Phrase speed;           // Label8, m/s ...
+    Phrase throttle;
+    Phrase throttleK;
+    Phrase staticThrust;
+    Phrase pitchSpeed;
+    Phrase axialSpeed;
+    Phrase thrust;
+    Phrase thrustGrams;     // beside the thrust gauge
+    Phrase angleOfAttack;
+    Phrase speed;           // m/s ...
     Phrase speedKmh;        // ... then km/h
-    Phrase climbRate;       // Label13
-    Phrase glideAngle;      // Label14
-    Phrase wingLoading;     // Label29, g/dm (its "2" is a label of its own)
-    const char* wingLoadingCaption;  // Label29 before start-up
-    const char* showSettings;        // Button13 while the panel is hidden
-    const char* hideSettings;        // Button13 while it is shown
+    Phrase climbRate;
+    Phrase glideAngle;
+    Phrase wingLoading;     // g/dm (its "2" is a label of its own)
+    const char* wingLoadingCaption;  // the wing loading label before start-up
+    const char* showSettings;        // the settings button while the panel is hidden
+    const char* hideSettings;        // the settings button while it is shown
 };
 
 const Words& WordsOf(Language language);

@@ -11,10 +11,10 @@
 namespace airlark {
 
 struct DrawFlags {
-    bool following = true;  // RadioButton2: following camera (streaks, CG disc)
-    bool axis = false;      // CheckBox1: thrust line
-    bool osd = false;       // CheckBox3: chart marker
-    bool vectors = false;   // CheckBox4: forces and velocities
+    bool following = true;  // the following camera (streaks, CG disc)
+    bool axis = false;      // the axis box: thrust line
+    bool osd = false;       // the readouts' box: chart marker
+    bool vectors = false;   // the vectors box: forces and velocities
     const Trail* trail = nullptr;  // the CG's path under the model; none by design
     // Overlays beyond the design, off unless a tool turns them on.
     bool neutralPoint = false;  // a marker at Picture::NeutralPointPt

@@ -55,18 +55,18 @@ std::string FlightScriptHeader(const FlightHeader& header, ScriptForm form)
         };
         out += "# Setup when saved:";
         for (const BarRange& b : kBars) {
-            if (b.number == Number(Bar::WingSpan)) out += "\n#  ";  // the settings panel's bars
-            out += ' ' + setting(ControlKind::ScrollBar, b.number, header.setup->bar[std::size_t(b.number)]);
+            if (b.id == Bar::WingSpan) out += "\n#  ";  // the settings panel's bars
+            out += ' ' + setting(ControlKind::ScrollBar, Number(b.id), header.setup->bar(b.id));
         }
-        const int camera = Number(header.setup->radio1Static ? Radio::StaticCamera : Radio::FollowingCamera);
+        const int camera = Number(header.setup->staticCamera ? Radio::StaticCamera : Radio::FollowingCamera);
         const int gravity = Number(Check::Gravity);
         const std::string cameraText = setting(ControlKind::RadioButton, camera, 0);
         const std::string gravityText =
-            setting(ControlKind::CheckBox, gravity, header.setup->checked[std::size_t(gravity)]);
+            setting(ControlKind::CheckBox, gravity, header.setup->checked(Check::Gravity));
         if (named) {
             out += "\n#   " + cameraText + ", " + gravityText + '\n';
         } else {
-            out += "\n#   camera: " + cameraText + (header.setup->radio1Static ? " (static)" : " (following)");
+            out += "\n#   camera: " + cameraText + (header.setup->staticCamera ? " (static)" : " (following)");
             out += ", gravity: " + gravityText + '\n';
         }
     }

@@ -41,9 +41,25 @@ void CsvReal(std::string& out, float v)
 
 }  // namespace
 
-const std::string_view kTraceHeader =
-    "tick\tX\tY\tPitch\tVx\tVy\tOmega\tThrottle\tThrust\tWingSpeed\tWingPathAngle\tWingAlpha"
-    "\tCxMark\tCyMark\tStall\tGaugeHeight\tLabel8\tLabel10\tLabel12\tLabel13\tLabel14\n";
+namespace {
+
+// The readouts a trace row ends with; the header names them as the form does.
+constexpr Label kTraceLabels[] = {Label::Speed, Label::AngleOfAttack, Label::ThrustGrams, Label::ClimbRate,
+                                  Label::GlideAngle};
+
+std::string TraceHeader()
+{
+    std::string header = "tick\tX\tY\tPitch\tVx\tVy\tOmega\tThrottle\tThrust\tWingSpeed\tWingPathAngle\tWingAlpha"
+                         "\tCxMark\tCyMark\tStall\tGaugeHeight";
+    for (const Label label : kTraceLabels) header += '\t' + ObjectName(label);
+    return header + '\n';
+}
+
+const std::string kTraceHeaderText = TraceHeader();
+
+}  // namespace
+
+const std::string_view kTraceHeader = kTraceHeaderText;
 
 void AppendTraceRow(std::string& out, std::int64_t tick, const Simulation& sim, char decimal)
 {
@@ -58,8 +74,8 @@ void AppendTraceRow(std::string& out, std::int64_t tick, const Simulation& sim, 
     Whole(out, q.CyMark);
     Whole(out, r.Stalled ? 1 : 0);
     Whole(out, r.GaugeHeight);
-    for (int k : {8, 10, 12, 13, 14}) {
-        AppendLabel(out, k, r, decimal);
+    for (const Label label : kTraceLabels) {
+        AppendLabel(out, label, r, decimal);
         out += '\t';
     }
     out.back() = '\n';
@@ -69,7 +85,7 @@ void FlightClock::Tick(const Simulation& sim, const Cockpit& cockpit)
 {
     if (FrameSeconds(sim) == 0) return;
     // The slow-down bar's position p sets the step, Dt = 1/p.
-    const std::int32_t p = cockpit.ui().bar[12];
+    const std::int32_t p = cockpit.ui().bar(Bar::SlowDown);
     for (auto& [position, count] : ticks_) {
         if (position == p) {
             ++count;

@@ -391,7 +391,7 @@ std::optional<ScriptEvent> ScriptEventOf(std::int64_t tick, ControlKind kind, in
     switch (c->value) {
     case ScriptValue::None: break;
     case ScriptValue::Position: {
-        const BarRange& bar = BarRangeOf(number);
+        const BarRange& bar = BarRangeOf(Bar(number));
         e.value = std::int32_t(std::clamp<std::int64_t>(value, bar.min, bar.max));
         break;
     }

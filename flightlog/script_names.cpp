@@ -26,14 +26,14 @@ const ScriptName* ScriptNameOf(ControlKind kind, int number)
 
 BoxOfBar UnitsOfBar(int bar)
 {
-    if (const BoxOfBar* box = BoxOfBarNumber(bar)) return *box;
-    return {0, bar, 1, 0, 1};
+    if (const BoxOfBar* box = BoxShowing(Bar(bar))) return *box;
+    return {Box{}, Bar(bar), 1, 0, 1};
 }
 
 std::string UnitsText(int bar, std::int64_t position)
 {
     // In whole numbers: a half is the only fraction a box shows (divisor 1 or 2).
-    const BarRange& range = BarRangeOf(bar);
+    const BarRange& range = BarRangeOf(Bar(bar));
     const BoxOfBar units = UnitsOfBar(bar);
     const std::int64_t shown = units.offset + units.sign * std::clamp<std::int64_t>(position, range.min, range.max);
     const std::int64_t magnitude = std::llabs(shown);
@@ -50,7 +50,7 @@ std::string_view StepText(int bar)
 
 std::string RangeText(int bar)
 {
-    const BarRange& range = BarRangeOf(bar);
+    const BarRange& range = BarRangeOf(Bar(bar));
     const bool reversed = UnitsOfBar(bar).sign < 0;
     return UnitsText(bar, reversed ? range.max : range.min) + " .. " + UnitsText(bar, reversed ? range.min : range.max);
 }

@@ -7,16 +7,16 @@ namespace {
 // Throttle keys move the lever by 5 %, one bar position per percent.
 constexpr int kThrottleStep = 5;
 
-bool Toggle(Cockpit& cockpit, int checkBox)
+bool Toggle(Cockpit& cockpit, Check check)
 {
-    const bool ticked = cockpit.ui().checked[std::size_t(checkBox)];
-    cockpit.Apply(ControlKind::CheckBox, checkBox, ticked ? 0 : 1);
-    return cockpit.ui().checked[std::size_t(checkBox)] != ticked;
+    const bool ticked = cockpit.ui().checked(check);
+    cockpit.Apply(check, !ticked);
+    return cockpit.ui().checked(check) != ticked;
 }
 
-bool MoveBarBy(Cockpit& cockpit, int bar, int step)
+bool MoveBarBy(Cockpit& cockpit, Bar bar, int step)
 {
-    return cockpit.Apply(ControlKind::ScrollBar, bar, std::int64_t(cockpit.ui().bar[std::size_t(bar)]) + step);
+    return cockpit.Apply(bar, std::int64_t(cockpit.ui().bar(bar)) + step);
 }
 
 }  // namespace
@@ -24,24 +24,25 @@ bool MoveBarBy(Cockpit& cockpit, int bar, int step)
 bool ApplyKeyAction(Cockpit& cockpit, KeyAction action)
 {
     switch (action) {
-    // Bar 6 at +p is the elevator at -p/2 degrees, and a negative elevator
-    // lifts the nose: the bar's top is nose down, where a pushed stick points.
-    case KeyAction::ElevatorNoseDown: return MoveBarBy(cockpit, 6, -1);
-    case KeyAction::ElevatorNoseUp: return MoveBarBy(cockpit, 6, +1);
+    // The elevator bar at +p is the elevator at -p/2 degrees, and a negative
+    // elevator lifts the nose: the bar's top is nose down, where a pushed
+    // stick points.
+    case KeyAction::ElevatorNoseDown: return MoveBarBy(cockpit, Bar::Elevator, -1);
+    case KeyAction::ElevatorNoseUp: return MoveBarBy(cockpit, Bar::Elevator, +1);
     // The throttle lever's top is full throttle.
-    case KeyAction::ThrottleUp: return MoveBarBy(cockpit, 5, -kThrottleStep);
-    case KeyAction::ThrottleDown: return MoveBarBy(cockpit, 5, +kThrottleStep);
+    case KeyAction::ThrottleUp: return MoveBarBy(cockpit, Bar::Throttle, -kThrottleStep);
+    case KeyAction::ThrottleDown: return MoveBarBy(cockpit, Bar::Throttle, +kThrottleStep);
     case KeyAction::StartOrPause:
         // Start is enabled exactly while the model is stopped.
-        if (cockpit.ui().buttonEnabled[1]) return cockpit.Apply(ControlKind::Button, 1, 0);
+        if (cockpit.ui().enabled(Button::Start)) return cockpit.Apply(Button::Start);
         return cockpit.Apply(ControlKind::Pause, 0, 0);
-    case KeyAction::Stop: return cockpit.Apply(ControlKind::Button, 2, 0);
-    case KeyAction::StaticCamera: return cockpit.Apply(ControlKind::RadioButton, 1, 0);
-    case KeyAction::FollowingCamera: return cockpit.Apply(ControlKind::RadioButton, 2, 0);
-    case KeyAction::Osd: return Toggle(cockpit, 3);
-    case KeyAction::Vectors: return Toggle(cockpit, 4);
-    case KeyAction::Gravity: return Toggle(cockpit, 2);
-    case KeyAction::ThrustAxis: return Toggle(cockpit, 1);
+    case KeyAction::Stop: return cockpit.Apply(Button::Stop);
+    case KeyAction::StaticCamera: return cockpit.Apply(Radio::StaticCamera);
+    case KeyAction::FollowingCamera: return cockpit.Apply(Radio::FollowingCamera);
+    case KeyAction::Osd: return Toggle(cockpit, Check::Osd);
+    case KeyAction::Vectors: return Toggle(cockpit, Check::Vectors);
+    case KeyAction::Gravity: return Toggle(cockpit, Check::Gravity);
+    case KeyAction::ThrustAxis: return Toggle(cockpit, Check::Axis);
     case KeyAction::ReplayHold:
     case KeyAction::ReplaySlower:
     case KeyAction::ReplayFaster:

@@ -10,8 +10,6 @@ namespace airlark::input {
 
 namespace {
 
-constexpr int kThrottleBar = 5;
-constexpr int kElevatorBar = 6;
 constexpr double kThrottleHalfTravel = 50;  // bar positions from the middle to an end
 constexpr double kElevatorFullTravel = 80;  // half-degrees: 40 degrees
 
@@ -131,14 +129,14 @@ bool StickDriver::Pressed(std::span<const std::uint8_t> buttons, int button, std
 bool StickDriver::Drive(std::span<const std::int16_t> axes, std::span<const std::uint8_t> buttons, Cockpit& cockpit)
 {
     bool acted = false;
-    const auto follow = [&](const AxisMapping& m, BarFollower& follower, int bar, auto toBar) {
+    const auto follow = [&](const AxisMapping& m, BarFollower& follower, Bar bar, auto toBar) {
         if (m.axis < 0 || std::size_t(m.axis) >= axes.size()) return;
         const std::optional<std::int32_t> p = follower.Next(toBar(axes[std::size_t(m.axis)], m));
         // A bar already standing there needs no event.
-        if (p && *p != cockpit.ui().bar[std::size_t(bar)]) acted |= cockpit.Apply(ControlKind::ScrollBar, bar, *p);
+        if (p && *p != cockpit.ui().bar(bar)) acted |= cockpit.Apply(bar, *p);
     };
-    follow(map_.throttle, throttle_, kThrottleBar, ThrottleBar);
-    follow(map_.elevator, elevator_, kElevatorBar, ElevatorBar);
+    follow(map_.throttle, throttle_, Bar::Throttle, ThrottleBar);
+    follow(map_.elevator, elevator_, Bar::Elevator, ElevatorBar);
     if (Pressed(buttons, map_.startPauseButton, startPauseDown_))
         acted |= ApplyKeyAction(cockpit, KeyAction::StartOrPause);
     if (Pressed(buttons, map_.stopButton, stopDown_)) acted |= ApplyKeyAction(cockpit, KeyAction::Stop);

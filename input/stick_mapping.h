@@ -62,8 +62,8 @@ double DeadBand(double t, double band);
 double Expo(double t, double e);
 
 // Where the mapped bars stand for a reading, before rounding: the throttle
-// lever (ScrollBar5, -50 full .. 50 closed) and the elevator (ScrollBar6,
-// -80 nose down .. 80 nose up, half-degrees).
+// lever (-50 full .. 50 closed) and the elevator bar (-80 nose down .. 80
+// nose up, half-degrees).
 double ThrottleBar(std::int32_t reading, const AxisMapping& m);
 double ElevatorBar(std::int32_t reading, const AxisMapping& m);
 

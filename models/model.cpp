@@ -44,11 +44,11 @@ ValueRange RangeOf(const ModelKey& key)
     return {std::fmin(a, b), std::fmax(a, b)};
 }
 
-std::int32_t Model::Bar(int k) const
+std::int32_t Model::At(airlark::Bar bar) const
 {
     for (std::size_t i = 0; i < kModelKeyCount; ++i)
-        if (kModelKeys[i].bar == k) return position[i];
-    throw std::out_of_range("ScrollBar" + std::to_string(k) + " is not part of a model");
+        if (kModelKeys[i].bar == bar) return position[i];
+    throw std::out_of_range(ObjectName(bar) + " is not part of a model");
 }
 
 const std::string& NameIn(const Model& model, Language language)
@@ -78,7 +78,7 @@ Model ModelFromCockpit(const Cockpit& cockpit, std::string name, std::string des
     m.name = std::move(name);
     m.description = std::move(description);
     for (std::size_t i = 0; i < kModelKeyCount; ++i)
-        m.position[i] = cockpit.ui().bar[std::size_t(kModelKeys[i].bar)];
+        m.position[i] = cockpit.ui().bar(kModelKeys[i].bar);
     return m;
 }
 
@@ -93,7 +93,7 @@ Model ModelFromCockpit(const Cockpit& cockpit, const Model& texts)
 void ApplyModel(Cockpit& cockpit, const Model& model)
 {
     for (std::size_t i = 0; i < kModelKeyCount; ++i)
-        cockpit.Apply(ControlKind::ScrollBar, kModelKeys[i].bar, model.position[i]);
+        cockpit.Apply(kModelKeys[i].bar, model.position[i]);
 }
 
 Simulation SimulationOf(const Model& model)

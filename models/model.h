@@ -23,7 +23,7 @@ enum class Shown : std::uint8_t {
 struct ModelKey {
     std::string_view group;  // "" for a top-level key
     std::string_view name;
-    int bar;                 // K of ScrollBarK
+    airlark::Bar bar;
     Shown shown;
     std::string_view unit;   // for messages
 };
@@ -33,23 +33,23 @@ inline constexpr std::size_t kModelKeyCount = 17;
 // The keys in the order of the file, which is also the order in which a
 // model is applied to the bars.
 inline constexpr std::array<ModelKey, kModelKeyCount> kModelKeys = {{
-    {"", "mass_g", 17, Shown::Position, "grams"},
-    {"wing", "span_mm", 13, Shown::Position, "millimetres"},
-    {"wing", "chord_mm", 15, Shown::Position, "millimetres"},
-    {"wing", "x_mm", 8, Shown::Position, "millimetres"},
-    {"wing", "y_mm", 11, Shown::Negated, "millimetres"},
-    {"wing", "incidence_deg", 3, Shown::Position, "degrees"},
-    {"stabiliser", "span_mm", 14, Shown::Position, "millimetres"},
-    {"stabiliser", "chord_mm", 16, Shown::Position, "millimetres"},
-    {"stabiliser", "x_mm", 9, Shown::Position, "millimetres"},
-    {"stabiliser", "y_mm", 10, Shown::Negated, "millimetres"},
-    {"propeller", "x_mm", 1, Shown::Position, "millimetres"},
-    {"propeller", "y_mm", 2, Shown::Negated, "millimetres"},
-    {"propeller", "thrust_line_deg", 4, Shown::Position, "degrees"},
-    {"propeller", "pitch_in", 20, Shown::Halved, "inches"},
-    {"propeller", "static_thrust_g", 21, Shown::Position, "grams"},
-    {"motor", "kv_rpm_per_v", 19, Shown::Position, "rpm per volt"},
-    {"motor", "voltage_v", 18, Shown::Position, "volts"},
+    {"", "mass_g", Bar::Mass, Shown::Position, "grams"},
+    {"wing", "span_mm", Bar::WingSpan, Shown::Position, "millimetres"},
+    {"wing", "chord_mm", Bar::WingChord, Shown::Position, "millimetres"},
+    {"wing", "x_mm", Bar::WingX, Shown::Position, "millimetres"},
+    {"wing", "y_mm", Bar::WingY, Shown::Negated, "millimetres"},
+    {"wing", "incidence_deg", Bar::WingIncidence, Shown::Position, "degrees"},
+    {"stabiliser", "span_mm", Bar::StabSpan, Shown::Position, "millimetres"},
+    {"stabiliser", "chord_mm", Bar::StabChord, Shown::Position, "millimetres"},
+    {"stabiliser", "x_mm", Bar::StabX, Shown::Position, "millimetres"},
+    {"stabiliser", "y_mm", Bar::StabY, Shown::Negated, "millimetres"},
+    {"propeller", "x_mm", Bar::PropX, Shown::Position, "millimetres"},
+    {"propeller", "y_mm", Bar::PropY, Shown::Negated, "millimetres"},
+    {"propeller", "thrust_line_deg", Bar::ThrustLine, Shown::Position, "degrees"},
+    {"propeller", "pitch_in", Bar::PropPitch, Shown::Halved, "inches"},
+    {"propeller", "static_thrust_g", Bar::StaticThrust, Shown::Position, "grams"},
+    {"motor", "kv_rpm_per_v", Bar::MotorKv, Shown::Position, "rpm per volt"},
+    {"motor", "voltage_v", Bar::Voltage, Shown::Position, "volts"},
 }};
 
 // "wing.x_mm", or "mass_g" for a top-level key.
@@ -78,8 +78,8 @@ struct Model {
 
     bool operator==(const Model&) const = default;
 
-    // The position of bar K; K must be one of the keys' bars.
-    std::int32_t Bar(int k) const;
+    // The bar's position; the bar must be one of the keys'.
+    std::int32_t At(airlark::Bar bar) const;
 };
 
 inline constexpr std::size_t kMaxNameChars = 64;

@@ -89,7 +89,7 @@ void CalcPhysics(Simulation& s)
     const ForceReadings seen = CalcForces(s.par, s.body, s.run.Started, s.step);
     RecordPropulsion(s, seen.Thrust);         // group A
     s.readout.WingAlpha = seen.WingAlpha;     // group B
-    s.readout.Stalled = seen.Stalled;         // Label9
+    s.readout.Stalled = seen.Stalled;         // the stall label
     TurnPropeller(s);
     Integrate(s);
     RotateSurfaceOffsets(s, s.body.Pitch1);  // the next step's offsets

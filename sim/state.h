@@ -101,8 +101,8 @@ struct Parameters {
 
 // The two controls the step reads directly rather than through a variable.
 struct FlightInputs {
-    std::int32_t ThrottleLever = 50;  // ScrollBar5 position, -50 (100 %) .. 50 (0 %)
-    bool GravityTicked = true;        // CheckBox2
+    std::int32_t ThrottleLever = 50;  // the throttle lever's position, -50 (100 %) .. 50 (0 %)
+    bool GravityTicked = true;        // the gravity box
 };
 
 // Tables hold the numbered points 1..N at indices 0..N-1.
@@ -142,7 +142,7 @@ struct Readouts {
     float WingAlpha = 0;
     // Group C, at the end of the step.
     float WingSpeed = 0, Vy0 = 0, WingPathAngle = 0;
-    bool Stalled = false;            // Label9 visible
+    bool Stalled = false;            // the stall label shown
 };
 
 struct Simulation {

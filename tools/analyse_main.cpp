@@ -319,7 +319,7 @@ int main(int argc, char** argv)
 
     const airlark::analysis::Setup setup = airlark::analysis::SetupOf(sim);
     Json out = ToJson(airlark::analysis::Analyse(setup), setup);
-    const airlark::analysis::BarPositions& bars = cockpit.ui().bar;
+    const airlark::BarPositions& bars = cockpit.ui().bars;
     if (sweep) {
         const airlark::analysis::Sweep swept =
             airlark::analysis::RunSweep(sim, bars, *sweep->parameter, sweep->from, sweep->to, sweep->n);

@@ -22,9 +22,12 @@ QFont DesignFont(const QString& family, int pixelSize, bool bold) {
   return font;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font, QPoint at) {
+// The labels by their numbers on the designed form, which name the widgets.
+enum class AboutLabel { Title = 1, Version = 2, Year = 3 };
+
+QLabel* MakeLabel(QWidget* parent, AboutLabel id, const QString& text, const QFont& font, QPoint at) {
   auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(name));
+  label->setObjectName(QStringLiteral("Label") + QString::number(int(id)));
   label->setFont(font);
   label->move(at);
   label->adjustSize();
@@ -47,21 +50,22 @@ TForm2::TForm2(QWidget* parent)
   Image1->setGeometry(16, 16, 256, 260);
   Image1->setPixmap(QPixmap(QStringLiteral(":/about/about.jpg")));
 
-  Label1 = MakeLabel(this, "Label1", QStringLiteral("Airlark"), DesignFont(QStringLiteral("Calibri"), 32, true), {296, 24});
-  QPalette black = Label1->palette();
+  title = MakeLabel(this, AboutLabel::Title, QStringLiteral("Airlark"), DesignFont(QStringLiteral("Calibri"), 32, true),
+                    {296, 24});
+  QPalette black = title->palette();
   black.setColor(QPalette::WindowText, Qt::black);
-  Label1->setPalette(black);
-  Label2 = MakeLabel(this, "Label2", QString(), DesignFont(QStringLiteral("Calibri"), 19, true), {330, 64});
-  Label3 = MakeLabel(this, "Label3", QString(), font(), {362, 240});
+  title->setPalette(black);
+  version = MakeLabel(this, AboutLabel::Version, QString(), DesignFont(QStringLiteral("Calibri"), 19, true), {330, 64});
+  year = MakeLabel(this, AboutLabel::Year, QString(), font(), {362, 240});
   Retranslate();
 }
 
 void TForm2::Retranslate() {
   setWindowTitle(tr("О программе"));
-  Label2->setText(tr("Версия %1").arg(QStringLiteral(AIRLARK_VERSION)));
-  Label2->adjustSize();
-  Label3->setText(tr("2014 г."));
-  Label3->adjustSize();
+  version->setText(tr("Версия %1").arg(QStringLiteral(AIRLARK_VERSION)));
+  version->adjustSize();
+  year->setText(tr("2014 г."));
+  year->adjustSize();
 }
 
 void TForm2::changeEvent(QEvent* event) {

@@ -16,9 +16,9 @@ class TForm2 : public QDialog {
   explicit TForm2(QWidget* parent);
 
   QLabel* Image1;
-  QLabel* Label1;
-  QLabel* Label2;
-  QLabel* Label3;
+  QLabel* title;
+  QLabel* version;
+  QLabel* year;
 
  protected:
   void changeEvent(QEvent* event) override;

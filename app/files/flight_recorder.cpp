@@ -223,7 +223,7 @@ void FlightRecorder::BeforeStep()
 void FlightRecorder::ApplyEvent(const ScriptEvent& e)
 {
     // About changes nothing of the flight; its modal dialog would hold the replay up.
-    if (e.kind == ControlKind::Button && e.number == 3) Heard(e.kind, e.number, e.value);
+    if (e.kind == ControlKind::Button && e.number == Number(Button::About)) Heard(e.kind, e.number, e.value);
     else form_.cockpit().Apply(e.kind, e.number, e.value);
 }
 

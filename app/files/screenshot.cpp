@@ -27,10 +27,10 @@ namespace {
 
 constexpr int kFrames = 600;  // 6 s of flight: airborne and climbing
 
-template <typename T>
-T* Control(TForm1& form, const char* name)
+template <typename T, typename Id>
+T* Control(TForm1& form, Id id)
 {
-    return form.findChild<T*>(QString::fromLatin1(name));
+    return form.findChild<T*>(QString::fromStdString(airlark::ObjectName(id)));
 }
 
 // The widget in the format its name says (.png), written whole or not at all (a full disk keeps the old file).
@@ -54,11 +54,11 @@ int TakeScreenshot(TForm1& form, const QString& path, Scene scene)
 {
     // Frames are driven here, one after another, not by the clock.
     form.HRTimer()->SetEnabled(false);
-    Control<QCheckBox>(form, "CheckBox3")->setChecked(true);
-    Control<QCheckBox>(form, "CheckBox4")->setChecked(true);
-    Control<QScrollBar>(form, "ScrollBar5")->setValue(-10);  // 60 % throttle
-    Control<QPushButton>(form, "Button1")->click();
-    if (scene == Scene::Settings) Control<QPushButton>(form, "Button13")->click();
+    Control<QCheckBox>(form, airlark::Check::Osd)->setChecked(true);
+    Control<QCheckBox>(form, airlark::Check::Vectors)->setChecked(true);
+    Control<QScrollBar>(form, airlark::Bar::Throttle)->setValue(-10);  // 60 % throttle
+    Control<QPushButton>(form, airlark::Button::Start)->click();
+    if (scene == Scene::Settings) Control<QPushButton>(form, airlark::Button::Settings)->click();
     for (int i = 0; i < kFrames; ++i) {
         form.TimerTick();
         QCoreApplication::processEvents();
@@ -74,10 +74,10 @@ int TakeRecorderScreenshots(MainWindow& window, const QString& dir)
     window.plots().show();
     window.plots().move(window.geometry().topRight() + QPoint(8, 0));
     // Full throttle, a climb into loops, zoomed out to 50 px/m.
-    window.recorder().Replay({{0, -50, ControlKind::ScrollBar, 5},
-                              {0, 50, ControlKind::ScrollBar, 7},
-                              {0, 0, ControlKind::Button, 1},
-                              {150, -24, ControlKind::ScrollBar, 6}});
+    window.recorder().Replay({{0, -50, ControlKind::ScrollBar, Number(airlark::Bar::Throttle)},
+                              {0, 50, ControlKind::ScrollBar, Number(airlark::Bar::Zoom)},
+                              {0, 0, ControlKind::Button, Number(airlark::Button::Start)},
+                              {150, -24, ControlKind::ScrollBar, Number(airlark::Bar::Elevator)}});
     for (int i = 0; i < 4000; ++i) {
         form.TimerTick();
         if (i % 4 == 0) QCoreApplication::processEvents();

@@ -41,9 +41,10 @@ constexpr int kFaultsShown = 10;
 // The switches by their check box.
 struct Switch {
     const char* key;
-    int checkBox;
+    Check check;
 };
-constexpr Switch kSwitches[] = {{"axis", 1}, {"gravity", 2}, {"display", 3}, {"vectors", 4}};
+constexpr Switch kSwitches[] = {
+    {"axis", Check::Axis}, {"gravity", Check::Gravity}, {"display", Check::Osd}, {"vectors", Check::Vectors}};
 
 // A text from the store as a message may show it: one line, not too long.
 QString Shown(QString s)
@@ -126,8 +127,8 @@ public:
                 s.staticCamera = camera == QLatin1String("static");
             else Fault("camera", camera, Session::tr("following или static"));
         }
-        const BarRange& zoom = BarRangeOf(7);
-        const BarRange& slowDown = BarRangeOf(12);
+        const BarRange& zoom = BarRangeOf(Bar::Zoom);
+        const BarRange& slowDown = BarRangeOf(Bar::SlowDown);
         if (int n = 0; Whole("zoom", zoom.min, zoom.max, n)) s.zoom = n;
         if (int n = 0; Whole("slowDown", slowDown.min, slowDown.max, n)) s.slowDown = n;
         for (std::size_t i = 0; i < std::size(kSwitches); ++i)
@@ -420,11 +421,11 @@ QString Session::Restore()
 
     // The zoom first: the static camera then fixes the scale at its own.
     Cockpit& cockpit = window_.form().cockpit();
-    if (s.zoom) cockpit.Apply(ControlKind::ScrollBar, 7, *s.zoom);
-    if (s.staticCamera) cockpit.Apply(ControlKind::RadioButton, *s.staticCamera ? 1 : 2, 0);
-    if (s.slowDown) cockpit.Apply(ControlKind::ScrollBar, 12, *s.slowDown);
+    if (s.zoom) cockpit.Apply(Bar::Zoom, *s.zoom);
+    if (s.staticCamera) cockpit.Apply(*s.staticCamera ? Radio::StaticCamera : Radio::FollowingCamera);
+    if (s.slowDown) cockpit.Apply(Bar::SlowDown, *s.slowDown);
     for (std::size_t i = 0; i < std::size(kSwitches); ++i)
-        if (s.switches[i]) cockpit.Apply(ControlKind::CheckBox, kSwitches[i].checkBox, *s.switches[i] ? 1 : 0);
+        if (s.switches[i]) cockpit.Apply(kSwitches[i].check, *s.switches[i]);
     window_.form().SyncControls();
     if (s.trail) window_.trail().action()->setChecked(*s.trail);
     if (s.neutralPoint) window_.stability().ShowNeutralPoint(*s.neutralPoint);
@@ -463,10 +464,10 @@ QString Session::Save()
     st.setValue("recentModels", models_.recent());
     st.setValue("pinnedModel",
                 models_.pinned() ? QString::fromStdString(models::WriteModel(*models_.pinned())) : QString());
-    st.setValue("camera", ui.radio1Static ? QStringLiteral("static") : QStringLiteral("following"));
-    st.setValue("zoom", ui.bar[7]);
-    st.setValue("slowDown", ui.bar[12]);
-    for (const Switch& sw : kSwitches) st.setValue(sw.key, ui.checked[std::size_t(sw.checkBox)]);
+    st.setValue("camera", ui.staticCamera ? QStringLiteral("static") : QStringLiteral("following"));
+    st.setValue("zoom", ui.bar(Bar::Zoom));
+    st.setValue("slowDown", ui.bar(Bar::SlowDown));
+    for (const Switch& sw : kSwitches) st.setValue(sw.key, ui.checked(sw.check));
     st.setValue("trail", window_.trail().action()->isChecked());
     st.setValue("neutralPoint", window_.stability().neutralPointShown());
     st.setValue("windowGeometry", window_.saveGeometry());

@@ -208,7 +208,7 @@ StabilityWindow::StabilityWindow(MainWindow& window)
         if (actions[i]->objectName() == QLatin1String("actionStart")) after = actions[i + 1];
     flight->insertAction(after, startAction_);
     connect(flight, &QMenu::aboutToShow, startAction_,
-            [this] { startAction_->setEnabled(window_.form().cockpit().ui().buttonEnabled[1]); });
+            [this] { startAction_->setEnabled(window_.form().cockpit().ui().enabled(Button::Start)); });
     Retranslate();
 
     // Whoever starts trimmed (menu, button, key, replay), the window says why
@@ -416,7 +416,7 @@ void StabilityWindow::ShowHeight()
 void StabilityWindow::Update()
 {
     TForm1& form = window_.form();
-    startTrimmed_->setEnabled(form.cockpit().ui().buttonEnabled[1]);
+    startTrimmed_->setEnabled(form.cockpit().ui().enabled(Button::Start));
     ShowHeight();
     if (!isVisible() && !marker_->isChecked()) return;
     const Setup setup = SetupOf(form.sim());

@@ -5,10 +5,12 @@
 
 #include <span>
 
+#include "app/window/design.h"
+
 namespace airlark::design {
 
 struct ControlHint {
-    const char* objectName;
+    Control control;
     const char* text;
 };
 
@@ -18,8 +20,8 @@ std::span<const ControlHint> ControlHints();
 // A reset button and the bar it puts back: the bar's hint goes under the
 // button's design hint ("Установить в 0").
 struct ResetHint {
-    const char* button;
-    const char* bar;
+    Button button;
+    Bar bar;
 };
 std::span<const ResetHint> ResetHints();
 

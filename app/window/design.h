@@ -6,6 +6,10 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <variant>
+
+#include "cockpit/control_ids.h"
 
 namespace airlark::design {
 
@@ -20,14 +24,14 @@ struct Rect {
 enum class LabelKind {
     Caption,       // window font, sizes itself to its text
     Osd,           // silver on transparent, hidden at start, rewritten every tick
-    Readout,       // fixed size, right-aligned (Label12)
-    Stall,         // Label9
+    Readout,       // fixed size, right-aligned (the thrust in grams)
+    Stall,         // the stall warning
     Superscript,   // the "2" of dm^2, serif
     Underlined,    // numerator of rev/(min*V)
 };
 
 struct LabelDesign {
-    int number;
+    Label id;
     Place place;
     Rect rect;
     const char* caption;
@@ -35,26 +39,26 @@ struct LabelDesign {
 };
 
 struct EditDesign {
-    int number;
+    Box id;
     Place place;
     Rect rect;
 };
 
 struct ButtonDesign {
-    int number;
+    Button id;
     Rect rect;
     const char* caption;
     const char* hint;  // nullptr: none
 };
 
 struct BarDesign {
-    int number;
+    Bar id;
     Place place;
     Rect rect;
 };
 
 struct CheckDesign {
-    int number;
+    Check id;
     Rect rect;
     const char* caption;
 };
@@ -67,9 +71,9 @@ inline constexpr int kGaugeLeft = 541;
 inline constexpr int kGaugeWidth = 9;
 inline constexpr Rect kPanel1{483, 147, 467, 181};
 inline constexpr Rect kPageControl1{5, 14, 457, 161};
-inline constexpr Rect kRadioButton1{867, 83, 113, 17};
-inline constexpr Rect kRadioButton2{867, 107, 113, 17};
-inline constexpr Rect kRadioButton3{16, 16, 169, 17};  // on TabSheet4
+inline constexpr Rect kStaticCamera{867, 83, 113, 17};
+inline constexpr Rect kFollowingCamera{867, 107, 113, 17};
+inline constexpr Rect kProfile{16, 16, 169, 17};  // on TabSheet4
 
 inline constexpr int kClientWidth = 1016;
 inline constexpr int kClientHeight = 719;
@@ -83,7 +87,13 @@ std::span<const CheckDesign> CheckBoxes();
 // The tabs of PageControl1 in their order; TabSheet2 is shown first.
 std::span<const char* const> TabCaptions();
 
-// Keyboard focus order of the window's controls, by object name.
-std::span<const char* const> FocusOrder();
+// The settings panel, which takes the focus after its button.
+struct SettingsPanel {};
+
+// A control of the window that takes the focus or has a hint.
+using Control = std::variant<Bar, Box, Button, Check, Radio, SettingsPanel>;
+
+// Keyboard focus order of the window's controls.
+std::span<const Control> FocusOrder();
 
 }  // namespace airlark::design

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include <QButtonGroup>
@@ -57,6 +58,12 @@ QString Name(const char* kind, int number)
     return QString::fromLatin1(kind) + QString::number(number);
 }
 
+template <class Id>
+QString Name(Id id)
+{
+    return QString::fromStdString(ObjectName(id));
+}
+
 void Place(QWidget* w, const design::Rect& r) { w->setGeometry(r.x, r.y, r.w, r.h); }
 
 void SetColor(QWidget* w, QPalette::ColorRole role, QColor color)
@@ -68,8 +75,8 @@ void SetColor(QWidget* w, QPalette::ColorRole role, QColor color)
 
 // The design's toolkit sets captions closer to their tick boxes and tabs a
 // little narrower than Qt's style: with Qt's spacing the camera captions
-// would lose their last pixels, and the last tab would slip under Button13,
-// which lies over the panel's top right corner.
+// would lose their last pixels, and the last tab would slip under the
+// settings button, which lies over the panel's top right corner.
 class DesignMetrics : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
@@ -126,6 +133,31 @@ QWidget* TForm1::Container(int place)
     return place == 0 ? static_cast<QWidget*>(this) : tabs_[std::size_t(place)];
 }
 
+QRadioButton* TForm1::RadioWidget(Radio radio) const
+{
+    switch (radio) {
+    case Radio::StaticCamera: return staticCamera_;
+    case Radio::FollowingCamera: return followingCamera_;
+    case Radio::Profile: return profile_;
+    }
+    return nullptr;
+}
+
+QWidget* TForm1::Widget(const design::Control& control) const
+{
+    return std::visit(
+        [this](auto id) -> QWidget* {
+            using Id = decltype(id);
+            if constexpr (std::is_same_v<Id, Bar>) return BarWidget(id);
+            else if constexpr (std::is_same_v<Id, Box>) return BoxWidget(id);
+            else if constexpr (std::is_same_v<Id, Button>) return ButtonWidget(id);
+            else if constexpr (std::is_same_v<Id, Check>) return CheckWidget(id);
+            else if constexpr (std::is_same_v<Id, Radio>) return RadioWidget(id);
+            else return panel1_;
+        },
+        control);
+}
+
 void TForm1::BuildControls()
 {
     // Creation order is stacking order: the flight picture at the bottom,
@@ -146,8 +178,8 @@ void TForm1::BuildControls()
 
     for (const design::LabelDesign& d : design::Labels()) {
         auto* label = new QLabel(Container(int(d.place)));
-        labels_[std::size_t(d.number)] = label;
-        label->setObjectName(Name("Label", d.number));
+        labels_[std::size_t(Number(d.id))] = label;
+        label->setObjectName(Name(d.id));
         label->setTextFormat(Qt::PlainText);
         Place(label, d.rect);
         // The texts come with Retranslate(); all but the readout size themselves to them.
@@ -197,11 +229,11 @@ void TForm1::BuildControls()
     Place(shape1_, design::kShape2);
 
     for (const design::BarDesign& d : design::Bars()) {
-        const BarRange& range = BarRangeOf(d.number);
+        const BarRange& range = BarRangeOf(d.id);
         auto* bar = new QScrollBar(range.vertical ? Qt::Vertical : Qt::Horizontal,
                                    Container(int(d.place)));
-        bars_[std::size_t(d.number)] = bar;
-        bar->setObjectName(Name("ScrollBar", d.number));
+        bars_[std::size_t(Number(d.id))] = bar;
+        bar->setObjectName(Name(d.id));
         Place(bar, d.rect);
         bar->setRange(range.min, range.max);
         bar->setSingleStep(1);
@@ -212,8 +244,8 @@ void TForm1::BuildControls()
 
     for (const design::EditDesign& d : design::Edits()) {
         auto* edit = new QLineEdit(Container(int(d.place)));
-        edits_[std::size_t(d.number)] = edit;
-        edit->setObjectName(Name("Edit", d.number));
+        edits_[std::size_t(Number(d.id))] = edit;
+        edit->setObjectName(Name(d.id));
         Place(edit, d.rect);
         // The boxes are as narrow as their longest number; Qt's inner margin
         // would otherwise scroll a minus sign out of sight.
@@ -222,29 +254,29 @@ void TForm1::BuildControls()
 
     for (const design::ButtonDesign& d : design::Buttons()) {
         auto* button = new QPushButton(this);
-        buttons_[std::size_t(d.number)] = button;
-        button->setObjectName(Name("Button", d.number));
+        buttons_[std::size_t(Number(d.id))] = button;
+        button->setObjectName(Name(d.id));
         Place(button, d.rect);
     }
 
     for (const design::CheckDesign& d : design::CheckBoxes()) {
         auto* check = new QCheckBox(this);
-        checks_[std::size_t(d.number)] = check;
-        check->setObjectName(Name("CheckBox", d.number));
+        checks_[std::size_t(Number(d.id))] = check;
+        check->setObjectName(Name(d.id));
         Place(check, d.rect);
     }
 
-    radio1_ = new QRadioButton(this);
-    radio1_->setObjectName("RadioButton1");
-    Place(radio1_, design::kRadioButton1);
-    radio2_ = new QRadioButton(this);
-    radio2_->setObjectName("RadioButton2");
-    Place(radio2_, design::kRadioButton2);
+    staticCamera_ = new QRadioButton(this);
+    staticCamera_->setObjectName(Name(Radio::StaticCamera));
+    Place(staticCamera_, design::kStaticCamera);
+    followingCamera_ = new QRadioButton(this);
+    followingCamera_->setObjectName(Name(Radio::FollowingCamera));
+    Place(followingCamera_, design::kFollowingCamera);
     // An explicit group: Qt's automatic exclusivity would also reach the
     // profile button on the settings panel, a descendant of the window.
     auto* cameras = new QButtonGroup(this);
-    cameras->addButton(radio1_);
-    cameras->addButton(radio2_);
+    cameras->addButton(staticCamera_);
+    cameras->addButton(followingCamera_);
 }
 
 void TForm1::BuildPanel()
@@ -262,20 +294,21 @@ void TForm1::BuildPanel()
     for (std::size_t t = 1; t < tabs_.size(); ++t) pageControl1_->addTab(tabs_[t], QString());
     pageControl1_->setCurrentIndex(1);
 
-    radio3_ = new QRadioButton(tabs_[4]);
-    radio3_->setObjectName("RadioButton3");
-    Place(radio3_, design::kRadioButton3);
-    radio3_->setChecked(true);
+    profile_ = new QRadioButton(tabs_[4]);
+    profile_->setObjectName(Name(Radio::Profile));
+    Place(profile_, design::kProfile);
+    profile_->setChecked(true);
 
     // The toggle button lies in front of the panel's top right corner.
-    buttons_[13]->raise();
+    ButtonWidget(Button::Settings)->raise();
 
     // Created last, so that it is also freed last, after every user.
     auto* metrics = new DesignMetrics;
     metrics->setParent(this);
     pageControl1_->tabBar()->setStyle(metrics);
     for (QAbstractButton* box : std::initializer_list<QAbstractButton*>{
-             checks_[1], checks_[2], checks_[3], checks_[4], radio1_, radio2_, radio3_})
+             CheckWidget(Check::Axis), CheckWidget(Check::Gravity), CheckWidget(Check::Osd),
+             CheckWidget(Check::Vectors), staticCamera_, followingCamera_, profile_})
         box->setStyle(metrics);
 }
 
@@ -316,8 +349,8 @@ void TForm1::Retranslate()
     cockpit_.SetLanguage(CurrentLanguage());
     QPoint areaSquared;  // the design place of the area's "2"
     for (const design::LabelDesign& d : design::Labels()) {
-        QLabel* label = labels_[std::size_t(d.number)];
-        if (d.number == 25) areaSquared = QPoint(d.rect.x, d.rect.y);
+        QLabel* label = LabelWidget(d.id);
+        if (d.id == Label::WingAreaSquare) areaSquared = QPoint(d.rect.x, d.rect.y);
         const bool rewrittenByTicks = d.kind == design::LabelKind::Osd || d.kind == design::LabelKind::Readout;
         if (rewrittenByTicks && frames_ > 0) continue;  // ShowReadouts below
         if (d.kind == design::LabelKind::Readout)
@@ -326,29 +359,28 @@ void TForm1::Retranslate()
             labelSizes_.SetText(label, Tr(d.caption));
     }
     for (const design::ButtonDesign& d : design::Buttons()) {
-        buttons_[std::size_t(d.number)]->setText(Tr(d.caption));
-        if (d.hint) buttons_[std::size_t(d.number)]->setToolTip(Tr(d.hint));
+        ButtonWidget(d.id)->setText(Tr(d.caption));
+        if (d.hint) ButtonWidget(d.id)->setToolTip(Tr(d.hint));
     }
-    for (const design::CheckDesign& d : design::CheckBoxes()) checks_[std::size_t(d.number)]->setText(Tr(d.caption));
-    for (const design::ControlHint& h : design::ControlHints())
-        findChild<QWidget*>(QString::fromLatin1(h.objectName))->setToolTip(Tr(h.text));
+    for (const design::CheckDesign& d : design::CheckBoxes()) CheckWidget(d.id)->setText(Tr(d.caption));
+    for (const design::ControlHint& h : design::ControlHints()) Widget(h.control)->setToolTip(Tr(h.text));
     for (const design::ResetHint& h : design::ResetHints()) {
-        auto* button = findChild<QWidget*>(QString::fromLatin1(h.button));
-        button->setToolTip(button->toolTip() + u'\n' + findChild<QWidget*>(QString::fromLatin1(h.bar))->toolTip());
+        QPushButton* button = ButtonWidget(h.button);
+        button->setToolTip(button->toolTip() + u'\n' + BarWidget(h.bar)->toolTip());
     }
     for (const BoxOfBar& box : kBoxes)
-        edits_[std::size_t(box.edit)]->setToolTip(bars_[std::size_t(box.bar)]->toolTip() + u'\n' + Tr(design::kTypeValueHint));
-    radio1_->setText(tr("Статичная камера"));
-    radio2_->setText(tr("Следящая камера"));
-    radio3_->setText(tr("Абстрактный симметричный"));
+        BoxWidget(box.box)->setToolTip(BarWidget(box.bar)->toolTip() + u'\n' + Tr(design::kTypeValueHint));
+    staticCamera_->setText(tr("Статичная камера"));
+    followingCamera_->setText(tr("Следящая камера"));
+    profile_->setText(tr("Абстрактный симметричный"));
     const auto tabs = design::TabCaptions();
     for (int t = 0; t < int(tabs.size()); ++t) pageControl1_->setTabText(t, Tr(tabs[std::size_t(t)]));
 
     // The area's "2" keeps its design place behind the Russian caption and
     // follows a translated one, one pixel behind, as the loading's "2" does.
-    const QLabel* area = labels_[33];
+    const QLabel* area = LabelWidget(Label::AreaCaption);
     if (CurrentLanguage() != Language::Russian) areaSquared.setX(area->x() + area->width() + 1);
-    labels_[25]->move(areaSquared);
+    LabelWidget(Label::WingAreaSquare)->move(areaSquared);
     PlacePauseCaption();
 
     SyncControls();
@@ -365,40 +397,35 @@ void TForm1::changeEvent(QEvent* event)
 void TForm1::SetFocusOrder()
 {
     const auto order = design::FocusOrder();
-    for (std::size_t i = 1; i < order.size(); ++i) {
-        QWidget* first = findChild<QWidget*>(QString::fromLatin1(order[i - 1]));
-        QWidget* second = findChild<QWidget*>(QString::fromLatin1(order[i]));
-        setTabOrder(first, second);
-    }
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(Widget(order[i - 1]), Widget(order[i]));
 }
 
 void TForm1::ConnectControls()
 {
     // Every widget acts through the Cockpit's one door, where the recorder listens.
-    const auto act = [this](ControlKind kind, int k, std::int64_t value) {
-        cockpit_.Apply(kind, k, value);
+    const auto act = [this](auto... event) {
+        cockpit_.Apply(event...);
         SyncControls();
     };
-    for (int k = 1; k <= kBarCount; ++k) {
-        connect(bars_[std::size_t(k)], &QScrollBar::valueChanged, this,
-                [act, k](int value) { act(ControlKind::ScrollBar, k, value); });
+    for (const BarRange& b : kBars) {
+        connect(BarWidget(b.id), &QScrollBar::valueChanged, this,
+                [act, bar = b.id](int value) { act(bar, std::int64_t(value)); });
     }
-    for (int k = 1; k <= kButtonCount; ++k) {
-        connect(buttons_[std::size_t(k)], &QPushButton::clicked, this,
-                [act, k] { act(ControlKind::Button, k, 0); });
-    }
-    for (int k = 1; k <= kCheckBoxCount; ++k) {
-        connect(checks_[std::size_t(k)], &QCheckBox::toggled, this,
-                [act, k](bool ticked) { act(ControlKind::CheckBox, k, ticked); });
+    for (const design::ButtonDesign& d : design::Buttons())
+        connect(ButtonWidget(d.id), &QPushButton::clicked, this, [act, button = d.id] { act(button); });
+    for (const design::CheckDesign& d : design::CheckBoxes()) {
+        connect(CheckWidget(d.id), &QCheckBox::toggled, this,
+                [act, check = d.id](bool ticked) { act(check, ticked); });
     }
     // A radio button's handler runs only when it becomes checked.
-    const std::pair<QRadioButton*, int> radios[] = {{radio1_, 1}, {radio2_, 2}};
-    for (const auto& [radio, k] : radios) {
-        connect(radio, &QRadioButton::toggled, this, [act, k = k](bool on) {
-            if (on) act(ControlKind::RadioButton, k, 0);
+    const std::pair<QRadioButton*, Radio> radios[] = {{staticCamera_, Radio::StaticCamera},
+                                                      {followingCamera_, Radio::FollowingCamera}};
+    for (const auto& [radio, id] : radios) {
+        connect(radio, &QRadioButton::toggled, this, [act, id = id](bool on) {
+            if (on) act(id);
         });
     }
-    valueBoxes_ = new ValueBoxes(edits_, cockpit_, [this] { SyncControls(); }, this);
+    valueBoxes_ = new ValueBoxes([this](Box box) { return BoxWidget(box); }, cockpit_, [this] { SyncControls(); }, this);
     cockpit_.onAbout = [this] { ShowAbout(); };
     cockpit_.onWingShapeChanged = [this] { RedrawChart(); };
 }
@@ -480,17 +507,17 @@ void TForm1::RunTick()
 void TForm1::DrawFrame()
 {
     DrawFlags flags;
-    flags.axis = checks_[1]->isChecked();
-    flags.osd = checks_[3]->isChecked();
-    flags.vectors = checks_[4]->isChecked();
+    flags.axis = CheckWidget(Check::Axis)->isChecked();
+    flags.osd = CheckWidget(Check::Osd)->isChecked();
+    flags.vectors = CheckWidget(Check::Vectors)->isChecked();
     flags.trail = trail_;
     flags.neutralPoint = neutralPoint_;
-    if (radio2_->isChecked()) {
+    if (followingCamera_->isChecked()) {
         CalcDynamicScreenCoords(sim_, kPictureWidth, kPictureHeight, cockpit_.ui().panelVisible);
         flags.following = true;
         picture_.DrawScene(sim_, flags);
     }
-    if (radio1_->isChecked()) {
+    if (staticCamera_->isChecked()) {
         CalcStaticScreenCoords(sim_, kPictureHeight);
         flags.following = false;
         picture_.DrawScene(sim_, flags);
@@ -501,16 +528,18 @@ void TForm1::ShowReadouts()
 {
     const Readouts& r = sim_.readout;
     const LabelTexts t = FormatLabels(r, cockpit_.decimal(), cockpit_.language());
-    const std::pair<int, const std::string*> texts[] = {
-        {16, &t.Label16}, {17, &t.Label17}, {18, &t.Label18}, {19, &t.Label19},
-        {20, &t.Label20}, {21, &t.Label21}, {10, &t.Label10}, {8, &t.Label8},
-        {13, &t.Label13}, {14, &t.Label14},
+    const std::pair<Label, const std::string*> texts[] = {
+        {Label::ThrottleReadout, &t.throttle}, {Label::ThrottleK, &t.throttleK},
+        {Label::StaticThrust, &t.staticThrust}, {Label::PitchSpeed, &t.pitchSpeed},
+        {Label::AxialSpeed, &t.axialSpeed}, {Label::Thrust, &t.thrust},
+        {Label::AngleOfAttack, &t.angleOfAttack}, {Label::Speed, &t.speed},
+        {Label::ClimbRate, &t.climbRate}, {Label::GlideAngle, &t.glideAngle},
     };
-    for (const auto& [number, text] : texts)
-        labelSizes_.SetText(labels_[std::size_t(number)], Text(*text));
-    labels_[12]->setText(Text(t.Label12));
+    for (const auto& [label, text] : texts)
+        labelSizes_.SetText(LabelWidget(label), Text(*text));
+    LabelWidget(Label::ThrustGrams)->setText(Text(t.thrustGrams));
     shape1_->setGeometry(design::kGaugeLeft, r.GaugeTop, design::kGaugeWidth, r.GaugeHeight);
-    labels_[9]->setVisible(r.Stalled);
+    LabelWidget(Label::Stall)->setVisible(r.Stalled);
 }
 
 void TForm1::RedrawChart()
@@ -521,46 +550,53 @@ void TForm1::RedrawChart()
 void TForm1::SyncControls()
 {
     const ControlState& ui = cockpit_.ui();
-    for (std::size_t k = 1; k <= kBarCount; ++k) {
-        const QSignalBlocker b(bars_[k]);
-        bars_[k]->setValue(ui.bar[k]);
+    for (const BarRange& b : kBars) {
+        QScrollBar* bar = BarWidget(b.id);
+        const QSignalBlocker blocker(bar);
+        bar->setValue(ui.bar(b.id));
     }
-    for (std::size_t k = 1; k <= kEditCount; ++k) {
-        if (edits_[k]->hasFocus() && edits_[k]->isModified()) continue;  // being typed into
-        edits_[k]->setText(Text(ui.edit[k]));
+    for (const BoxOfBar& box : kBoxes) {
+        QLineEdit* edit = BoxWidget(box.box);
+        if (edit->hasFocus() && edit->isModified()) continue;  // being typed into
+        edit->setText(Text(ui.edit(box.box)));
     }
-    for (std::size_t k = 1; k <= kCheckBoxCount; ++k) {
-        const QSignalBlocker b(checks_[k]);
-        checks_[k]->setChecked(ui.checked[k]);
+    for (const design::CheckDesign& d : design::CheckBoxes()) {
+        const QSignalBlocker b(CheckWidget(d.id));
+        CheckWidget(d.id)->setChecked(ui.checked(d.id));
     }
     {
-        const QSignalBlocker b1(radio1_);
-        const QSignalBlocker b2(radio2_);
+        const QSignalBlocker b1(staticCamera_);
+        const QSignalBlocker b2(followingCamera_);
         // Checking one unchecks the other (an exclusive button refuses to be
         // unchecked directly, so the unchecking line is a no-op or redundant).
-        radio1_->setChecked(ui.radio1Static);
-        radio2_->setChecked(ui.radio2Following);
+        staticCamera_->setChecked(ui.staticCamera);
+        followingCamera_->setChecked(ui.followingCamera);
     }
-    for (std::size_t k = 1; k <= kButtonCount; ++k)
-        buttons_[k]->setEnabled(ui.buttonEnabled[k]);
+    for (const design::ButtonDesign& d : design::Buttons()) ButtonWidget(d.id)->setEnabled(ui.enabled(d.id));
 
-    bars_[7]->setVisible(ui.zoomBarVisible);
-    labels_[7]->setEnabled(ui.zoomCaptionEnabled);
+    BarWidget(Bar::Zoom)->setVisible(ui.zoomBarVisible);
+    LabelWidget(Label::ZoomCaption)->setEnabled(ui.zoomCaptionEnabled);
     panel1_->setVisible(ui.panelVisible);
     MovePauseCaption();
     pauseCaption_->setVisible(cockpit_.paused());
-    buttons_[13]->setText(Text(ui.button13Caption));
-    for (QWidget* w : {static_cast<QWidget*>(labels_[8]), static_cast<QWidget*>(labels_[10]),
-                       static_cast<QWidget*>(labels_[13]), static_cast<QWidget*>(labels_[14]),
-                       static_cast<QWidget*>(image2_), static_cast<QWidget*>(image3_)})
+    ButtonWidget(Button::Settings)->setText(Text(ui.settingsCaption));
+    for (QWidget* w : {static_cast<QWidget*>(LabelWidget(Label::Speed)),
+                       static_cast<QWidget*>(LabelWidget(Label::AngleOfAttack)),
+                       static_cast<QWidget*>(LabelWidget(Label::ClimbRate)),
+                       static_cast<QWidget*>(LabelWidget(Label::GlideAngle)), static_cast<QWidget*>(image2_),
+                       static_cast<QWidget*>(image3_)})
         w->setVisible(ui.osdVisible);
 
-    const std::pair<int, const std::string*> panelTexts[] = {
-        {27, &ui.label27}, {29, &ui.label29}, {30, &ui.label30}, {47, &ui.label47}, {48, &ui.label48},
+    const std::pair<Label, const std::string*> panelTexts[] = {
+        {Label::WingArea, &ui.wingArea},
+        {Label::WingLoading, &ui.wingLoading},
+        {Label::StabArea, &ui.stabArea},
+        {Label::StabAspectRatio, &ui.stabAspectRatio},
+        {Label::WingAspectRatio, &ui.wingAspectRatio},
     };
-    for (const auto& [number, text] : panelTexts)
-        labelSizes_.SetText(labels_[std::size_t(number)], Text(*text));
+    for (const auto& [label, text] : panelTexts) labelSizes_.SetText(LabelWidget(label), Text(*text));
     // The superscript "2" follows the wing loading's unit one pixel behind.
-    QLabel* loading = labels_[29];
-    labels_[34]->move(loading->x() + loading->width() + 1, labels_[34]->y());
+    const QLabel* loading = LabelWidget(Label::WingLoading);
+    QLabel* squared = LabelWidget(Label::WingLoadingSquare);
+    squared->move(loading->x() + loading->width() + 1, squared->y());
 }

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "cockpit/controls.h"
+#include "app/window/design.h"
 #include "draw/draw_scene.h"
 #include "app/window/label_sizes.h"
 #include "sim/state.h"
@@ -121,6 +122,14 @@ private:
 
     QWidget* Container(int place);
 
+    QScrollBar* BarWidget(airlark::Bar bar) const { return bars_[std::size_t(airlark::Number(bar))]; }
+    QLineEdit* BoxWidget(airlark::Box box) const { return edits_[std::size_t(airlark::Number(box))]; }
+    QPushButton* ButtonWidget(airlark::Button button) const { return buttons_[std::size_t(airlark::Number(button))]; }
+    QCheckBox* CheckWidget(airlark::Check check) const { return checks_[std::size_t(airlark::Number(check))]; }
+    QLabel* LabelWidget(airlark::Label label) const { return labels_[std::size_t(airlark::Number(label))]; }
+    QRadioButton* RadioWidget(airlark::Radio radio) const;
+    QWidget* Widget(const airlark::design::Control& control) const;
+
     airlark::Simulation sim_;
     airlark::Cockpit cockpit_;
     airlark::FlightPicture picture_;
@@ -134,17 +143,18 @@ private:
     std::function<int()> tickGate_;
     bool neutralPoint_ = false;
 
-    // Controls by number; slot 0 unused, as in the design's names.
+    // Controls at their numbers (slot 0 unused), reached through the
+    // accessors above by name.
     std::array<QScrollBar*, airlark::kBarCount + 1> bars_{};
     std::array<QLineEdit*, airlark::kEditCount + 1> edits_{};
     airlark::ValueBoxes* valueBoxes_ = nullptr;  // makes the boxes take typed values
     std::array<QPushButton*, airlark::kButtonCount + 1> buttons_{};
     std::array<QCheckBox*, airlark::kCheckBoxCount + 1> checks_{};
-    std::array<QLabel*, 51> labels_{};
+    std::array<QLabel*, airlark::kLabelCount + 1> labels_{};
     airlark::LabelSizes labelSizes_;  // sizes each label to its text
-    QRadioButton* radio1_ = nullptr;
-    QRadioButton* radio2_ = nullptr;
-    QRadioButton* radio3_ = nullptr;
+    QRadioButton* staticCamera_ = nullptr;
+    QRadioButton* followingCamera_ = nullptr;
+    QRadioButton* profile_ = nullptr;
     airlark::PictureBox* image1_ = nullptr;
     airlark::PictureBox* image2_ = nullptr;
     airlark::PictureBox* image3_ = nullptr;

@@ -57,9 +57,9 @@ MainWindow::MainWindow(char decimal, QWidget* parent)
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
 }
 
-void MainWindow::Press(int button)
+void MainWindow::Press(Button button)
 {
-    form_->cockpit().Apply(ControlKind::Button, button, 0);
+    form_->cockpit().Apply(button);
     form_->SyncControls();
 }
 
@@ -102,9 +102,9 @@ void MainWindow::BuildMenus()
     quit_->setShortcut(QKeySequence::Quit);
 
     // The design's buttons, reached through the Cockpit: a disabled one ignores the press.
-    start_ = flight_->addAction(QString(), this, [this] { Press(1); });
+    start_ = flight_->addAction(QString(), this, [this] { Press(Button::Start); });
     start_->setObjectName("actionStart");
-    stop_ = flight_->addAction(QString(), this, [this] { Press(2); });
+    stop_ = flight_->addAction(QString(), this, [this] { Press(Button::Stop); });
     stop_->setObjectName("actionStop");
     pause_ = flight_->addAction(QString(), this, [this] {
         form_->cockpit().Apply(ControlKind::Pause, 0, 0);
@@ -116,8 +116,8 @@ void MainWindow::BuildMenus()
     sticksAction_ = flight_->addAction(QString(), this, [this] { ShowStickDialog(); });
     sticksAction_->setObjectName("actionSticks");
     connect(flight_, &QMenu::aboutToShow, this, [this] {
-        start_->setEnabled(form_->cockpit().ui().buttonEnabled[1]);
-        stop_->setEnabled(form_->cockpit().ui().buttonEnabled[2]);
+        start_->setEnabled(form_->cockpit().ui().enabled(Button::Start));
+        stop_->setEnabled(form_->cockpit().ui().enabled(Button::Stop));
         pause_->setEnabled(form_->sim().run.Started);
         pause_->setChecked(form_->cockpit().paused());
     });
@@ -148,7 +148,7 @@ void MainWindow::BuildMenus()
         languageActions_.push_back({language, choice});
     }
     help_->addSeparator();
-    about_ = help_->addAction(QString(), this, [this] { Press(3); });
+    about_ = help_->addAction(QString(), this, [this] { Press(Button::About); });
     about_->setObjectName("actionAbout");
 }
 

@@ -46,7 +46,7 @@ public:
     StabilityWindow& stability() { return *stability_; }  // "Вид → Устойчивость"
 
     // Presses a design button through the Cockpit, as a click would.
-    void Press(int button);
+    void Press(airlark::Button button);
 
     StickControl& sticks() { return *sticks_; }
     void ShowKeyList();     // F1, "Справка → Клавиши управления…"

@@ -17,21 +17,22 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-ValueBoxes::ValueBoxes(const std::array<QLineEdit*, kEditCount + 1>& edits, Cockpit& cockpit,
-                       std::function<void()> sync, QObject* parent)
-    : QObject(parent), edits_(edits), cockpit_(cockpit), sync_(std::move(sync))
+ValueBoxes::ValueBoxes(const std::function<QLineEdit*(Box)>& boxOf, Cockpit& cockpit, std::function<void()> sync,
+                       QObject* parent)
+    : QObject(parent), cockpit_(cockpit), sync_(std::move(sync))
 {
-    for (int k = 1; k <= kEditCount; ++k) {
-        QLineEdit* box = edits_[std::size_t(k)];
+    for (const BoxOfBar& of : kBoxes) {
+        QLineEdit* box = boxOf(of.box);
+        edits_[std::size_t(Number(of.box))] = box;
         box->setReadOnly(false);
         box->installEventFilter(this);
         // Enter applies and hands the keys back to the shortcuts; leaving
         // the box applies what was typed.
-        connect(box, &QLineEdit::returnPressed, this, [this, k, box] {
-            Commit(k);
+        connect(box, &QLineEdit::returnPressed, this, [this, &of, box] {
+            Commit(of);
             box->clearFocus();
         });
-        connect(box, &QLineEdit::editingFinished, this, [this, k] { Commit(k); });
+        connect(box, &QLineEdit::editingFinished, this, [this, &of] { Commit(of); });
     }
 }
 
@@ -39,19 +40,19 @@ bool ValueBoxes::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress) return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
-    for (int k = 1; k <= kEditCount; ++k) {
-        if (edits_[std::size_t(k)] != watched) continue;
+    for (const BoxOfBar& of : kBoxes) {
+        if (Widget(of) != watched) continue;
         switch (key) {
         case Qt::Key_Escape:
-            Restore(k);
-            edits_[std::size_t(k)]->clearFocus();
+            Restore(of);
+            Widget(of)->clearFocus();
             return true;
         case Qt::Key_Up:
         case Qt::Key_Down:
             // A step of the bar up or down in the box's own terms, at once,
             // from what was typed if anything was.
-            Commit(k);
-            Step(k, key == Qt::Key_Up ? 1 : -1);
+            Commit(of);
+            Step(of, key == Qt::Key_Up ? 1 : -1);
             return true;
         default: return false;
         }
@@ -59,56 +60,53 @@ bool ValueBoxes::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void ValueBoxes::Step(int k, int direction)
+void ValueBoxes::Step(const BoxOfBar& of, int direction)
 {
-    const BoxOfBar& of = *BoxOfEdit(k);
-    const std::int64_t now = cockpit_.ui().bar[std::size_t(of.bar)];
-    cockpit_.Apply(ControlKind::ScrollBar, of.bar, now + std::int64_t(direction) * of.sign);
-    Restore(k);
+    const std::int64_t now = cockpit_.ui().bar(of.bar);
+    cockpit_.Apply(of.bar, now + std::int64_t(direction) * of.sign);
+    Restore(of);
 }
 
-void ValueBoxes::Commit(int k)
+void ValueBoxes::Commit(const BoxOfBar& of)
 {
-    QLineEdit* box = edits_[std::size_t(k)];
+    QLineEdit* box = Widget(of);
     if (!box->isModified()) return;  // nothing typed since the box was last written
-    const BoxOfBar& of = *BoxOfEdit(k);
-    const std::int32_t now = cockpit_.ui().bar[std::size_t(of.bar)];
+    const std::int32_t now = cockpit_.ui().bar(of.bar);
     const QString typed = box->text();
     const TypedValue value = ReadTypedValue(of, typed.toStdString(), cockpit_.decimal(), now);
     if (value.outcome != TypedValue::Outcome::Refused && value.position != now)
-        cockpit_.Apply(ControlKind::ScrollBar, of.bar, value.position);
-    Restore(k);  // the text the Cockpit now holds
+        cockpit_.Apply(of.bar, value.position);
+    Restore(of);  // the text the Cockpit now holds
 
     const QString shown = box->text();
     switch (value.outcome) {
     case TypedValue::Outcome::Exact: lastNote_.clear(); break;
     case TypedValue::Outcome::Rounded: {
         const std::string step = of.divisor == 1 ? std::string("1") : FormatReadout(1.0 / of.divisor, cockpit_.decimal());
-        Note(k, tr("Шаг этого значения — %1: взято %2").arg(Text(step), shown));
+        Note(of, tr("Шаг этого значения — %1: взято %2").arg(Text(step), shown));
         break;
     }
     case TypedValue::Outcome::Clamped: {
         const BoxLimits limits = BoxLimitsOf(of, cockpit_.decimal());
-        Note(k, tr("Допустимо от %1 до %2: взято %3").arg(Text(limits.low), Text(limits.high), shown));
+        Note(of, tr("Допустимо от %1 до %2: взято %3").arg(Text(limits.low), Text(limits.high), shown));
         break;
     }
     case TypedValue::Outcome::Refused:
-        Note(k, tr("«%1» — не число; значение не изменено").arg(typed.trimmed()));
+        Note(of, tr("«%1» — не число; значение не изменено").arg(typed.trimmed()));
         break;
     }
 }
 
-void ValueBoxes::Restore(int k)
+void ValueBoxes::Restore(const BoxOfBar& of)
 {
     sync_();
-    QLineEdit* box = edits_[std::size_t(k)];
-    box->setText(Text(cockpit_.ui().edit[std::size_t(k)]));  // also while it has the focus
+    Widget(of)->setText(Text(cockpit_.ui().edit(of.box)));  // also while it has the focus
 }
 
-void ValueBoxes::Note(int k, const QString& text)
+void ValueBoxes::Note(const BoxOfBar& of, const QString& text)
 {
     lastNote_ = text;
-    QLineEdit* box = edits_[std::size_t(k)];
+    QLineEdit* box = Widget(of);
     QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), text, box, {}, kNoteMilliseconds);
 }
 

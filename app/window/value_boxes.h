@@ -22,10 +22,10 @@ namespace airlark {
 class ValueBoxes : public QObject {
     Q_OBJECT
 public:
-    // edits by number (slot 0 unused); sync mirrors the Cockpit in the
-    // window after a value was applied.
-    ValueBoxes(const std::array<QLineEdit*, kEditCount + 1>& edits, Cockpit& cockpit,
-               std::function<void()> sync, QObject* parent = nullptr);
+    // boxOf gives the window's widget of each box; sync mirrors the Cockpit
+    // in the window after a value was applied.
+    ValueBoxes(const std::function<QLineEdit*(Box)>& boxOf, Cockpit& cockpit, std::function<void()> sync,
+               QObject* parent = nullptr);
 
     // What the last value taken or refused was told ("" when it was taken as typed).
     const QString& lastNote() const { return lastNote_; }
@@ -34,12 +34,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Commit(int k);
-    void Restore(int k);
-    void Step(int k, int direction);  // +1: the shown value up
-    void Note(int k, const QString& text);
+    void Commit(const BoxOfBar& of);
+    void Restore(const BoxOfBar& of);
+    void Step(const BoxOfBar& of, int direction);  // +1: the shown value up
+    void Note(const BoxOfBar& of, const QString& text);
+    QLineEdit* Widget(const BoxOfBar& of) const { return edits_[std::size_t(Number(of.box))]; }
 
-    std::array<QLineEdit*, kEditCount + 1> edits_;
+    std::array<QLineEdit*, kEditCount + 1> edits_{};  // at the box's number; slot 0 unused
     Cockpit& cockpit_;
     std::function<void()> sync_;
     QString lastNote_;

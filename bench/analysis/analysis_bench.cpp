@@ -12,7 +12,7 @@
 
 namespace {
 
-using Bars = std::vector<std::pair<int, int>>;
+using Bars = std::vector<std::pair<airlark::Bar, int>>;
 
 airlark::analysis::Setup SetupWith(const Bars& bars)
 {
@@ -34,7 +34,7 @@ void Analyse(benchmark::State& state, const Bars& bars)
 void AnalyseWhileTheElevatorMoves(benchmark::State& state)
 {
     std::vector<airlark::analysis::Setup> setups;
-    for (int p = -80; p <= 80; p += 4) setups.push_back(SetupWith({{6, p}}));
+    for (int p = -80; p <= 80; p += 4) setups.push_back(SetupWith({{airlark::Bar::Elevator, p}}));
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(airlark::analysis::Analyse(setups[i]));
@@ -73,40 +73,40 @@ struct Present {
 
 void Sweep101(benchmark::State& state, const char* parameter, double from, double to)
 {
-    const Present p({{6, -4}});
+    const Present p({{airlark::Bar::Elevator, -4}});
     const airlark::analysis::SweepParameter& swept = *airlark::analysis::SweepParameterNamed(parameter);
     for (auto _ : state)
-        benchmark::DoNotOptimize(airlark::analysis::RunSweep(p.sim, p.cockpit.ui().bar, swept, from, to, 101));
+        benchmark::DoNotOptimize(airlark::analysis::RunSweep(p.sim, p.cockpit.ui().bars, swept, from, to, 101));
 }
 
 void Balance(benchmark::State& state, double margin)
 {
-    const Present p({{6, -4}});
+    const Present p({{airlark::Bar::Elevator, -4}});
     for (auto _ : state)
-        benchmark::DoNotOptimize(airlark::analysis::FindBalance(p.sim, p.cockpit.ui().bar, margin));
+        benchmark::DoNotOptimize(airlark::analysis::FindBalance(p.sim, p.cockpit.ui().bars, margin));
 }
 
 void TrimSpeed(benchmark::State& state, double speed)
 {
     const Present p({});
     for (auto _ : state)
-        benchmark::DoNotOptimize(airlark::analysis::FindElevatorForSpeed(p.sim, p.cockpit.ui().bar, speed));
+        benchmark::DoNotOptimize(airlark::analysis::FindElevatorForSpeed(p.sim, p.cockpit.ui().bars, speed));
 }
 
 void GlidePolar(benchmark::State& state)
 {
     const Present p({});
-    for (auto _ : state) benchmark::DoNotOptimize(airlark::analysis::GlidePolar(p.sim, p.cockpit.ui().bar));
+    for (auto _ : state) benchmark::DoNotOptimize(airlark::analysis::GlidePolar(p.sim, p.cockpit.ui().bars));
 }
 
 constexpr int kRepetitions = 9;
 
 BENCHMARK_CAPTURE(Analyse, design_glide, Bars{})->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(Analyse, climb_at_50_percent, Bars{{5, 0}})->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(Analyse, full_throttle_down_thrust, Bars{{5, -50}, {4, -5}})
+BENCHMARK_CAPTURE(Analyse, climb_at_50_percent, Bars{{airlark::Bar::Throttle, 0}})->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Analyse, full_throttle_down_thrust, Bars{{airlark::Bar::Throttle, -50}, {airlark::Bar::ThrustLine, -5}})
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(Analyse, no_equilibrium, Bars{{6, 80}})->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Analyse, no_equilibrium, Bars{{airlark::Bar::Elevator, 80}})->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(AnalyseWhileTheElevatorMoves)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(Parts)->DenseRange(0, 2)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(Sweep101, elevator, "elevator", -10, 10)

@@ -68,12 +68,12 @@ int Child(int argc, char** argv, const std::string& what, double seconds)
 
     if (what != "idle") {
         airlark::Cockpit& cockpit = form.cockpit();
-        cockpit.MoveBar(5, -10);  // 60 % throttle
+        cockpit.MoveBar(airlark::Bar::Throttle, -10);  // 60 % throttle
         if (what == "osd") {
-            cockpit.SetCheck(3, true);
-            cockpit.SetCheck(4, true);
+            cockpit.SetCheck(airlark::Check::Osd, true);
+            cockpit.SetCheck(airlark::Check::Vectors, true);
         }
-        cockpit.ClickButton(1);
+        cockpit.ClickButton(airlark::Button::Start);
         form.SyncControls();
     }
     Settle(1.0);

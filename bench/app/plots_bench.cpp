@@ -31,7 +31,9 @@ const PlotHistory& FullHistory()
         HeightAboveStart height;
         double time = 0;
         const std::vector<ScriptEvent> events = {
-            {0, -50, ControlKind::ScrollBar, 5}, {0, 0, ControlKind::Button, 1}, {150, -24, ControlKind::ScrollBar, 6}};
+            {0, -50, ControlKind::ScrollBar, Number(Bar::Throttle)},
+            {0, 0, ControlKind::Button, Number(Button::Start)},
+            {150, -24, ControlKind::ScrollBar, Number(Bar::Elevator)}};
         FlyHeadless(events, 6000, ',', [&](std::int64_t, const Simulation& s, const Cockpit&) {
             time += double(s.run.Dt);
             height.Add(s);

@@ -62,10 +62,13 @@ int main(int argc, char** argv)
     // An hour of busy flying: full throttle and a start, the elevator moved
     // every 7 ticks, the throttle every 10.
     using airlark::ControlKind;
-    std::vector<airlark::ScriptEvent> events = {{0, -50, ControlKind::ScrollBar, 5}, {0, 0, ControlKind::Button, 1}};
+    std::vector<airlark::ScriptEvent> events = {{0, -50, ControlKind::ScrollBar, Number(airlark::Bar::Throttle)},
+                                                {0, 0, ControlKind::Button, Number(airlark::Button::Start)}};
     for (std::int64_t t = 1; t < kHour; ++t) {
-        if (t % 7 == 0) events.push_back({t, std::int32_t(t / 7 % 161 - 80), ControlKind::ScrollBar, 6});
-        if (t % 10 == 0) events.push_back({t, std::int32_t(50 - t / 10 % 101), ControlKind::ScrollBar, 5});
+        if (t % 7 == 0) events.push_back(
+                {t, std::int32_t(t / 7 % 161 - 80), ControlKind::ScrollBar, Number(airlark::Bar::Elevator)});
+        if (t % 10 == 0) events.push_back(
+                {t, std::int32_t(50 - t / 10 % 101), ControlKind::ScrollBar, Number(airlark::Bar::Throttle)});
     }
     const std::size_t count = events.size();
 

@@ -80,10 +80,10 @@ int WriteStore(int argc, char** argv, const char* store)
     program.models->OpenBuiltIn(1);
     program.models->Pin();
     airlark::Cockpit& cockpit = program.window.form().cockpit();
-    cockpit.ClickRadio(1);
-    cockpit.MoveBar(12, 300);
-    cockpit.SetCheck(3, true);
-    cockpit.SetCheck(4, true);
+    cockpit.ClickRadio(airlark::Radio::StaticCamera);
+    cockpit.MoveBar(airlark::Bar::SlowDown, 300);
+    cockpit.SetCheck(airlark::Check::Osd, true);
+    cockpit.SetCheck(airlark::Check::Vectors, true);
     program.session->Save();
     return 0;
 }

@@ -37,12 +37,13 @@ long RssKiB()
     return resident < 0 ? -1 : resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-template <typename T>
-T* Control(TForm1& form, const char* name)
+template <typename T, typename Id>
+T* Control(TForm1& form, Id id)
 {
-    T* w = form.findChild<T*>(QString::fromLatin1(name));
+    const std::string name = airlark::ObjectName(id);
+    T* w = form.findChild<T*>(QString::fromStdString(name));
     if (!w) {
-        std::fprintf(stderr, "no control %s\n", name);
+        std::fprintf(stderr, "no control %s\n", name.c_str());
         std::exit(2);
     }
     return w;
@@ -75,16 +76,17 @@ int main(int argc, char** argv)
     form.show();
     QCoreApplication::processEvents();
 
-    auto* start = Control<QPushButton>(form, "Button1");
-    auto* stop = Control<QPushButton>(form, "Button2");
-    auto* settings = Control<QPushButton>(form, "Button13");
-    auto* staticCamera = Control<QRadioButton>(form, "RadioButton1");
-    auto* followingCamera = Control<QRadioButton>(form, "RadioButton2");
-    auto* throttle = Control<QScrollBar>(form, "ScrollBar5");
-    auto* elevator = Control<QScrollBar>(form, "ScrollBar6");
-    Control<QCheckBox>(form, "CheckBox3")->setChecked(true);  // on-screen display
-    Control<QCheckBox>(form, "CheckBox4")->setChecked(true);  // vectors
-    Control<QCheckBox>(form, "CheckBox1")->setChecked(true);  // thrust axis
+    using airlark::Bar, airlark::Button, airlark::Check, airlark::Radio;
+    auto* start = Control<QPushButton>(form, Button::Start);
+    auto* stop = Control<QPushButton>(form, Button::Stop);
+    auto* settings = Control<QPushButton>(form, Button::Settings);
+    auto* staticCamera = Control<QRadioButton>(form, Radio::StaticCamera);
+    auto* followingCamera = Control<QRadioButton>(form, Radio::FollowingCamera);
+    auto* throttle = Control<QScrollBar>(form, Bar::Throttle);
+    auto* elevator = Control<QScrollBar>(form, Bar::Elevator);
+    Control<QCheckBox>(form, Check::Osd)->setChecked(true);
+    Control<QCheckBox>(form, Check::Vectors)->setChecked(true);
+    Control<QCheckBox>(form, Check::Axis)->setChecked(true);  // the thrust line
     throttle->setValue(-20);  // 70 %
     start->click();
 
@@ -105,7 +107,7 @@ int main(int argc, char** argv)
         }
         // The widgets must have reached the window's model of the controls.
         const airlark::ControlState& ui = form.cockpit().ui();
-        if (ui.radio1Static != staticCamera->isChecked() || ui.panelVisible != panelShown || !ui.osdVisible
+        if (ui.staticCamera != staticCamera->isChecked() || ui.panelVisible != panelShown || !ui.osdVisible
             || !form.sim().run.Started) {
             std::fprintf(stderr, "frame %ld: the controls did not reach the window\n", i);
             return 2;

@@ -21,14 +21,14 @@ template <typename F>
 void BusyHour(F&& event)
 {
     for (std::int64_t t = 0; t < kHour; ++t) {
-        event(t, ControlKind::ScrollBar, 6, t / 7 % 161 - 80);
-        if (t % 10 == 0) event(t, ControlKind::ScrollBar, 5, 50 - t / 10 % 101);
+        event(t, ControlKind::ScrollBar, Number(Bar::Elevator), t / 7 % 161 - 80);
+        if (t % 10 == 0) event(t, ControlKind::ScrollBar, Number(Bar::Throttle), 50 - t / 10 % 101);
     }
 }
 
 void BM_CsvHour(benchmark::State& state)
 {
-    std::vector<ScriptEvent> events = {{0, 0, ControlKind::Button, 1}};
+    std::vector<ScriptEvent> events = {{0, 0, ControlKind::Button, Number(Button::Start)}};
     BusyHour([&](std::int64_t t, ControlKind k, int n, std::int64_t v) {
         if (t % 500 == 0) events.push_back({t, std::int32_t(v), k, std::uint8_t(n)});
     });
@@ -53,7 +53,7 @@ void BM_RecordEvent(benchmark::State& state)
     FlightRecording r;
     std::int64_t t = 0;
     for (auto _ : state) {
-        r.Add(t, ControlKind::ScrollBar, 6, t % 161 - 80);
+        r.Add(t, ControlKind::ScrollBar, Number(Bar::Elevator), t % 161 - 80);
         ++t;
         if (r.size() >= 1'000'000) {
             state.PauseTiming();

@@ -12,9 +12,9 @@ void CalcPhysicsInFlight(benchmark::State& state)
     airlark::Simulation sim;
     airlark::Cockpit cockpit(sim, ',');
     cockpit.FormCreate();
-    cockpit.MoveBar(5, -50);  // full throttle
-    cockpit.MoveBar(6, 6);    // elevator -3 degrees
-    cockpit.ClickButton(1);
+    cockpit.MoveBar(airlark::Bar::Throttle, -50);  // full throttle
+    cockpit.MoveBar(airlark::Bar::Elevator, 6);    // elevator -3 degrees
+    cockpit.ClickButton(airlark::Button::Start);
     for (auto _ : state) {
         airlark::CalcPhysics(sim);
         airlark::UpdateNU(sim);

@@ -15,9 +15,10 @@ void TraceToDevNull(benchmark::State& state)
 {
     const std::int64_t ticks = state.range(0);
     // Start at full throttle, then work the elevator now and then.
-    std::vector<ScriptEvent> events = {{0, -50, ControlKind::ScrollBar, 5}, {0, 0, ControlKind::Button, 1}};
+    std::vector<ScriptEvent> events = {{0, -50, ControlKind::ScrollBar, Number(airlark::Bar::Throttle)},
+                                       {0, 0, ControlKind::Button, Number(airlark::Button::Start)}};
     for (std::int64_t t = 500; t < ticks; t += 500) events.push_back({t, std::int32_t(t / 500 % 21) - 10,
-                                                                      ControlKind::ScrollBar, 6});
+                                                                      ControlKind::ScrollBar, Number(airlark::Bar::Elevator)});
     std::FILE* devnull = std::fopen("/dev/null", "wb");
     if (!devnull) {
         state.SkipWithError("cannot open /dev/null");

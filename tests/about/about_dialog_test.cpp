@@ -78,7 +78,7 @@ TEST_F(AboutDialogTest, LabelsStandWhereDesignedInTheirFonts) {
     EXPECT_LE(label->geometry().right(), 490 - 1);
     EXPECT_GT(label->x(), dialog_->Image1->geometry().right());
   }
-  EXPECT_EQ(dialog_->Label1->palette().color(QPalette::WindowText), QColor(Qt::black));
+  EXPECT_EQ(dialog_->title->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
 TEST_F(AboutDialogTest, PictureIsTheSailplaneInGreyBlueSky) {

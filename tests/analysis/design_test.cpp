@@ -15,10 +15,10 @@
 namespace airlark::analysis {
 namespace {
 
-constexpr int kElevator = 6;
+constexpr Bar kElevator = Bar::Elevator;
 constexpr int kTenSeconds = 1000;  // ticks at the design's 100 per second
 
-using Bars = std::vector<std::pair<int, std::int32_t>>;
+using Bars = std::vector<std::pair<Bar, std::int32_t>>;
 
 // The design's model with some bars moved, flown by the real step.
 struct Model {
@@ -43,7 +43,7 @@ struct Model {
     Cockpit cockpit{sim, '.', FindSteadyFlight};
 };
 
-Bars With(Bars bars, std::initializer_list<std::pair<int, std::int32_t>> more)
+Bars With(Bars bars, std::initializer_list<std::pair<Bar, std::int32_t>> more)
 {
     bars.insert(bars.end(), more);
     return bars;
@@ -52,8 +52,10 @@ Bars With(Bars bars, std::initializer_list<std::pair<int, std::int32_t>> more)
 // The three x bars moved as a CG shift would move them.
 Bars Shifted(const Bars& bars, const Model& m, int shift)
 {
-    const auto& ui = m.cockpit.ui().bar;
-    return With(bars, {{1, ui[1] - shift}, {8, ui[8] - shift}, {9, ui[9] - shift}});
+    const auto& ui = m.cockpit.ui().bars;
+    return With(bars, {{Bar::PropX, ui[Bar::PropX] - shift},
+                       {Bar::WingX, ui[Bar::WingX] - shift},
+                       {Bar::StabX, ui[Bar::StabX] - shift}});
 }
 
 TEST(Balance, TheMovedSetupHasTheMarginAskedWithinOneStep)
@@ -67,17 +69,17 @@ TEST(Balance, TheMovedSetupHasTheMarginAskedWithinOneStep)
         {"2 degrees down elevator, 10 %", {{kElevator, -4}}, 0.10},
         {"3 degrees down elevator, 5 %", {{kElevator, -6}}, 0.05},
         {"design elevator, 25 %", {}, 0.25},
-        {"heavy with a long tail, 12 %", {{kElevator, -6}, {9, -700}, {17, 1100}}, 0.12},
+        {"heavy with a long tail, 12 %", {{kElevator, -6}, {Bar::StabX, -700}, {Bar::Mass, 1100}}, 0.12},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         const Model present(r.bars);
-        const BalanceResult b = FindBalance(present.sim, present.cockpit.ui().bar, r.target);
+        const BalanceResult b = FindBalance(present.sim, present.cockpit.ui().bars, r.target);
         ASSERT_TRUE(b.found) << b.reason;
         const Model moved(Shifted(r.bars, present, b.cgShift));
-        EXPECT_EQ(moved.cockpit.ui().bar[8], b.wingX);
-        EXPECT_EQ(moved.cockpit.ui().bar[9], b.stabX);
-        EXPECT_EQ(moved.cockpit.ui().bar[1], b.propX);
+        EXPECT_EQ(moved.cockpit.ui().bar(Bar::WingX), b.wingX);
+        EXPECT_EQ(moved.cockpit.ui().bar(Bar::StabX), b.stabX);
+        EXPECT_EQ(moved.cockpit.ui().bar(Bar::PropX), b.propX);
         const double reached = moved.Margin();
         EXPECT_EQ(reached, b.staticMargin);
         double step = 0;
@@ -91,11 +93,11 @@ TEST(Balance, RefusesWithTheNearestWhenTheBarsCannotReach)
     // At the design's slow trim the CG going aft drives the equilibrium to
     // the stall, where the margin rises again: 10 % is out of reach.
     const Model m({});
-    const BalanceResult b = FindBalance(m.sim, m.cockpit.ui().bar, 0.10);
+    const BalanceResult b = FindBalance(m.sim, m.cockpit.ui().bars, 0.10);
     EXPECT_FALSE(b.found);
     EXPECT_NE(b.reason.find("nearest"), std::string::npos) << b.reason;
     // A margin beyond any the bars allow, forward.
-    const BalanceResult far = FindBalance(m.sim, m.cockpit.ui().bar, 5.0);
+    const BalanceResult far = FindBalance(m.sim, m.cockpit.ui().bars, 5.0);
     EXPECT_FALSE(far.found);
     EXPECT_NE(far.reason.find("-50 to 150 mm"), std::string::npos) << far.reason;
 }
@@ -119,13 +121,13 @@ TEST(TrimSpeed, StartTrimmedFliesTheSpeedAskedWithinOneStep)
     const Row rows[] = {
         {"design glide, 7 m/s", {}, 7},
         {"design glide, 12.5 m/s", {}, 12.5},
-        {"climb at 50 %, 9 m/s", {{5, 0}}, 9},
-        {"full throttle, 15 m/s", {{5, -50}}, 15},
+        {"climb at 50 %, 9 m/s", {{Bar::Throttle, 0}}, 9},
+        {"full throttle, 15 m/s", {{Bar::Throttle, -50}}, 15},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         const Model present(r.bars);
-        const SpeedTrim t = FindElevatorForSpeed(present.sim, present.cockpit.ui().bar, r.speed);
+        const SpeedTrim t = FindElevatorForSpeed(present.sim, present.cockpit.ui().bars, r.speed);
         ASSERT_TRUE(t.found) << t.reason;
         const double flown = FlownSpeed(r.bars, t.elevator);
         double step = 0;
@@ -138,7 +140,7 @@ TEST(TrimSpeed, NamesTheReachableSpeedsWhenNoneIsNear)
 {
     const Model m({});
     for (const double v : {2.0, 60.0}) {
-        const SpeedTrim t = FindElevatorForSpeed(m.sim, m.cockpit.ui().bar, v);
+        const SpeedTrim t = FindElevatorForSpeed(m.sim, m.cockpit.ui().bars, v);
         EXPECT_FALSE(t.found);
         EXPECT_NE(t.reason.find("trimmed speeds run from"), std::string::npos) << t.reason;
     }
@@ -147,7 +149,7 @@ TEST(TrimSpeed, NamesTheReachableSpeedsWhenNoneIsNear)
 TEST(Polar, EveryPointSampledIsAGlideTheFlightHoldsForTenSeconds)
 {
     const Model present({});
-    const Polar polar = GlidePolar(present.sim, present.cockpit.ui().bar);
+    const Polar polar = GlidePolar(present.sim, present.cockpit.ui().bars);
     ASSERT_GE(polar.rows.size(), 10u);
     ASSERT_TRUE(polar.bestGlide && polar.minSink);
     std::vector<std::size_t> sample = {*polar.bestGlide, *polar.minSink, 0, polar.rows.size() - 1};
@@ -178,7 +180,7 @@ TEST(Sweep, EachRowIsTheAnalysisOfItsValueSetOnTheCockpit)
 {
     // Present values away from the design, so a value at the design position
     // must still move the bar.
-    const Bars present = {{17, 900}, {3, 5}, {kElevator, -2}, {5, 10}};
+    const Bars present = {{Bar::Mass, 900}, {Bar::WingIncidence, 5}, {kElevator, -2}, {Bar::Throttle, 10}};
     const Model m(present);
     struct Row {
         const char* parameter;
@@ -187,14 +189,15 @@ TEST(Sweep, EachRowIsTheAnalysisOfItsValueSetOnTheCockpit)
         std::vector<double> used;   // the values each rounds to
         std::vector<Bars> bars;     // the bars they set
     };
-    const auto& ui = m.cockpit.ui().bar;
+    const auto& ui = m.cockpit.ui().bars;
     const Row rows[] = {
-        {"mass", 700, 1100, 3, {700, 900, 1100}, {{{17, 700}}, {{17, 900}}, {{17, 1100}}}},
-        {"incidence", 3, 4, 2, {3, 4}, {{{3, 3}}, {{3, 4}}}},
+        {"mass", 700, 1100, 3, {700, 900, 1100}, {{{Bar::Mass, 700}}, {{Bar::Mass, 900}}, {{Bar::Mass, 1100}}}},
+        {"incidence", 3, 4, 2, {3, 4}, {{{Bar::WingIncidence, 3}}, {{Bar::WingIncidence, 4}}}},
         {"elevator", -0.3, 0.7, 2, {-0.5, 0.5}, {{{kElevator, 1}}, {{kElevator, -1}}}},
-        {"throttle", 0, 100, 3, {0, 50, 100}, {{{5, 50}}, {{5, 0}}, {{5, -50}}}},
+        {"throttle", 0, 100, 3, {0, 50, 100}, {{{Bar::Throttle, 50}}, {{Bar::Throttle, 0}}, {{Bar::Throttle, -50}}}},
         {"cg", -10, 10.4, 2, {-10, 10},
-         {{{1, ui[1] + 10}, {8, ui[8] + 10}, {9, ui[9] + 10}}, {{1, ui[1] - 10}, {8, ui[8] - 10}, {9, ui[9] - 10}}}},
+         {{{Bar::PropX, ui[Bar::PropX] + 10}, {Bar::WingX, ui[Bar::WingX] + 10}, {Bar::StabX, ui[Bar::StabX] + 10}},
+          {{Bar::PropX, ui[Bar::PropX] - 10}, {Bar::WingX, ui[Bar::WingX] - 10}, {Bar::StabX, ui[Bar::StabX] - 10}}}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.parameter);
@@ -231,7 +234,7 @@ TEST(Sweep, RefusesValuesBeyondTheRange)
         {"cg", -60, 0, "cg runs from -50 to 150 mm"},
     };
     for (const Row& r : rows) {
-        const Sweep s = RunSweep(m.sim, m.cockpit.ui().bar, *SweepParameterNamed(r.parameter), r.from, r.to, 5);
+        const Sweep s = RunSweep(m.sim, m.cockpit.ui().bars, *SweepParameterNamed(r.parameter), r.from, r.to, 5);
         EXPECT_FALSE(s.ok);
         EXPECT_NE(s.error.find(r.error), std::string::npos) << s.error;
         EXPECT_TRUE(s.rows.empty());

@@ -21,9 +21,9 @@ struct Event {
 };
 using Events = std::vector<Event>;
 
-Event Bar(int k, std::int64_t position)
+Event Move(Bar bar, std::int64_t position)
 {
-    return {ControlKind::ScrollBar, k, position};
+    return {ControlKind::ScrollBar, Number(bar), position};
 }
 
 // The design's model with some controls moved, flown by the real step.
@@ -69,9 +69,9 @@ TEST(Trim, TrimmedFlightStaysSteadyInTheRealStep)
     };
     const Row rows[] = {
         {"design glide", {}},
-        {"powered climb at 50 %", {Bar(5, 0)}},
-        {"full throttle with 5 degrees of down-thrust", {Bar(5, -50), Bar(4, -5)}},
-        {"short tail near neutral stability", {Bar(9, -250), Bar(8, 22), Bar(6, -6)}},
+        {"powered climb at 50 %", {Move(Bar::Throttle, 0)}},
+        {"full throttle with 5 degrees of down-thrust", {Move(Bar::Throttle, -50), Move(Bar::ThrustLine, -5)}},
+        {"short tail near neutral stability", {Move(Bar::StabX, -250), Move(Bar::WingX, 22), Move(Bar::Elevator, -6)}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -117,9 +117,9 @@ TEST(Modes, PhugoidPeriodIsTheFlownOne)
     // dies within a second, the phugoid swings the speed for long after.
     m.cockpit.StartTrimmed();
     const double trimSpeed = m.Speed();
-    m.cockpit.MoveBar(6, -4);
+    m.cockpit.MoveBar(Bar::Elevator, -4);
     m.Fly(20);
-    m.cockpit.MoveBar(6, 0);
+    m.cockpit.MoveBar(Bar::Elevator, 0);
     m.Fly(200);
     std::vector<double> speeds;
     for (int i = 0; i < 3000; ++i) {
@@ -135,7 +135,8 @@ TEST(Modes, PhugoidPeriodIsTheFlownOne)
 TEST(NeutralPoint, StiffnessVanishesWhenTheSurfacesMoveByTheMargin)
 {
     // The design; powered with the thrust line tilted up; a long tail.
-    for (const Events& events : {Events{}, Events{Bar(5, -20), Bar(4, 10)}, Events{Bar(9, -700), Bar(8, -40)}}) {
+    for (const Events& events : {Events{}, Events{Move(Bar::Throttle, -20), Move(Bar::ThrustLine, 10)},
+                                 Events{Move(Bar::StabX, -700), Move(Bar::WingX, -40)}}) {
         Model m(events);
         const analysis::Setup setup = SetupOf(m.sim);
         const Trim t = FindTrim(setup);
@@ -160,7 +161,7 @@ TEST(NeutralPoint, MarginFallsAsTheWingMovesForward)
     double previous = INFINITY;
     for (const int wingX : {-60, -30, 0, 30, 60}) {
         SCOPED_TRACE(wingX);
-        const Analysis a = Analyse(SetupOf(Model({Bar(8, wingX)}).sim));
+        const Analysis a = Analyse(SetupOf(Model({Move(Bar::WingX, wingX)}).sim));
         ASSERT_TRUE(a.neutral.atTrim);
         EXPECT_LT(a.neutral.staticMargin, previous);
         previous = a.neutral.staticMargin;
@@ -177,8 +178,8 @@ TEST(Modes, AnUnstableSetupDivergesAndItsFlightDeparts)
     };
     const Row rows[] = {
         {"design", {}, true},
-        {"wing 60 mm ahead of the CG", {Bar(8, 60)}, false},
-        {"tail-heavy short tail", {Bar(9, -250), Bar(8, 30), Bar(6, -8)}, false},
+        {"wing 60 mm ahead of the CG", {Move(Bar::WingX, 60)}, false},
+        {"tail-heavy short tail", {Move(Bar::StabX, -250), Move(Bar::WingX, 30), Move(Bar::Elevator, -8)}, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -195,9 +196,9 @@ TEST(Modes, AnUnstableSetupDivergesAndItsFlightDeparts)
         m.cockpit.StartTrimmed();
         const double v0 = m.Speed();
         const float pitch0 = m.sim.body.Pitch0;
-        m.cockpit.MoveBar(6, m.cockpit.ui().bar[6] - 1);
+        m.cockpit.MoveBar(Bar::Elevator, m.cockpit.ui().bar(Bar::Elevator) - 1);
         m.Fly(1);
-        m.cockpit.MoveBar(6, m.cockpit.ui().bar[6] + 1);
+        m.cockpit.MoveBar(Bar::Elevator, m.cockpit.ui().bar(Bar::Elevator) + 1);
         m.Fly(1000);
         const bool departed =
             std::fabs(m.Speed() - v0) > 0.1 * v0 || std::fabs(double(m.sim.body.Pitch0) - double(pitch0)) > 0.2;
@@ -213,10 +214,10 @@ TEST(Trim, EveryEquilibriumFoundIsOneOfTheStep)
     int found = 0;
     for (int i = 0; i < 300; ++i) {
         Events events;
-        for (int k : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21}) {
+        for (const BarRange& r : kBars) {
+            if (r.id == Bar::Zoom || r.id == Bar::SlowDown) continue;  // the view's, not the model's
             if (random() % 3 != 0) continue;
-            const BarRange& r = BarRangeOf(k);
-            events.push_back(Bar(k, std::uniform_int_distribution<int>(r.min, r.max)(random)));
+            events.push_back(Move(r.id, std::uniform_int_distribution<int>(r.min, r.max)(random)));
         }
         Model m(events);
         const Analysis a = Analyse(SetupOf(m.sim));
@@ -247,13 +248,13 @@ TEST(Trim, SetupsWithoutEquilibriumSayWhy)
     };
     const Row rows[] = {
         {"gravity off", {{ControlKind::CheckBox, 2, 0}}, NoTrim::GravityOff},
-        {"stabiliser set 40 degrees down", {Bar(6, 80)}, NoTrim::NoseUpEverywhere},
-        {"stabiliser set 40 degrees up", {Bar(6, -80)}, NoTrim::NoseDownEverywhere},
-        {"wing 100 mm ahead of the CG", {Bar(8, 100)}, NoTrim::NoseUpEverywhere},
+        {"stabiliser set 40 degrees down", {Move(Bar::Elevator, 80)}, NoTrim::NoseUpEverywhere},
+        {"stabiliser set 40 degrees up", {Move(Bar::Elevator, -80)}, NoTrim::NoseDownEverywhere},
+        {"wing 100 mm ahead of the CG", {Move(Bar::WingX, 100)}, NoTrim::NoseUpEverywhere},
         {"surfaces of a square millimetre, 4 kg",
-         {Bar(13, 1), Bar(15, 1), Bar(14, 1), Bar(16, 1), Bar(17, 4000)},
+         {Move(Bar::WingSpan, 1), Move(Bar::WingChord, 1), Move(Bar::StabSpan, 1), Move(Bar::StabChord, 1), Move(Bar::Mass, 4000)},
          NoTrim::SpeedLimit},
-        {"15 N of thrust on 700 g", {Bar(5, -50), Bar(21, 1500)}, NoTrim::ForcesExceedWeight},
+        {"15 N of thrust on 700 g", {Move(Bar::Throttle, -50), Move(Bar::StaticThrust, 1500)}, NoTrim::ForcesExceedWeight},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);

@@ -28,13 +28,13 @@ TEST_F(WindowTest, EveryTickMirrorsTheReadoutsIntoLabelsAndGauge)
         const Readouts& r = sim().readout;
         const LabelTexts t = FormatLabels(r, ',');
         ASSERT_EQ(Find("Shape1")->geometry(), QRect(541, r.GaugeTop, 9, r.GaugeHeight)) << i;
-        ASSERT_EQ(Label(12)->text().toStdString(), t.Label12);
-        ASSERT_EQ(Label(16)->text().toStdString(), t.Label16);  // hidden, yet written
-        ASSERT_EQ(Label(21)->text().toStdString(), t.Label21);
-        ASSERT_EQ(Label(10)->text().toStdString(), t.Label10);
-        ASSERT_EQ(Label(8)->text().toStdString(), t.Label8);
-        ASSERT_EQ(Label(13)->text().toStdString(), t.Label13);
-        ASSERT_EQ(Label(14)->text().toStdString(), t.Label14);
+        ASSERT_EQ(Label(12)->text().toStdString(), t.thrustGrams);
+        ASSERT_EQ(Label(16)->text().toStdString(), t.throttle);  // hidden, yet written
+        ASSERT_EQ(Label(21)->text().toStdString(), t.thrust);
+        ASSERT_EQ(Label(10)->text().toStdString(), t.angleOfAttack);
+        ASSERT_EQ(Label(8)->text().toStdString(), t.speed);
+        ASSERT_EQ(Label(13)->text().toStdString(), t.climbRate);
+        ASSERT_EQ(Label(14)->text().toStdString(), t.glideAngle);
         ASSERT_EQ(Label(8)->width(), Label(8)->sizeHint().width());  // never clipped
     }
     EXPECT_GT(sim().readout.GaugeHeight, 0);

@@ -102,7 +102,7 @@ TEST_F(LanguageTest, ReadoutsSwitchTooAndKeepTheLocalesSeparator)
     EXPECT_EQ(speed->text(), QStringLiteral("Скорость: 0,0 м/c  (0,0 км/ч)"));
     Choose("en");
     EXPECT_EQ(speed->text(), QStringLiteral("Speed: 0,0 m/s  (0,0 km/h)"));
-    window_.Press(13);  // the settings panel's button keeps its state in the new words
+    window_.Press(Button::Settings);  // the settings panel's button keeps its state in the new words
     EXPECT_EQ(window_.form().findChild<QAbstractButton*>(QStringLiteral("Button13"))->text(), QStringLiteral("Hide"));
     Choose("ru");
     EXPECT_EQ(speed->text(), QStringLiteral("Скорость: 0,0 м/c  (0,0 км/ч)"));

@@ -241,7 +241,7 @@ TEST_P(LanguageWalk, EveryWindowSpeaksOneLanguage)
     EXPECT_FALSE(readError.isEmpty());
     for (const QString& bad : Foreign(readError, language_)) ADD_FAILURE() << "flight: read error: " << bad.toStdString();
     // With a flight in memory, a replay asks first.
-    window_.Press(1);
+    window_.Press(Button::Start);
     window_.form().TimerTick();
     const QString goodFlight = write("good.txt", "0 Button1\n");
     Modal("flight: the replay prompt", [&] { Trigger("actionOpenFlight"); }, choosing(goodFlight));

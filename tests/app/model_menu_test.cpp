@@ -65,7 +65,7 @@ TEST_F(ModelMenuTest, BuiltInModelsComeFromTheResourcesWithTheirDescription)
               QStringLiteral("Тренер — Устойчивая учебная модель: на полном газу не делает петлю, а ровно набирает высоту"));
 
     // The figures stand beside each entry once the menu opens.
-    menu_->figuresOf = [](const models::Model& m) { return QStringLiteral("%1 г").arg(m.Bar(17)); };
+    menu_->figuresOf = [](const models::Model& m) { return QStringLiteral("%1 г").arg(m.At(airlark::Bar::Mass)); };
     emit builtIn->aboutToShow();
     EXPECT_EQ(builtIn->actions()[1]->text(), QStringLiteral("Тренер — Устойчивая учебная модель: на полном газу не делает петлю, а ровно набирает высоту\t1100 г"));
 
@@ -134,7 +134,7 @@ TEST_F(ModelMenuTest, TextsFollowALanguageSwitch)
 TEST_F(ModelMenuTest, SavedModelOpensAgainAndJoinsTheRecentOnes)
 {
     ASSERT_TRUE(menu_->OpenBuiltIn(2));  // the glider
-    window_.form().cockpit().MoveBar(8, 40);
+    window_.form().cockpit().MoveBar(airlark::Bar::WingX, 40);
     ASSERT_TRUE(menu_->SaveAs(Path("мой планер.json")));
     EXPECT_EQ(Slurp(Path("мой планер.json")), models::WriteModel(menu_->Current()));
     EXPECT_EQ(menu_->Current().name, "Парящий планер") << "a named model keeps its name";
@@ -257,7 +257,7 @@ TEST_F(ModelMenuTest, LoadedInFlightTheModelFliesOnWithItsNewSetup)
 {
     TForm1& form = window_.form();
     form.findChild<QScrollBar*>(QStringLiteral("ScrollBar5"))->setValue(-50);
-    window_.Press(1);
+    window_.Press(airlark::Button::Start);
     for (int i = 0; i < 100; ++i) form.TimerTick();
     const float x = form.sim().body.X0;
 
@@ -276,8 +276,8 @@ TEST_F(ModelMenuTest, PinnedModelStaysAsItWasPinned)
     Action(QStringLiteral("actionPinModel"))->trigger();
     ASSERT_TRUE(menu_->pinned().has_value());
     EXPECT_EQ(spy.count(), 1);
-    window_.form().cockpit().MoveBar(8, -100);
-    EXPECT_EQ(menu_->pinned()->Bar(8), 50);
+    window_.form().cockpit().MoveBar(airlark::Bar::WingX, -100);
+    EXPECT_EQ(menu_->pinned()->At(airlark::Bar::WingX), 50);
     EXPECT_EQ(menu_->pinned()->name, "Тренер");
 
     // The stability window shows it beside the current model.
@@ -338,7 +338,7 @@ TEST_F(ModelMenuTest, EditsMarkTheCaptionAndAskBeforeTheyAreLost)
     for (const auto& lose : losers) lose();
     EXPECT_EQ(asked.size(), qsizetype(std::size(losers)));
     for (const QString& q : asked) EXPECT_TRUE(q.contains(QStringLiteral("«trainer»"))) << q.toStdString();
-    EXPECT_EQ(menu_->Current().Bar(13), 1400);
+    EXPECT_EQ(menu_->Current().At(airlark::Bar::WingSpan), 1400);
     EXPECT_EQ(window_.windowTitle(), QStringLiteral("trainer* — Airlark v" AIRLARK_VERSION));
 
     // Save: the file takes the edit, then the reset goes on.
@@ -347,7 +347,7 @@ TEST_F(ModelMenuTest, EditsMarkTheCaptionAndAskBeforeTheyAreLost)
     EXPECT_EQ(window_.windowTitle(), QStringLiteral("Исходная — Airlark v" AIRLARK_VERSION));
     models::Model saved;
     ASSERT_FALSE(models::LoadModelFile(Path("trainer.json").toStdString(), saved));
-    EXPECT_EQ(saved.Bar(13), 1400);
+    EXPECT_EQ(saved.At(airlark::Bar::WingSpan), 1400);
 
     // Discard: the edit is gone, the built-in model flies.
     move(8, 60);

@@ -98,8 +98,8 @@ protected:
         models_->OpenBuiltIn(1);
         models_->Pin();
         EXPECT_TRUE(models_->SaveAs(dir_.filePath(QStringLiteral("m.json"))));
-        window_.form().cockpit().MoveBar(12, 700);
-        window_.form().cockpit().MoveBar(8, 20);
+        window_.form().cockpit().MoveBar(Bar::SlowDown, 700);
+        window_.form().cockpit().MoveBar(Bar::WingX, 20);
         window_.stability().show();
         window_.plots().show();
         window_.plots().hide();

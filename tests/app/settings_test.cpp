@@ -80,9 +80,9 @@ protected:
 
     static void ExpectDesign(Program& run)
     {
-        EXPECT_EQ(run.ui().bar, Design().bar);
-        EXPECT_EQ(run.ui().checked, Design().checked);
-        EXPECT_EQ(run.ui().radio2Following, true);
+        EXPECT_EQ(run.ui().bars, Design().bars);
+        EXPECT_EQ(run.ui().checks, Design().checks);
+        EXPECT_EQ(run.ui().followingCamera, true);
         EXPECT_EQ(run.window.form().sim().run.Scale, 351.0f);
         EXPECT_EQ(run.window.windowTitle(), QStringLiteral("Airlark v" AIRLARK_VERSION));
         EXPECT_FALSE(run.models->pinned().has_value());
@@ -100,16 +100,16 @@ TEST_F(SettingsTest, RestartFindsTheWindowAsItWasLeft)
         ExpectDesign(first);
         first.models->OpenBuiltIn(1);
         first.models->Pin();
-        first.window.form().cockpit().MoveBar(8, 20);
+        first.window.form().cockpit().MoveBar(Bar::WingX, 20);
         ASSERT_TRUE(first.models->SaveAs(modelFile));
-        first.window.form().cockpit().MoveBar(13, 1400);  // after the save: only the store has it
+        first.window.form().cockpit().MoveBar(Bar::WingSpan, 1400);  // after the save: only the store has it
         Cockpit& c = first.window.form().cockpit();
-        c.MoveBar(7, 500);
-        c.ClickRadio(1);
-        c.MoveBar(12, 400);
-        c.SetCheck(1, true);
-        c.SetCheck(2, false);
-        c.SetCheck(3, true);
+        c.MoveBar(Bar::Zoom, 500);
+        c.ClickRadio(Radio::StaticCamera);
+        c.MoveBar(Bar::SlowDown, 400);
+        c.SetCheck(Check::Axis, true);
+        c.SetCheck(Check::Gravity, false);
+        c.SetCheck(Check::Osd, true);
         first.window.form().SyncControls();
         first.window.move(40, 30);
         first.window.stability().show();
@@ -124,17 +124,20 @@ TEST_F(SettingsTest, RestartFindsTheWindowAsItWasLeft)
     EXPECT_EQ(second.window.windowTitle(), QStringLiteral("Тренер* — Airlark v" AIRLARK_VERSION));  // the store's edit
     EXPECT_EQ(second.models->path(), modelFile);
     EXPECT_EQ(second.models->recent(), QStringList{modelFile});
-    EXPECT_EQ(second.models->Current().Bar(8), 20);
-    EXPECT_EQ(second.models->Current().Bar(13), 1400);
+    EXPECT_EQ(second.models->Current().At(Bar::WingX), 20);
+    EXPECT_EQ(second.models->Current().At(Bar::WingSpan), 1400);
     ASSERT_TRUE(second.models->pinned().has_value());
-    EXPECT_EQ(second.models->pinned()->Bar(8), 50);
+    EXPECT_EQ(second.models->pinned()->At(Bar::WingX), 50);
 
-    EXPECT_TRUE(second.ui().radio1Static);
+    EXPECT_TRUE(second.ui().staticCamera);
     EXPECT_FALSE(second.ui().zoomBarVisible);
-    EXPECT_EQ(second.ui().bar[7], 500);
+    EXPECT_EQ(second.ui().bar(Bar::Zoom), 500);
     EXPECT_EQ(second.window.form().sim().run.Scale, 60.0f);
     EXPECT_EQ(second.window.form().sim().run.Dt, float(1.0 / 400));
-    EXPECT_EQ(second.ui().checked, (std::array<bool, 5>{false, true, false, true, false}));
+    EXPECT_TRUE(second.ui().checked(Check::Axis));
+    EXPECT_FALSE(second.ui().checked(Check::Gravity));
+    EXPECT_TRUE(second.ui().checked(Check::Osd));
+    EXPECT_FALSE(second.ui().checked(Check::Vectors));
     EXPECT_TRUE(second.window.form().findChild<QRadioButton*>(QStringLiteral("RadioButton1"))->isChecked());
     EXPECT_TRUE(second.window.form().findChild<QCheckBox*>(QStringLiteral("CheckBox3"))->isChecked());
     EXPECT_EQ(second.window.form().findChild<QScrollBar*>(QStringLiteral("ScrollBar13"))->value(), 1400);
@@ -152,7 +155,7 @@ TEST_F(SettingsTest, OneBadKeyIsDroppedAndTheRestKept)
         run.models->OpenBuiltIn(1);
         ASSERT_TRUE(run.models->SaveAs(modelFile));
         run.models->Pin();
-        run.window.form().cockpit().MoveBar(12, 700);
+        run.window.form().cockpit().MoveBar(Bar::SlowDown, 700);
         run.window.close();
     }
     struct Case {
@@ -195,7 +198,7 @@ TEST_F(SettingsTest, OneBadKeyIsDroppedAndTheRestKept)
             EXPECT_EQ(run.models->recent(), QStringList{modelFile});
             ASSERT_TRUE(run.models->pinned().has_value());
             EXPECT_EQ(run.models->pinned()->name, "Тренер");
-            EXPECT_EQ(run.ui().bar[12], c.key == QLatin1String("session/slowDown") ? 100 : 700);
+            EXPECT_EQ(run.ui().bar(Bar::SlowDown), c.key == QLatin1String("session/slowDown") ? 100 : 700);
             EXPECT_EQ(Slurp(store() + QStringLiteral(".bad")), spoilt);
             run.window.close();
         }
@@ -256,7 +259,7 @@ TEST_F(SettingsTest, StoreThatIsNoTextIsSetAsideWhole)
 {
     {
         Program run(store());
-        run.window.form().cockpit().MoveBar(12, 700);
+        run.window.form().cockpit().MoveBar(Bar::SlowDown, 700);
         run.window.close();
     }
     const QByteArray good = Slurp(store());
@@ -293,7 +296,7 @@ TEST_F(SettingsTest, StoreThatIsNoTextIsSetAsideWhole)
             EXPECT_TRUE(run.ignored.contains(QString::fromUtf8(c.says))) << run.ignored.toStdString();
             EXPECT_TRUE(run.ignored.contains(store() + QStringLiteral(".bad"))) << run.ignored.toStdString();
             ExpectDesign(run);
-            EXPECT_EQ(run.ui().bar[12], 100);
+            EXPECT_EQ(run.ui().bar(Bar::SlowDown), 100);
             struct stat aside {};
             EXPECT_EQ(::lstat(QFile::encodeName(store() + QStringLiteral(".bad")).constData(), &aside), 0);
             run.window.close();
@@ -329,7 +332,7 @@ TEST_F(SettingsTest, TrailMarkerAndToolPlacesAreRememberedAndAnOlderStoreStillLo
         first.window.plots().show();
         first.window.plots().move(300, 420);
         first.window.plots().hide();
-        first.window.form().cockpit().MoveBar(7, 500);
+        first.window.form().cockpit().MoveBar(Bar::Zoom, 500);
         first.window.close();
     }
     const QString copy = dir_.filePath(QStringLiteral("copy.conf"));
@@ -356,7 +359,7 @@ TEST_F(SettingsTest, TrailMarkerAndToolPlacesAreRememberedAndAnOlderStoreStillLo
     }
     Program old(older);
     EXPECT_EQ(old.ignored.toStdString(), "");
-    EXPECT_EQ(old.ui().bar[7], 500);
+    EXPECT_EQ(old.ui().bar(Bar::Zoom), 500);
     EXPECT_FALSE(old.window.findChild<QAction*>(QStringLiteral("actionTrail"))->isChecked());
     EXPECT_EQ(old.window.windowTitle(), QStringLiteral("Airlark v" AIRLARK_VERSION));
 }
@@ -399,7 +402,7 @@ TEST_F(SettingsTest, ClosingAsksAboutModelEditsOnlyWhenNoStoreKeepsThem)
 {
     {
         Program fresh{QString()};
-        fresh.window.form().cockpit().MoveBar(8, 40);
+        fresh.window.form().cockpit().MoveBar(Bar::WingX, 40);
         fresh.answer = ModelMenu::Choice::Cancel;
         fresh.window.close();
         EXPECT_TRUE(fresh.window.isVisible());
@@ -410,13 +413,13 @@ TEST_F(SettingsTest, ClosingAsksAboutModelEditsOnlyWhenNoStoreKeepsThem)
     }
     {
         Program stored(store());
-        stored.window.form().cockpit().MoveBar(8, 40);
+        stored.window.form().cockpit().MoveBar(Bar::WingX, 40);
         stored.window.close();
         EXPECT_TRUE(stored.asked.isEmpty());
     }
     // The store kept the edit, and the mark with it.
     Program again(store());
-    EXPECT_EQ(again.models->Current().Bar(8), 40);
+    EXPECT_EQ(again.models->Current().At(Bar::WingX), 40);
     EXPECT_EQ(again.window.windowTitle(), QStringLiteral("Исходная* — Airlark v" AIRLARK_VERSION));
 }
 

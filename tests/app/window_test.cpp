@@ -401,7 +401,7 @@ void WindowTest::ExpectCaptionsFit()
 {
     for (const design::LabelDesign& d : design::Labels()) {
         if (d.kind != design::LabelKind::Caption) continue;
-        const QLabel* label = Label(d.number);
+        const QLabel* label = Label(Number(d.id));
         for (QObject* o : label->parentWidget()->children()) {
             const auto* other = qobject_cast<const QWidget*>(o);
             if (!other || other == label || qobject_cast<const PictureBox*>(other)) continue;

@@ -89,8 +89,8 @@ TEST(Recording, NamedFormFliesAgainRowForRow)
         EXPECT_EQ(script.find(numbered), std::string::npos) << numbered << " in\n" << script.substr(0, 800);
     EXPECT_NE(script.find("# Setup when saved: prop_x "), std::string::npos) << script.substr(0, 800);
     const ControlState& ui = flight.cockpit.ui();
-    const std::string setup = std::string("\n#   camera ") + (ui.radio1Static ? "static" : "following") + ", gravity "
-                              + (ui.checked[2] ? "1" : "0") + "\n";
+    const std::string setup = std::string("\n#   camera ") + (ui.staticCamera ? "static" : "following") + ", gravity "
+                              + (ui.checked(Check::Gravity) ? "1" : "0") + "\n";
     EXPECT_NE(script.find(setup), std::string::npos) << script.substr(0, 800);
 
     std::vector<ScriptEvent> events;
@@ -204,13 +204,13 @@ TEST(Recording, EveryBarEndSurvives)
 {
     FlightRecording r;
     for (const BarRange& b : kBars) {
-        ASSERT_TRUE(r.Add(0, ControlKind::ScrollBar, b.number, b.min));
-        ASSERT_TRUE(r.Add(0, ControlKind::ScrollBar, b.number, b.max));
+        ASSERT_TRUE(r.Add(0, ControlKind::ScrollBar, Number(b.id), b.min));
+        ASSERT_TRUE(r.Add(0, ControlKind::ScrollBar, Number(b.id), b.max));
     }
     const std::vector<ScriptEvent> events = r.Events();
     for (std::size_t i = 0; i < kBars.size(); ++i) {
-        EXPECT_EQ(events[2 * i].value, kBars[i].min) << kBars[i].number;
-        EXPECT_EQ(events[2 * i + 1].value, kBars[i].max) << kBars[i].number;
+        EXPECT_EQ(events[2 * i].value, kBars[i].min) << ObjectName(kBars[i].id);
+        EXPECT_EQ(events[2 * i + 1].value, kBars[i].max) << ObjectName(kBars[i].id);
     }
 }
 

@@ -202,7 +202,7 @@ TEST(ScriptWriter, NamedFormReadsBackEveryPosition)
     std::vector<ScriptEvent> written;
     std::int64_t tick = 0;
     for (const BarRange& b : kBars)
-        for (std::int32_t p = b.min; p <= b.max; ++p) written.push_back({tick++, p, ControlKind::ScrollBar, std::uint8_t(b.number)});
+        for (std::int32_t p = b.min; p <= b.max; ++p) written.push_back({tick++, p, ControlKind::ScrollBar, std::uint8_t(Number(b.id))});
     const std::int64_t after = tick;
     for (int k = 1; k <= kButtonCount; ++k) written.push_back({after, 0, ControlKind::Button, std::uint8_t(k)});
     for (int k = 1; k <= kCheckBoxCount; ++k)

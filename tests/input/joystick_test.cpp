@@ -63,12 +63,12 @@ TEST_F(JoystickTest, NewDeviceIsListedAndActsOnceMapped)
     EXPECT_EQ(d.axes[3], 32767);
     EXPECT_FALSE(d.driver);
     EXPECT_TRUE(Says(Told(), StickNews::Kind::PluggedUnmapped));
-    EXPECT_EQ(cockpit.ui().bar[6], 0);  // unmapped: nothing moves
+    EXPECT_EQ(cockpit.ui().bar(Bar::Elevator), 0);  // unmapped: nothing moves
 
     EXPECT_EQ(sticks.SetMapping(d.id, mapping), std::nullopt);
     EXPECT_TRUE(sticks.Poll(cockpit));
-    EXPECT_EQ(cockpit.ui().bar[6], 80);  // pulled back: full nose up
-    EXPECT_EQ(cockpit.ui().bar[5], -50);  // the lever at its low end: full
+    EXPECT_EQ(cockpit.ui().bar(Bar::Elevator), 80);  // pulled back: full nose up
+    EXPECT_EQ(cockpit.ui().bar(Bar::Throttle), -50);  // the lever at its low end: full
 
     StickMapping wide = mapping;
     wide.elevator.axis = 4;
@@ -91,8 +91,8 @@ TEST_F(JoystickTest, UnplugInFlightHoldsAndReplugResumesWithTheStoredMapping)
     stick->Axis(3, -16384);
     sticks.Poll(cockpit);
     EXPECT_TRUE(Says(Told(), StickNews::Kind::Plugged));
-    EXPECT_EQ(cockpit.ui().bar[5], 0);   // half throttle
-    EXPECT_EQ(cockpit.ui().bar[6], -40);  // half forward: 20 degrees nose down
+    EXPECT_EQ(cockpit.ui().bar(Bar::Throttle), 0);   // half throttle
+    EXPECT_EQ(cockpit.ui().bar(Bar::Elevator), -40);  // half forward: 20 degrees nose down
 
     stick->Button(1, true);
     sticks.Poll(cockpit);
@@ -107,8 +107,8 @@ TEST_F(JoystickTest, UnplugInFlightHoldsAndReplugResumesWithTheStoredMapping)
     }
     EXPECT_TRUE(Says(Told(), StickNews::Kind::UnpluggedHolding));
     EXPECT_TRUE(sticks.devices().empty());
-    EXPECT_EQ(cockpit.ui().bar[5], 0);
-    EXPECT_EQ(cockpit.ui().bar[6], -40);
+    EXPECT_EQ(cockpit.ui().bar(Bar::Throttle), 0);
+    EXPECT_EQ(cockpit.ui().bar(Bar::Elevator), -40);
     EXPECT_TRUE(sim.run.Started);
 
     stick = std::make_unique<VirtualStick>(4, 2);
@@ -116,7 +116,7 @@ TEST_F(JoystickTest, UnplugInFlightHoldsAndReplugResumesWithTheStoredMapping)
     sticks.Poll(cockpit);
     ASSERT_EQ(sticks.devices().size(), 1u);
     EXPECT_TRUE(sticks.devices()[0].driver);
-    EXPECT_EQ(cockpit.ui().bar[6], 0);
+    EXPECT_EQ(cockpit.ui().bar(Bar::Elevator), 0);
 }
 
 TEST_F(JoystickTest, StoredMappingThatDoesNotFitIsSetAside)
@@ -140,7 +140,7 @@ TEST_F(JoystickTest, StoredMappingThatDoesNotFitIsSetAside)
     ASSERT_EQ(news.size(), 1u);
     EXPECT_EQ(news[0].kind, StickNews::Kind::MappingSetAside);
     EXPECT_EQ(news[0].fault, *sticks.devices()[0].problem);
-    EXPECT_EQ(cockpit.ui().bar[6], 0);
+    EXPECT_EQ(cockpit.ui().bar(Bar::Elevator), 0);
 }
 
 }  // namespace

@@ -32,21 +32,21 @@ TEST(KeyTable, ActionsOnTheCockpit)
     const Row rows[] = {
         {"Up pushes the stick: the bar up, nose down half a degree", {A::ElevatorNoseDown},
          [](const Simulation& s, const ControlState& ui) {
-             EXPECT_EQ(ui.bar[6], -1);
-             EXPECT_EQ(ui.edit[6], "0,5");
+             EXPECT_EQ(ui.bar(Bar::Elevator), -1);
+             EXPECT_EQ(ui.edit(Box::Elevator), "0,5");
              EXPECT_GT(s.par.ElevatorAngle, 0);
          }},
         {"Down twice: one degree nose up", {A::ElevatorNoseUp, A::ElevatorNoseUp},
-         [](const Simulation&, const ControlState& ui) { EXPECT_EQ(ui.edit[6], "-1,0"); }},
+         [](const Simulation&, const ControlState& ui) { EXPECT_EQ(ui.edit(Box::Elevator), "-1,0"); }},
         {"throttle up three times: 15 %", {A::ThrottleUp, A::ThrottleUp, A::ThrottleUp},
-         [](const Simulation&, const ControlState& ui) { EXPECT_EQ(ui.edit[5], "15"); }},
+         [](const Simulation&, const ControlState& ui) { EXPECT_EQ(ui.edit(Box::Throttle), "15"); }},
         {"throttle down from closed stays closed", {A::ThrottleDown},
-         [](const Simulation&, const ControlState& ui) { EXPECT_EQ(ui.bar[5], 50); }},
+         [](const Simulation&, const ControlState& ui) { EXPECT_EQ(ui.bar(Bar::Throttle), 50); }},
         {"Space starts", {A::StartOrPause},
          [](const Simulation& s, const ControlState& ui) {
              EXPECT_TRUE(s.run.Started);
              EXPECT_FALSE(s.run.Paused);
-             EXPECT_FALSE(ui.buttonEnabled[1]);
+             EXPECT_FALSE(ui.enabled(Button::Start));
          }},
         {"Space in flight pauses", {A::StartOrPause, A::StartOrPause},
          [](const Simulation& s, const ControlState&) { EXPECT_TRUE(s.run.Paused); }},
@@ -59,20 +59,20 @@ TEST(KeyTable, ActionsOnTheCockpit)
          [](const Simulation& s, const ControlState& ui) {
              EXPECT_FALSE(s.run.Started);
              EXPECT_FALSE(s.run.Paused);
-             EXPECT_TRUE(ui.buttonEnabled[1]);
+             EXPECT_TRUE(ui.enabled(Button::Start));
          }},
         {"cameras", {A::StaticCamera},
          [](const Simulation& s, const ControlState& ui) {
-             EXPECT_TRUE(ui.radio1Static);
+             EXPECT_TRUE(ui.staticCamera);
              EXPECT_EQ(s.run.Scale, 60.0f);
          }},
         {"and back", {A::StaticCamera, A::FollowingCamera},
-         [](const Simulation&, const ControlState& ui) { EXPECT_TRUE(ui.radio2Following); }},
+         [](const Simulation&, const ControlState& ui) { EXPECT_TRUE(ui.followingCamera); }},
         {"display toggles", {A::Osd, A::Vectors, A::ThrustAxis, A::Gravity},
          [](const Simulation& s, const ControlState& ui) {
              EXPECT_TRUE(ui.osdVisible);
-             EXPECT_TRUE(ui.checked[4]);
-             EXPECT_TRUE(ui.checked[1]);
+             EXPECT_TRUE(ui.checked(Check::Vectors));
+             EXPECT_TRUE(ui.checked(Check::Axis));
              EXPECT_FALSE(s.in.GravityTicked);
          }},
         {"and off again", {A::Osd, A::Osd, A::Gravity, A::Gravity},

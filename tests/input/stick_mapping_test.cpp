@@ -203,23 +203,23 @@ TEST_F(StickDriverTest, BarsFollowTheSticksAndARestingStickSendsNothing)
 {
     StickDriver d(mapping);
     EXPECT_TRUE(Drive(d, -15000, -15000));
-    EXPECT_EQ(cockpit.ui().bar[5], -25);  // 75 %
-    EXPECT_EQ(cockpit.ui().edit[5], "75");
-    EXPECT_EQ(cockpit.ui().bar[6], -40);  // pushed: 20 degrees nose down
+    EXPECT_EQ(cockpit.ui().bar(Bar::Throttle), -25);  // 75 %
+    EXPECT_EQ(cockpit.ui().edit(Box::Throttle), "75");
+    EXPECT_EQ(cockpit.ui().bar(Bar::Elevator), -40);  // pushed: 20 degrees nose down
     EXPECT_FLOAT_EQ(sim.par.ElevatorAngle, float(20 * std::numbers::pi / 180));
 
     // The mouse moves the elevator; the resting stick leaves it there.
-    cockpit.MoveBar(6, -3);
+    cockpit.MoveBar(Bar::Elevator, -3);
     for (int i = 0; i < 5; ++i) EXPECT_FALSE(Drive(d, -15000, -15000 + i % 2));
-    EXPECT_EQ(cockpit.ui().bar[6], -3);
+    EXPECT_EQ(cockpit.ui().bar(Bar::Elevator), -3);
     // Moving the stick takes the bar back.
     EXPECT_TRUE(Drive(d, -15000, 0));
-    EXPECT_EQ(cockpit.ui().bar[6], 0);
+    EXPECT_EQ(cockpit.ui().bar(Bar::Elevator), 0);
     // An axis the device does not have moves nothing.
     const std::int16_t one[] = {30000};
     EXPECT_TRUE(d.Drive(one, {}, cockpit));
-    EXPECT_EQ(cockpit.ui().bar[5], 50);
-    EXPECT_EQ(cockpit.ui().bar[6], 0);
+    EXPECT_EQ(cockpit.ui().bar(Bar::Throttle), 50);
+    EXPECT_EQ(cockpit.ui().bar(Bar::Elevator), 0);
 }
 
 TEST_F(StickDriverTest, ButtonsActOnPressAsSpaceAndHome)

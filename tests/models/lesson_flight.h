@@ -31,11 +31,11 @@ struct LessonFlight {
     {
         cockpit.FormCreate();
         ApplyModel(cockpit, m);
-        cockpit.MoveBar(5, lever);
+        cockpit.MoveBar(Bar::Throttle, lever);
         if (trim) {
             cockpit.StartTrimmed();
         } else {
-            cockpit.ClickButton(1);
+            cockpit.ClickButton(Button::Start);
         }
     }
     LessonFlight(const LessonFlight&) = delete;

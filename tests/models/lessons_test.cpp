@@ -98,7 +98,7 @@ std::vector<Sample> FlyLesson(const Lesson& l)
     double last = pitch;
     const int ticks = int(std::lround(l.to * 100));
     for (int tick = 1; tick <= ticks; ++tick) {
-        if (tick == 100 && l.elevatorAt1s != 0) flight.cockpit.MoveBar(6, l.elevatorAt1s);
+        if (tick == 100 && l.elevatorAt1s != 0) flight.cockpit.MoveBar(Bar::Elevator, l.elevatorAt1s);
         CalcPhysics(sim);
         UpdateNU(sim);
         const double now = double(sim.body.Pitch0) * 180.0 / std::numbers::pi;

@@ -44,15 +44,15 @@ TEST(ModelFile, GoodDocumentGivesItsBarPositions)
     ASSERT_EQ(ParseModel(kGood, "trainer.json", m), std::nullopt);
     EXPECT_EQ(m.name, "Тренер");
     EXPECT_EQ(m.description, "Устойчивая учебная модель");
-    EXPECT_EQ(m.Bar(17), 1100);
-    EXPECT_EQ(m.Bar(8), 35);
-    EXPECT_EQ(m.Bar(11), -60);  // y up; the bar's minimum is at the top
-    EXPECT_EQ(m.Bar(10), -40);
-    EXPECT_EQ(m.Bar(2), 10);
-    EXPECT_EQ(m.Bar(4), -2);
-    EXPECT_EQ(m.Bar(20), 11);   // half-inches
-    EXPECT_EQ(m.Bar(19), 1000);
-    EXPECT_EQ(m.Bar(18), 11);
+    EXPECT_EQ(m.At(Bar::Mass), 1100);
+    EXPECT_EQ(m.At(Bar::WingX), 35);
+    EXPECT_EQ(m.At(Bar::WingY), -60);  // y up; the bar's minimum is at the top
+    EXPECT_EQ(m.At(Bar::StabY), -40);
+    EXPECT_EQ(m.At(Bar::PropY), 10);
+    EXPECT_EQ(m.At(Bar::ThrustLine), -2);
+    EXPECT_EQ(m.At(Bar::PropPitch), 11);   // half-inches
+    EXPECT_EQ(m.At(Bar::MotorKv), 1000);
+    EXPECT_EQ(m.At(Bar::Voltage), 11);
 }
 
 TEST(ModelFile, WrittenInTheDocumentedLayoutAndReadBack)

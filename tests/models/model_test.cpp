@@ -29,10 +29,10 @@ protected:
 
 TEST_F(ApplyModelTest, MovesTheModelBarsAndNothingElse)
 {
-    cockpit.ClickButton(1);  // in flight
-    cockpit.MoveBar(5, -20);
-    cockpit.MoveBar(6, 7);
-    cockpit.MoveBar(12, 400);
+    cockpit.ClickButton(Button::Start);  // in flight
+    cockpit.MoveBar(Bar::Throttle, -20);
+    cockpit.MoveBar(Bar::Elevator, 7);
+    cockpit.MoveBar(Bar::SlowDown, 400);
     for (int t = 0; t < 50; ++t) {
         CalcPhysics(sim);
         UpdateNU(sim);
@@ -44,9 +44,10 @@ TEST_F(ApplyModelTest, MovesTheModelBarsAndNothingElse)
     ApplyModel(cockpit, Trainer());
 
     EXPECT_EQ(ModelFromCockpit(cockpit, "Тренер", ""), Trainer());
-    for (int k : {5, 6, 7, 12}) EXPECT_EQ(cockpit.ui().bar[std::size_t(k)], before.bar[std::size_t(k)]) << k;
-    EXPECT_EQ(cockpit.ui().checked, before.checked);
-    EXPECT_EQ(cockpit.ui().buttonEnabled, before.buttonEnabled);
+    for (const Bar bar : {Bar::Throttle, Bar::Elevator, Bar::Zoom, Bar::SlowDown})
+        EXPECT_EQ(cockpit.ui().bar(bar), before.bar(bar)) << ObjectName(bar);
+    EXPECT_EQ(cockpit.ui().checks, before.checks);
+    EXPECT_EQ(cockpit.ui().buttonsEnabled, before.buttonsEnabled);
     EXPECT_EQ(sim.par.ElevatorAngle, elevator);
     EXPECT_EQ(sim.run.Dt, float(1.0 / 400));
     EXPECT_EQ(sim.body.X0, body.X0);
@@ -77,10 +78,10 @@ TEST_F(ApplyModelTest, EndsAsTheUserMovingTheBarsInAnyOrderWould)
     EXPECT_EQ(a.StabArea, b.StabArea);
     EXPECT_EQ(a.WingY, 0.06f);
     EXPECT_EQ(a.PropPitch, 0.1375f);
-    EXPECT_EQ(cockpit.ui().edit, hand.ui().edit);
-    EXPECT_EQ(cockpit.ui().label29, "Нагрузка 31,9 г/дм");
-    EXPECT_EQ(cockpit.ui().label29, hand.ui().label29);
-    EXPECT_EQ(cockpit.ui().label47, hand.ui().label47);
+    EXPECT_EQ(cockpit.ui().edits, hand.ui().edits);
+    EXPECT_EQ(cockpit.ui().wingLoading, "Нагрузка 31,9 г/дм");
+    EXPECT_EQ(cockpit.ui().wingLoading, hand.ui().wingLoading);
+    EXPECT_EQ(cockpit.ui().stabAspectRatio, hand.ui().stabAspectRatio);
     EXPECT_EQ(SimulationOf(t).par.Inertia, a.Inertia);
 }
 
@@ -91,8 +92,8 @@ TEST_F(ApplyModelTest, DesignModelRunsNoHandlerAtStartAndRestoresTheStartUpValue
     const ControlState start = cockpit.ui();
     ApplyModel(cockpit, DesignModel());
     EXPECT_FALSE(redrawn);
-    EXPECT_EQ(cockpit.ui().label48, start.label48);
-    EXPECT_EQ(cockpit.ui().edit, start.edit);
+    EXPECT_EQ(cockpit.ui().wingAspectRatio, start.wingAspectRatio);
+    EXPECT_EQ(cockpit.ui().edits, start.edits);
 
     ApplyModel(cockpit, Trainer());
     ApplyModel(cockpit, DesignModel());

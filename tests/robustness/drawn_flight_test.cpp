@@ -35,9 +35,9 @@ TEST_P(DrawnFlight, EveryFramePaints)
     const FlightResult r = FlyRandomFlight(seed, kTicks, [&](Simulation& s, const ControlState& ui, bool following) {
         DrawFlags flags;
         flags.following = following;
-        flags.axis = ui.checked[1];
-        flags.osd = ui.checked[3];
-        flags.vectors = ui.checked[4];
+        flags.axis = ui.checked(Check::Axis);
+        flags.osd = ui.checked(Check::Osd);
+        flags.vectors = ui.checked(Check::Vectors);
         picture.DrawScene(s, flags);
         // A frame erases only what the one before painted: now and then the
         // same frame painted on a new, black picture must be the same pixels,

@@ -80,7 +80,7 @@ std::string ControlName(const FlightEvent& e)
 // now and then far outside it (the bar clamps).
 std::int64_t BarPosition(Random& rnd, int k)
 {
-    const BarRange& b = BarRangeOf(k);
+    const BarRange& b = BarRangeOf(Bar(k));
     const std::int64_t r = rnd.Below(100);
     if (r < 22) return b.min;
     if (r < 44) return b.max;
@@ -140,10 +140,11 @@ void DrawEvents(Random& rnd, std::int64_t tick, std::vector<FlightEvent>& out)
 void Apply(Cockpit& c, const FlightEvent& e)
 {
     switch (e.kind) {
-    case EventKind::Bar: c.MoveBar(e.number, e.value); break;
-    case EventKind::Button: c.ClickButton(e.number); break;
-    case EventKind::Check: c.SetCheck(e.number, e.value != 0); break;
-    case EventKind::Radio: c.ClickRadio(e.number); break;
+    // By number, as a script's numbered form reaches the controls.
+    case EventKind::Bar: c.Apply(ControlKind::ScrollBar, e.number, e.value); break;
+    case EventKind::Button: c.Apply(ControlKind::Button, e.number, 0); break;
+    case EventKind::Check: c.Apply(ControlKind::CheckBox, e.number, e.value != 0); break;
+    case EventKind::Radio: c.Apply(ControlKind::RadioButton, e.number, 0); break;
     }
 }
 

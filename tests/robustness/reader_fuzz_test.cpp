@@ -243,7 +243,7 @@ std::vector<std::string> RecordingSeeds()
         if (!models::ParseModel(json, "m.json", m)) models.push_back(models::WriteModel(m));
     }
     ControlState setup;
-    for (const BarRange& b : kBars) setup.bar[std::size_t(b.number)] = b.design;
+    for (const BarRange& b : kBars) setup.bar(b.id) = b.design;
     std::vector<std::string> seeds;
     for (const std::string& script : Seeds(AIRLARK_GOLDEN_DIR, ".script")) {
         std::vector<ScriptEvent> events;

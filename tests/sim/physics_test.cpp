@@ -136,9 +136,11 @@ TEST_F(StepTest, WildAirframeKeepsItsAttitudeInRange)
     // the CG, full throttle: single steps turn the model by more than 2 pi.
     Cockpit cockpit(sim, ',');
     cockpit.FormCreate();
-    const std::pair<int, int> bars[] = {{17, 30}, {13, 3000}, {15, 1000}, {8, 150}, {9, 0}, {10, 0}, {5, -50}};
+    const std::pair<Bar, int> bars[] = {{Bar::Mass, 30},   {Bar::WingSpan, 3000}, {Bar::WingChord, 1000},
+                                        {Bar::WingX, 150}, {Bar::StabX, 0},       {Bar::StabY, 0},
+                                        {Bar::Throttle, -50}};
     for (auto [k, p] : bars) cockpit.MoveBar(k, p);
-    cockpit.ClickButton(1);
+    cockpit.ClickButton(Button::Start);
     bool turnedPastTwoPi = false;
     for (int i = 0; i < 3000; ++i) {
         CalcPhysics(sim);

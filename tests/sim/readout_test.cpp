@@ -62,36 +62,36 @@ TEST(FormatLabels, TextsOfEveryReadout)
     r.Vy0 = -0.05f;
     r.WingPathAngle = float(-std::numbers::pi);
     const LabelTexts t = FormatLabels(r, ',');
-    EXPECT_EQ(t.Label16, "Газ 100,0 процентов");
-    EXPECT_EQ(t.Label17, "k 1,0");
-    EXPECT_EQ(t.Label18, "Fупор 7,0 Н");
-    EXPECT_EQ(t.Label19, "Vвинта 41,3 м/с");
-    EXPECT_EQ(t.Label20, "Vперп 0,0 м/с");
-    EXPECT_EQ(t.Label21, "Fпроп 7,0 Н");
-    EXPECT_EQ(t.Label12, "700,0 г");
-    EXPECT_EQ(t.Label10, "Угол атаки: 20,0 градуса");
-    EXPECT_EQ(t.Label8, "Скорость: 10,0 м/c  (36,0 км/ч)");
-    EXPECT_EQ(t.Label13, "Скороподъёмность: -0,1 м/c");
-    EXPECT_EQ(t.Label14, "Угол планирования: -180,0 градуса");
+    EXPECT_EQ(t.throttle, "Газ 100,0 процентов");
+    EXPECT_EQ(t.throttleK, "k 1,0");
+    EXPECT_EQ(t.staticThrust, "Fупор 7,0 Н");
+    EXPECT_EQ(t.pitchSpeed, "Vвинта 41,3 м/с");
+    EXPECT_EQ(t.axialSpeed, "Vперп 0,0 м/с");
+    EXPECT_EQ(t.thrust, "Fпроп 7,0 Н");
+    EXPECT_EQ(t.thrustGrams, "700,0 г");
+    EXPECT_EQ(t.angleOfAttack, "Угол атаки: 20,0 градуса");
+    EXPECT_EQ(t.speed, "Скорость: 10,0 м/c  (36,0 км/ч)");
+    EXPECT_EQ(t.climbRate, "Скороподъёмность: -0,1 м/c");
+    EXPECT_EQ(t.glideAngle, "Угол планирования: -180,0 градуса");
     // Latin c in Label8 and Label13, Cyrillic с in Label19 and Label20.
-    EXPECT_NE(t.Label8.find("м/c"), std::string::npos);
-    EXPECT_NE(t.Label19.find("м/\xd1\x81"), std::string::npos);
+    EXPECT_NE(t.speed.find("м/c"), std::string::npos);
+    EXPECT_NE(t.pitchSpeed.find("м/\xd1\x81"), std::string::npos);
 
     std::string none;
-    AppendLabel(none, 9, r, ',');
+    AppendLabel(none, Label::Stall, r, ',');
     EXPECT_TRUE(none.empty());
 
     // English words around the same numbers; the separator is the caller's.
     const LabelTexts e = FormatLabels(r, ',', Language::English);
-    EXPECT_EQ(e.Label16, "Throttle 100,0 %");
-    EXPECT_EQ(e.Label18, "Fstatic 7,0 N");
-    EXPECT_EQ(e.Label19, "Vpitch 41,3 m/s");
-    EXPECT_EQ(e.Label12, "700,0 g");
-    EXPECT_EQ(e.Label10, "Angle of attack: 20,0°");
-    EXPECT_EQ(e.Label8, "Speed: 10,0 m/s  (36,0 km/h)");
-    EXPECT_EQ(e.Label13, "Climb rate: -0,1 m/s");
-    EXPECT_EQ(e.Label14, "Glide angle: -180,0°");
-    EXPECT_EQ(FormatLabels(r, '.', Language::English).Label8, "Speed: 10.0 m/s  (36.0 km/h)");
+    EXPECT_EQ(e.throttle, "Throttle 100,0 %");
+    EXPECT_EQ(e.staticThrust, "Fstatic 7,0 N");
+    EXPECT_EQ(e.pitchSpeed, "Vpitch 41,3 m/s");
+    EXPECT_EQ(e.thrustGrams, "700,0 g");
+    EXPECT_EQ(e.angleOfAttack, "Angle of attack: 20,0°");
+    EXPECT_EQ(e.speed, "Speed: 10,0 m/s  (36,0 km/h)");
+    EXPECT_EQ(e.climbRate, "Climb rate: -0,1 m/s");
+    EXPECT_EQ(e.glideAngle, "Glide angle: -180,0°");
+    EXPECT_EQ(FormatLabels(r, '.', Language::English).speed, "Speed: 10.0 m/s  (36.0 km/h)");
 }
 
 // A word left in Russian in the English table is a missing translation.

@@ -17,13 +17,12 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 using Outcome = TypedValue::Outcome;
 
-// Typed into EditK of a fresh cockpit and applied as the window does.
-TypedValue Type(Cockpit& cockpit, int edit, const std::string& text)
+// Typed into the box of a fresh cockpit and applied as the window does.
+TypedValue Type(Cockpit& cockpit, Box edit, const std::string& text)
 {
-    const BoxOfBar& box = *BoxOfEdit(edit);
-    const TypedValue typed =
-        ReadTypedValue(box, text, cockpit.decimal(), cockpit.ui().bar[std::size_t(box.bar)]);
-    if (typed.outcome != Outcome::Refused) cockpit.Apply(ControlKind::ScrollBar, box.bar, typed.position);
+    const BoxOfBar& box = BoxOf(edit);
+    const TypedValue typed = ReadTypedValue(box, text, cockpit.decimal(), cockpit.ui().bar(box.bar));
+    if (typed.outcome != Outcome::Refused) cockpit.Apply(box.bar, typed.position);
     return typed;
 }
 
@@ -41,7 +40,7 @@ void Fly(Simulation& sim, int ticks)
 TEST(TypedValues, SetTheModelAsTheBarWould)
 {
     struct Row {
-        int edit;
+        Box edit;
         const char* text;
         char decimal;
         Outcome outcome;
@@ -50,50 +49,50 @@ TEST(TypedValues, SetTheModelAsTheBarWould)
         const char* shown;  // the box's text afterwards
     };
     const Row rows[] = {
-        {13, "4000", ',', Outcome::Exact, &Parameters::Mass, 4.0f, "4000"},
-        {13, "5000", ',', Outcome::Clamped, &Parameters::Mass, 4.0f, "4000"},
-        {13, "1", ',', Outcome::Clamped, &Parameters::Mass, 0.03f, "30"},
-        {13, " +1250 ", ',', Outcome::Exact, &Parameters::Mass, 1.25f, "1250"},
-        {13, "999,6", ',', Outcome::Rounded, &Parameters::Mass, 1.0f, "1000"},
-        {1, "3,4", ',', Outcome::Rounded, &Parameters::WingAngle, Degrees(3), "3"},
-        {1, "3.6", ',', Outcome::Rounded, &Parameters::WingAngle, Degrees(4), "4"},
-        {1, "-15", ',', Outcome::Exact, &Parameters::WingAngle, Degrees(-15), "-15"},
-        {1, "\u2212" "20", ',', Outcome::Clamped, &Parameters::WingAngle, Degrees(-15), "-15"},
-        {2, "45.5", '.', Outcome::Rounded, &Parameters::ThrustAngle, Degrees(46), "46"},
-        {2, "-90", '.', Outcome::Exact, &Parameters::ThrustAngle, Degrees(-90), "-90"},
+        {Box::Mass, "4000", ',', Outcome::Exact, &Parameters::Mass, 4.0f, "4000"},
+        {Box::Mass, "5000", ',', Outcome::Clamped, &Parameters::Mass, 4.0f, "4000"},
+        {Box::Mass, "1", ',', Outcome::Clamped, &Parameters::Mass, 0.03f, "30"},
+        {Box::Mass, " +1250 ", ',', Outcome::Exact, &Parameters::Mass, 1.25f, "1250"},
+        {Box::Mass, "999,6", ',', Outcome::Rounded, &Parameters::Mass, 1.0f, "1000"},
+        {Box::WingIncidence, "3,4", ',', Outcome::Rounded, &Parameters::WingAngle, Degrees(3), "3"},
+        {Box::WingIncidence, "3.6", ',', Outcome::Rounded, &Parameters::WingAngle, Degrees(4), "4"},
+        {Box::WingIncidence, "-15", ',', Outcome::Exact, &Parameters::WingAngle, Degrees(-15), "-15"},
+        {Box::WingIncidence, "\u2212" "20", ',', Outcome::Clamped, &Parameters::WingAngle, Degrees(-15), "-15"},
+        {Box::ThrustLine, "45.5", '.', Outcome::Rounded, &Parameters::ThrustAngle, Degrees(46), "46"},
+        {Box::ThrustLine, "-90", '.', Outcome::Exact, &Parameters::ThrustAngle, Degrees(-90), "-90"},
         // The elevator's box shows РВ itself, in half-degrees.
-        {6, "-5", ',', Outcome::Exact, &Parameters::ElevatorAngle, Degrees(-5), "-5,0"},
-        {6, "7,5", ',', Outcome::Exact, &Parameters::ElevatorAngle, Degrees(7.5), "7,5"},
-        {6, "2.2", '.', Outcome::Rounded, &Parameters::ElevatorAngle, Degrees(2), "2.0"},
-        {6, "50", ',', Outcome::Clamped, &Parameters::ElevatorAngle, Degrees(40), "40,0"},
+        {Box::Elevator, "-5", ',', Outcome::Exact, &Parameters::ElevatorAngle, Degrees(-5), "-5,0"},
+        {Box::Elevator, "7,5", ',', Outcome::Exact, &Parameters::ElevatorAngle, Degrees(7.5), "7,5"},
+        {Box::Elevator, "2.2", '.', Outcome::Rounded, &Parameters::ElevatorAngle, Degrees(2), "2.0"},
+        {Box::Elevator, "50", ',', Outcome::Clamped, &Parameters::ElevatorAngle, Degrees(40), "40,0"},
         // The y boxes: larger is higher.
-        {9, "100", ',', Outcome::Exact, &Parameters::StabY, 0.1f, "100"},
-        {9, "-300", ',', Outcome::Clamped, &Parameters::StabY, -0.25f, "-250"},
-        {10, "-40", ',', Outcome::Exact, &Parameters::WingY, -0.04f, "-40"},
-        {4, "30", ',', Outcome::Exact, &Parameters::PropY, 0.03f, "30"},
-        {3, "-600", ',', Outcome::Exact, &Parameters::PropX, -0.6f, "-600"},
-        {7, "-750", ',', Outcome::Exact, &Parameters::StabX, -0.75f, "-750"},
-        {8, "20", ',', Outcome::Exact, &Parameters::WingX, 0.02f, "20"},
-        {11, "1500", ',', Outcome::Exact, &Parameters::WingSpan, 1.5f, "1500"},
-        {12, "0", ',', Outcome::Clamped, &Parameters::StabSpan, 0.001f, "1"},
-        {14, "200", ',', Outcome::Exact, &Parameters::WingChord, 0.2f, "200"},
-        {15, "1001", ',', Outcome::Clamped, &Parameters::StabChord, 1.0f, "1000"},
-        {16, "7,4", ',', Outcome::Rounded, &Parameters::Voltage, 7.0f, "7"},
-        {17, "1200", ',', Outcome::Exact, &Parameters::MotorRps, 20.0f, "1200"},
+        {Box::StabY, "100", ',', Outcome::Exact, &Parameters::StabY, 0.1f, "100"},
+        {Box::StabY, "-300", ',', Outcome::Clamped, &Parameters::StabY, -0.25f, "-250"},
+        {Box::WingY, "-40", ',', Outcome::Exact, &Parameters::WingY, -0.04f, "-40"},
+        {Box::PropY, "30", ',', Outcome::Exact, &Parameters::PropY, 0.03f, "30"},
+        {Box::PropX, "-600", ',', Outcome::Exact, &Parameters::PropX, -0.6f, "-600"},
+        {Box::StabX, "-750", ',', Outcome::Exact, &Parameters::StabX, -0.75f, "-750"},
+        {Box::WingX, "20", ',', Outcome::Exact, &Parameters::WingX, 0.02f, "20"},
+        {Box::WingSpan, "1500", ',', Outcome::Exact, &Parameters::WingSpan, 1.5f, "1500"},
+        {Box::StabSpan, "0", ',', Outcome::Clamped, &Parameters::StabSpan, 0.001f, "1"},
+        {Box::WingChord, "200", ',', Outcome::Exact, &Parameters::WingChord, 0.2f, "200"},
+        {Box::StabChord, "1001", ',', Outcome::Clamped, &Parameters::StabChord, 1.0f, "1000"},
+        {Box::Voltage, "7,4", ',', Outcome::Rounded, &Parameters::Voltage, 7.0f, "7"},
+        {Box::MotorKv, "1200", ',', Outcome::Exact, &Parameters::MotorRps, 20.0f, "1200"},
         // The pitch in half-inches: 7.5" is 0.1875 m a turn.
-        {18, "7.5", ',', Outcome::Exact, &Parameters::PropPitch, 0.1875f, "7,5"},
-        {18, "7,3", ',', Outcome::Rounded, &Parameters::PropPitch, 0.1875f, "7,5"},
-        {18, "12", ',', Outcome::Clamped, &Parameters::PropPitch, 0.25f, "10,0"},
-        {19, "900", ',', Outcome::Exact, &Parameters::MaxThrust, 9.0f, "900"},
+        {Box::PropPitch, "7.5", ',', Outcome::Exact, &Parameters::PropPitch, 0.1875f, "7,5"},
+        {Box::PropPitch, "7,3", ',', Outcome::Rounded, &Parameters::PropPitch, 0.1875f, "7,5"},
+        {Box::PropPitch, "12", ',', Outcome::Clamped, &Parameters::PropPitch, 0.25f, "10,0"},
+        {Box::StaticThrust, "900", ',', Outcome::Exact, &Parameters::MaxThrust, 9.0f, "900"},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(testing::Message() << "Edit" << r.edit << " \"" << r.text << "\"");
+        SCOPED_TRACE(testing::Message() << ObjectName(r.edit) << " \"" << r.text << "\"");
         Simulation sim;
         Cockpit cockpit(sim, r.decimal);
         cockpit.FormCreate();
         EXPECT_EQ(Type(cockpit, r.edit, r.text).outcome, r.outcome);
         EXPECT_FLOAT_EQ(sim.par.*r.variable, r.value);
-        EXPECT_EQ(cockpit.ui().edit[std::size_t(r.edit)], r.shown);
+        EXPECT_EQ(cockpit.ui().edit(r.edit), r.shown);
     }
 }
 
@@ -110,8 +109,8 @@ TEST(TypedValues, TheThrottleBoxSetsTheLeverInPercent)
         Simulation sim;
         Cockpit cockpit(sim, ',');
         cockpit.FormCreate();
-        EXPECT_EQ(Type(cockpit, 5, r.text).outcome, r.outcome);
-        cockpit.ClickButton(1);
+        EXPECT_EQ(Type(cockpit, Box::Throttle, r.text).outcome, r.outcome);
+        cockpit.ClickButton(Button::Start);
         Fly(sim, 2000);
         EXPECT_NEAR(sim.step.Throttle, float(r.percent), 0.01f);
     }
@@ -125,7 +124,7 @@ TEST(TypedValues, TextThatIsNotANumberIsRefused)
         Simulation sim;
         Cockpit cockpit(sim, ',');
         cockpit.FormCreate();
-        const TypedValue typed = Type(cockpit, 13, text);
+        const TypedValue typed = Type(cockpit, Box::Mass, text);
         EXPECT_EQ(typed.outcome, Outcome::Refused);
         EXPECT_EQ(typed.position, 700);
         EXPECT_EQ(sim.par.Mass, 0.7f);
@@ -134,9 +133,9 @@ TEST(TypedValues, TextThatIsNotANumberIsRefused)
     Simulation sim;
     Cockpit dotted(sim, '.');
     dotted.FormCreate();
-    EXPECT_EQ(Type(dotted, 1, "3,4").outcome, Outcome::Refused);
-    EXPECT_EQ(Type(dotted, 1, "1e400").outcome, Outcome::Refused);
-    EXPECT_EQ(Type(dotted, 13, std::string(400, '9')).outcome, Outcome::Clamped);  // beyond a double
+    EXPECT_EQ(Type(dotted, Box::WingIncidence, "3,4").outcome, Outcome::Refused);
+    EXPECT_EQ(Type(dotted, Box::WingIncidence, "1e400").outcome, Outcome::Refused);
+    EXPECT_EQ(Type(dotted, Box::Mass, std::string(400, '9')).outcome, Outcome::Clamped);  // beyond a double
     EXPECT_EQ(sim.par.Mass, 4.0f);
 }
 
@@ -148,15 +147,15 @@ TEST(TypedValues, EveryBoxReadsItsOwnTextBack)
             const BarRange& range = BarRangeOf(box.bar);
             for (std::int32_t p = range.min; p <= range.max; ++p) {
                 const TypedValue typed = ReadTypedValue(box, BoxText(box, p, decimal), decimal, range.design);
-                ASSERT_EQ(typed.outcome, Outcome::Exact) << "Edit" << box.edit << " at " << p;
-                ASSERT_EQ(typed.position, p) << "Edit" << box.edit;
+                ASSERT_EQ(typed.outcome, Outcome::Exact) << ObjectName(box.box) << " at " << p;
+                ASSERT_EQ(typed.position, p) << ObjectName(box.box);
             }
         }
     }
-    const BoxLimits elevator = BoxLimitsOf(*BoxOfEdit(6), ',');
+    const BoxLimits elevator = BoxLimitsOf(BoxOf(Box::Elevator), ',');
     EXPECT_EQ(elevator.low, "-40,0");
     EXPECT_EQ(elevator.high, "40,0");
-    const BoxLimits throttle = BoxLimitsOf(*BoxOfEdit(5), ',');
+    const BoxLimits throttle = BoxLimitsOf(BoxOf(Box::Throttle), ',');
     EXPECT_EQ(throttle.low, "0");
     EXPECT_EQ(throttle.high, "100");
 }
@@ -169,10 +168,10 @@ TEST(TypedValues, NegativeElevatorPitchesTheNoseUp)
         Simulation sim;
         Cockpit cockpit(sim, ',');
         cockpit.FormCreate();
-        Type(cockpit, 5, "100");
-        cockpit.ClickButton(1);
+        Type(cockpit, Box::Throttle, "100");
+        cockpit.ClickButton(Button::Start);
         Fly(sim, 200);
-        Type(cockpit, 6, elevator);
+        Type(cockpit, Box::Elevator, elevator);
         Fly(sim, 50);
         return sim.body.Omega1;  // rad/s, positive nose up
     };

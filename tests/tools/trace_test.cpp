@@ -438,8 +438,8 @@ TEST(Executable, ListControlsTellsWhatTheReaderTakes)
         ASSERT_TRUE(atLow.event && atHigh.event) << atLow.fault << atHigh.fault;
         const int bar = atLow.event->number;
         EXPECT_EQ(form.rfind("ScrollBar" + std::to_string(bar) + " P, P = ", 0), 0u);
-        EXPECT_EQ(std::min(atLow.event->value, atHigh.event->value), BarRangeOf(bar).min);
-        EXPECT_EQ(std::max(atLow.event->value, atHigh.event->value), BarRangeOf(bar).max);
+        EXPECT_EQ(std::min(atLow.event->value, atHigh.event->value), BarRangeOf(Bar(bar)).min);
+        EXPECT_EQ(std::max(atLow.event->value, atHigh.event->value), BarRangeOf(Bar(bar)).max);
         const auto text = [](double v) {
             std::ostringstream o;
             o << v;
@@ -476,7 +476,7 @@ std::string BarScript(const airlark::models::Model& m)
 {
     std::string bars;
     for (std::size_t i = 0; i < airlark::models::kModelKeyCount; ++i)
-        bars += "0 ScrollBar" + std::to_string(airlark::models::kModelKeys[i].bar) + " " + std::to_string(m.position[i])
+        bars += "0 " + airlark::ObjectName(airlark::models::kModelKeys[i].bar) + " " + std::to_string(m.position[i])
                 + "\n";
     return bars;
 }
