@@ -1,6 +1,6 @@
+#include "analysis/stability.h"
 #include "sim/flight.h"
 #include "sim/propulsion.h"
-#include "analysis/stability.h"
 
 namespace airlark::analysis {
 

@@ -179,12 +179,11 @@ BalanceResult FindBalance(const Simulation& s, const BarPositions& bars, double 
     BalanceResult out;
     const std::optional<int> shift = NearestWhole(margin, range.lo, range.hi, targetMargin);
     if (!shift || std::fabs(*margin(*shift) - targetMargin) > StepEffect(margin, *shift, range.lo, range.hi)) {
-        out.reason = "No CG position the bars allow (shifts from " + std::to_string(range.lo) + " to "
-                     + std::to_string(range.hi) + " mm) gives a static margin of " + Figure(targetMargin * 100)
-                     + " %";
+        out.reason = "No CG position the bars allow (shifts from " + std::to_string(range.lo) + " to " +
+                     std::to_string(range.hi) + " mm) gives a static margin of " + Figure(targetMargin * 100) + " %";
         if (shift)
-            out.reason += ": the nearest, " + Figure(*margin(*shift) * 100) + " %, is at a shift of "
-                          + std::to_string(*shift) + " mm";
+            out.reason += ": the nearest, " + Figure(*margin(*shift) * 100) + " %, is at a shift of " +
+                          std::to_string(*shift) + " mm";
         out.reason += ".";
         return out;
     }
@@ -215,8 +214,9 @@ SpeedTrim FindElevatorForSpeed(const Simulation& s, const BarPositions& bars, do
     if (!best || std::fabs(*trimmed(*best) - speed) > StepEffect(trimmed, *best, range.min, range.max)) {
         const auto [lo, hi] = Extent(seen);
         out.reason = lo > hi ? "No elevator position gives an equilibrium at this throttle."
-                             : "No elevator position trims near " + Figure(speed) + " m/s at this throttle: "
-                                   + "trimmed speeds run from " + Figure(lo) + " to " + Figure(hi) + " m/s.";
+                             : "No elevator position trims near " + Figure(speed) +
+                                   " m/s at this throttle: " + "trimmed speeds run from " + Figure(lo) + " to " +
+                                   Figure(hi) + " m/s.";
         return out;
     }
     out.found = true;
@@ -239,8 +239,7 @@ Polar GlidePolar(const Simulation& s, const BarPositions& bars)
         polar.rows.push_back({p, BoxValue(Bar::Elevator, p), t.speed, -double(t.vy), t.liftToDrag, t});
     }
     for (std::size_t i = 0; i < polar.rows.size(); ++i) {
-        if (!polar.bestGlide || polar.rows[i].liftToDrag > polar.rows[*polar.bestGlide].liftToDrag)
-            polar.bestGlide = i;
+        if (!polar.bestGlide || polar.rows[i].liftToDrag > polar.rows[*polar.bestGlide].liftToDrag) polar.bestGlide = i;
         if (!polar.minSink || polar.rows[i].sink < polar.rows[*polar.minSink].sink) polar.minSink = i;
     }
     return polar;
@@ -249,10 +248,18 @@ Polar GlidePolar(const Simulation& s, const BarPositions& bars)
 const std::vector<SweepParameter>& SweepParameters()
 {
     static const std::vector<SweepParameter> kParameters = {
-        {"throttle", Bar::Throttle},   {"elevator", Bar::Elevator},  {"incidence", Bar::WingIncidence},
-        {"thrust_line", Bar::ThrustLine}, {"wing_x", Bar::WingX},   {"stab_x", Bar::StabX},
-        {"prop_x", Bar::PropX},        {"stab_span", Bar::StabSpan}, {"stab_chord", Bar::StabChord},
-        {"wing_span", Bar::WingSpan},  {"wing_chord", Bar::WingChord}, {"mass", Bar::Mass},
+        {"throttle", Bar::Throttle},
+        {"elevator", Bar::Elevator},
+        {"incidence", Bar::WingIncidence},
+        {"thrust_line", Bar::ThrustLine},
+        {"wing_x", Bar::WingX},
+        {"stab_x", Bar::StabX},
+        {"prop_x", Bar::PropX},
+        {"stab_span", Bar::StabSpan},
+        {"stab_chord", Bar::StabChord},
+        {"wing_span", Bar::WingSpan},
+        {"wing_chord", Bar::WingChord},
+        {"mass", Bar::Mass},
         {"cg", std::nullopt},
     };
     return kParameters;
@@ -281,16 +288,16 @@ Sweep RunSweep(const Simulation& s, const BarPositions& bars, const SweepParamet
         const double v = n == 1 ? from : from + (to - from) * i / (n - 1);
         if (!parameter.bar) {
             if (!(v >= shifts.lo - 0.5 && v <= shifts.hi + 0.5)) {
-                out.error = "cg runs from " + std::to_string(shifts.lo) + " to " + std::to_string(shifts.hi)
-                            + " mm here (the x bars' ranges)";
+                out.error = "cg runs from " + std::to_string(shifts.lo) + " to " + std::to_string(shifts.hi) +
+                            " mm here (the x bars' ranges)";
                 return out;
             }
             positions.push_back(std::int32_t(std::lround(v)));
             continue;
         }
         const BoxOfBar& box = *BoxShowing(*parameter.bar);
-        const TypedValue typed =
-            std::isfinite(v) ? ReadTypedValue(box, Figure(v, "%.6f"), '.', 0) : TypedValue{TypedValue::Outcome::Refused, 0};
+        const TypedValue typed = std::isfinite(v) ? ReadTypedValue(box, Figure(v, "%.6f"), '.', 0)
+                                                  : TypedValue{TypedValue::Outcome::Refused, 0};
         if (typed.outcome == TypedValue::Outcome::Clamped || typed.outcome == TypedValue::Outcome::Refused) {
             const BoxLimits limits = BoxLimitsOf(box, '.');
             out.error = std::string(parameter.name) + " runs from " + limits.low + " to " + limits.high;

@@ -11,11 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "cockpit/controls.h"
 #include "analysis/stability.h"
+#include "cockpit/controls.h"
 
 namespace airlark::analysis {
-
 
 // A copy of the simulation whose bars are moved one by one.
 class Probe {
@@ -42,12 +41,12 @@ double BoxValue(Bar bar, std::int32_t position);
 // behind the leading edge (as the picture draws the wing), the chord is the
 // mean chord of the rectangular wing.
 struct Balancing {
-    double cgPercent = 0;            // CG behind the leading edge, % of the chord
-    double neutralPercent = 0;       // the neutral point the same way
-    double meanChord = 0;            // m
-    double tailVolume = 0;           // stab area x arm / (wing area x chord)
-    double cgForwardPercent = 0;     // CG for a 15 % margin
-    double cgAftPercent = 0;         // CG for a 5 % margin
+    double cgPercent = 0;         // CG behind the leading edge, % of the chord
+    double neutralPercent = 0;    // the neutral point the same way
+    double meanChord = 0;         // m
+    double tailVolume = 0;        // stab area x arm / (wing area x chord)
+    double cgForwardPercent = 0;  // CG for a 15 % margin
+    double cgAftPercent = 0;      // CG for a 5 % margin
 };
 Balancing BalancingOf(const Setup& setup, const NeutralPoint& np);
 
@@ -55,10 +54,10 @@ Balancing BalancingOf(const Setup& setup, const NeutralPoint& np);
 // by the same amount) for the static margin nearest the target.
 struct BalanceResult {
     bool found = false;
-    std::string reason;        // when not found
-    int cgShift = 0;           // mm, positive forward: every x position decreases by it
+    std::string reason;                            // when not found
+    int cgShift = 0;                               // mm, positive forward: every x position decreases by it
     std::int32_t wingX = 0, stabX = 0, propX = 0;  // mm, the new positions
-    double staticMargin = 0;   // reached, of the wing chord
+    double staticMargin = 0;                       // reached, of the wing chord
 };
 BalanceResult FindBalance(const Simulation& s, const BarPositions& bars, double targetMargin);
 
@@ -86,8 +85,8 @@ SpeedTrim FindElevatorForSpeed(const Simulation& s, const BarPositions& bars, do
 struct PolarPoint {
     std::int32_t elevator = 0;
     double elevatorDeg = 0;
-    double speed = 0;       // m/s
-    double sink = 0;        // m/s, positive descending
+    double speed = 0;  // m/s
+    double sink = 0;   // m/s, positive descending
     double liftToDrag = 0;
     Trim trim;
 };

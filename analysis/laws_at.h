@@ -2,8 +2,8 @@
 // CalcForces: the analysis writes no law of its own.
 #pragma once
 
-#include "sim/forces.h"
 #include "analysis/stability.h"
+#include "sim/forces.h"
 
 namespace airlark::analysis {
 

@@ -8,9 +8,9 @@
 
 #include <Eigen/Eigenvalues>
 
-#include "sim/angles.h"
 #include "analysis/laws_at.h"
 #include "analysis/stability.h"
+#include "sim/angles.h"
 
 namespace airlark::analysis {
 

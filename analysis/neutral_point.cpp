@@ -13,8 +13,8 @@ namespace airlark::analysis {
 
 namespace {
 
-constexpr double kTurn = 1e-3;    // rad each way
-constexpr double kFar = 1000;     // m: where a vanishing dFn/da puts the point
+constexpr double kTurn = 1e-3;  // rad each way
+constexpr double kFar = 1000;   // m: where a vanishing dFn/da puts the point
 
 struct Normal {
     double pitch;   // rad, as stored

@@ -26,8 +26,8 @@ Setup SetupOf(const Simulation& s);
 // Why no equilibrium exists.
 enum class NoTrim : std::uint8_t {
     None,
-    GravityOff,          // nothing to balance: no straight steady flight
-    NoseUpEverywhere,    // the moment cannot be balanced below the stall
+    GravityOff,        // nothing to balance: no straight steady flight
+    NoseUpEverywhere,  // the moment cannot be balanced below the stall
     NoseDownEverywhere,
     MomentUnbalanced,    // nose up at some angles, down at others, never balanced at a speed that carries the weight
     SpeedLimit,          // the balance needs more than the model's 100 m/s
@@ -40,7 +40,7 @@ const char* Sentence(NoTrim reason);
 struct Trim {
     bool found = false;
     NoTrim reason = NoTrim::None;
-    float vx = 0, vy = 0;   // CG velocity, world axes; vy is the climb rate
+    float vx = 0, vy = 0;  // CG velocity, world axes; vy is the climb rate
     float pitch = 0;
     double speed = 0;
     double pathAngle = 0;   // direction of the velocity, negative descending

@@ -18,10 +18,10 @@
 #include <utility>
 #include <vector>
 
-#include "sim/angles.h"
-#include "sim/flight.h"
 #include "analysis/laws_at.h"
 #include "analysis/stability.h"
+#include "sim/angles.h"
+#include "sim/flight.h"
 
 namespace airlark::analysis {
 
@@ -29,28 +29,28 @@ namespace {
 
 constexpr double kSpeedLimit = 100;                               // m/s per component, as the step keeps it
 constexpr double kSearchTop = kSpeedLimit * std::numbers::sqrt2;  // no faster speed keeps both components
-constexpr int kAngleGrid = 13;        // angles of attack scanned over the unstalled range
-constexpr int kFineColumns = 3;       // more between two where the balances change fast
-constexpr int kSpeedGrid = 8;         // speeds scanned from the top down at each
-constexpr double kSpeedStep = 2.7;    // ratio of neighbouring speeds: 141 m/s down to 0.13 m/s
+constexpr int kAngleGrid = 13;                                    // angles of attack scanned over the unstalled range
+constexpr int kFineColumns = 3;                                   // more between two where the balances change fast
+constexpr int kSpeedGrid = 8;                                     // speeds scanned from the top down at each
+constexpr double kSpeedStep = 2.7;  // ratio of neighbouring speeds: 141 m/s down to 0.13 m/s
 constexpr double kBandShares[] = {0.9, 0.6, 0.3, 0, -0.3, -0.6, -0.9};  // along / W sampled at least
-constexpr double kBandCover = 0.15;   // a sample this near a share (in W) covers it
+constexpr double kBandCover = 0.15;                                     // a sample this near a share (in W) covers it
 constexpr int kBandIterations = 4;
 constexpr std::size_t kMaxSamples = kSpeedGrid + std::size(kBandShares) * kBandIterations;
 constexpr std::size_t kMaxBalances = 8;  // speeds kept per angle, fastest first
-constexpr double kNearStep = 1.3;     // in V^2, the first bracket around a guessed speed, cubed to widen
+constexpr double kNearStep = 1.3;        // in V^2, the first bracket around a guessed speed, cubed to widen
 constexpr int kNearWidenings = 4;
-constexpr double kEdge = 1e-4;        // rad kept clear of the stall and of +-90 degrees
-constexpr double kAngleTolerance = 1e-7;  // rad
+constexpr double kEdge = 1e-4;             // rad kept clear of the stall and of +-90 degrees
+constexpr double kAngleTolerance = 1e-7;   // rad
 constexpr double kSameAngle = 1e-6;        // rad: equilibria this close in angle of attack tie
-constexpr double kRootTolerance = 1e-4;   // of W and of W x chord: more is a jump, not a root
-constexpr double kWeightTolerance = 3e-7; // of W: a few float roundings of the forces
-constexpr double kScanTolerance = 1e-4;   // of W: the scan only brackets; Newton finishes
+constexpr double kRootTolerance = 1e-4;    // of W and of W x chord: more is a jump, not a root
+constexpr double kWeightTolerance = 3e-7;  // of W: a few float roundings of the forces
+constexpr double kScanTolerance = 1e-4;    // of W: the scan only brackets; Newton finishes
 constexpr int kMaxIterations = 60;
 constexpr int kNewtonIterations = 8;
-constexpr double kNewtonTurn = 1e-5;      // rad, for the Jacobian
-constexpr double kNewtonStretch = 1e-5;   // of V^2, for the Jacobian
-constexpr double kMomentTolerance = 1e-6; // of W x wing chord
+constexpr double kNewtonTurn = 1e-5;       // rad, for the Jacobian
+constexpr double kNewtonStretch = 1e-5;    // of V^2, for the Jacobian
+constexpr double kMomentTolerance = 1e-6;  // of W x wing chord
 
 // Forces along and across the airflow and the moment, the body turned by a.
 struct Balance {
@@ -205,7 +205,7 @@ std::optional<BalanceSpeed> FindBalanceSpeedNear(LawsAt& laws, double a, double 
 // bracket [lo, hi] of a; nothing when it leaves the bracket or stalls. The
 // Jacobian comes from forward differences of the forces.
 std::optional<std::pair<double, BalanceSpeed>> NewtonRoot(LawsAt& laws, double a, double v, double lo, double hi,
-                                                      double weight, double momentScale)
+                                                          double weight, double momentScale)
 {
     double u = v * v;
     for (int i = 0; i < kNewtonIterations; ++i) {
@@ -223,8 +223,8 @@ std::optional<std::pair<double, BalanceSpeed>> NewtonRoot(LawsAt& laws, double a
         if (!(std::fabs(det) > 0)) return std::nullopt;
         const double stepA = (j11 * r0 - j01 * r1) / det, stepU = (j00 * r1 - j10 * r0) / det;
         // Damped: at most half the bracket in a, and V^2 within a factor of 2.
-        const double damp = std::min({1.0, (hi - lo) / 2 / std::max(std::fabs(stepA), 1e-300),
-                                      u / 2 / std::max(std::fabs(stepU), 1e-300)});
+        const double damp = std::min(
+            {1.0, (hi - lo) / 2 / std::max(std::fabs(stepA), 1e-300), u / 2 / std::max(std::fabs(stepU), 1e-300)});
         a -= damp * stepA;
         u -= damp * stepU;
         if (!(a >= lo && a <= hi)) return std::nullopt;
@@ -269,8 +269,8 @@ std::optional<Trim> TrimAt(LawsAt& laws, double a, const BalanceSpeed& s, double
                            bool& tooFast)
 {
     if (!Upright(s)) return std::nullopt;
-    if (std::fabs(std::hypot(s.air.along, s.air.across) - weight) > kRootTolerance * weight
-        || std::fabs(s.air.moment) > kRootTolerance * momentScale)
+    if (std::fabs(std::hypot(s.air.along, s.air.across) - weight) > kRootTolerance * weight ||
+        std::fabs(s.air.moment) > kRootTolerance * momentScale)
         return std::nullopt;
     const double g = std::atan2(s.air.along / weight, s.air.across / weight);
     Trim t;
@@ -305,8 +305,7 @@ const char* Sentence(NoTrim reason)
 {
     switch (reason) {
     case NoTrim::None: return "";
-    case NoTrim::GravityOff:
-        return "Gravity is off: without weight there is no straight steady flight to balance.";
+    case NoTrim::GravityOff: return "Gravity is off: without weight there is no straight steady flight to balance.";
     case NoTrim::NoseUpEverywhere:
         return "The moment cannot be balanced below the stall: the model pitches nose up at every unstalled angle of "
                "attack.";
@@ -315,8 +314,7 @@ const char* Sentence(NoTrim reason)
                "of attack.";
     case NoTrim::MomentUnbalanced:
         return "The moment cannot be balanced below the stall at a speed that carries the weight.";
-    case NoTrim::SpeedLimit:
-        return "The speed limit is reached: the balance would need more than 100 m/s.";
+    case NoTrim::SpeedLimit: return "The speed limit is reached: the balance would need more than 100 m/s.";
     case NoTrim::ForcesExceedWeight:
         return "Thrust and air outweigh the weight at every speed below the stall: the model keeps accelerating.";
     }
@@ -378,9 +376,8 @@ Trim FindTrim(const Setup& setup)
             // Newton from the interpolated root; if it strays, the bracket is
             // narrowed on the moment along the branch instead.
             const double t = m0 / (m0 - m1);
-            std::optional<std::pair<double, BalanceSpeed>> root =
-                NewtonRoot(laws, c0.a + t * (c1.a - c0.a), s0.v * std::pow(s1.v / s0.v, t), c0.a, c1.a, weight,
-                           momentScale);
+            std::optional<std::pair<double, BalanceSpeed>> root = NewtonRoot(
+                laws, c0.a + t * (c1.a - c0.a), s0.v * std::pow(s1.v / s0.v, t), c0.a, c1.a, weight, momentScale);
             if (!root) {
                 std::optional<BalanceSpeed> at;
                 double guess = s0.v;
@@ -394,9 +391,9 @@ Trim FindTrim(const Setup& setup)
                 const double a = Refine(moment, c0.a, m0, c1.a, m1, kAngleTolerance, 0.0);
                 if (at) root = std::pair{a, *at};
             }
-                if (!root) continue;
+            if (!root) continue;
             const std::optional<Trim> trim = TrimAt(laws, root->first, root->second, weight, momentScale, tooFast);
-                if (trim && (!best || Better(*trim, *best))) best = trim;
+            if (trim && (!best || Better(*trim, *best))) best = trim;
         }
     }
     if (best) return *best;

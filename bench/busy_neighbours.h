@@ -12,7 +12,8 @@
 
 class BusyNeighbours {
 public:
-    explicit BusyNeighbours(int count) {
+    explicit BusyNeighbours(int count)
+    {
         for (int i = 0; i < count; ++i) {
             const pid_t pid = fork();
             if (pid == 0) {
@@ -22,7 +23,8 @@ public:
             if (pid > 0) pids_.push_back(pid);
         }
     }
-    ~BusyNeighbours() {
+    ~BusyNeighbours()
+    {
         for (pid_t pid : pids_) kill(pid, SIGKILL);
         for (pid_t pid : pids_) waitpid(pid, nullptr, 0);
     }

@@ -11,27 +11,27 @@ namespace airlark {
 
 // Scroll bars. Positions are in the bar's own steps; see kBars for ranges.
 enum class Bar : int {
-    PropX = 1,           // propeller x, mm
-    PropY = 2,           // propeller y, mm, top is higher
-    WingIncidence = 3,   // degrees
-    ThrustLine = 4,      // thrust-line tilt, degrees
-    Throttle = 5,        // lever, -50..50, top is full throttle
-    Elevator = 6,        // half-degrees, top is nose down (position +p is РВ -p/2 degrees)
-    Zoom = 7,            // following camera, px/m
-    WingX = 8,           // mm
-    StabX = 9,           // mm
-    StabY = 10,          // mm, top is higher
-    WingY = 11,          // mm, top is higher
-    SlowDown = 12,       // the step is 1 / position seconds
-    WingSpan = 13,       // mm
-    StabSpan = 14,       // mm
-    WingChord = 15,      // mm
-    StabChord = 16,      // mm
-    Mass = 17,           // g
-    Voltage = 18,        // V
-    MotorKv = 19,        // rpm per volt
-    PropPitch = 20,      // half-inches
-    StaticThrust = 21,   // g on the scales
+    PropX = 1,          // propeller x, mm
+    PropY = 2,          // propeller y, mm, top is higher
+    WingIncidence = 3,  // degrees
+    ThrustLine = 4,     // thrust-line tilt, degrees
+    Throttle = 5,       // lever, -50..50, top is full throttle
+    Elevator = 6,       // half-degrees, top is nose down (position +p is РВ -p/2 degrees)
+    Zoom = 7,           // following camera, px/m
+    WingX = 8,          // mm
+    StabX = 9,          // mm
+    StabY = 10,         // mm, top is higher
+    WingY = 11,         // mm, top is higher
+    SlowDown = 12,      // the step is 1 / position seconds
+    WingSpan = 13,      // mm
+    StabSpan = 14,      // mm
+    WingChord = 15,     // mm
+    StabChord = 16,     // mm
+    Mass = 17,          // g
+    Voltage = 18,       // V
+    MotorKv = 19,       // rpm per volt
+    PropPitch = 20,     // half-inches
+    StaticThrust = 21,  // g on the scales
 };
 
 // The number boxes beside the bars (EditK); see kBoxes for which bar each shows.
@@ -66,39 +66,39 @@ enum class Button : int {
     ZeroPropX = 6,
     ZeroPropY = 7,
     ZeroElevator = 8,
-    ResetStabX = 9,      // back to -510 mm
+    ResetStabX = 9,  // back to -510 mm
     ZeroWingX = 10,
     ZeroStabY = 11,
     ZeroWingY = 12,
-    Settings = 13,       // shows and hides the settings panel
+    Settings = 13,  // shows and hides the settings panel
 };
 
 enum class Check : int {
-    Axis = 1,            // draws the axis line; no handler
+    Axis = 1,  // draws the axis line; no handler
     Gravity = 2,
-    Osd = 3,             // the readouts over the picture
-    Vectors = 4,         // "Силы и скорости": force and speed arrows
+    Osd = 3,      // the readouts over the picture
+    Vectors = 4,  // "Силы и скорости": force and speed arrows
 };
 
 enum class Radio : int {
     StaticCamera = 1,
     FollowingCamera = 2,
-    Profile = 3,         // the wing profile page's only choice
+    Profile = 3,  // the wing profile page's only choice
 };
 
 enum class Label : int {
-    ThrottleUnit = 1,        // "газа (%)"
+    ThrottleUnit = 1,  // "газа (%)"
     IncidenceCaption = 2,
     ThrustLineCaption = 3,
     PropXCaption = 4,
     PropYCaption = 5,
     ElevatorCaption = 6,
     ZoomCaption = 7,
-    Speed = 8,               // on-screen readouts from here ...
+    Speed = 8,  // on-screen readouts from here ...
     Stall = 9,
     AngleOfAttack = 10,
     StabXCaption = 11,
-    ThrustGrams = 12,        // beside the thrust gauge
+    ThrustGrams = 12,  // beside the thrust gauge
     ClimbRate = 13,
     GlideAngle = 14,
     PositionsCaption = 15,
@@ -107,16 +107,16 @@ enum class Label : int {
     StaticThrust = 18,
     PitchSpeed = 19,
     AxialSpeed = 20,
-    Thrust = 21,             // ... to here
-    ThrottleCaption = 22,    // "Ручка"
+    Thrust = 21,           // ... to here
+    ThrottleCaption = 22,  // "Ручка"
     SlowDownCaption = 23,
     SpanCaption = 24,
-    WingAreaSquare = 25,     // the "2" of dm²
+    WingAreaSquare = 25,  // the "2" of dm²
     WingCaption = 26,
-    WingArea = 27,           // dm²
+    WingArea = 27,  // dm²
     MassCaption = 28,
-    WingLoading = 29,        // g/dm²
-    StabArea = 30,           // dm²
+    WingLoading = 29,  // g/dm²
+    StabArea = 30,     // dm²
     StabCaption = 31,
     ChordCaption = 32,
     AreaCaption = 33,
@@ -139,20 +139,56 @@ enum class Label : int {
     AspectRatioCaption = 50,
 };
 
-constexpr int Number(Bar c) { return int(c); }
-constexpr int Number(Box c) { return int(c); }
-constexpr int Number(Button c) { return int(c); }
-constexpr int Number(Check c) { return int(c); }
-constexpr int Number(Radio c) { return int(c); }
-constexpr int Number(Label c) { return int(c); }
+constexpr int Number(Bar c)
+{
+    return int(c);
+}
+constexpr int Number(Box c)
+{
+    return int(c);
+}
+constexpr int Number(Button c)
+{
+    return int(c);
+}
+constexpr int Number(Check c)
+{
+    return int(c);
+}
+constexpr int Number(Radio c)
+{
+    return int(c);
+}
+constexpr int Number(Label c)
+{
+    return int(c);
+}
 
 // The designed form's object names ("ScrollBar5", "Edit13", ...), which the
 // window gives its widgets and the numbered script form uses.
-inline std::string ObjectName(Bar c) { return "ScrollBar" + std::to_string(Number(c)); }
-inline std::string ObjectName(Box c) { return "Edit" + std::to_string(Number(c)); }
-inline std::string ObjectName(Button c) { return "Button" + std::to_string(Number(c)); }
-inline std::string ObjectName(Check c) { return "CheckBox" + std::to_string(Number(c)); }
-inline std::string ObjectName(Radio c) { return "RadioButton" + std::to_string(Number(c)); }
-inline std::string ObjectName(Label c) { return "Label" + std::to_string(Number(c)); }
+inline std::string ObjectName(Bar c)
+{
+    return "ScrollBar" + std::to_string(Number(c));
+}
+inline std::string ObjectName(Box c)
+{
+    return "Edit" + std::to_string(Number(c));
+}
+inline std::string ObjectName(Button c)
+{
+    return "Button" + std::to_string(Number(c));
+}
+inline std::string ObjectName(Check c)
+{
+    return "CheckBox" + std::to_string(Number(c));
+}
+inline std::string ObjectName(Radio c)
+{
+    return "RadioButton" + std::to_string(Number(c));
+}
+inline std::string ObjectName(Label c)
+{
+    return "Label" + std::to_string(Number(c));
+}
 
 }  // namespace airlark

@@ -6,14 +6,13 @@
 #include <limits>
 #include <utility>
 
+#include "cockpit/readout_format.h"
 #include "sim/angles.h"
 #include "sim/flight.h"
-#include "cockpit/readout_format.h"
 
 namespace airlark {
 
 namespace {
-
 
 std::string Text(std::int64_t n)
 {
@@ -34,6 +33,7 @@ float Radians(std::int64_t degrees)
 }  // namespace
 
 // The flight controls first, then the settings panel's (wing span on).
+// clang-format off
 const std::array<BarRange, kBarCount> kBars = {{
     {Bar::PropX, -850, 300, 250, 1, false},
     {Bar::PropY, -250, 250, 0, 1, true},
@@ -57,12 +57,14 @@ const std::array<BarRange, kBarCount> kBars = {{
     {Bar::PropPitch, 2, 20, 12, 1, false},
     {Bar::StaticThrust, 1, 1500, 700, 1, false},
 }};
+// clang-format on
 
 const BarRange& BarRangeOf(Bar bar)
 {
     return kBars.at(std::size_t(Number(bar) - 1));
 }
 
+// clang-format off
 const std::array<BoxOfBar, kEditCount> kBoxes = {{
     {Box::WingIncidence, Bar::WingIncidence, 1, 0, 1},
     {Box::ThrustLine, Bar::ThrustLine, 1, 0, 1},
@@ -84,6 +86,7 @@ const std::array<BoxOfBar, kEditCount> kBoxes = {{
     {Box::PropPitch, Bar::PropPitch, 1, 0, 2},  // inches
     {Box::StaticThrust, Bar::StaticThrust, 1, 0, 1},
 }};
+// clang-format on
 
 const BoxOfBar& BoxOf(Box box)
 {
@@ -150,8 +153,8 @@ std::optional<double> ReadNumber(std::string_view text, char decimal)
     if (!digits) return std::nullopt;
 
     double value = 0.0;
-    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value,
-                                              std::chars_format::fixed);
+    const auto [end, error] =
+        std::from_chars(plain.data(), plain.data() + plain.size(), value, std::chars_format::fixed);
     if (end != plain.data() + plain.size()) return std::nullopt;
     if (error == std::errc::result_out_of_range) value = std::numeric_limits<double>::infinity();
     return negative ? -value : value;
@@ -210,7 +213,7 @@ void Cockpit::Restart()
     sim_ = Simulation{};
     sim_.pic = pic;
     ui_ = Cockpit(sim_, decimal_).ui_;  // the design states, and the inputs they set
-    SettingsButtonUpdate();              // the new one spoke the default language
+    SettingsButtonUpdate();             // the new one spoke the default language
     FormCreate();
 }
 
@@ -268,10 +271,22 @@ void Cockpit::BarChanged(Bar bar)
     case Bar::StabY: par.StabY = Metres(-p); break;
     case Bar::WingY: par.WingY = Metres(-p); break;
     case Bar::SlowDown: sim_.run.Dt = float(1.0 / double(p)); break;
-    case Bar::WingSpan: par.WingSpan = Metres(p); WingShapeUpdate(); break;
-    case Bar::StabSpan: par.StabSpan = Metres(p); StabShapeUpdate(); break;
-    case Bar::WingChord: par.WingChord = Metres(p); WingShapeUpdate(); break;
-    case Bar::StabChord: par.StabChord = Metres(p); StabShapeUpdate(); break;
+    case Bar::WingSpan:
+        par.WingSpan = Metres(p);
+        WingShapeUpdate();
+        break;
+    case Bar::StabSpan:
+        par.StabSpan = Metres(p);
+        StabShapeUpdate();
+        break;
+    case Bar::WingChord:
+        par.WingChord = Metres(p);
+        WingShapeUpdate();
+        break;
+    case Bar::StabChord:
+        par.StabChord = Metres(p);
+        StabShapeUpdate();
+        break;
     case Bar::Mass:
         par.Mass = float(double(p) / 1000.0);  // kg from grams
         par.Inertia = InertiaFor(par.StabX, par.Mass);
@@ -279,7 +294,9 @@ void Cockpit::BarChanged(Bar bar)
         break;
     case Bar::Voltage: par.Voltage = float(p); break;
     case Bar::MotorKv: par.MotorRps = float(double(p) / 60.0); break;
-    case Bar::PropPitch: par.PropPitch = float(double(p) / 2.0 * 0.025); break;  // half-inches; an inch counts as 0.025 m
+    case Bar::PropPitch:
+        par.PropPitch = float(double(p) / 2.0 * 0.025);
+        break;                                                                // half-inches; an inch counts as 0.025 m
     case Bar::StaticThrust: par.MaxThrust = float(double(p) / 100.0); break;  // 0.01 N per gram
     }
 }
@@ -336,8 +353,7 @@ bool Cockpit::ClickButton(Button button)
 
     // A reset sets its bar in code first: when the position changes the bar's
     // own handler runs, then the button's writes repeat its result.
-    const auto reset = [this](Bar bar, std::int32_t position, Box box, std::string text, float& variable,
-                              float value) {
+    const auto reset = [this](Bar bar, std::int32_t position, Box box, std::string text, float& variable, float value) {
         MoveBar(bar, position);
         ui_.edit(box) = std::move(text);
         variable = value;

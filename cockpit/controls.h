@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "cockpit/control_ids.h"
+#include "cockpit/texts.h"
 #include "sim/flight.h"
 #include "sim/state.h"
-#include "cockpit/texts.h"
 
 namespace airlark {
 
@@ -27,9 +27,9 @@ struct BarRange {
     Bar id;
     std::int32_t min;
     std::int32_t max;
-    std::int32_t design;   // position at start-up
+    std::int32_t design;  // position at start-up
     std::int32_t largeChange;
-    bool vertical;         // minimum at the top
+    bool vertical;  // minimum at the top
 };
 
 inline constexpr int kBarCount = 21;
@@ -51,7 +51,7 @@ const BarRange& BarRangeOf(Bar bar);
 struct BoxOfBar {
     Box box;
     Bar bar;
-    int sign;     // +1 or -1
+    int sign;  // +1 or -1
     int offset;
     int divisor;  // 1 or 2
 };
@@ -119,9 +119,9 @@ struct ControlState {
     bool followingCamera = true;
     bool zoomBarVisible = true;
     bool zoomCaptionEnabled = true;
-    bool panelVisible = false;      // the settings panel
-    std::string settingsCaption;    // the settings button's: show or hide
-    bool osdVisible = false;        // the readouts over the picture and the chart
+    bool panelVisible = false;    // the settings panel
+    std::string settingsCaption;  // the settings button's: show or hide
+    bool osdVisible = false;      // the readouts over the picture and the chart
     // The settings panel's figures.
     std::string wingArea, wingLoading, stabArea, stabAspectRatio, wingAspectRatio;
 };
@@ -154,7 +154,7 @@ public:
     bool ClickButton(Button button);
     bool SetCheck(Check check, bool ticked);
     bool ClickRadio(Radio radio);
-    bool TogglePause();                            // only in flight; Stop clears it
+    bool TogglePause();  // only in flight; Stop clears it
     // Start from the equilibrium: like Start (and only when Start is
     // enabled), but flying the steady flight the finder gives, if any.
     bool StartTrimmed();

@@ -54,7 +54,6 @@ std::string FormatReadout(double value, char decimal)
 
 namespace {
 
-
 void Append(std::string& out, const Phrase& words, double value, char decimal)
 {
     out += words.before;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "cockpit/control_ids.h"
-#include "sim/state.h"
 #include "cockpit/texts.h"
+#include "sim/state.h"
 
 namespace airlark {
 
@@ -28,16 +28,15 @@ inline double Grams(double newtons)
 
 struct LabelTexts {
     std::string throttle, throttleK, staticThrust, pitchSpeed, axialSpeed, thrust;  // group A
-    std::string thrustGrams;                                                          // group A
-    std::string angleOfAttack;                                                        // group B
-    std::string speed, climbRate, glideAngle;                                         // group C
+    std::string thrustGrams;                                                        // group A
+    std::string angleOfAttack;                                                      // group B
+    std::string speed, climbRate, glideAngle;                                       // group C
 };
 
 LabelTexts FormatLabels(const Readouts& r, char decimal, Language language = Language::Russian);
 
 // The text of a readout label (the speed .. the thrust, as LabelTexts holds
 // them) appended to out; any other label appends nothing.
-void AppendLabel(std::string& out, Label label, const Readouts& r, char decimal,
-                 Language language = Language::Russian);
+void AppendLabel(std::string& out, Label label, const Readouts& r, char decimal, Language language = Language::Russian);
 
 }  // namespace airlark

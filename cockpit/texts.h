@@ -23,13 +23,13 @@ struct Words {
     Phrase pitchSpeed;
     Phrase axialSpeed;
     Phrase thrust;
-    Phrase thrustGrams;     // beside the thrust gauge
+    Phrase thrustGrams;  // beside the thrust gauge
     Phrase angleOfAttack;
-    Phrase speed;           // m/s ...
-    Phrase speedKmh;        // ... then km/h
+    Phrase speed;     // m/s ...
+    Phrase speedKmh;  // ... then km/h
     Phrase climbRate;
     Phrase glideAngle;
-    Phrase wingLoading;     // g/dm (its "2" is a label of its own)
+    Phrase wingLoading;              // g/dm (its "2" is a label of its own)
     const char* wingLoadingCaption;  // the wing loading label before start-up
     const char* showSettings;        // the settings button while the panel is hidden
     const char* hideSettings;        // the settings button while it is shown

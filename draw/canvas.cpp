@@ -232,7 +232,8 @@ void Canvas::StrokeSegment(CanvasPoint a, CanvasPoint b)
             }
         }
         if (firstX >= 0)
-            Painted(std::min(firstX, lastX), std::min(firstY, lastY), std::max(firstX, lastX) + 1, std::max(firstY, lastY) + 1);
+            Painted(std::min(firstX, lastX), std::min(firstY, lastY), std::max(firstX, lastX) + 1,
+                    std::max(firstY, lastY) + 1);
         return;
     }
     const DashPattern dash = PatternOf(pen.style);
@@ -244,8 +245,10 @@ void Canvas::StrokeSegment(CanvasPoint a, CanvasPoint b)
             const std::int64_t major = ma + sMa * k;
             const std::int64_t minor = mi + sMi * q;
             for (std::int64_t off = offLo; off <= offHi; ++off) {
-                if (xMajor) Span(minor + off, major, major + 1, color);
-                else Span(major, minor + off, minor + off + 1, color);
+                if (xMajor)
+                    Span(minor + off, major, major + 1, color);
+                else
+                    Span(major, minor + off, minor + off + 1, color);
             }
         }
         r += 2 * aMi;

@@ -66,7 +66,7 @@ struct CanvasOp {
 
 struct CanvasLog {
     std::vector<CanvasOp> ops;
-    std::vector<std::int32_t> points;  // x, y of each polygon point
+    std::vector<std::int32_t> points;                       // x, y of each polygon point
     std::int64_t left = 0, top = 0, right = 0, bottom = 0;  // bounds of what was painted, if anything
     bool operator==(const CanvasLog&) const = default;
     void Clear() { *this = {}; }
@@ -77,7 +77,7 @@ public:
     // Draws into image, which must outlive the canvas and stay RGB32 or ARGB32.
     explicit Canvas(QImage& image);
 
-    Pen pen;      // a width w paints w pixels across the line, along its minor axis
+    Pen pen;  // a width w paints w pixels across the line, along its minor axis
     Brush brush;
 
     // Fills [left, right) x [top, bottom) with the brush (nothing when it is clear).

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <numbers>
 
-#include "sim/aero_laws.h"
 #include "draw/canvas.h"
 #include "draw/palette.h"
+#include "sim/aero_laws.h"
 #include "sim/rounding.h"
 
 namespace airlark {
@@ -143,14 +143,20 @@ QImage ChartBackground()
 
     // Angle labels centred under their ticks, just below the axis; "0" left of the vertical axis.
     constexpr int kLabelTop = kZeroY + 3;
-    const struct { int deg; const char* text; } angles[] = {
+    const struct {
+        int deg;
+        const char* text;
+    } angles[] = {
         {-180, "-180d"}, {-135, "-135d"}, {-90, "-90d"}, {-45, "-45d"},
         {45, "45d"},     {90, "90d"},     {135, "135d"}, {180, "180d"},
     };
     for (const auto& a : angles) Text(c, kZeroX + a.deg - TextWidth(a.text) / 2, kLabelTop, a.text, kWhite);
     constexpr int kLabelRight = kZeroX - 3;  // right-aligned labels end at x = 186
     Text(c, kLabelRight + 1 - TextWidth("0"), kLabelTop, "0", kWhite);
-    const struct { int y; const char* text; } coefficients[] = {
+    const struct {
+        int y;
+        const char* text;
+    } coefficients[] = {
         {9, "1,5"}, {34, "1,0"}, {59, "0,5"}, {109, "-0,5"}, {134, "-1,0"}, {159, "-1,5"},
     };
     for (const auto& k : coefficients) Text(c, kLabelRight + 1 - TextWidth(k.text), k.y - 3, k.text, kWhite);

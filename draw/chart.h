@@ -8,7 +8,7 @@
 
 namespace airlark {
 
-inline constexpr int kCurvesWidth = 361;      // Image3, px
+inline constexpr int kCurvesWidth = 361;  // Image3, px
 inline constexpr int kCurvesHeight = 169;
 inline constexpr int kBackgroundWidth = 379;  // Image2, px
 inline constexpr int kBackgroundHeight = 169;

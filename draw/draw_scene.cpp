@@ -1,14 +1,14 @@
 #include "draw/draw_scene.h"
 
 #include <cmath>
-#include <utility>
 #include <numbers>
+#include <utility>
 
-#include "sim/aero_laws.h"
 #include "draw/draw_trail.h"
 #include "draw/palette.h"
-#include "sim/rounding.h"
 #include "scene/saturate.h"
+#include "sim/aero_laws.h"
+#include "sim/rounding.h"
 #include "sim/world_wrap.h"
 
 namespace airlark {
@@ -61,8 +61,7 @@ float ChartMarkerDegrees(const Simulation& s)
     return float(double(alpha) * 180.0 / std::numbers::pi);
 }
 
-FlightPicture::FlightPicture()
-    : image_(kPictureWidth, kPictureHeight, QImage::Format_RGB32), canvas_(image_)
+FlightPicture::FlightPicture() : image_(kPictureWidth, kPictureHeight, QImage::Format_RGB32), canvas_(image_)
 {
     image_.fill(kBlack);
 }

@@ -5,16 +5,16 @@
 #include <QRect>
 
 #include "draw/canvas.h"
-#include "sim/state.h"
 #include "scene/trail.h"
+#include "sim/state.h"
 
 namespace airlark {
 
 struct DrawFlags {
-    bool following = true;  // the following camera (streaks, CG disc)
-    bool axis = false;      // the axis box: thrust line
-    bool osd = false;       // the readouts' box: chart marker
-    bool vectors = false;   // the vectors box: forces and velocities
+    bool following = true;         // the following camera (streaks, CG disc)
+    bool axis = false;             // the axis box: thrust line
+    bool osd = false;              // the readouts' box: chart marker
+    bool vectors = false;          // the vectors box: forces and velocities
     const Trail* trail = nullptr;  // the CG's path under the model; none by design
     // Overlays beyond the design, off unless a tool turns them on.
     bool neutralPoint = false;  // a marker at Picture::NeutralPointPt

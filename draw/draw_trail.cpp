@@ -1,8 +1,8 @@
 #include "draw/draw_trail.h"
 
 #include "draw/palette.h"
-#include "sim/rounding.h"
 #include "scene/saturate.h"
+#include "sim/rounding.h"
 
 namespace airlark {
 
@@ -23,8 +23,10 @@ void DrawTrail(Canvas& canvas, const Simulation& s, const Trail& trail, bool fol
     const RecentPast<TrailPoint>& points = trail.points();
     for (std::size_t i = 0; i < points.size(); ++i) {
         const ScreenPoint p = project(points[i].x, points[i].y);
-        if (i == 0 || points[i].breakBefore) canvas.MoveTo(p.x, p.y);
-        else canvas.LineTo(p.x, p.y);
+        if (i == 0 || points[i].breakBefore)
+            canvas.MoveTo(p.x, p.y);
+        else
+            canvas.LineTo(p.x, p.y);
     }
     if (trail.ReachesModel(s)) {
         const ScreenPoint p = project(s.body.X1, s.body.Y1);

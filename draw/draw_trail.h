@@ -3,8 +3,8 @@
 #pragma once
 
 #include "draw/canvas.h"
-#include "sim/state.h"
 #include "scene/trail.h"
+#include "sim/state.h"
 
 namespace airlark {
 

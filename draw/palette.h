@@ -5,21 +5,21 @@
 
 namespace airlark::palette {
 
-constexpr QRgb kBlack = FromBgr(0x000000);          // background, CG disc rim
-constexpr QRgb kWhite = FromBgr(0xFFFFFF);          // wing, stabiliser, chart axes and labels
-constexpr QRgb kDot = FromBgr(0x70AEAF);            // background dots and streaks
+constexpr QRgb kBlack = FromBgr(0x000000);  // background, CG disc rim
+constexpr QRgb kWhite = FromBgr(0xFFFFFF);  // wing, stabiliser, chart axes and labels
+constexpr QRgb kDot = FromBgr(0x70AEAF);    // background dots and streaks
 constexpr QRgb kFuselagePen = FromBgr(0x936F31);
 constexpr QRgb kFuselageBrush = FromBgr(0x634B21);
 constexpr QRgb kPropeller = FromBgr(0x00FF00);
 constexpr QRgb kCgBrush = FromBgr(0x00FFFF);
-constexpr QRgb kLift = FromBgr(0x0000FF);           // lift vectors and curve, thrust line
-constexpr QRgb kDrag = FromBgr(0xFF8000);           // drag vectors and curve
+constexpr QRgb kLift = FromBgr(0x0000FF);  // lift vectors and curve, thrust line
+constexpr QRgb kDrag = FromBgr(0xFF8000);  // drag vectors and curve
 constexpr QRgb kVelocity = FromBgr(0x00C8FF);
 constexpr QRgb kDropLine = FromBgr(0x606060);
 constexpr QRgb kLiftMarker = FromBgr(0x8080FF);
 constexpr QRgb kDragMarker = FromBgr(0xFFFF00);
 constexpr QRgb kGrid = FromBgr(0x636363);
-constexpr QRgb kTrail = FromBgr(0x808080);          // the CG's path, when shown
-constexpr QRgb kNeutralPoint = FromBgr(0xFF00FF);   // magenta: the neutral point overlay only
+constexpr QRgb kTrail = FromBgr(0x808080);         // the CG's path, when shown
+constexpr QRgb kNeutralPoint = FromBgr(0xFF00FF);  // magenta: the neutral point overlay only
 
 }  // namespace airlark::palette

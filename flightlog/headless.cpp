@@ -1,7 +1,7 @@
 #include "flightlog/headless.h"
 
-#include "sim/frame.h"
 #include "analysis/stability.h"
+#include "sim/frame.h"
 
 namespace airlark {
 
@@ -10,8 +10,8 @@ void HeadlessTick(Simulation& sim, const Cockpit& cockpit)
     FlyFrame(sim, cockpit.staticCamera());
 }
 
-bool FlyHeadless(const std::vector<ScriptEvent>& events, std::int64_t ticks, char decimal,
-                 const AfterTick& afterTick, const Prepare& prepare)
+bool FlyHeadless(const std::vector<ScriptEvent>& events, std::int64_t ticks, char decimal, const AfterTick& afterTick,
+                 const Prepare& prepare)
 {
     Simulation sim;
     Cockpit cockpit(sim, decimal, analysis::FindSteadyFlight);
@@ -28,8 +28,10 @@ bool FlyOn(Simulation& sim, Cockpit& cockpit, const std::vector<ScriptEvent>& ev
     for (std::int64_t t = ticks; t < to; ++t) {
         for (; next < events.size() && events[next].tick <= t; ++next) {
             const ScriptEvent& e = events[next];
-            if (apply) apply(e);
-            else cockpit.Apply(e.kind, e.number, e.value);
+            if (apply)
+                apply(e);
+            else
+                cockpit.Apply(e.kind, e.number, e.value);
         }
         HeadlessTick(sim, cockpit);
         if (!afterTick(t + 1, sim, cockpit)) return false;

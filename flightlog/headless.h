@@ -34,7 +34,7 @@ bool FlyOn(Simulation& sim, Cockpit& cockpit, const std::vector<ScriptEvent>& ev
 // Flies `ticks` ticks from start-up (then `prepare`), applying each event
 // once `tick` ticks have run. decimal: the separator of the Cockpit's
 // one-decimal texts. False when afterTick stopped the flight.
-bool FlyHeadless(const std::vector<ScriptEvent>& events, std::int64_t ticks, char decimal,
-                 const AfterTick& afterTick, const Prepare& prepare = {});
+bool FlyHeadless(const std::vector<ScriptEvent>& events, std::int64_t ticks, char decimal, const AfterTick& afterTick,
+                 const Prepare& prepare = {});
 
 }  // namespace airlark

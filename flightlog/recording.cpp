@@ -38,8 +38,8 @@ std::string FlightScriptHeader(const FlightHeader& header, ScriptForm form)
     const bool live = header.ticks < 0;
     const std::string ticks = live ? "N" : std::to_string(header.ticks);
     // The first line marks a recording (kRecordingStart, kRecordingFlight).
-    std::string out = "# " + header.program + std::string(kRecordingFlight) + (live ? "recorded from " : "saved ")
-                      + header.savedAt + "\n";
+    std::string out = "# " + header.program + std::string(kRecordingFlight) + (live ? "recorded from " : "saved ") +
+                      header.savedAt + "\n";
     out += "# Each line: TICK CONTROL [VALUE], applied after TICK ticks (10 ms each) from start-up.\n";
     if (named) out += "# airlark-trace --list-controls lists the controls, their units and ranges.\n";
     if (!live) out += "# " + ticks + " ticks flown.\n";
@@ -61,8 +61,7 @@ std::string FlightScriptHeader(const FlightHeader& header, ScriptForm form)
         const int camera = Number(header.setup->staticCamera ? Radio::StaticCamera : Radio::FollowingCamera);
         const int gravity = Number(Check::Gravity);
         const std::string cameraText = setting(ControlKind::RadioButton, camera, 0);
-        const std::string gravityText =
-            setting(ControlKind::CheckBox, gravity, header.setup->checked(Check::Gravity));
+        const std::string gravityText = setting(ControlKind::CheckBox, gravity, header.setup->checked(Check::Gravity));
         if (named) {
             out += "\n#   " + cameraText + ", " + gravityText + '\n';
         } else {

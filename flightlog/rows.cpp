@@ -4,10 +4,10 @@
 #include <cmath>
 #include <numeric>
 
+#include "cockpit/readout_format.h"
+#include "flightlog/headless.h"
 #include "sim/angles.h"
 #include "sim/flight.h"
-#include "flightlog/headless.h"
-#include "cockpit/readout_format.h"
 
 namespace airlark {
 
@@ -49,8 +49,9 @@ constexpr Label kTraceLabels[] = {Label::Speed, Label::AngleOfAttack, Label::Thr
 
 std::string TraceHeader()
 {
-    std::string header = "tick\tX\tY\tPitch\tVx\tVy\tOmega\tThrottle\tThrust\tWingSpeed\tWingPathAngle\tWingAlpha"
-                         "\tCxMark\tCyMark\tStall\tGaugeHeight";
+    std::string header =
+        "tick\tX\tY\tPitch\tVx\tVy\tOmega\tThrottle\tThrust\tWingSpeed\tWingPathAngle\tWingAlpha"
+        "\tCxMark\tCyMark\tStall\tGaugeHeight";
     for (const Label label : kTraceLabels) header += '\t' + ObjectName(label);
     return header + '\n';
 }
@@ -67,8 +68,8 @@ void AppendTraceRow(std::string& out, std::int64_t tick, const Simulation& sim, 
     const StepQuantities& q = sim.step;
     const Readouts& r = sim.readout;
     Whole(out, tick);
-    for (float v : {b.X0, b.Y0, b.Pitch0, b.Vx0, b.Vy0, b.Omega0, q.Throttle, q.Thrust, q.WingSpeed,
-                    q.WingPathAngle, r.WingAlpha})
+    for (float v : {b.X0, b.Y0, b.Pitch0, b.Vx0, b.Vy0, b.Omega0, q.Throttle, q.Thrust, q.WingSpeed, q.WingPathAngle,
+                    r.WingAlpha})
         Real(out, v);
     Whole(out, q.CxMark);
     Whole(out, q.CyMark);
@@ -169,8 +170,8 @@ void AppendCsvRow(std::string& out, const FlightClock& clock, const FlightCount&
 }
 
 bool WriteRows(RowFormat format, const std::vector<ScriptEvent>& events, std::int64_t ticks, char decimal,
-               const TextSink& sink, const std::function<bool(std::int64_t ticksRun)>& progress,
-               const Prepare& prepare, std::int64_t onlyFlight)
+               const TextSink& sink, const std::function<bool(std::int64_t ticksRun)>& progress, const Prepare& prepare,
+               std::int64_t onlyFlight)
 {
     constexpr std::size_t kFlushAt = 1 << 16;
     constexpr std::int64_t kProgressEvery = 4096;
@@ -180,21 +181,25 @@ bool WriteRows(RowFormat format, const std::vector<ScriptEvent>& events, std::in
     FlightClock clock;
     FlightCount flight;
     bool ok = true;
-    FlyHeadless(events, ticks, decimal, [&](std::int64_t t, const Simulation& sim, const Cockpit& cockpit) {
-        if (format == RowFormat::Trace) {
-            AppendTraceRow(buf, t, sim, decimal);
-        } else {
-            clock.Tick(sim, cockpit);
-            flight.Tick(sim);
-            if (onlyFlight <= 0 || (flight.flying && flight.number == onlyFlight)) AppendCsvRow(buf, clock, flight, sim);
-        }
-        if (buf.size() >= kFlushAt) {
-            ok = sink(buf);
-            buf.clear();
-        }
-        if (ok && progress && t % kProgressEvery == 0) ok = progress(t);
-        return ok;
-    }, prepare);
+    FlyHeadless(
+        events, ticks, decimal,
+        [&](std::int64_t t, const Simulation& sim, const Cockpit& cockpit) {
+            if (format == RowFormat::Trace) {
+                AppendTraceRow(buf, t, sim, decimal);
+            } else {
+                clock.Tick(sim, cockpit);
+                flight.Tick(sim);
+                if (onlyFlight <= 0 || (flight.flying && flight.number == onlyFlight))
+                    AppendCsvRow(buf, clock, flight, sim);
+            }
+            if (buf.size() >= kFlushAt) {
+                ok = sink(buf);
+                buf.clear();
+            }
+            if (ok && progress && t % kProgressEvery == 0) ok = progress(t);
+            return ok;
+        },
+        prepare);
     return ok && (buf.empty() || sink(buf));
 }
 

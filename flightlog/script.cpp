@@ -171,14 +171,13 @@ LineResult ParseNamed(const ScriptName& named, std::int64_t tick, std::span<cons
     case NamedValue::None: break;
     case NamedValue::Units: {
         const std::string_view text = fields[1];
-        const TypedValue typed = IsScriptNumber(text)
-                                     ? ReadTypedValue(UnitsOfBar(named.number), text, '.', 0)
-                                     : TypedValue{TypedValue::Outcome::Refused, 0};
+        const TypedValue typed = IsScriptNumber(text) ? ReadTypedValue(UnitsOfBar(named.number), text, '.', 0)
+                                                      : TypedValue{TypedValue::Outcome::Refused, 0};
         switch (typed.outcome) {
         case TypedValue::Outcome::Exact: e.value = typed.position; break;
         case TypedValue::Outcome::Rounded:
-            return Fault({ScriptFault::BetweenSteps, Shown(text), Shown(fields[0]), 0,
-                          std::string(StepText(named.number))});
+            return Fault(
+                {ScriptFault::BetweenSteps, Shown(text), Shown(fields[0]), 0, std::string(StepText(named.number))});
         case TypedValue::Outcome::Clamped:
             return Fault({ScriptFault::OutOfRange, Shown(text), Shown(fields[0]), 0, RangeText(named.number)});
         case TypedValue::Outcome::Refused:
@@ -208,8 +207,7 @@ LineResult ParseNamed(const ScriptName& named, std::int64_t tick, std::span<cons
 // Splits bytes into lines and checks each; a line's fault ends the reading.
 class LineReader {
 public:
-    LineReader(std::int64_t ticks, std::vector<ScriptEvent>& events, const ScriptLimits& limits,
-               ScriptHeader* header)
+    LineReader(std::int64_t ticks, std::vector<ScriptEvent>& events, const ScriptLimits& limits, ScriptHeader* header)
         : ticks_(ticks), events_(events), limits_(limits)
     {
         if (header) header_ = header;
@@ -274,8 +272,8 @@ private:
     {
         const std::string_view line = line_;
         if (lineNo_ == 1) {
-            header_->recording = line.starts_with(kRecordingStart)
-                                 && line.find(kRecordingFlight) != std::string_view::npos;
+            header_->recording =
+                line.starts_with(kRecordingStart) && line.find(kRecordingFlight) != std::string_view::npos;
             return;
         }
         if (!header_->recording) return;
@@ -287,7 +285,8 @@ private:
         constexpr std::string_view kFlown = " ticks flown.";
         if (line.size() > 2 + kFlown.size() && line.starts_with("# ") && line.ends_with(kFlown)) {
             const std::string_view digits = line.substr(2, line.size() - 2 - kFlown.size());
-            if (AllDigits(digits) && digits.size() < 19) header_->ticksFlown = Saturated(digits, std::numeric_limits<std::int64_t>::max());
+            if (AllDigits(digits) && digits.size() < 19)
+                header_->ticksFlown = Saturated(digits, std::numeric_limits<std::int64_t>::max());
         }
     }
 
@@ -297,7 +296,7 @@ private:
     std::string previousTick_;
     std::string line_;
     std::int64_t lineNo_ = 0;
-    bool lineOpen_ = false;  // bytes of a line without its newline so far
+    bool lineOpen_ = false;   // bytes of a line without its newline so far
     ScriptHeader ownHeader_;  // when the caller asks for none
     ScriptHeader* header_ = &ownHeader_;
 };

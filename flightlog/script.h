@@ -19,8 +19,8 @@
 namespace airlark {
 
 struct ScriptEvent {
-    std::int64_t tick;    // applied after this many ticks have run
-    std::int32_t value;   // bar position (saturated to int32: the bar clamps anyway) or 0/1
+    std::int64_t tick;   // applied after this many ticks have run
+    std::int32_t value;  // bar position (saturated to int32: the bar clamps anyway) or 0/1
     ControlKind kind;
     std::uint8_t number;  // K of the control's name
 };
@@ -29,12 +29,12 @@ struct ScriptEvent {
 // language by FaultText (script_words.cpp).
 enum class ScriptFault : std::uint8_t {
     None,
-    LineTooLong,        // limit: bytes
-    TooManyLines,       // limit: lines
-    TooManyEvents,      // limit: events
-    ReadError,          // first: the system's reason
-    MalformedTick,      // first: the field
-    TickBackwards,      // first: the tick, second: the one before
+    LineTooLong,    // limit: bytes
+    TooManyLines,   // limit: lines
+    TooManyEvents,  // limit: events
+    ReadError,      // first: the system's reason
+    MalformedTick,  // first: the field
+    TickBackwards,  // first: the tick, second: the one before
     MissingControl,
     UnknownControl,     // first: the field
     ExtraValue,         // first: the value, second: the control
@@ -59,7 +59,7 @@ struct ScriptFaultDetails {
 std::string FaultText(const ScriptFaultDetails& details, Language language);
 
 struct ScriptError {
-    std::int64_t line;  // 1-based; 0 when the fault is not on a line
+    std::int64_t line;    // 1-based; 0 when the fault is not on a line
     std::string message;  // in English, as airlark-trace prints it
     ScriptFaultDetails details;
 };

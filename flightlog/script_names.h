@@ -27,7 +27,7 @@ enum class NamedValue : std::uint8_t {
 struct ScriptName {
     std::string_view name;
     ControlKind kind;
-    int number;             // K of the numbered form; 0 for the camera, chosen by its value
+    int number;  // K of the numbered form; 0 for the camera, chosen by its value
     NamedValue value;
     std::string_view unit;  // of a bar's value, as the box's caption says it
 };

@@ -6,8 +6,7 @@
 
 namespace airlark::input {
 
-Joysticks::Joysticks(MappingSource source, StatusSink status)
-    : source_(std::move(source)), status_(std::move(status))
+Joysticks::Joysticks(MappingSource source, StatusSink status) : source_(std::move(source)), status_(std::move(status))
 {
     // The window owns Ctrl+C and has no SDL window to lose focus with.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -44,8 +43,7 @@ bool Joysticks::Poll(Cockpit& cockpit)
     for (std::size_t i = 0; i < devices_.size(); ++i) {
         Device& d = devices_[i];
         for (std::size_t a = 0; a < d.axes.size(); ++a) d.axes[a] = SDL_JoystickGetAxis(handles_[i], int(a));
-        for (std::size_t b = 0; b < d.buttons.size(); ++b)
-            d.buttons[b] = SDL_JoystickGetButton(handles_[i], int(b));
+        for (std::size_t b = 0; b < d.buttons.size(); ++b) d.buttons[b] = SDL_JoystickGetButton(handles_[i], int(b));
         if (d.driver) acted |= d.driver->Drive(d.axes, d.buttons, cockpit);
     }
     return acted;

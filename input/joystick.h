@@ -19,10 +19,10 @@ namespace airlark::input {
 struct Device {
     std::int32_t id = -1;  // SDL's instance id, new at every plug
     std::string name;
-    std::string guid;      // 32 hex digits, the same at every plug of the device
-    std::vector<std::int16_t> axes;     // the last readings
-    std::vector<std::uint8_t> buttons;  // 1 while held
-    std::optional<StickDriver> driver;  // none: not set up, or its mapping does not fit
+    std::string guid;                     // 32 hex digits, the same at every plug of the device
+    std::vector<std::int16_t> axes;       // the last readings
+    std::vector<std::uint8_t> buttons;    // 1 while held
+    std::optional<StickDriver> driver;    // none: not set up, or its mapping does not fit
     std::optional<MappingFault> problem;  // why a stored mapping was not taken
 };
 

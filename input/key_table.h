@@ -15,7 +15,7 @@ enum class KeyAction : std::uint8_t {
     ElevatorNoseUp,    // the stick pulled back
     ThrottleUp,
     ThrottleDown,
-    StartOrPause,      // "Пуск" when stopped, else pause and resume
+    StartOrPause,  // "Пуск" when stopped, else pause and resume
     Stop,
     StaticCamera,
     FollowingCamera,
@@ -24,25 +24,25 @@ enum class KeyAction : std::uint8_t {
     Gravity,
     ThrustAxis,
     // A replay's own controls, the window's to do (no control moves):
-    ReplayHold,        // hold the replay still, and go on
-    ReplaySlower,      // the replay's speed down a step (1/4x ... 8x)
+    ReplayHold,    // hold the replay still, and go on
+    ReplaySlower,  // the replay's speed down a step (1/4x ... 8x)
     ReplayFaster,
-    ReplayBack,        // seek 10 s back
-    ReplayForward,     // seek 10 s on
-    KeyList,           // the window shows this table
+    ReplayBack,     // seek 10 s back
+    ReplayForward,  // seek 10 s on
+    KeyList,        // the window shows this table
 };
 
 // The replay's keys: they act on the window's replay, never on the controls.
 constexpr bool IsReplayAction(KeyAction a)
 {
-    return a == KeyAction::ReplayHold || a == KeyAction::ReplaySlower || a == KeyAction::ReplayFaster
-           || a == KeyAction::ReplayBack || a == KeyAction::ReplayForward;
+    return a == KeyAction::ReplayHold || a == KeyAction::ReplaySlower || a == KeyAction::ReplayFaster ||
+           a == KeyAction::ReplayBack || a == KeyAction::ReplayForward;
 }
 
 struct KeyBinding {
     std::string_view key;  // the key's portable name, as Qt's QKeySequence reads it
     KeyAction action;
-    bool repeats;          // acts again on the auto-repeat of a held key
+    bool repeats;  // acts again on the auto-repeat of a held key
 };
 
 // Digits rather than letters: they are the same keys in the Russian layout.

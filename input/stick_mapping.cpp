@@ -96,8 +96,8 @@ std::optional<MappingFault> CheckMapping(const StickMapping& m, int axes, int bu
         const Calibration& c = a.cal;
         const bool ordered = a.centred ? c.min < c.centre && c.centre < c.max : c.min < c.max;
         if (!ordered || c.min < -32768 || c.max > 32767) return MappingFault{What::Calibration, part, a.axis};
-        if (a.deadBand < 0 || a.deadBand > kMaxDeadBand || a.expo < 0 || a.expo > kMaxExpo || a.rate < kMinRate
-            || a.rate > 100)
+        if (a.deadBand < 0 || a.deadBand > kMaxDeadBand || a.expo < 0 || a.expo > kMaxExpo || a.rate < kMinRate ||
+            a.rate > 100)
             return MappingFault{What::OutOfRange, part, a.axis};
     }
     const std::pair<int, Part> keys[] = {{m.startPauseButton, Part::StartPause}, {m.stopButton, Part::Stop}};

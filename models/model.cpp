@@ -77,8 +77,7 @@ Model ModelFromCockpit(const Cockpit& cockpit, std::string name, std::string des
     Model m;
     m.name = std::move(name);
     m.description = std::move(description);
-    for (std::size_t i = 0; i < kModelKeyCount; ++i)
-        m.position[i] = cockpit.ui().bar(kModelKeys[i].bar);
+    for (std::size_t i = 0; i < kModelKeyCount; ++i) m.position[i] = cockpit.ui().bar(kModelKeys[i].bar);
     return m;
 }
 
@@ -92,8 +91,7 @@ Model ModelFromCockpit(const Cockpit& cockpit, const Model& texts)
 
 void ApplyModel(Cockpit& cockpit, const Model& model)
 {
-    for (std::size_t i = 0; i < kModelKeyCount; ++i)
-        cockpit.Apply(kModelKeys[i].bar, model.position[i]);
+    for (std::size_t i = 0; i < kModelKeyCount; ++i) cockpit.Apply(kModelKeys[i].bar, model.position[i]);
 }
 
 Simulation SimulationOf(const Model& model)

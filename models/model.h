@@ -25,7 +25,7 @@ struct ModelKey {
     std::string_view name;
     airlark::Bar bar;
     Shown shown;
-    std::string_view unit;   // for messages
+    std::string_view unit;  // for messages
 };
 
 inline constexpr std::size_t kModelKeyCount = 17;
@@ -88,7 +88,7 @@ inline constexpr std::string_view kDesignName = "Исходная";
 
 // The built-in models (files in assets/models), in the order of the menu.
 inline constexpr std::array<std::string_view, 7> kBuiltInModels = {
-    "design.json",    "trainer.json",     "glider.json",   "aerobatic.json",
+    "design.json",     "trainer.json",     "glider.json",    "aerobatic.json",
     "tail_heavy.json", "down_thrust.json", "up_thrust.json",
 };
 

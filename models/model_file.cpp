@@ -1,8 +1,8 @@
 #include "models/model_file.h"
 
 #include <cerrno>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <initializer_list>
 #include <set>
@@ -10,8 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "models/model_words.h"
 #include "fileio/regular_file.h"
+#include "models/model_words.h"
 
 namespace airlark::models {
 
@@ -29,8 +29,8 @@ struct Say {
 
 // A fault found while reading; becomes the one message.
 struct Fault {
-    std::string key;      // empty: the file as a whole
-    std::string value;    // the value as shown; empty when the fault is the key's
+    std::string key;    // empty: the file as a whole
+    std::string value;  // the value as shown; empty when the fault is the key's
     std::string problem;
     std::string allowed;
 };
@@ -202,7 +202,8 @@ std::optional<Fault> CheckText(const Json& root, std::string_view key, std::size
                                bool optional, std::string& out, const Say& say)
 {
     const ModelWords& w = say.w;
-    const std::string allowed = Cat({w.text.before, std::to_string(minChars), w.to, std::to_string(maxChars), w.text.after});
+    const std::string allowed =
+        Cat({w.text.before, std::to_string(minChars), w.to, std::to_string(maxChars), w.text.after});
     const auto it = root.find(key);
     if (it == root.end()) {
         if (optional) return std::nullopt;
@@ -224,8 +225,7 @@ std::optional<Fault> CheckFormat(const Json& root, const Say& say)
     const ModelWords& w = say.w;
     const std::string allowed = Quoted(kFormatName);
     const auto format = root.find("format");
-    if (format == root.end())
-        return Fault{"format", "", w.missingFormat, allowed};
+    if (format == root.end()) return Fault{"format", "", w.missingFormat, allowed};
     if (!format->is_string() || format->get_ref<const std::string&>() != kFormatName)
         return Fault{"format", Shown(*format), w.notAirlark, allowed};
 
@@ -233,8 +233,7 @@ std::optional<Fault> CheckFormat(const Json& root, const Say& say)
     const auto version = root.find("version");
     if (version == root.end()) return Fault{"version", "", w.missing, versions};
     // Whole numbers come as unsigned when not negative.
-    if (!version->is_number_integer())
-        return Fault{"version", Shown(*version), w.notWholeNumber, versions};
+    if (!version->is_number_integer()) return Fault{"version", Shown(*version), w.notWholeNumber, versions};
     if (version->is_number_unsigned() && version->get<std::uint64_t>() > std::uint64_t(kFormatVersion))
         return Fault{"version", Shown(*version), w.newer, versions};
     if (!version->is_number_unsigned() || version->get<std::uint64_t>() != std::uint64_t(kFormatVersion))
@@ -288,7 +287,8 @@ std::optional<Fault> CheckValue(const Json& root, const ModelKey& key, std::int3
 
 std::optional<Fault> CheckModel(const Json& root, Model& m, const Say& say)
 {
-    if (!root.is_object()) return Fault{"", "", Cat({say.w.holds, TypeName(root, say), say.w.notAModel}), say.w.anObject};
+    if (!root.is_object())
+        return Fault{"", "", Cat({say.w.holds, TypeName(root, say), say.w.notAModel}), say.w.anObject};
     if (auto f = CheckFormat(root, say)) return f;
     if (auto f = CheckKeys(root, say)) return f;
     if (auto f = CheckText(root, "name", 1, kMaxNameChars, false, m.name, say)) return f;
@@ -334,8 +334,9 @@ Json ParseJson(std::string_view bytes, const Say& say)
             Level& l = levels.back();
             const std::string& k = parsed.get_ref<const std::string&>();
             if (!l.keys.insert(k).second)
-                throw DuplicateOrDepth{Cat({say.w.twice.before, Quoted(ShownKey(l.path.empty() ? k : Cat({l.path, ".", k}))),
-                                            say.w.twice.after})};
+                throw DuplicateOrDepth{
+                    Cat({say.w.twice.before, Quoted(ShownKey(l.path.empty() ? k : Cat({l.path, ".", k}))),
+                         say.w.twice.after})};
             l.lastKey = k;
             break;
         }
@@ -380,10 +381,14 @@ std::optional<std::size_t> InvalidUtf8At(std::string_view bytes)
         }
         std::size_t n = 0;
         std::uint32_t cp = 0;
-        if (c >= 0xC2 && c <= 0xDF) n = 1, cp = c & 0x1F;
-        else if (c >= 0xE0 && c <= 0xEF) n = 2, cp = c & 0x0F;
-        else if (c >= 0xF0 && c <= 0xF4) n = 3, cp = c & 0x07;
-        else return i;
+        if (c >= 0xC2 && c <= 0xDF)
+            n = 1, cp = c & 0x1F;
+        else if (c >= 0xE0 && c <= 0xEF)
+            n = 2, cp = c & 0x0F;
+        else if (c >= 0xF0 && c <= 0xF4)
+            n = 3, cp = c & 0x07;
+        else
+            return i;
         if (bytes.size() - i <= n) return i;
         for (std::size_t k = 1; k <= n; ++k) {
             if ((byte(i + k) & 0xC0) != 0x80) return i;

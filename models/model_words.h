@@ -11,11 +11,11 @@ namespace airlark::models {
 
 struct ModelWords {
     // The message: FILE: key "K": VALUE PROBLEM; allowed: ALLOWED
-    const char* key;            // before the quoted key
-    const char* allowed;        // before what is allowed
-    const char* is;             // before a type's noun: "is a string"
-    const char* holds;          // the file as a whole: "holds an array"
-    const char* notAModel;      // ... after it
+    const char* key;        // before the quoted key
+    const char* allowed;    // before what is allowed
+    const char* is;         // before a type's noun: "is a string"
+    const char* holds;      // the file as a whole: "holds an array"
+    const char* notAModel;  // ... after it
     // A JSON value's type, as a noun.
     const char* typeNull;
     const char* typeObject;
@@ -37,32 +37,32 @@ struct ModelWords {
     const char* notWhole;
     const char* controlCharacter;
     const char* layoutCharacter;  // a line separator or a direction override
-    Phrase characters;          // "has 70 characters"
+    Phrase characters;            // "has 70 characters"
     // What is allowed.
-    Phrase text;                // "text on one line, 1" ... "64 characters" (between: to)
+    Phrase text;  // "text on one line, 1" ... "64 characters" (between: to)
     const char* to;
-    Phrase halves;              // "a number of " UNIT ... " in steps of 0.5" (from, to between)
-    const char* whole;          // "a whole number of " UNIT
+    Phrase halves;      // "a number of " UNIT ... " in steps of 0.5" (from, to between)
+    const char* whole;  // "a whole number of " UNIT
     const char* from;
     const char* objectWithKeys;
     const char* theKeys;
-    const char* anObject;       // the root: "a JSON object: {...}"
+    const char* anObject;  // the root: "a JSON object: {...}"
     // Faults of the file as a whole.
     const char* tooLarge;
-    const char* atMost;         // "a model file of at most 1048576 bytes"
-    Phrase notUtf8;             // "not UTF-8 text (byte " N ")"
-    Phrase nulByte;             // "not UTF-8 text (a NUL byte at " N ")"
+    const char* atMost;  // "a model file of at most 1048576 bytes"
+    Phrase notUtf8;      // "not UTF-8 text (byte " N ")"
+    Phrase nulByte;      // "not UTF-8 text (a NUL byte at " N ")"
     const char* utf8;
-    Phrase tooDeep;             // "nesting deeper than " N " levels"
-    Phrase twice;               // "key " K " appears twice"
+    Phrase tooDeep;  // "nesting deeper than " N " levels"
+    Phrase twice;    // "key " K " appears twice"
     const char* eachKeyOnce;
-    Phrase syntax;              // where the library's message is English: "... (byte " N ")"
-    const char* unreadable;     // its other faults (a number overflow); null: the library's
+    Phrase syntax;           // where the library's message is English: "... (byte " N ")"
+    const char* unreadable;  // its other faults (a number overflow); null: the library's
     const char* json;
     const char* cannotRead;
     const char* notRegular;
-    const char* noSuchFile;     // ENOENT, EACCES: said in the language; others
-    const char* noAccess;       // by the system's (English) text
+    const char* noSuchFile;  // ENOENT, EACCES: said in the language; others
+    const char* noAccess;    // by the system's (English) text
 };
 
 const ModelWords& ModelWordsOf(Language language);

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "scene/outlines.h"
-#include "sim/rounding.h"
 #include "scene/saturate.h"
+#include "sim/rounding.h"
 
 namespace airlark {
 
@@ -31,8 +31,8 @@ struct Projector {
 };
 
 template <std::size_t N>
-void ProjectTable(std::array<ScreenPoint, N>& dst, const std::array<ModelPoint, N>& src,
-                  double ox, double oy, const Turn& t, const Projector& proj)
+void ProjectTable(std::array<ScreenPoint, N>& dst, const std::array<ModelPoint, N>& src, double ox, double oy,
+                  const Turn& t, const Projector& proj)
 {
     for (std::size_t i = 0; i < N; ++i) dst[i] = proj(ox + t.X(src[i]), oy + t.Y(src[i]));
 }
@@ -40,8 +40,8 @@ void ProjectTable(std::array<ScreenPoint, N>& dst, const std::array<ModelPoint, 
 // Outlines and vector ends around the CG at (x0, y0) metres: (0, 0) for the
 // following camera, the world position for the static one. The flight is
 // only read; the picture's screen points are written.
-void ProjectModel(const BodyState& b, const StepQuantities& q, const Parameters& p, Picture& pic,
-                  double x0, double y0, const Projector& proj)
+void ProjectModel(const BodyState& b, const StepQuantities& q, const Parameters& p, Picture& pic, double x0, double y0,
+                  const Projector& proj)
 {
     const double theta = double(b.Pitch1);
     const Turn body(theta);
@@ -120,7 +120,8 @@ void CalcDynamicScreenCoords(Simulation& s, std::int32_t w, std::int32_t h, bool
 void CalcStaticScreenCoords(Simulation& s, std::int32_t h)
 {
     // World x = 0 is column 0, world y = 0 is row h, just below the picture.
-    ProjectModel(s.body, s.step, s.par, s.pic, double(s.body.X1), double(s.body.Y1), Projector{double(s.run.Scale), 0, h});
+    ProjectModel(s.body, s.step, s.par, s.pic, double(s.body.X1), double(s.body.Y1),
+                 Projector{double(s.run.Scale), 0, h});
 }
 
 }  // namespace airlark

@@ -1,7 +1,7 @@
 #include "scene/height_above_start.h"
 
-#include "sim/flight.h"
 #include "scene/trail.h"
+#include "sim/flight.h"
 
 namespace airlark {
 

@@ -9,14 +9,17 @@ namespace {
 
 // Fuselage with its fin, from the nose along the top, over the fin, back
 // along the underside; relative to the CG.
+// clang-format off
 constexpr ModelPoint kFuselage[14] = {
     {0.275f, 0.0f},     {0.237f, 0.012f},   {0.173f, 0.032f},  {0.045f, 0.05f},
     {-0.093f, 0.05f},   {-0.466f, 0.017f},  {-0.485f, 0.16f},  {-0.512f, 0.166f},
     {-0.568f, 0.16f},   {-0.596f, -0.013f}, {-0.093f, -0.05f}, {0.048f, -0.05f},
     {0.174f, -0.04f},   {0.237f, -0.025f},
 };
+// clang-format on
 
 // Symmetric section, chord 0.2 m, 10 % thick; the reference point at 30 % chord.
+// clang-format off
 constexpr ModelPoint kWing[20] = {
     {0.06f, 0.0f},       {0.0597f, 0.00112f},  {0.0586f, 0.00232f},  {0.0567f, 0.00353f},
     {0.051f, 0.00561f},  {0.0373f, 0.00812f},  {0.0194f, 0.00957f},  {0.0f, 0.01f},
@@ -24,17 +27,23 @@ constexpr ModelPoint kWing[20] = {
     {-0.03f, -0.00922f}, {0.0f, -0.01f},       {0.0194f, -0.00957f}, {0.0373f, -0.00812f},
     {0.051f, -0.00561f}, {0.0567f, -0.00353f}, {0.0586f, -0.00232f}, {0.0597f, -0.00112f},
 };
+// clang-format on
 
 // Flat plate 0.1 m x 5 mm, reference point at 30 % chord.
 constexpr ModelPoint kStab[4] = {
-    {0.03f, 0.0025f}, {-0.07f, 0.0025f}, {-0.07f, -0.0025f}, {0.03f, -0.0025f},
+    {0.03f, 0.0025f},
+    {-0.07f, 0.0025f},
+    {-0.07f, -0.0025f},
+    {0.03f, -0.0025f},
 };
 
 // Hub and two blades seen edge-on; blade tips 2 and 5 as at PropAngle = pi/2.
+// clang-format off
 constexpr ModelPoint kProp[6] = {
     {0.005f, 0.005f}, {0.0f, 0.087f},   {-0.005f, 0.005f},
     {-0.005f, -0.005f}, {0.0f, -0.087f}, {0.005f, -0.005f},
 };
+// clang-format on
 
 // Thrust line from 0.35 m behind to 0.75 m ahead of the propeller point.
 constexpr ModelPoint kAxis[2] = {{-0.35f, 0.0f}, {0.75f, 0.0f}};
@@ -62,7 +71,7 @@ std::array<ModelPoint, 14> FittedFuselage(const std::array<ModelPoint, 14>& tabl
     // the wing (across the body), m; the outline's points that move with them.
     constexpr float kStabX = -0.51f, kStabY = 0.16f;
     constexpr double kFinTop = 0.166, kTailBottom = -0.013, kBodyTop = 0.05, kBodyBottom = -0.05;
-    constexpr std::size_t kTailFirst = 5, kTailLast = 9;       // fin root .. tail end
+    constexpr std::size_t kTailFirst = 5, kTailLast = 9;  // fin root .. tail end
     constexpr std::size_t kFinTopFirst = 6, kFinTopLast = 8;
     constexpr std::size_t kNoseLast = 2, kNoseFirstBelow = 12;  // 0..2 and 12..13: the nose
     // A pylon to a wing off the body is a slim triangle: one of the two points

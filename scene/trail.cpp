@@ -19,7 +19,8 @@ void Trail::Add(const Simulation& s)
 {
     const BodyState& b = s.body;
     if (started_)
-        pendingBreak_ |= Jumped(last_.X0, last_.Y0, last_.Vx0, last_.Vy0, b.X0, b.Y0, b.Vx0, b.Vy0, float(FrameSeconds(s)));
+        pendingBreak_ |=
+            Jumped(last_.X0, last_.Y0, last_.Vx0, last_.Vy0, b.X0, b.Y0, b.Vx0, b.Vy0, float(FrameSeconds(s)));
     time_ += FrameSeconds(s);
     if (points_.Offer(time_, {b.X0, b.Y0, pendingBreak_ || !started_})) pendingBreak_ = false;
     last_ = b;
@@ -37,8 +38,8 @@ void Trail::Clear()
 bool Trail::ReachesModel(const Simulation& s) const
 {
     const BodyState& b = s.body;
-    return points_.size() > 0 && !pendingBreak_
-           && !Jumped(b.X0, b.Y0, b.Vx0, b.Vy0, b.X1, b.Y1, b.Vx1, b.Vy1, float(FrameSeconds(s)));
+    return points_.size() > 0 && !pendingBreak_ &&
+           !Jumped(b.X0, b.Y0, b.Vx0, b.Vy0, b.X1, b.Y1, b.Vx1, b.Vy1, float(FrameSeconds(s)));
 }
 
 }  // namespace airlark

@@ -9,14 +9,14 @@
 namespace airlark {
 
 struct TrailPoint {
-    float x = 0, y = 0;       // m, world
-    bool breakBefore = false; // no line from the point before
+    float x = 0, y = 0;        // m, world
+    bool breakBefore = false;  // no line from the point before
 };
 
 class Trail {
 public:
-    static constexpr double kSpan = 30;        // s of simulated time
-    static constexpr double kSpacing = 0.0095; // s: a point per 10 ms tick, fewer in slow motion
+    static constexpr double kSpan = 30;         // s of simulated time
+    static constexpr double kSpacing = 0.0095;  // s: a point per 10 ms tick, fewer in slow motion
 
     Trail() : points_(kSpan, kSpacing) {}
 
@@ -34,7 +34,7 @@ private:
     RecentPast<TrailPoint> points_;
     double time_ = 0;
     bool started_ = false;
-    BodyState last_{};        // the previous tick's committed state
+    BodyState last_{};  // the previous tick's committed state
     bool pendingBreak_ = false;
 };
 

@@ -83,18 +83,18 @@ void ForcesAndMoment(const Parameters& p, const ThrustLine& line, StepQuantities
 {
     // Thrust along the start-of-step attitude. Pitch1 as the last tick left
     // it differs from Pitch0 right after Stop, and Start may follow at once.
-    q.Fx = float(line.cos * double(q.Thrust) + double(q.WingDragX) + double(q.WingLiftX)
-                 + double(q.StabDragX) + double(q.StabLiftX));
-    q.Fy = float(line.sin * double(q.Thrust) + double(q.WingDragY) + double(q.WingLiftY)
-                 + double(q.StabDragY) + double(q.StabLiftY) - double(p.Mass) * double(q.Gravity));
+    q.Fx = float(line.cos * double(q.Thrust) + double(q.WingDragX) + double(q.WingLiftX) + double(q.StabDragX) +
+                 double(q.StabLiftX));
+    q.Fy = float(line.sin * double(q.Thrust) + double(q.WingDragY) + double(q.WingLiftY) + double(q.StabDragY) +
+                 double(q.StabLiftY) - double(p.Mass) * double(q.Gravity));
 
     // Arm x force y - arm y force x; the thrust's arm is taken in the body frame.
     const double ta = p.ThrustAngle;
-    q.Mz = float((std::sin(ta) * double(p.PropX) - std::cos(ta) * double(p.PropY)) * double(q.Thrust)
-                 - (double(q.StabDragX) + double(q.StabLiftX)) * double(q.StabWY)
-                 + (double(q.StabDragY) + double(q.StabLiftY)) * double(q.StabWX)
-                 - (double(q.WingDragX) + double(q.WingLiftX)) * double(q.WingWY)
-                 + (double(q.WingDragY) + double(q.WingLiftY)) * double(q.WingWX));
+    q.Mz = float((std::sin(ta) * double(p.PropX) - std::cos(ta) * double(p.PropY)) * double(q.Thrust) -
+                 (double(q.StabDragX) + double(q.StabLiftX)) * double(q.StabWY) +
+                 (double(q.StabDragY) + double(q.StabLiftY)) * double(q.StabWX) -
+                 (double(q.WingDragX) + double(q.WingLiftX)) * double(q.WingWY) +
+                 (double(q.WingDragY) + double(q.WingLiftY)) * double(q.WingWX));
 
     q.Ax = float(double(q.Fx) / double(p.Mass));
     q.Ay = float(double(q.Fy) / double(p.Mass));

@@ -9,9 +9,9 @@ namespace airlark {
 
 // What the readouts see part-way through the forces.
 struct ForceReadings {
-    float Thrust = 0;     // N, the propulsion law's value before the run-state gate
-    float WingAlpha = 0;  // rad, the wing's folded angle of attack
-    bool Stalled = false; // the wing is stalled
+    float Thrust = 0;      // N, the propulsion law's value before the run-state gate
+    float WingAlpha = 0;   // rad, the wing's folded angle of attack
+    bool Stalled = false;  // the wing is stalled
 };
 
 // Reads the velocity, attitude and pitch rate of the 0 set (Vx0, Vy0, Pitch0,

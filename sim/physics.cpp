@@ -87,9 +87,9 @@ void CalcPhysics(Simulation& s)
     ThrottleLag(s.step, s.in.ThrottleLever);
     GravityGate(s);  // before the forces, which read it; they do not touch what it reads
     const ForceReadings seen = CalcForces(s.par, s.body, s.run.Started, s.step);
-    RecordPropulsion(s, seen.Thrust);         // group A
-    s.readout.WingAlpha = seen.WingAlpha;     // group B
-    s.readout.Stalled = seen.Stalled;         // the stall label
+    RecordPropulsion(s, seen.Thrust);      // group A
+    s.readout.WingAlpha = seen.WingAlpha;  // group B
+    s.readout.Stalled = seen.Stalled;      // the stall label
     TurnPropeller(s);
     Integrate(s);
     RotateSurfaceOffsets(s, s.body.Pitch1);  // the next step's offsets

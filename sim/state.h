@@ -38,65 +38,65 @@ struct RunControl {
 };
 
 struct BodyState {
-    float X0 = 0, Y0 = 0;      // m, CG position at step start
-    float Pitch0 = 0;          // rad
-    float Vx0 = 0, Vy0 = 0;    // m/s
-    float Omega0 = 0;          // rad/s
-    float X1 = 0, Y1 = 0;      // m, after the step
-    float Pitch1 = 0;          // rad, kept in [-pi, pi]
-    float Vx1 = 0, Vy1 = 0;    // m/s
-    float Omega1 = 0;          // rad/s
+    float X0 = 0, Y0 = 0;    // m, CG position at step start
+    float Pitch0 = 0;        // rad
+    float Vx0 = 0, Vy0 = 0;  // m/s
+    float Omega0 = 0;        // rad/s
+    float X1 = 0, Y1 = 0;    // m, after the step
+    float Pitch1 = 0;        // rad, kept in [-pi, pi]
+    float Vx1 = 0, Vy1 = 0;  // m/s
+    float Omega1 = 0;        // rad/s
 };
 
 // Recomputed by every step; kept so later stages of the same tick can read them.
 struct StepQuantities {
-    float StabWX = 0, StabWY = 0;      // m, stabiliser point from the CG, world axes
-    float WingWX = 0, WingWY = 0;      // m, wing point from the CG, world axes
-    float WingVx = 0, WingVy = 0, WingSpeed = 0;  // m/s
-    float StabVx = 0, StabVy = 0, StabSpeed = 0;  // m/s
-    float WingPathAngle = 0, StabPathAngle = 0;   // rad
-    float Alpha = 0;   // rad; scratch: wing, then stabiliser
-    float Cx = 0, Cy = 0;                          // scratch: wing, then stabiliser
-    std::int32_t CxMark = 0, CyMark = 0;           // px, the wing's coefficients x 50
+    float StabWX = 0, StabWY = 0;                                      // m, stabiliser point from the CG, world axes
+    float WingWX = 0, WingWY = 0;                                      // m, wing point from the CG, world axes
+    float WingVx = 0, WingVy = 0, WingSpeed = 0;                       // m/s
+    float StabVx = 0, StabVy = 0, StabSpeed = 0;                       // m/s
+    float WingPathAngle = 0, StabPathAngle = 0;                        // rad
+    float Alpha = 0;                                                   // rad; scratch: wing, then stabiliser
+    float Cx = 0, Cy = 0;                                              // scratch: wing, then stabiliser
+    std::int32_t CxMark = 0, CyMark = 0;                               // px, the wing's coefficients x 50
     float WingDragX = 0, WingDragY = 0, WingLiftX = 0, WingLiftY = 0;  // N
     float StabDragX = 0, StabDragY = 0, StabLiftX = 0, StabLiftY = 0;  // N
-    float Fx = 0, Fy = 0;      // N
-    float Mz = 0;              // N*m
-    float Ax = 0, Ay = 0;      // m/s^2
-    float Eps = 0;             // rad/s^2
-    float Throttle = 0;        // %, lagged; carried from tick to tick
-    float ThrottleK = 0;       // Throttle / 100
-    float StaticThrust = 0;    // N
-    float PitchSpeed = 0;      // m/s
-    float AxialSpeed = 0;      // m/s
-    float Thrust = 0;          // N
-    float PropAngle = 0;       // rad, propeller animation; carried, never wrapped
-    float Gravity = 0;         // m/s^2
+    float Fx = 0, Fy = 0;                                              // N
+    float Mz = 0;                                                      // N*m
+    float Ax = 0, Ay = 0;                                              // m/s^2
+    float Eps = 0;                                                     // rad/s^2
+    float Throttle = 0;                                                // %, lagged; carried from tick to tick
+    float ThrottleK = 0;                                               // Throttle / 100
+    float StaticThrust = 0;                                            // N
+    float PitchSpeed = 0;                                              // m/s
+    float AxialSpeed = 0;                                              // m/s
+    float Thrust = 0;                                                  // N
+    float PropAngle = 0;  // rad, propeller animation; carried, never wrapped
+    float Gravity = 0;    // m/s^2
 };
 
 struct Parameters {
     bool operator==(const Parameters&) const = default;
 
-    float PropX = 0, PropY = 0;    // m, body frame
-    float WingX = 0, WingY = 0;    // m, body frame
-    float StabX = 0, StabY = 0;    // m, body frame
-    float WingAngle = 0;           // rad, incidence
-    float ElevatorAngle = 0;       // rad, whole stabiliser setting
-    float ThrustAngle = 0;         // rad
-    float Mass = 0;                // kg
-    float Inertia = 0;             // kg*m^2
+    float PropX = 0, PropY = 0;         // m, body frame
+    float WingX = 0, WingY = 0;         // m, body frame
+    float StabX = 0, StabY = 0;         // m, body frame
+    float WingAngle = 0;                // rad, incidence
+    float ElevatorAngle = 0;            // rad, whole stabiliser setting
+    float ThrustAngle = 0;              // rad
+    float Mass = 0;                     // kg
+    float Inertia = 0;                  // kg*m^2
     float WingSpan = 0, WingChord = 0;  // m
-    float WingArea = 0;            // m^2
+    float WingArea = 0;                 // m^2
     float WingAR = 0;
     float StabSpan = 0, StabChord = 0;  // m
-    float StabArea = 0;            // m^2
-    float WingStallAngle = 0;      // rad
-    float StabStallAngle = 0;      // rad
-    float Voltage = 0;             // V
-    float MotorRps = 0;            // rev/s per volt (kV / 60)
-    float PropPitch = 0;           // m
-    float MaxThrust = 0;           // N
-    float Rho = 0;                 // kg/m^3
+    float StabArea = 0;                 // m^2
+    float WingStallAngle = 0;           // rad
+    float StabStallAngle = 0;           // rad
+    float Voltage = 0;                  // V
+    float MotorRps = 0;                 // rev/s per volt (kV / 60)
+    float PropPitch = 0;                // m
+    float MaxThrust = 0;                // N
+    float Rho = 0;                      // kg/m^3
 };
 
 // The two controls the step reads directly rather than through a variable.
@@ -110,7 +110,7 @@ struct Picture {
     std::array<ModelPoint, 14> FuselagePts{};
     std::array<ModelPoint, 20> WingPts{};
     std::array<ModelPoint, 4> StabPts{};
-    std::array<ModelPoint, 6> PropPts{};   // points 2 and 5 rewritten by every step
+    std::array<ModelPoint, 6> PropPts{};  // points 2 and 5 rewritten by every step
     std::array<ModelPoint, 2> AxisPts{};
 
     std::array<ScreenPoint, 14> FuselageScr{};
@@ -142,7 +142,7 @@ struct Readouts {
     float WingAlpha = 0;
     // Group C, at the end of the step.
     float WingSpeed = 0, Vy0 = 0, WingPathAngle = 0;
-    bool Stalled = false;            // the stall label shown
+    bool Stalled = false;  // the stall label shown
 };
 
 struct Simulation {

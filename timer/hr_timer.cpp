@@ -18,16 +18,16 @@
 // all the way would poll for a fifth of every 10 ms.
 #include "timer/hr_timer.h"
 
-#include <sys/prctl.h>
-#include <sys/resource.h>
 #include <pthread.h>
 #include <sched.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstdint>
@@ -43,7 +43,8 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::nanoseconds;
 
 // Stands in for QueryPerformanceCounter: nanoseconds of the steady clock.
-std::int64_t ReadCounterNs() {
+std::int64_t ReadCounterNs()
+{
     return std::chrono::duration_cast<nanoseconds>(Clock::now().time_since_epoch()).count();
 }
 
@@ -61,7 +62,8 @@ struct Channel {
     std::function<void()> tick;
 };
 
-void StopChannel(Channel& ch) {
+void StopChannel(Channel& ch)
+{
     {
         std::lock_guard lock(ch.m);
         ch.stop.store(true, std::memory_order_relaxed);
@@ -72,7 +74,8 @@ void StopChannel(Channel& ch) {
 // The queued callable: runs one tick on the owner's thread. An exception from
 // the handler is caught here, never in the owner's event loop, and is carried
 // back to the worker, which then ends.
-void RunTick(const std::shared_ptr<Channel>& ch) {
+void RunTick(const std::shared_ptr<Channel>& ch)
+{
     {
         std::lock_guard lock(ch->m);
         if (ch->stop.load(std::memory_order_relaxed) || !ch->pending) return;
@@ -95,22 +98,23 @@ void RunTick(const std::shared_ptr<Channel>& ch) {
 // (SCHED_OTHER) thread: nice steps relative to what the worker inherited;
 // tpIdle becomes SCHED_IDLE. Raising needs CAP_SYS_NICE or RLIMIT_NICE; a
 // refusal is ignored and the worker keeps the inherited priority.
-void ApplyPriority(ThreadPriority priority) {
+void ApplyPriority(ThreadPriority priority)
+{
     int delta = 0;
     switch (priority) {
-        case ThreadPriority::Idle: {
-            sched_param param{};
-            param.sched_priority = 0;
-            if (pthread_setschedparam(pthread_self(), SCHED_IDLE, &param) == 0) return;
-            delta = 19;
-            break;
-        }
-        case ThreadPriority::Lowest: delta = 10; break;
-        case ThreadPriority::Lower: delta = 5; break;
-        case ThreadPriority::Normal: return;
-        case ThreadPriority::Higher: delta = -5; break;
-        case ThreadPriority::Highest: delta = -10; break;
-        case ThreadPriority::TimeCritical: delta = -20; break;
+    case ThreadPriority::Idle: {
+        sched_param param{};
+        param.sched_priority = 0;
+        if (pthread_setschedparam(pthread_self(), SCHED_IDLE, &param) == 0) return;
+        delta = 19;
+        break;
+    }
+    case ThreadPriority::Lowest: delta = 10; break;
+    case ThreadPriority::Lower: delta = 5; break;
+    case ThreadPriority::Normal: return;
+    case ThreadPriority::Higher: delta = -5; break;
+    case ThreadPriority::Highest: delta = -10; break;
+    case ThreadPriority::TimeCritical: delta = -20; break;
     }
     const auto tid = static_cast<id_t>(gettid());
     errno = 0;
@@ -130,13 +134,17 @@ void ApplyPriority(ThreadPriority priority) {
 class PollStretch {
 public:
     PollStretch(double interval_ms, double max_share)
-        : cap_us_(std::min(kMaxUs, std::max(0.0, interval_ms * 1000.0 * max_share))) {}
+        : cap_us_(std::min(kMaxUs, std::max(0.0, interval_ms * 1000.0 * max_share)))
+    {
+    }
 
-    nanoseconds Get() const {
+    nanoseconds Get() const
+    {
         const double us = std::min(std::clamp(late97_us_ + kReserveUs, kMinUs, kMaxUs), cap_us_);
         return nanoseconds(static_cast<std::int64_t>(us * 1000.0));
     }
-    void RecordLateness(double late_us) {
+    void RecordLateness(double late_us)
+    {
         late97_us_ += late_us > late97_us_ ? 32.0 * kStepUs : -kStepUs;
         late97_us_ = std::clamp(late97_us_, 0.0, kMaxUs);
     }
@@ -153,20 +161,20 @@ private:
 // TTimerThread.Execute. Reads no field of the timer: the interval, the
 // priority, the polling cap and the poster are handed over at start (every
 // change of the interval restarts the worker, so a copy is the same as a live read).
-void RunWorker(const std::shared_ptr<Channel>& ch, const THRTimer::Poster& post,
-               double interval_ms, ThreadPriority priority, double max_poll_share) {
+void RunWorker(const std::shared_ptr<Channel>& ch, const THRTimer::Poster& post, double interval_ms,
+               ThreadPriority priority, double max_poll_share)
+{
     pthread_setname_np(pthread_self(), "airlark-timer");
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);  // wake from sleeps on time
     ApplyPriority(priority);
 
     const Clock::time_point start = Clock::now();  // the worker's first reading
-    std::int64_t n = 1;  // 64-bit: a 32-bit counter would overflow after 248 days at 10 ms
+    std::int64_t n = 1;                            // 64-bit: a 32-bit counter would overflow after 248 days at 10 ms
     PollStretch stretch(interval_ms, max_poll_share);
 
     while (!ch->stop.load(std::memory_order_relaxed)) {
         const Clock::time_point now = Clock::now();
-        const double elapsed_ms =
-            std::chrono::duration<double, std::milli>(now - start).count();
+        const double elapsed_ms = std::chrono::duration<double, std::milli>(now - start).count();
         const double due_ms = static_cast<double>(n) * interval_ms;
 
         if (due_ms < elapsed_ms) {  // strictly: tick n once elapsed exceeds n x Interval
@@ -201,12 +209,11 @@ void RunWorker(const std::shared_ptr<Channel>& ch, const THRTimer::Poster& post,
             const double sleep_ns = std::min(remaining_ms * 1e6 - static_cast<double>(poll.count()), 1e9);
             const Clock::time_point wake = now + nanoseconds(static_cast<std::int64_t>(sleep_ns));
             std::unique_lock lock(ch->m);
-            const bool stopped = ch->cv.wait_until(
-                lock, wake, [&] { return ch->stop.load(std::memory_order_relaxed); });
+            const bool stopped =
+                ch->cv.wait_until(lock, wake, [&] { return ch->stop.load(std::memory_order_relaxed); });
             if (stopped) break;
             lock.unlock();
-            stretch.RecordLateness(
-                std::chrono::duration<double, std::micro>(Clock::now() - wake).count());
+            stretch.RecordLateness(std::chrono::duration<double, std::micro>(Clock::now() - wake).count());
         }
         // else poll: no PAUSE instruction here, as in a virtual machine a
         // tight PAUSE loop can trap to the host (pause-loop exiting).
@@ -226,11 +233,12 @@ struct THRTimer::Impl {
     std::atomic<double> max_poll_share{THRTimer::kDefaultMaxPollShare};
     std::atomic<std::int64_t> start_ns{0};  // FStartTime, in counter nanoseconds
 
-    std::shared_ptr<Channel> channel;  // the current worker's, while enabled
-    std::thread worker;                // the current worker
-    std::vector<std::thread> stopping; // told to stop, not yet joined
+    std::shared_ptr<Channel> channel;   // the current worker's, while enabled
+    std::thread worker;                 // the current worker
+    std::vector<std::thread> stopping;  // told to stop, not yet joined
 
-    void JoinStopped() {
+    void JoinStopped()
+    {
         for (std::thread& t : stopping)
             if (t.joinable()) t.join();
         stopping.clear();
@@ -239,7 +247,8 @@ struct THRTimer::Impl {
 
 THRTimer::THRTimer(Poster post) : impl_(std::make_unique<Impl>(std::move(post))) {}
 
-THRTimer::~THRTimer() {
+THRTimer::~THRTimer()
+{
     // The worker never waits for this thread, so stopping and joining here
     // is quick even when a tick is still queued; that tick is ignored later.
     if (impl_->channel) StopChannel(*impl_->channel);
@@ -247,11 +256,18 @@ THRTimer::~THRTimer() {
     impl_->JoinStopped();
 }
 
-bool THRTimer::Exists() const { return true; }  // steady_clock is always there
+bool THRTimer::Exists() const
+{
+    return true;
+}  // steady_clock is always there
 
-bool THRTimer::Enabled() const { return impl_->enabled.load(); }
+bool THRTimer::Enabled() const
+{
+    return impl_->enabled.load();
+}
 
-void THRTimer::SetEnabled(bool enabled) {
+void THRTimer::SetEnabled(bool enabled)
+{
     Impl& d = *impl_;
     if (enabled == d.enabled.load()) return;
     d.enabled.store(enabled);
@@ -261,8 +277,8 @@ void THRTimer::SetEnabled(bool enabled) {
         auto ch = std::make_shared<Channel>();
         ch->tick = [this] { DoTimer(); };
         d.channel = ch;
-        d.worker = std::thread(RunWorker, ch, std::cref(d.post), d.interval_ms.load(),
-                               d.priority.load(), d.max_poll_share.load());
+        d.worker = std::thread(RunWorker, ch, std::cref(d.post), d.interval_ms.load(), d.priority.load(),
+                               d.max_poll_share.load());
     } else {
         // Ask the worker to stop and return at once; it is joined at the next
         // enabling or at destruction. A tick it already queued is ignored.
@@ -272,9 +288,13 @@ void THRTimer::SetEnabled(bool enabled) {
     }
 }
 
-double THRTimer::Interval() const { return impl_->interval_ms.load(); }
+double THRTimer::Interval() const
+{
+    return impl_->interval_ms.load();
+}
 
-void THRTimer::SetInterval(double ms) {
+void THRTimer::SetInterval(double ms)
+{
     Impl& d = *impl_;
     if (ms == d.interval_ms.load()) return;
     if (d.enabled.load()) {
@@ -286,28 +306,49 @@ void THRTimer::SetInterval(double ms) {
     }
 }
 
-const THRTimer::Handler& THRTimer::OnTimer() const { return impl_->on_timer; }
+const THRTimer::Handler& THRTimer::OnTimer() const
+{
+    return impl_->on_timer;
+}
 
-void THRTimer::SetOnTimer(Handler handler) { impl_->on_timer = std::move(handler); }
+void THRTimer::SetOnTimer(Handler handler)
+{
+    impl_->on_timer = std::move(handler);
+}
 
-ThreadPriority THRTimer::Priority() const { return impl_->priority.load(); }
+ThreadPriority THRTimer::Priority() const
+{
+    return impl_->priority.load();
+}
 
-void THRTimer::SetPriority(ThreadPriority priority) { impl_->priority.store(priority); }
+void THRTimer::SetPriority(ThreadPriority priority)
+{
+    impl_->priority.store(priority);
+}
 
-double THRTimer::MaxPollShare() const { return impl_->max_poll_share.load(); }
+double THRTimer::MaxPollShare() const
+{
+    return impl_->max_poll_share.load();
+}
 
-void THRTimer::SetMaxPollShare(double share) { impl_->max_poll_share.store(share); }
+void THRTimer::SetMaxPollShare(double share)
+{
+    impl_->max_poll_share.store(share);
+}
 
-double THRTimer::ReadTimer() const {
+double THRTimer::ReadTimer() const
+{
     return static_cast<double>(ReadCounterNs() - impl_->start_ns.load()) / 1e6;
 }
 
-bool THRTimer::StartStamp() {
+bool THRTimer::StartStamp()
+{
     impl_->start_ns.store(ReadCounterNs());
     return true;
 }
 
-void THRTimer::DoTimer() {
+void THRTimer::DoTimer()
+{
     // A copy, so that the handler may replace OnTimer or destroy the timer
     // while it runs.
     const Handler handler = impl_->on_timer;

@@ -34,7 +34,7 @@ public:
     bool Exists() const;
     bool Enabled() const;
     void SetEnabled(bool enabled);
-    double Interval() const;             // ms
+    double Interval() const;  // ms
     void SetInterval(double ms);
     const Handler& OnTimer() const;
     void SetOnTimer(Handler handler);
@@ -49,11 +49,11 @@ public:
     double MaxPollShare() const;
     void SetMaxPollShare(double share);
 
-    double ReadTimer() const;            // ms since the last enabling
+    double ReadTimer() const;  // ms since the last enabling
     bool StartStamp();
 
 protected:
-    virtual void DoTimer();              // calls OnTimer on the owner's thread
+    virtual void DoTimer();  // calls OnTimer on the owner's thread
 
 private:
     struct Impl;

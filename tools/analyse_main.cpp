@@ -18,11 +18,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "sim/angles.h"
-#include "cockpit/controls.h"
 #include "analysis/design.h"
-#include "models/model_file.h"
 #include "analysis/stability.h"
+#include "cockpit/controls.h"
+#include "models/model_file.h"
+#include "sim/angles.h"
 #include "tools/trace.h"
 
 namespace {
@@ -266,8 +266,8 @@ int main(int argc, char** argv)
             SweepAsked asked;
             asked.parameter = airlark::analysis::SweepParameterNamed(argv[i + 1]);
             if (!asked.parameter)
-                return Usage("unknown sweep parameter '" + std::string(argv[i + 1]) + "' (one of " + ParameterNames()
-                             + ")");
+                return Usage("unknown sweep parameter '" + std::string(argv[i + 1]) + "' (one of " + ParameterNames() +
+                             ")");
             const std::optional<double> from = Number(argv[i + 2]), to = Number(argv[i + 3]), n = Number(argv[i + 4]);
             if (!from || !to) return Usage("--sweep needs numbers FROM and TO");
             if (!n || *n != std::floor(*n) || *n < 1 || *n > kMaxSweepValues)
@@ -312,8 +312,7 @@ int main(int argc, char** argv)
     if (script) {
         // Ticks are ignored: every event counts, in file order, whatever its tick.
         std::vector<airlark::trace::ScriptEvent> events;
-        if (!airlark::trace::ReadScriptFile("airlark-analyse", script, airlark::trace::kEveryTick, events))
-            return 2;
+        if (!airlark::trace::ReadScriptFile("airlark-analyse", script, airlark::trace::kEveryTick, events)) return 2;
         for (const airlark::trace::ScriptEvent& e : events) cockpit.Apply(e.kind, e.number, e.value);
     }
 

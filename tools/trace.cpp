@@ -31,8 +31,8 @@ bool ReadScriptFile(const char* program, const char* script, std::int64_t ticks,
         return false;
     }
     if (header.cutLine > 0)
-        std::fprintf(stderr, "%s: %s:%lld: the recording is cut here mid-line; flown up to the line before\n",
-                     program, name.c_str(), static_cast<long long>(header.cutLine));
+        std::fprintf(stderr, "%s: %s:%lld: the recording is cut here mid-line; flown up to the line before\n", program,
+                     name.c_str(), static_cast<long long>(header.cutLine));
     return true;
 }
 

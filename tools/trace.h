@@ -17,12 +17,12 @@ namespace airlark::trace {
 using airlark::ControlKind;
 using airlark::kEveryTick;
 using airlark::LineResult;
-using airlark::Prepare;
 using airlark::ParseLine;
+using airlark::Prepare;
 using airlark::ReadScript;
 using airlark::ScriptError;
-using airlark::ScriptHeader;
 using airlark::ScriptEvent;
+using airlark::ScriptHeader;
 using airlark::ScriptLimits;
 
 // ReadScript on the file SCRIPT, or standard input for "-": the same reading

@@ -123,9 +123,7 @@ int main(int argc, char** argv)
     std::vector<airlark::trace::ScriptEvent> events;
     if (!airlark::trace::ReadScriptFile("airlark-trace", script, ticks, events)) return 2;
 
-    const auto sink = [](std::string_view out) {
-        return std::fwrite(out.data(), 1, out.size(), stdout) == out.size();
-    };
+    const auto sink = [](std::string_view out) { return std::fwrite(out.data(), 1, out.size(), stdout) == out.size(); };
     const auto prepare = [&](airlark::Cockpit& cockpit) {
         if (modelFile) airlark::models::ApplyModel(cockpit, model);
     };

@@ -10,21 +10,21 @@ namespace airlark {
 // a sailplane. Created hidden with the main window as parent; the main window
 // shows it with exec(), and QDialog centres it over its parent on every show.
 class TForm2 : public QDialog {
-  Q_OBJECT
+    Q_OBJECT
 
- public:
-  explicit TForm2(QWidget* parent);
+public:
+    explicit TForm2(QWidget* parent);
 
-  QLabel* Image1;
-  QLabel* title;
-  QLabel* version;
-  QLabel* year;
+    QLabel* Image1;
+    QLabel* title;
+    QLabel* version;
+    QLabel* year;
 
- protected:
-  void changeEvent(QEvent* event) override;
+protected:
+    void changeEvent(QEvent* event) override;
 
- private:
-  void Retranslate();  // the texts in the language shown now
+private:
+    void Retranslate();  // the texts in the language shown now
 };
 
 }  // namespace airlark

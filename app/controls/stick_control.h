@@ -11,8 +11,8 @@
 #include <QStringList>
 #include <QTimer>
 
-#include "input/joystick.h"
 #include "app/controls/stick_settings.h"
+#include "input/joystick.h"
 
 class QLabel;
 class QSettings;

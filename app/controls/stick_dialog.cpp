@@ -16,10 +16,10 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "app/window/form1.h"
-#include "input/joystick.h"
-#include "cockpit/readout_format.h"
 #include "app/controls/stick_control.h"
+#include "app/window/form1.h"
+#include "cockpit/readout_format.h"
+#include "input/joystick.h"
 
 namespace airlark {
 
@@ -33,7 +33,10 @@ constexpr int kRefreshMs = 30;
 // Less travel than this (an eighth of the range) is no move: calibration keeps the old ends.
 constexpr std::int32_t kLeastTravel = 8192;
 
-QString Text(const std::string& s) { return QString::fromStdString(s); }
+QString Text(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
 
 QSpinBox* Percent(int min, int max)
 {
@@ -285,11 +288,8 @@ void StickDialog::ListDevices()
         const QString state = d.driver     ? tr("настроено")
                               : !d.problem ? tr("не настроено")
                                            : tr("настройка не подходит");
-        auto* item = new QListWidgetItem(tr("%1 — осей %2, кнопок %3 — %4")
-                                             .arg(Text(d.name))
-                                             .arg(d.axes.size())
-                                             .arg(d.buttons.size())
-                                             .arg(state));
+        auto* item = new QListWidgetItem(
+            tr("%1 — осей %2, кнопок %3 — %4").arg(Text(d.name)).arg(d.axes.size()).arg(d.buttons.size()).arg(state));
         item->setData(Qt::UserRole, d.id);
         devices_->addItem(item);
         if (d.id == deviceId_) current = devices_->count() - 1;
@@ -384,8 +384,9 @@ void StickDialog::ShowMapping()
 
     switch (step_) {
     case Step::Off:
-        stepText_->setText(tr("Назначьте оси, затем нажмите «Калибровать»: два шага научат программу "
-                              "концам хода и центру ваших стиков."));
+        stepText_->setText(
+            tr("Назначьте оси, затем нажмите «Калибровать»: два шага научат программу "
+               "концам хода и центру ваших стиков."));
         stepButton_->setText(tr("Калибровать"));
         break;
     case Step::Centre:
@@ -393,8 +394,9 @@ void StickDialog::ShowMapping()
         stepButton_->setText(tr("Далее"));
         break;
     case Step::Travel:
-        stepText_->setText(tr("Шаг 2 из 2. Подвигайте все стики и ручку газа до упоров во все "
-                              "стороны, затем нажмите «Готово»."));
+        stepText_->setText(
+            tr("Шаг 2 из 2. Подвигайте все стики и ручку газа до упоров во все "
+               "стороны, затем нажмите «Готово»."));
         stepButton_->setText(tr("Готово"));
         break;
     }
@@ -438,9 +440,7 @@ void StickDialog::CalibrationStep()
     const Device* d = Selected();
     if (!d) return;
     switch (step_) {
-    case Step::Off:
-        step_ = Step::Centre;
-        break;
+    case Step::Off: step_ = Step::Centre; break;
     case Step::Centre:
         seen_.clear();
         for (std::int16_t r : d->axes) seen_.push_back({r, r, r});
@@ -496,7 +496,7 @@ void StickDialog::ShowLive(const Device& d)
 void StickDialog::ShowTest(const Device* d)
 {
     testBox_->setEnabled(d != nullptr);
-    const QString note = !d        ? tr("Нет устройства: модель слушается только мыши и клавиш.")
+    const QString note = !d ? tr("Нет устройства: модель слушается только мыши и клавиш.")
                          : d->driver ? tr("Модель в окне слушается ручек и сейчас.")
                                      : tr("Устройство не настроено: модель его ручек не слушается.");
     if (testNote_->text() != note) testNote_->setText(note);

@@ -48,8 +48,8 @@ private:
         QCheckBox* invert = nullptr;
         QComboBox* kind = nullptr;  // the throttle's only
         QSpinBox* deadBand = nullptr;
-        QSpinBox* expo = nullptr;   // the elevator's only
-        QSpinBox* rate = nullptr;   // the elevator's only
+        QSpinBox* expo = nullptr;  // the elevator's only
+        QSpinBox* rate = nullptr;  // the elevator's only
     };
 
     QWidget* BuildDevices(QWidget*& raw);  // raw: the live axes and buttons

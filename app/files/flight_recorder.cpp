@@ -29,22 +29,22 @@
 
 #include <unistd.h>
 
+#include "app/controls/key_control.h"
 #include "app/files/file_messages.h"
+#include "app/files/save_whole.h"
 #include "app/session/language.h"
 #include "app/window/form1.h"
-#include "flightlog/headless.h"
-#include "app/controls/key_control.h"
 #include "app/window/main_window.h"
 #include "fileio/regular_file.h"
+#include "flightlog/headless.h"
 #include "flightlog/rows.h"
-#include "app/files/save_whole.h"
 
 namespace airlark {
 
 namespace {
 
 constexpr std::size_t kMaxScriptBytes = std::size_t(1) << 30;  // far beyond a year of flying
-constexpr std::int64_t kSeekStep = 1000;                         // ticks a seek key moves: 10 s as designed
+constexpr std::int64_t kSeekStep = 1000;                       // ticks a seek key moves: 10 s as designed
 
 // Per speed: ticks run per timer frame, and frames per tick for the slow ones.
 constexpr int kTicksPerFrame[FlightRecorder::kSpeedCount] = {1, 1, 1, 2, 4, 8};
@@ -83,16 +83,16 @@ QString DocumentsFolder()
 QString AskSavePath(QWidget& parent, const QString& title, const QString& kind, const char* ext)
 {
     const QString dir = DocumentsFolder();
-    const QString name = FlightRecorder::tr("полёт") + QDateTime::currentDateTime().toString(
-                             QStringLiteral("'-'yyyy-MM-dd-HHmm'.'")) + QLatin1String(ext);
+    const QString name = FlightRecorder::tr("полёт") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("'-'yyyy-MM-dd-HHmm'.'")) +
+                         QLatin1String(ext);
     const QString filter = FlightRecorder::tr("%1 (*.%2);;Все файлы (*)").arg(kind, QLatin1String(ext));
     return QFileDialog::getSaveFileName(&parent, title, QDir(dir).filePath(name), filter);
 }
 
 }  // namespace
 
-FlightRecorder::FlightRecorder(MainWindow& window)
-    : QObject(&window), window_(window), form_(window.form())
+FlightRecorder::FlightRecorder(MainWindow& window) : QObject(&window), window_(window), form_(window.form())
 {
     setObjectName("FlightRecorder");
     startFrame_ = form_.FrameCount();
@@ -175,12 +175,14 @@ void FlightRecorder::Retranslate()
     const QString hold = KeyControl::KeyOf(input::KeyAction::ReplayHold).toString(QKeySequence::NativeText);
     holdAction_->setText(tr("Стоп-кадр"));
     holdAction_->setToolTip(tr("Остановить повтор и продолжить (%1)").arg(hold));
-    speedBox_->setToolTip(tr("Скорость повтора (%1 медленнее, %2 быстрее)")
-                              .arg(KeyControl::KeyOf(input::KeyAction::ReplaySlower).toString(QKeySequence::NativeText),
-                                   KeyControl::KeyOf(input::KeyAction::ReplayFaster).toString(QKeySequence::NativeText)));
-    seekSlider_->setToolTip(tr("Перейти к моменту повтора: полёт пролетается заново (%1 на 10 с назад, %2 вперёд)")
-                                .arg(KeyControl::KeyOf(input::KeyAction::ReplayBack).toString(QKeySequence::NativeText),
-                                     KeyControl::KeyOf(input::KeyAction::ReplayForward).toString(QKeySequence::NativeText)));
+    speedBox_->setToolTip(
+        tr("Скорость повтора (%1 медленнее, %2 быстрее)")
+            .arg(KeyControl::KeyOf(input::KeyAction::ReplaySlower).toString(QKeySequence::NativeText),
+                 KeyControl::KeyOf(input::KeyAction::ReplayFaster).toString(QKeySequence::NativeText)));
+    seekSlider_->setToolTip(
+        tr("Перейти к моменту повтора: полёт пролетается заново (%1 на 10 с назад, %2 вперёд)")
+            .arg(KeyControl::KeyOf(input::KeyAction::ReplayBack).toString(QKeySequence::NativeText),
+                 KeyControl::KeyOf(input::KeyAction::ReplayForward).toString(QKeySequence::NativeText)));
     ShowReplayState();
 }
 
@@ -223,8 +225,10 @@ void FlightRecorder::BeforeStep()
 void FlightRecorder::ApplyEvent(const ScriptEvent& e)
 {
     // About changes nothing of the flight; its modal dialog would hold the replay up.
-    if (e.kind == ControlKind::Button && e.number == Number(Button::About)) Heard(e.kind, e.number, e.value);
-    else form_.cockpit().Apply(e.kind, e.number, e.value);
+    if (e.kind == ControlKind::Button && e.number == Number(Button::About))
+        Heard(e.kind, e.number, e.value);
+    else
+        form_.cockpit().Apply(e.kind, e.number, e.value);
 }
 
 void FlightRecorder::AfterTick()
@@ -283,18 +287,21 @@ void FlightRecorder::SeekReplay(std::int64_t tick)
     }
     // Flown as the window flies it, without drawing; each tick counts as a frame run.
     replayActing_ = true;
-    FlyOn(form_.sim(), form_.cockpit(), replay_->events, replay_->next, TicksRun(), target,
-          [this](const ScriptEvent& e) { ApplyEvent(e); },
-          [this](std::int64_t, const Simulation&, const Cockpit&) {
-              --startFrame_;
-              TickDone();
-              return true;
-          });
+    FlyOn(
+        form_.sim(), form_.cockpit(), replay_->events, replay_->next, TicksRun(), target,
+        [this](const ScriptEvent& e) { ApplyEvent(e); },
+        [this](std::int64_t, const Simulation&, const Cockpit&) {
+            --startFrame_;
+            TickDone();
+            return true;
+        });
     replayActing_ = false;
     form_.SyncControls();
     form_.Redraw();
-    if (replay_->next == replay_->events.size() && TicksRun() >= replay_->end) EndReplay();
-    else ShowReplayState();
+    if (replay_->next == replay_->events.size() && TicksRun() >= replay_->end)
+        EndReplay();
+    else
+        ShowReplayState();
 }
 
 void FlightRecorder::ReplayKey(input::KeyAction action)
@@ -369,7 +376,8 @@ void FlightRecorder::ShowStrip()
     holdAction_->setChecked(replay_->held);
     speedBox_->setCurrentIndex(replay_->speed);
     seekSlider_->setRange(0, int(std::min<std::int64_t>(replay_->end, std::numeric_limits<int>::max())));
-    if (!seekSlider_->isSliderDown()) seekSlider_->setValue(int(std::min<std::int64_t>(TicksRun(), seekSlider_->maximum())));
+    if (!seekSlider_->isSliderDown())
+        seekSlider_->setValue(int(std::min<std::int64_t>(TicksRun(), seekSlider_->maximum())));
     strip_->show();
 }
 
@@ -381,8 +389,8 @@ void FlightRecorder::ShowReplayState()
     const auto seconds = [decimal](std::int64_t ticks) {
         return QString::number(double(ticks) / 100.0, 'f', 1).replace('.', QChar::fromLatin1(decimal));
     };
-    replayLabel_->setText(tr("Повтор полёта: %1 с из %2 с. Любое действие берёт управление.")
-                              .arg(seconds(TicksRun()), seconds(last)));
+    replayLabel_->setText(
+        tr("Повтор полёта: %1 с из %2 с. Любое действие берёт управление.").arg(seconds(TicksRun()), seconds(last)));
     stripTime_->setText(tr("%1 с из %2 с").arg(seconds(TicksRun()), seconds(replay_->end)));
     ShowStrip();
     replayLabel_->adjustSize();
@@ -409,8 +417,8 @@ QString FlightRecorder::RecordTo(const QString& path)
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         return tr("Не удалось открыть %1 для записи: %2").arg(Quoted(path), file->errorString());
     recordFile_ = std::move(file);
-    std::string text = FlightScriptHeader(Header(form_, -1, nullptr, modelDocument ? modelDocument() : std::string()),
-                                          kRecordedForm);
+    std::string text =
+        FlightScriptHeader(Header(form_, -1, nullptr, modelDocument ? modelDocument() : std::string()), kRecordedForm);
     recording_.AppendScript(text, kRecordedForm);  // what this flight has heard so far
     WriteLive(*recordFile_, text, "--record");
     return {};
@@ -433,8 +441,7 @@ QString FlightRecorder::SaveTo(const QString& path) const
         kRecordedForm);
     const QString reason = SaveWhole(path, text);
     if (reason.isEmpty()) return {};
-    return tr("Не удалось сохранить полёт в %1: %2. Прежний файл, если он был, не изменён.")
-        .arg(Quoted(path), reason);
+    return tr("Не удалось сохранить полёт в %1: %2. Прежний файл, если он был, не изменён.").arg(Quoted(path), reason);
 }
 
 QString FlightRecorder::ReplayFile(const QString& path)
@@ -449,7 +456,9 @@ QString FlightRecorder::ReplayFile(const QString& path)
     std::vector<ScriptEvent> events;
     ScriptHeader header;
     if (const auto error = ReadScript(text, events, {}, &header))
-        return fault(tr("строка %1: %2").arg(error->line).arg(QString::fromStdString(FaultText(error->details, CurrentLanguage()))));
+        return fault(tr("строка %1: %2")
+                         .arg(error->line)
+                         .arg(QString::fromStdString(FaultText(error->details, CurrentLanguage()))));
     // The recording counts ticks in 32 bits: some 16 months of flight.
     if (!events.empty() && events.back().tick > std::int64_t(std::numeric_limits<std::uint32_t>::max()))
         return fault(tr("такт %1 слишком далёк").arg(events.back().tick));
@@ -458,7 +467,9 @@ QString FlightRecorder::ReplayFile(const QString& path)
     if (header.cutLine > 0) {
         // A crash or a full disk stopped the writing mid-line: that line is not flown.
         replayNotice_ = tr("Запись полёта %1 оборвана на строке %2; повтор идёт до строки %3, последней целой.")
-                            .arg(Quoted(path)).arg(header.cutLine).arg(header.cutLine - 1);
+                            .arg(Quoted(path))
+                            .arg(header.cutLine)
+                            .arg(header.cutLine - 1);
         std::fprintf(stderr, "airlark: %s\n", qPrintable(replayNotice_));
         PlainMessage(QMessageBox::Information, QStringLiteral("Airlark"), replayNotice_, &window_)->open();
     }
@@ -523,8 +534,7 @@ QString FlightRecorder::ExportCsv(const QString& path, bool lastFlight)
 
     if (cancelled && reason.isEmpty()) return tr("Экспорт отменён; файл не записан.");
     if (reason.isEmpty()) return {};
-    return tr("Не удалось записать CSV в %1: %2. Прежний файл, если он был, не изменён.")
-        .arg(Quoted(path), reason);
+    return tr("Не удалось записать CSV в %1: %2. Прежний файл, если он был, не изменён.").arg(Quoted(path), reason);
 }
 
 bool FlightRecorder::SaveFlight()
@@ -539,9 +549,9 @@ bool FlightRecorder::SaveFlight()
 
 void FlightRecorder::OpenFlight()
 {
-    const QString path = QFileDialog::getOpenFileName(
-        &window_, tr("Открыть полёт"), DocumentsFolder(),
-        tr("%1 (*.%2);;Все файлы (*)").arg(tr("Полёты"), QStringLiteral("txt")));
+    const QString path =
+        QFileDialog::getOpenFileName(&window_, tr("Открыть полёт"), DocumentsFolder(),
+                                     tr("%1 (*.%2);;Все файлы (*)").arg(tr("Полёты"), QStringLiteral("txt")));
     if (path.isEmpty()) return;
     if (mayResetModel && !mayResetModel()) return;  // the replay starts from the design's bars
     if (recording_.size() > 0) {

@@ -9,17 +9,17 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <string>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <QObject>
 #include <QString>
 
-#include "input/key_table.h"
 #include "flightlog/recording.h"
 #include "flightlog/rows.h"
 #include "flightlog/script.h"
+#include "input/key_table.h"
 
 class QAction;
 class QComboBox;
@@ -110,8 +110,8 @@ private:
         std::size_t next = 0;
         std::int64_t end = 0;  // its last tick
         bool held = false;
-        int speed = 2;         // 1x
-        int frames = 0;        // timer frames, for the slow speeds
+        int speed = 2;   // 1x
+        int frames = 0;  // timer frames, for the slow speeds
     };
 
     void Heard(ControlKind kind, int number, std::int64_t value);
@@ -136,10 +136,10 @@ private:
     FlightRecording recording_;
     std::uint64_t startFrame_ = 0;  // the form's frame count when the flight started
     std::optional<ReplayState> replay_;
-    bool replayActing_ = false;     // events from the replay, not from a hand
+    bool replayActing_ = false;  // events from the replay, not from a hand
     std::unique_ptr<QFile> recordFile_;
     std::unique_ptr<QFile> traceFile_;
-    std::string row_;               // reused for each row written
+    std::string row_;  // reused for each row written
     QLabel* replayLabel_ = nullptr;
     FlightCount flights_;
     QToolBar* strip_ = nullptr;
@@ -148,7 +148,7 @@ private:
     QSlider* seekSlider_ = nullptr;
     QLabel* stripTime_ = nullptr;
     QString replayNotice_;
-    std::string flightModel_;       // the model document of a replayed flight's header
+    std::string flightModel_;  // the model document of a replayed flight's header
     QAction* openAction_ = nullptr;
     QAction* saveAction_ = nullptr;
     QAction* exportAction_ = nullptr;

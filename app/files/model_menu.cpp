@@ -5,8 +5,8 @@
 #include <QAction>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QEvent>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,16 +16,19 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "analysis/stability.h"
 #include "app/files/file_messages.h"
 #include "app/files/flight_recorder.h"
+#include "app/files/save_whole.h"
 #include "app/session/language.h"
+#include "app/views/stability_window.h"
 #include "app/window/main_window.h"
 #include "models/model_file.h"
-#include "app/files/save_whole.h"
-#include "analysis/stability.h"
-#include "app/views/stability_window.h"
 
-static void InitModelResources() { Q_INIT_RESOURCE(models); }
+static void InitModelResources()
+{
+    Q_INIT_RESOURCE(models);
+}
 
 namespace airlark {
 
@@ -33,10 +36,16 @@ namespace {
 
 constexpr int kRecentCount = 8;
 
-QString Text(const std::string& s) { return QString::fromStdString(s); }
+QString Text(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
 
 // A menu entry shows '&' as itself, not as a mnemonic.
-QString MenuText(QString s) { return s.replace('&', QStringLiteral("&&")); }
+QString MenuText(QString s)
+{
+    return s.replace('&', QStringLiteral("&&"));
+}
 
 // A model's name from a file name: one line, at most the allowed length.
 std::string NameFromFile(const QString& path)
@@ -57,10 +66,7 @@ QString WriteModelFile(const QString& path, const models::Model& model)
     return reason.isEmpty() ? reason : QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
 }
 
-ModelMenu::ModelMenu(MainWindow& window)
-    : QObject(&window)
-    , window_(window)
-    , caption_(window.windowTitle())
+ModelMenu::ModelMenu(MainWindow& window) : QObject(&window), window_(window), caption_(window.windowTitle())
 {
     saved_ = models::DesignModel();
     name_ = saved_.name;
@@ -76,7 +82,9 @@ ModelMenu::ModelMenu(MainWindow& window)
         box.setText(text);
         box.setDefaultButton(QMessageBox::Save);
         const int answer = box.exec();
-        return answer == QMessageBox::Save ? Choice::Save : answer == QMessageBox::Discard ? Choice::Discard : Choice::Cancel;
+        return answer == QMessageBox::Save      ? Choice::Save
+               : answer == QMessageBox::Discard ? Choice::Discard
+                                                : Choice::Cancel;
     };
     // Any hand on the bars, and any tick (a restart moves them without a
     // hand), may change whether the model is modified.
@@ -87,7 +95,8 @@ ModelMenu::ModelMenu(MainWindow& window)
         const analysis::Analysis a = analysis::Analyse(analysis::SetupOf(models::SimulationOf(m)));
         // A typographic minus, as in the descriptions.
         const long percent = std::lround(a.neutral.staticMargin * 100);
-        return tr("запас %1 %").arg((percent < 0 ? QStringLiteral("−") : QString()) + QString::number(std::labs(percent)));
+        return tr("запас %1 %")
+            .arg((percent < 0 ? QStringLiteral("−") : QString()) + QString::number(std::labs(percent)));
     };
     // The stability window shows the pinned model beside the current one.
     connect(this, &ModelMenu::pinnedChanged, this, [this] { window_.stability().Compare(pinned_); });
@@ -205,8 +214,8 @@ void ModelMenu::FillRecentMenu()
     recentMenu_->clear();
     for (int i = 0; i < recent_.size(); ++i) {
         const QString path = recent_[i];
-        QAction* a = recentMenu_->addAction(MenuText(QString::number(i + 1) + QStringLiteral("  ")
-                                                     + QDir::toNativeSeparators(path)));
+        QAction* a = recentMenu_->addAction(
+            MenuText(QString::number(i + 1) + QStringLiteral("  ") + QDir::toNativeSeparators(path)));
         connect(a, &QAction::triggered, this, [this, path] {
             if (MayDiscardEdits()) Open(path);
         });
@@ -217,8 +226,8 @@ void ModelMenu::FillRecentMenu()
 QString ModelMenu::EntryText(const models::Model& m)
 {
     const Language language = CurrentLanguage();
-    return MenuText(Text(models::NameIn(m, language)) + QStringLiteral(" — ")
-                    + Text(models::DescriptionIn(m, language)));
+    return MenuText(Text(models::NameIn(m, language)) + QStringLiteral(" — ") +
+                    Text(models::DescriptionIn(m, language)));
 }
 
 void ModelMenu::ShowFigures()
@@ -287,7 +296,7 @@ bool ModelMenu::SetProperties(const std::string& name, const std::string& descri
     // The file format's own rules, by writing the model and reading it back.
     models::Model checked;
     if (const auto error = models::ParseModel(models::WriteModel(m), tr("Свойства модели").toStdString(), checked,
-                                                  CurrentLanguage())) {
+                                              CurrentLanguage())) {
         report(tr("Название или описание не подходит.") + QStringLiteral("\n\n") + Text(error->message));
         return false;
     }
@@ -363,8 +372,8 @@ void ModelMenu::SetPinned(std::optional<models::Model> model)
 void ModelMenu::OpenDialog()
 {
     const QString start = path_.isEmpty() ? (recent_.isEmpty() ? QDir::homePath() : recent_.first()) : path_;
-    const QString path = QFileDialog::getOpenFileName(&window_, tr("Открыть модель"),
-                                                      QFileInfo(start).absolutePath(), Filter());
+    const QString path =
+        QFileDialog::getOpenFileName(&window_, tr("Открыть модель"), QFileInfo(start).absolutePath(), Filter());
     if (!path.isEmpty()) Open(path);
 }
 
@@ -397,9 +406,9 @@ bool ModelMenu::Save()
 
 bool ModelMenu::SaveAsDialog()
 {
-    const QString folder = path_.isEmpty() ? (recent_.isEmpty() ? QDir::homePath()
-                                                                : QFileInfo(recent_.first()).absolutePath())
-                                           : QFileInfo(path_).absolutePath();
+    const QString folder = path_.isEmpty()
+                               ? (recent_.isEmpty() ? QDir::homePath() : QFileInfo(recent_.first()).absolutePath())
+                               : QFileInfo(path_).absolutePath();
     const QString suggested = QDir(folder).filePath(Text(name_) + QStringLiteral(".json"));
     const QString path = QFileDialog::getSaveFileName(&window_, tr("Сохранить модель как"), suggested, Filter());
     return !path.isEmpty() && SaveAs(path);

@@ -107,7 +107,7 @@ private:
     void ShowFigures();
     void OpenDialog();
     void PropertiesDialog();
-    bool Save();  // false: not saved
+    bool Save();          // false: not saved
     bool SaveAsDialog();  // false: not saved
     void Use(const models::Model& model, const QString& path);
     void Remember(const QString& path);
@@ -115,10 +115,10 @@ private:
     void Edited();  // a control moved: the caption may change
 
     MainWindow& window_;
-    QString caption_;       // the design's caption, "Airlark v" and the version
-    std::string name_;      // of the current model
+    QString caption_;   // the design's caption, "Airlark v" and the version
+    std::string name_;  // of the current model
     std::string description_;
-    std::string nameEn_;    // their English forms; empty: none
+    std::string nameEn_;  // their English forms; empty: none
     std::string descriptionEn_;
     QString path_;
     bool named_ = false;

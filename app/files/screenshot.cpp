@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <utility>
 
-#include <QCheckBox>
 #include <QAction>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -13,12 +13,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "app/views/flight_plots.h"
 #include "app/files/flight_recorder.h"
+#include "app/files/save_whole.h"
+#include "app/views/flight_plots.h"
+#include "app/views/trail_view.h"
 #include "app/window/form1.h"
 #include "app/window/main_window.h"
-#include "app/files/save_whole.h"
-#include "app/views/trail_view.h"
 #include "timer/hr_timer.h"
 
 namespace airlark {
@@ -41,8 +41,10 @@ bool SavePicture(QWidget& widget, const QString& path)
     buffer.open(QIODevice::WriteOnly);
     QString reason;
     const QByteArray format = QFileInfo(path).suffix().toLatin1();
-    if (!widget.grab().save(&buffer, format.isEmpty() ? nullptr : format.constData())) reason = QStringLiteral("cannot encode the picture");
-    else reason = SaveWhole(path, std::string_view(png.constData(), std::size_t(png.size())));
+    if (!widget.grab().save(&buffer, format.isEmpty() ? nullptr : format.constData()))
+        reason = QStringLiteral("cannot encode the picture");
+    else
+        reason = SaveWhole(path, std::string_view(png.constData(), std::size_t(png.size())));
     if (reason.isEmpty()) return true;
     std::fprintf(stderr, "airlark: cannot write %s: %s\n", qPrintable(path), qPrintable(reason));
     return false;

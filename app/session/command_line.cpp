@@ -86,9 +86,10 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                                                    "of yours takes over."),
                                     QStringLiteral("file"));
     parser.addOptions({record, traceOut, replay});
-    const QCommandLineOption scene(QStringLiteral("scene"),
-                                   QStringLiteral("What --screenshot shows: flight (default) or settings (the panel open)."),
-                                   QStringLiteral("flight|settings"));
+    const QCommandLineOption scene(
+        QStringLiteral("scene"),
+        QStringLiteral("What --screenshot shows: flight (default) or settings (the panel open)."),
+        QStringLiteral("flight|settings"));
     parser.addOption(scene);
     const QCommandLineOption lang(QStringLiteral("lang"),
                                   QStringLiteral("Show the texts in English (en) or Russian (ru) this time."),

@@ -13,16 +13,16 @@
 namespace airlark {
 
 struct CommandLine {
-    int exitCode = -1;   // 0 after --help or --version, 2 after a fault: the program ends with it
-    QString screenshot;  // --screenshot FILE: fly a fixed flight, save the design area, quit
-    QString recorderShots;  // --screenshot-recorder DIR: the trail and the plots in flight, saved, quit
-    QString record;      // --record FILE: every control event appended as it happens
-    QString traceOut;    // --trace-out FILE: the runner's row of every tick as it is flown
-    QString replay;      // --replay FILE: replay a saved flight from start-up
-    Scene scene = Scene::Flight;  // --scene flight|settings: what --screenshot shows
+    int exitCode = -1;                 // 0 after --help or --version, 2 after a fault: the program ends with it
+    QString screenshot;                // --screenshot FILE: fly a fixed flight, save the design area, quit
+    QString recorderShots;             // --screenshot-recorder DIR: the trail and the plots in flight, saved, quit
+    QString record;                    // --record FILE: every control event appended as it happens
+    QString traceOut;                  // --trace-out FILE: the runner's row of every tick as it is flown
+    QString replay;                    // --replay FILE: replay a saved flight from start-up
+    Scene scene = Scene::Flight;       // --scene flight|settings: what --screenshot shows
     std::optional<Language> language;  // --lang en|ru: this run's language, over the stored choice
-    QString modelFile;   // FILE.json: a model to open at start
-    bool fresh = false;  // --fresh: the design values; the remembered settings neither read nor written
+    QString modelFile;                 // FILE.json: a model to open at start
+    bool fresh = false;                // --fresh: the design values; the remembered settings neither read nor written
 };
 
 // The application's name, version and settings store; call before any parse.

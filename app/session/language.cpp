@@ -29,7 +29,10 @@ QString LanguageCode(Language language)
     return language == Language::English ? QStringLiteral("en") : QStringLiteral("ru");
 }
 
-Language CurrentLanguage() { return current; }
+Language CurrentLanguage()
+{
+    return current;
+}
 
 void SetLanguage(Language language)
 {

@@ -12,15 +12,15 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "app/session/command_line.h"
+#include "app/controls/stick_control.h"
 #include "app/files/flight_recorder.h"
-#include "app/window/fonts.h"
-#include "app/session/language.h"
-#include "app/window/main_window.h"
 #include "app/files/model_menu.h"
 #include "app/files/screenshot.h"
+#include "app/session/command_line.h"
+#include "app/session/language.h"
 #include "app/session/session_store.h"
-#include "app/controls/stick_control.h"
+#include "app/window/fonts.h"
+#include "app/window/main_window.h"
 
 namespace {
 
@@ -46,8 +46,10 @@ int main(int argc, char** argv)
         QCoreApplication core(argc, argv);
         const airlark::CommandLine line = airlark::ParseCommandLine(core.arguments());
         if (line.exitCode >= 0) return line.exitCode;
-        std::fprintf(stderr, "airlark: no display; run it under a virtual one: "
-                             "xvfb-run -s '-screen 0 1280x800x24' %s\n", argv[0]);
+        std::fprintf(stderr,
+                     "airlark: no display; run it under a virtual one: "
+                     "xvfb-run -s '-screen 0 1280x800x24' %s\n",
+                     argv[0]);
         return 2;
     }
     QApplication app(argc, argv);
@@ -59,13 +61,15 @@ int main(int argc, char** argv)
     // an empty folder, so that the store is not even looked at.
     QTemporaryDir nowhere;
     QString storeFault;
-    if (line.fresh) QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nowhere.path());
-    else storeFault = airlark::SetAsideUnreadableStore(airlark::StoreFile());
+    if (line.fresh)
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nowhere.path());
+    else
+        storeFault = airlark::SetAsideUnreadableStore(airlark::StoreFile());
     // The window is built in its language: no switch at start-up.
     // --fresh reads nothing stored: the design's language unless --lang says.
     QSettings store;
-    airlark::SetLanguage(line.language.value_or(line.fresh ? airlark::Language::Russian
-                                                           : airlark::StoredLanguage(store)));
+    airlark::SetLanguage(
+        line.language.value_or(line.fresh ? airlark::Language::Russian : airlark::StoredLanguage(store)));
 
     airlark::MainWindow window;
     TForm1& form1 = window.form();

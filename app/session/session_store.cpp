@@ -17,15 +17,15 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "app/views/flight_plots.h"
-#include "app/session/language.h"
-#include "app/window/main_window.h"
-#include "app/views/stability_window.h"
 #include "app/controls/stick_control.h"
 #include "app/controls/stick_settings.h"
-#include "models/model_file.h"
 #include "app/files/model_menu.h"
+#include "app/session/language.h"
+#include "app/views/flight_plots.h"
+#include "app/views/stability_window.h"
 #include "app/views/trail_view.h"
+#include "app/window/main_window.h"
+#include "models/model_file.h"
 
 namespace airlark {
 
@@ -59,13 +59,16 @@ QString Shown(const QVariant& v)
     return Shown(v.typeId() == QMetaType::QStringList ? v.toStringList().join(QStringLiteral(", ")) : v.toString());
 }
 
-QString Aside(const QString& file) { return file + QStringLiteral(".bad"); }
+QString Aside(const QString& file)
+{
+    return file + QStringLiteral(".bad");
+}
 
 // The message for a store ignored whole.
 QString IgnoredWhole(const QString& file, const QString& why, bool kept)
 {
-    QString text = Session::tr("Сохранённые настройки пропущены: программа начинает с исходных значений.")
-                   + QStringLiteral("\n\n%1: %2").arg(file, why);
+    QString text = Session::tr("Сохранённые настройки пропущены: программа начинает с исходных значений.") +
+                   QStringLiteral("\n\n%1: %2").arg(file, why);
     if (kept) text += QStringLiteral("\n\n") + Session::tr("Прежний файл сохранён как %1").arg(Aside(file));
     return text;
 }
@@ -118,14 +121,17 @@ public:
         s.recentModels = List("recentModels", 1);
         QString pinned;
         if (Text("pinnedModel", pinned, 1)) {
-            if (pinned.isEmpty()) s.pinnedModel.reset();
-            else s.pinnedModel = Document("pinnedModel", pinned);
+            if (pinned.isEmpty())
+                s.pinnedModel.reset();
+            else
+                s.pinnedModel = Document("pinnedModel", pinned);
         }
         QString camera;
         if (Text("camera", camera, 1)) {
             if (camera == QLatin1String("following") || camera == QLatin1String("static"))
                 s.staticCamera = camera == QLatin1String("static");
-            else Fault("camera", camera, Session::tr("following или static"));
+            else
+                Fault("camera", camera, Session::tr("following или static"));
         }
         const BarRange& zoom = BarRangeOf(Bar::Zoom);
         const BarRange& slowDown = BarRangeOf(Bar::SlowDown);
@@ -153,7 +159,8 @@ public:
 private:
     void Fault(const char* key, const QVariant& value, const QString& allowed)
     {
-        faults_ << Session::tr("ключ %1/%2: «%3»; допустимо: %4").arg(kGroup, QString::fromUtf8(key), Shown(value), allowed);
+        faults_ << Session::tr("ключ %1/%2: «%3»; допустимо: %4")
+                       .arg(kGroup, QString::fromUtf8(key), Shown(value), allowed);
     }
 
     // Missing is a fault only for a key its version already wrote.
@@ -264,9 +271,9 @@ private:
 QString StoreFile()
 {
     // Where QSettings keeps the organisation's application store on this system.
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
-           + QCoreApplication::organizationName() + QLatin1Char('/') + QCoreApplication::applicationName()
-           + QStringLiteral(".conf");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') +
+           QCoreApplication::organizationName() + QLatin1Char('/') + QCoreApplication::applicationName() +
+           QStringLiteral(".conf");
 }
 
 QString SetAsideUnreadableStore(const QString& file)
@@ -288,7 +295,8 @@ QString SetAsideUnreadableStore(const QString& file)
         if (!f.open(QIODevice::ReadOnly)) return {};
         const QByteArray bytes = f.read(kMaxStoreBytes + 1);
         const std::string_view text(bytes.constData(), std::size_t(bytes.size()));
-        if (bytes.size() > kMaxStoreBytes) why = Session::tr("больше %1 байт").arg(kMaxStoreBytes);
+        if (bytes.size() > kMaxStoreBytes)
+            why = Session::tr("больше %1 байт").arg(kMaxStoreBytes);
         else if (bytes.contains('\0') || models::InvalidUtf8At(text))
             why = Session::tr("файл не читается: не текст UTF-8");
     }
@@ -301,10 +309,7 @@ QString SetAsideUnreadableStore(const QString& file)
 }
 
 Session::Session(MainWindow& window, ModelMenu& models, std::unique_ptr<QSettings> store)
-    : QObject(&window)
-    , window_(window)
-    , models_(models)
-    , store_(std::move(store))
+    : QObject(&window), window_(window), models_(models), store_(std::move(store))
 {
     report = [this](const QString& message) { QMessageBox::warning(&window_, window_.windowTitle(), message); };
     AddToolWindow(QStringLiteral("stability"), &window_.stability());
@@ -333,8 +338,7 @@ QString Session::Restore()
         QFile::remove(Aside(file));
         return QFile::copy(file, Aside(file));
     };
-    if (store_->status() != QSettings::NoError)
-        return IgnoredWhole(file, tr("файл не читается"), keepAside());
+    if (store_->status() != QSettings::NoError) return IgnoredWhole(file, tr("файл не читается"), keepAside());
 
     QStringList faults;
     QStringList foreign;  // keys dropped from the store
@@ -409,8 +413,8 @@ QString Session::Restore()
         for (const auto& [key, value] : keep) store_->setValue(key, value);
         QStringList shown = faults.mid(0, kFaultsShown);
         if (faults.size() > kFaultsShown) shown << tr("и ещё %1").arg(faults.size() - kFaultsShown);
-        message = tr("Часть сохранённых настроек пропущена, остальное восстановлено.")
-                  + QStringLiteral("\n\n%1:\n").arg(file) + shown.join(QLatin1Char('\n'));
+        message = tr("Часть сохранённых настроек пропущена, остальное восстановлено.") +
+                  QStringLiteral("\n\n%1:\n").arg(file) + shown.join(QLatin1Char('\n'));
         if (kept) message += QStringLiteral("\n\n") + tr("Прежний файл сохранён как %1").arg(Aside(file));
     }
     if (!hasSession) return message;
@@ -476,7 +480,8 @@ QString Session::Save()
         if (!tool) continue;
         if (tool->isVisible()) open << name;
         // A window never shown has no place of its own yet.
-        if (tool->testAttribute(Qt::WA_WState_Created)) st.setValue(QStringLiteral("place/") + name, tool->saveGeometry());
+        if (tool->testAttribute(Qt::WA_WState_Created))
+            st.setValue(QStringLiteral("place/") + name, tool->saveGeometry());
     }
     st.setValue("toolWindows", open);
     st.endGroup();

@@ -14,20 +14,20 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "sim/angles.h"
-#include "sim/flight.h"
 #include "app/window/form1.h"
 #include "app/window/main_window.h"
-#include "scene/plot_trace.h"
 #include "cockpit/readout_format.h"
+#include "scene/plot_trace.h"
+#include "sim/angles.h"
+#include "sim/flight.h"
 
 namespace airlark {
 
 namespace {
 
-constexpr double kSpan = 60;          // s of simulated time shown
-constexpr double kSpacing = 0.0095;   // s: a sample per 10 ms tick, fewer in slow motion
-constexpr int kRepaintMs = 40;        // at most 25 repaints a second
+constexpr double kSpan = 60;         // s of simulated time shown
+constexpr double kSpacing = 0.0095;  // s: a sample per 10 ms tick, fewer in slow motion
+constexpr int kRepaintMs = 40;       // at most 25 repaints a second
 
 // Layout of the area, in pixels.
 constexpr int kLeft = 58;      // room for the left axis labels
@@ -63,8 +63,8 @@ constexpr Strip kStrips[] = {
      kNone},
     {{QT_TRANSLATE_NOOP("airlark::PlotArea", "Скорость"), QT_TRANSLATE_NOOP("airlark::PlotArea", "м/с"), kAirspeed, 1},
      kNone},
-    {{QT_TRANSLATE_NOOP("airlark::PlotArea", "Скороподъёмность"), QT_TRANSLATE_NOOP("airlark::PlotArea", "м/с"),
-      kClimb, 1},
+    {{QT_TRANSLATE_NOOP("airlark::PlotArea", "Скороподъёмность"), QT_TRANSLATE_NOOP("airlark::PlotArea", "м/с"), kClimb,
+      1},
      kNone},
     {{QT_TRANSLATE_NOOP("airlark::PlotArea", "Угол атаки крыла"), QT_TRANSLATE_NOOP("airlark::PlotArea", "°"), kAlpha,
       2, kTurn},
@@ -73,8 +73,7 @@ constexpr Strip kStrips[] = {
      kNone},
     {{QT_TRANSLATE_NOOP("airlark::PlotArea", "Газ"), QT_TRANSLATE_NOOP("airlark::PlotArea", "%"), kThrottle, 10},
      {QT_TRANSLATE_NOOP("airlark::PlotArea", "тяга"), QT_TRANSLATE_NOOP("airlark::PlotArea", "г"), kThrust, 100}},
-    {{QT_TRANSLATE_NOOP("airlark::PlotArea", "Руль высоты"), QT_TRANSLATE_NOOP("airlark::PlotArea", "°"), kElevator,
-      2},
+    {{QT_TRANSLATE_NOOP("airlark::PlotArea", "Руль высоты"), QT_TRANSLATE_NOOP("airlark::PlotArea", "°"), kElevator, 2},
      kNone},
 };
 constexpr int kStripCount = int(std::size(kStrips));
@@ -85,8 +84,10 @@ std::size_t SampleAt(const PlotHistory& h, double t)
     std::size_t lo = 0, hi = h.size() - 1;
     while (lo < hi) {
         const std::size_t mid = (lo + hi) / 2;
-        if (h.time_of(mid) < t) lo = mid + 1;
-        else hi = mid;
+        if (h.time_of(mid) < t)
+            lo = mid + 1;
+        else
+            hi = mid;
     }
     return lo;
 }
@@ -224,13 +225,17 @@ void PlotArea::Paint(QPainter& p, QSize size)
                 if (v == kPlotValues) continue;
                 const Range r = ranges[v] = RangeOf(lo[v], hi[v], series->minSpan);
                 const QColor colour = series == &kStrips[s].second ? kSecondLine : kLine;
-                curves[v] = {r.lo, (plotHeight - 1) / (r.hi - r.lo), s * stripHeight + kCaption + plotHeight - 1,
-                             colour.rgb(), series->period, {}};
+                curves[v] = {r.lo,
+                             (plotHeight - 1) / (r.hi - r.lo),
+                             s * stripHeight + kCaption + plotHeight - 1,
+                             colour.rgb(),
+                             series->period,
+                             {}};
             }
         }
         const auto row = [&](const Curve& c, float v) {
-            const double f = std::isfinite(v) ? std::clamp((double(v) - c.lo) * c.rowsPerUnit, 0.0, plotHeight - 1.0)
-                                              : 0.0;
+            const double f =
+                std::isfinite(v) ? std::clamp((double(v) - c.lo) * c.rowsPerUnit, 0.0, plotHeight - 1.0) : 0.0;
             return c.bottom - int(f + 0.5);
         };
         QRgb* bits = reinterpret_cast<QRgb*>(image_.bits());
@@ -244,14 +249,16 @@ void PlotArea::Paint(QPainter& p, QSize size)
         const auto columnOf = [&](std::size_t i) {
             return std::clamp(int((h->time_of(i) - tStart) * perSecond), 0, w - 1);
         };
-        for (std::size_t v = 0; v < kPlotValues; ++v) curves[v].trace.Begin(columnOf(from), row(curves[v], (*h)[from][v]));
+        for (std::size_t v = 0; v < kPlotValues; ++v)
+            curves[v].trace.Begin(columnOf(from), row(curves[v], (*h)[from][v]));
         for (std::size_t i = from + 1; i < h->size(); ++i) {
             const int column = columnOf(i);
             const PlotSample& before = (*h)[i - 1];
             const PlotSample& sample = (*h)[i];
             for (std::size_t v = 0; v < kPlotValues; ++v) {
                 Curve& curve = curves[v];
-                curve.trace.Add(column, row(curve, sample[v]), Joined(before[v], sample[v], curve.period), paint(curve));
+                curve.trace.Add(column, row(curve, sample[v]), Joined(before[v], sample[v], curve.period),
+                                paint(curve));
             }
         }
         for (const Curve& curve : curves) curve.trace.End(paint(curve));
@@ -314,10 +321,7 @@ void PlotArea::Paint(QPainter& p, QSize size)
 }
 
 FlightPlots::FlightPlots(MainWindow& window)
-    : QWidget(&window, Qt::Tool)
-    , sim_(window.form().sim())
-    , history_(kSpan, kSpacing)
-    , shown_(kSpan, kSpacing)
+    : QWidget(&window, Qt::Tool), sim_(window.form().sim()), history_(kSpan, kSpacing), shown_(kSpan, kSpacing)
 {
     setObjectName("FlightPlots");
 

@@ -29,14 +29,14 @@ class MainWindow;
 
 // What one tick shows: the committed state and the step's figures.
 enum PlotValue {  // no "::" here: lupdate would lose the namespace
-    kHeight,    // m, the CG's height above the start point
-    kAirspeed,  // m/s, the wing point's
-    kClimb,     // m/s, as "Скороподъёмность" shows it
-    kAlpha,     // deg, the wing's angle of attack
-    kPitch,     // deg
-    kThrottle,  // %, lagged
-    kThrust,    // g, as the thrust gauge reads it
-    kElevator,  // deg
+    kHeight,      // m, the CG's height above the start point
+    kAirspeed,    // m/s, the wing point's
+    kClimb,       // m/s, as "Скороподъёмность" shows it
+    kAlpha,       // deg, the wing's angle of attack
+    kPitch,       // deg
+    kThrottle,    // %, lagged
+    kThrust,      // g, as the thrust gauge reads it
+    kElevator,    // deg
     kPlotValues
 };
 using PlotSample = std::array<float, kPlotValues>;
@@ -75,7 +75,7 @@ private:
     const PlotHistory* history_ = nullptr;
     char decimal_;
     int cursorX_ = -1;
-    QImage image_;              // the grid and the curves, reused
+    QImage image_;  // the grid and the curves, reused
     std::vector<AxisText> timeAxis_;
 };
 
@@ -101,17 +101,17 @@ private:
     void AfterTick();
 
     const Simulation& sim_;
-    double time_ = 0;            // s of simulated time since start-up
+    double time_ = 0;  // s of simulated time since start-up
     HeightAboveStart height_;
     PlotHistory history_;
-    PlotHistory shown_;          // a copy of the history while frozen
+    PlotHistory shown_;  // a copy of the history while frozen
     PlotArea* area_ = nullptr;
     QPushButton* freeze_ = nullptr;
     QLabel* hint_ = nullptr;
     QTimer* repaint_ = nullptr;
     QAction* action_ = nullptr;  // "Вид → Графики", ticked while shown
     bool frozen_ = false;
-    bool fresh_ = false;         // samples added since the last repaint
+    bool fresh_ = false;  // samples added since the last repaint
 };
 
 }  // namespace airlark

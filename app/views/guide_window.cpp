@@ -9,9 +9,7 @@
 
 namespace airlark {
 
-GuideWindow::GuideWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window)
-    , browser_(new QTextBrowser(this))
+GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this))
 {
     setObjectName("GuideWindow");
     browser_->setObjectName("GuideBrowser");

@@ -18,11 +18,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "sim/angles.h"
 #include "app/session/language.h"
 #include "app/window/main_window.h"
-#include "models/model.h"
 #include "cockpit/readout_format.h"
+#include "models/model.h"
+#include "sim/angles.h"
 
 namespace airlark {
 
@@ -85,8 +85,9 @@ QString ModeHint(const Mode& m)
                      : StabilityWindow::tr("Быстрое кивание носом после порыва или рывка руля; гаснет само.");
     case ModeKind::Phugoid:
         return grows ? StabilityWindow::tr("Медленные волны нарастают: скорость держат рулём высоты.")
-                     : StabilityWindow::tr("Медленные волны: модель то разгоняется со снижением, то взмывает, "
-                                           "теряя скорость; затухают.");
+                     : StabilityWindow::tr(
+                           "Медленные волны: модель то разгоняется со снижением, то взмывает, "
+                           "теряя скорость; затухают.");
     case ModeKind::Oscillation:
         return grows ? StabilityWindow::tr("Колебание тангажа и скорости нарастает.")
                      : StabilityWindow::tr("Колебание тангажа и скорости; затухает.");
@@ -133,8 +134,8 @@ StabilityFigures FiguresOf(const Analysis& a, char decimal)
     const double mm = np.position * 1000;
     const QString distance = Number(std::fabs(mm), 1, decimal);
     f.neutralPoint = std::fabs(mm) < 0.05 ? StabilityWindow::tr("на ЦТ")
-                     : mm > 0            ? StabilityWindow::tr("%1 мм впереди ЦТ").arg(distance)
-                                         : StabilityWindow::tr("%1 мм позади ЦТ").arg(distance);
+                     : mm > 0             ? StabilityWindow::tr("%1 мм впереди ЦТ").arg(distance)
+                                          : StabilityWindow::tr("%1 мм позади ЦТ").arg(distance);
     f.neutralAtTrim = np.atTrim;
     f.margin = StabilityWindow::tr("%1 % хорды").arg(Number(np.staticMargin * 100, 1, decimal));
     switch (VerdictOf(np)) {
@@ -157,7 +158,8 @@ StabilityFigures FiguresOf(const Analysis& a, char decimal)
         f.noTrim = StabilityWindow::tr("Равновесия нет: %1").arg(NoTrimText(t.reason));
         return f;
     }
-    f.speed = StabilityWindow::tr("%1 м/с (%2 км/ч)").arg(Number(t.speed, 1, decimal), Number(t.speed * 3.6, 1, decimal));
+    f.speed =
+        StabilityWindow::tr("%1 м/с (%2 км/ч)").arg(Number(t.speed, 1, decimal), Number(t.speed * 3.6, 1, decimal));
     f.wingAlpha = Angle(t.wingAlpha, decimal);
     f.pitch = Angle(t.pitch, decimal);
     const double path = Degrees(t.pathAngle);
@@ -167,7 +169,8 @@ StabilityFigures FiguresOf(const Analysis& a, char decimal)
                                          : StabilityWindow::tr("%1 (набор высоты)").arg(pathAngle);
     f.liftToDrag = Number(t.liftToDrag, 1, decimal);
     const QString climb = Number(std::fabs(t.vy), 1, decimal);
-    f.climbRate = t.vy < 0 ? StabilityWindow::tr("%1 м/с вниз").arg(climb) : StabilityWindow::tr("%1 м/с вверх").arg(climb);
+    f.climbRate =
+        t.vy < 0 ? StabilityWindow::tr("%1 м/с вниз").arg(climb) : StabilityWindow::tr("%1 м/с вверх").arg(climb);
     f.thrust = StabilityWindow::tr("%1 г").arg(Number(Grams(t.thrust), 0, decimal));
 
     for (const Mode& m : a.modes) {
@@ -184,8 +187,7 @@ StabilityFigures FiguresOf(const Analysis& a, char decimal)
     return f;
 }
 
-StabilityWindow::StabilityWindow(MainWindow& window)
-    : QWidget(&window, Qt::Tool), window_(window)
+StabilityWindow::StabilityWindow(MainWindow& window) : QWidget(&window, Qt::Tool), window_(window)
 {
     setObjectName("StabilityWindow");
     BuildWidgets();
@@ -249,7 +251,8 @@ void StabilityWindow::BuildWidgets()
     staticHeads_[1]->setObjectName("referenceHead");
     sg->addWidget(staticNames_[0], 1, 0);
     sg->addWidget(staticNames_[1], 2, 0);
-    for (const auto& [column, prefix, at] : {std::tuple{&current_, QString(), 1}, {&reference_, QStringLiteral("ref"), 3}}) {
+    for (const auto& [column, prefix, at] :
+         {std::tuple{&current_, QString(), 1}, {&reference_, QStringLiteral("ref"), 3}}) {
         column->neutralPoint = label(statics_, prefix, QStringLiteral("neutralPoint"));
         column->margin = label(statics_, prefix, QStringLiteral("margin"));
         column->verdict = label(statics_, prefix, QStringLiteral("verdict"));
@@ -272,7 +275,8 @@ void StabilityWindow::BuildWidgets()
         trimNames_[std::size_t(i)] = new QLabel(trim_);
         tg->addWidget(trimNames_[std::size_t(i)], i + 1, 0);
     }
-    for (const auto& [column, prefix, at] : {std::tuple{&current_, QString(), 1}, {&reference_, QStringLiteral("ref"), 2}}) {
+    for (const auto& [column, prefix, at] :
+         {std::tuple{&current_, QString(), 1}, {&reference_, QStringLiteral("ref"), 2}}) {
         trimHeads_[std::size_t(at - 1)] = Head(trim_);
         tg->addWidget(trimHeads_[std::size_t(at - 1)], 0, at);
         for (int i = 0; i < kTrimRows; ++i) {
@@ -350,13 +354,13 @@ void StabilityWindow::Retranslate()
     staticNames_[0]->setText(tr("Нейтральная точка:"));
     staticNames_[1]->setText(tr("Запас устойчивости:"));
     trim_->setTitle(tr("Равновесие"));
-    const QString names[kTrimRows] = {tr("Скорость:"),        tr("Угол атаки крыла:"), tr("Тангаж:"),
-                                      tr("Угол траектории:"), tr("Качество:"),         tr("Вертикальная скорость:"),
-                                      tr("Тяга:")};
+    const QString names[kTrimRows] = {
+        tr("Скорость:"), tr("Угол атаки крыла:"),      tr("Тангаж:"), tr("Угол траектории:"),
+        tr("Качество:"), tr("Вертикальная скорость:"), tr("Тяга:")};
     for (int i = 0; i < kTrimRows; ++i) trimNames_[std::size_t(i)]->setText(names[i]);
     dynamics_->setTitle(tr("Движения после возмущения"));
-    modes_->setHorizontalHeaderLabels({tr("Движение"), tr("Период"), tr("Демпфирование"), tr("До ½ или ×2"),
-                                       tr("Эталон"), tr("Что это значит")});
+    modes_->setHorizontalHeaderLabels(
+        {tr("Движение"), tr("Период"), tr("Демпфирование"), tr("До ½ или ×2"), tr("Эталон"), tr("Что это значит")});
     noModes_->setText(tr("Без равновесия нет и движений около него."));
     marker_->setText(tr("Нейтральная точка на модели"));
     startTrimmed_->setText(tr("Пуск в равновесии"));
@@ -408,8 +412,8 @@ void StabilityWindow::FitToContents()
 void StabilityWindow::ShowHeight()
 {
     if (!isVisible()) return;
-    const QString text = tr("Высота над точкой старта: %1 м")
-                             .arg(Number(flightHeight_.metres(), 1, window_.form().cockpit().decimal()));
+    const QString text =
+        tr("Высота над точкой старта: %1 м").arg(Number(flightHeight_.metres(), 1, window_.form().cockpit().decimal()));
     if (height_->text() != text) height_->setText(text);
 }
 
@@ -511,7 +515,7 @@ void StabilityWindow::FitModeRows()
 void StabilityWindow::ShowReference(const std::optional<StabilityFigures>& f)
 {
     const bool shown = f.has_value();
-    QWidget* column[] = {staticHeads_[0], staticHeads_[1], trimHeads_[0], trimHeads_[1],
+    QWidget* column[] = {staticHeads_[0],         staticHeads_[1],   trimHeads_[0],     trimHeads_[1],
                          reference_.neutralPoint, reference_.margin, reference_.verdict};
     for (QWidget* w : column) w->setVisible(shown);
     for (QLabel* v : reference_.trim) v->setVisible(shown);

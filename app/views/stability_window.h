@@ -12,9 +12,9 @@
 #include <QString>
 #include <QWidget>
 
-#include "scene/height_above_start.h"
-#include "models/model.h"
 #include "analysis/stability.h"
+#include "models/model.h"
+#include "scene/height_above_start.h"
 
 class QAction;
 class QCheckBox;
@@ -31,12 +31,12 @@ class MainWindow;
 // One analysis as the window shows it. A second column (another model for
 // comparison) is one more call.
 struct StabilityFigures {
-    QString neutralPoint;  // "49,7 мм позади ЦТ"
+    QString neutralPoint;       // "49,7 мм позади ЦТ"
     bool neutralAtTrim = true;  // false: taken at 10 m/s, the wing at zero angle of attack
-    QString margin;        // "29,2 % хорды"
-    QString verdict;       // "устойчив", "нейтрален", "неустойчив"
+    QString margin;             // "29,2 % хорды"
+    QString verdict;            // "устойчив", "нейтрален", "неустойчив"
     QColor verdictColour;
-    QString noTrim;        // why there is no equilibrium; empty when there is one
+    QString noTrim;  // why there is no equilibrium; empty when there is one
     QString speed, wingAlpha, pitch, pathAngle, liftToDrag, climbRate;
     QString thrust;  // in grams, as the thrust gauge reads it
     struct ModeRow {
@@ -79,7 +79,7 @@ protected:
 
 private:
     static constexpr int kTrimRows = 7;
-    static constexpr int kModeColumns = 6;  // the reference's is the fifth
+    static constexpr int kModeColumns = 6;   // the reference's is the fifth
     static constexpr int kModesWidth = 720;  // the table's width when the window first opens
     static constexpr int kHintWidth = 160;   // the least the hint column wraps in
 
@@ -131,7 +131,7 @@ private:
     QCheckBox* marker_ = nullptr;
     QPushButton* startTrimmed_ = nullptr;
     QLabel* status_ = nullptr;
-    QLabel* height_ = nullptr;          // the flight's, live
+    QLabel* height_ = nullptr;  // the flight's, live
     HeightAboveStart flightHeight_;
     bool placed_ = false;
 };

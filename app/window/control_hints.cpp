@@ -35,8 +35,11 @@ constexpr ControlHint kHints[] = {
     {Button::Settings, QT_TRANSLATE_NOOP("TForm1", "Показать или скрыть настройки: масса, размеры, силовая установка")},
     {Check::Axis, QT_TRANSLATE_NOOP("TForm1", "Рисовать ось тяги винта")},
     {Check::Gravity, QT_TRANSLATE_NOOP("TForm1", "Сила тяжести в полёте: включена или выключена")},
-    {Check::Osd, QT_TRANSLATE_NOOP("TForm1", "Показывать скорость и скороподъёмность (м/с), угол планирования и угол атаки (градусы) и график Cy, Cx крыла")},
-    {Check::Vectors, QT_TRANSLATE_NOOP("TForm1", "Показывать векторы подъёмной силы, сопротивления и потока у крыла и стабилизатора")},
+    {Check::Osd, QT_TRANSLATE_NOOP("TForm1",
+                                   "Показывать скорость и скороподъёмность (м/с), угол планирования и угол атаки "
+                                   "(градусы) и график Cy, Cx крыла")},
+    {Check::Vectors,
+     QT_TRANSLATE_NOOP("TForm1", "Показывать векторы подъёмной силы, сопротивления и потока у крыла и стабилизатора")},
     {Radio::StaticCamera, QT_TRANSLATE_NOOP("TForm1", "Неподвижная камера, 60 пикселей на метр")},
     {Radio::FollowingCamera, QT_TRANSLATE_NOOP("TForm1", "Камера следует за моделью; масштаб — полосой «Масштаб»")},
     {Radio::Profile, QT_TRANSLATE_NOOP("TForm1", "Профиль крыла: абстрактный симметричный (другого нет)")},
@@ -58,7 +61,13 @@ constexpr ResetHint kResets[] = {
 
 const char* const kTypeValueHint = QT_TRANSLATE_NOOP("TForm1", "Введите число и нажмите Enter; Esc — отмена");
 
-std::span<const ControlHint> ControlHints() { return kHints; }
-std::span<const ResetHint> ResetHints() { return kResets; }
+std::span<const ControlHint> ControlHints()
+{
+    return kHints;
+}
+std::span<const ResetHint> ResetHints()
+{
+    return kResets;
+}
 
 }  // namespace airlark::design

@@ -13,6 +13,7 @@ using enum LabelKind;
 
 constexpr const char* kZeroHint = QT_TRANSLATE_NOOP("TForm1", "Установить в 0");
 
+// clang-format off
 constexpr LabelDesign kLabels[] = {
     {Label::IncidenceCaption, Window, {24, 16, 178, 13}, QT_TRANSLATE_NOOP("TForm1", "Угол установки крыла (в градусах)"), Caption},
     {Label::ThrustLineCaption, Window, {240, 16, 128, 13}, QT_TRANSLATE_NOOP("TForm1", "Выкос винта (в градусах)"), Caption},
@@ -68,7 +69,9 @@ constexpr LabelDesign kLabels[] = {
     {Label::OnScalesCaption, Tab3, {11, 104, 50, 13}, QT_TRANSLATE_NOOP("TForm1", "(на весах)"), Caption},
     {Label::GramUnit, Tab3, {260, 88, 5, 13}, QT_TRANSLATE_NOOP("TForm1", "г"), Caption},
 };
+// clang-format on
 
+// clang-format off
 constexpr EditDesign kEdits[] = {
     {Box::WingIncidence, Window, {168, 38, 25, 21}},
     {Box::ThrustLine, Window, {408, 38, 33, 21}},
@@ -90,7 +93,9 @@ constexpr EditDesign kEdits[] = {
     {Box::PropPitch, Tab3, {217, 62, 36, 21}},
     {Box::StaticThrust, Tab3, {217, 86, 36, 21}},
 };
+// clang-format on
 
+// clang-format off
 constexpr ButtonDesign kButtons[] = {
     {Button::Start, {856, 16, 65, 25}, QT_TRANSLATE_NOOP("TForm1", "Пуск"), nullptr},
     {Button::Stop, {928, 16, 65, 25}, QT_TRANSLATE_NOOP("TForm1", "Стоп"), nullptr},
@@ -106,7 +111,9 @@ constexpr ButtonDesign kButtons[] = {
     {Button::ZeroWingY, {38, 620, 19, 21}, "0", kZeroHint},
     {Button::Settings, {872, 152, 73, 25}, "Настройки", nullptr},
 };
+// clang-format on
 
+// clang-format off
 constexpr BarDesign kBarRects[] = {
     {Bar::PropX, Window, {24, 664, 673, 17}},
     {Bar::PropY, Window, {976, 144, 17, 497}},
@@ -130,19 +137,25 @@ constexpr BarDesign kBarRects[] = {
     {Bar::PropPitch, Tab3, {80, 64, 129, 17}},
     {Bar::StaticThrust, Tab3, {80, 88, 129, 17}},
 };
+// clang-format on
 
+// clang-format off
 constexpr CheckDesign kCheckBoxes[] = {
     {Check::Axis, {376, 16, 49, 17}, QT_TRANSLATE_NOOP("TForm1", "Ось")},
     {Check::Gravity, {736, 12, 89, 17}, QT_TRANSLATE_NOOP("TForm1", "Гравитация")},
     {Check::Osd, {736, 33, 49, 17}, "OSD"},
     {Check::Vectors, {736, 54, 113, 17}, QT_TRANSLATE_NOOP("TForm1", "Силы и скорости")},
 };
+// clang-format on
 
+// clang-format off
 constexpr std::array<const char*, 4> kTabs = {
     QT_TRANSLATE_NOOP("TForm1", "Основные"), QT_TRANSLATE_NOOP("TForm1", "Размеры"),
     QT_TRANSLATE_NOOP("TForm1", "Тяговые характеристики"), QT_TRANSLATE_NOOP("TForm1", "Профиль крыла"),
 };
+// clang-format on
 
+// clang-format off
 constexpr Control kFocusOrder[] = {
     Bar::PropX, Bar::PropY, Bar::WingIncidence, Bar::ThrustLine, Button::Start, Button::Stop,
     Box::WingIncidence, Box::ThrustLine, Box::PropX, Box::PropY, Check::Axis, Radio::StaticCamera,
@@ -152,16 +165,38 @@ constexpr Control kFocusOrder[] = {
     Button::ResetStabX, Box::WingX, Button::ZeroWingX, Box::StabY, Button::ZeroStabY, Box::WingY,
     Button::ZeroWingY, Check::Vectors, Bar::SlowDown, Button::Settings, SettingsPanel{},
 };
+// clang-format on
 
 }  // namespace
 
-std::span<const LabelDesign> Labels() { return kLabels; }
-std::span<const EditDesign> Edits() { return kEdits; }
-std::span<const ButtonDesign> Buttons() { return kButtons; }
-std::span<const BarDesign> Bars() { return kBarRects; }
-std::span<const CheckDesign> CheckBoxes() { return kCheckBoxes; }
-std::span<const char* const> TabCaptions() { return kTabs; }
+std::span<const LabelDesign> Labels()
+{
+    return kLabels;
+}
+std::span<const EditDesign> Edits()
+{
+    return kEdits;
+}
+std::span<const ButtonDesign> Buttons()
+{
+    return kButtons;
+}
+std::span<const BarDesign> Bars()
+{
+    return kBarRects;
+}
+std::span<const CheckDesign> CheckBoxes()
+{
+    return kCheckBoxes;
+}
+std::span<const char* const> TabCaptions()
+{
+    return kTabs;
+}
 
-std::span<const Control> FocusOrder() { return kFocusOrder; }
+std::span<const Control> FocusOrder()
+{
+    return kFocusOrder;
+}
 
 }  // namespace airlark::design

@@ -22,12 +22,12 @@ struct Rect {
 };
 
 enum class LabelKind {
-    Caption,       // window font, sizes itself to its text
-    Osd,           // silver on transparent, hidden at start, rewritten every tick
-    Readout,       // fixed size, right-aligned (the thrust in grams)
-    Stall,         // the stall warning
-    Superscript,   // the "2" of dm^2, serif
-    Underlined,    // numerator of rev/(min*V)
+    Caption,      // window font, sizes itself to its text
+    Osd,          // silver on transparent, hidden at start, rewritten every tick
+    Readout,      // fixed size, right-aligned (the thrust in grams)
+    Stall,        // the stall warning
+    Superscript,  // the "2" of dm^2, serif
+    Underlined,   // numerator of rev/(min*V)
 };
 
 struct LabelDesign {

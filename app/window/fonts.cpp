@@ -33,8 +33,17 @@ QFont PixelFont(const char* family, int pixels, bool bold = false)
 
 }  // namespace
 
-QFont WindowFont() { return PixelFont("MS Sans Serif", 11); }
-QFont SuperscriptFont() { return PixelFont("MS Serif", 11); }
-QFont StallFont() { return PixelFont("Arial Black", 21, true); }
+QFont WindowFont()
+{
+    return PixelFont("MS Sans Serif", 11);
+}
+QFont SuperscriptFont()
+{
+    return PixelFont("MS Serif", 11);
+}
+QFont StallFont()
+{
+    return PixelFont("Arial Black", 21, true);
+}
 
 }  // namespace airlark

@@ -23,35 +23,41 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "analysis/stability.h"
 #include "app/about/about_dialog.h"
-#include "scene/cameras.h"
-#include "draw/chart.h"
+#include "app/session/language.h"
 #include "app/window/control_hints.h"
 #include "app/window/design.h"
 #include "app/window/fonts.h"
-#include "sim/frame.h"
-#include "timer/hr_timer.h"
-#include "draw/icon.h"
-#include "app/session/language.h"
-#include "scene/outlines.h"
 #include "app/window/picture_box.h"
-#include "cockpit/readout_format.h"
-#include "analysis/stability.h"
 #include "app/window/value_boxes.h"
+#include "cockpit/readout_format.h"
+#include "draw/chart.h"
+#include "draw/icon.h"
+#include "scene/cameras.h"
+#include "scene/outlines.h"
+#include "sim/frame.h"
 #include "sim/world_wrap.h"
+#include "timer/hr_timer.h"
 
 using namespace airlark;
 
 namespace {
 
-constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint
-    | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-    | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                         Qt::WindowCloseButtonHint;
 
-QString Text(const std::string& s) { return QString::fromStdString(s); }
+QString Text(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
 
 // A design caption in the language shown now.
-QString Tr(const char* source) { return QCoreApplication::translate("TForm1", source); }
+QString Tr(const char* source)
+{
+    return QCoreApplication::translate("TForm1", source);
+}
 
 QString Name(const char* kind, int number)
 {
@@ -64,7 +70,10 @@ QString Name(Id id)
     return QString::fromStdString(ObjectName(id));
 }
 
-void Place(QWidget* w, const design::Rect& r) { w->setGeometry(r.x, r.y, r.w, r.h); }
+void Place(QWidget* w, const design::Rect& r)
+{
+    w->setGeometry(r.x, r.y, r.w, r.h);
+}
 
 void SetColor(QWidget* w, QPalette::ColorRole role, QColor color)
 {
@@ -93,8 +102,8 @@ public:
 }  // namespace
 
 TForm1::TForm1(char decimal, QWidget* parent)
-    : QWidget(parent, parent ? Qt::Widget : kWindowFlags)
-    , cockpit_(sim_, decimal, [this](const Simulation& s) { return FindTrimmedFlight(s); })
+    : QWidget(parent, parent ? Qt::Widget : kWindowFlags),
+      cockpit_(sim_, decimal, [this](const Simulation& s) { return FindTrimmedFlight(s); })
 {
     RegisterFontSubstitutes();
     setObjectName("Form1");
@@ -148,12 +157,18 @@ QWidget* TForm1::Widget(const design::Control& control) const
     return std::visit(
         [this](auto id) -> QWidget* {
             using Id = decltype(id);
-            if constexpr (std::is_same_v<Id, Bar>) return BarWidget(id);
-            else if constexpr (std::is_same_v<Id, Box>) return BoxWidget(id);
-            else if constexpr (std::is_same_v<Id, Button>) return ButtonWidget(id);
-            else if constexpr (std::is_same_v<Id, Check>) return CheckWidget(id);
-            else if constexpr (std::is_same_v<Id, Radio>) return RadioWidget(id);
-            else return panel1_;
+            if constexpr (std::is_same_v<Id, Bar>)
+                return BarWidget(id);
+            else if constexpr (std::is_same_v<Id, Box>)
+                return BoxWidget(id);
+            else if constexpr (std::is_same_v<Id, Button>)
+                return ButtonWidget(id);
+            else if constexpr (std::is_same_v<Id, Check>)
+                return CheckWidget(id);
+            else if constexpr (std::is_same_v<Id, Radio>)
+                return RadioWidget(id);
+            else
+                return panel1_;
         },
         control);
 }
@@ -184,23 +199,18 @@ void TForm1::BuildControls()
         Place(label, d.rect);
         // The texts come with Retranslate(); all but the readout size themselves to them.
         switch (d.kind) {
-        case design::LabelKind::Caption:
-            break;
+        case design::LabelKind::Caption: break;
         case design::LabelKind::Osd:
             SetColor(label, QPalette::WindowText, QColor(192, 192, 192));
             label->hide();
             break;
-        case design::LabelKind::Readout:
-            label->setAlignment(Qt::AlignRight | Qt::AlignTop);
-            break;
+        case design::LabelKind::Readout: label->setAlignment(Qt::AlignRight | Qt::AlignTop); break;
         case design::LabelKind::Stall:
             label->setFont(StallFont());
             SetColor(label, QPalette::WindowText, QColor(255, 255, 0));
             label->hide();
             break;
-        case design::LabelKind::Superscript:
-            label->setFont(SuperscriptFont());
-            break;
+        case design::LabelKind::Superscript: label->setFont(SuperscriptFont()); break;
         case design::LabelKind::Underlined: {
             QFont f = label->font();
             f.setUnderline(true);
@@ -230,8 +240,7 @@ void TForm1::BuildControls()
 
     for (const design::BarDesign& d : design::Bars()) {
         const BarRange& range = BarRangeOf(d.id);
-        auto* bar = new QScrollBar(range.vertical ? Qt::Vertical : Qt::Horizontal,
-                                   Container(int(d.place)));
+        auto* bar = new QScrollBar(range.vertical ? Qt::Vertical : Qt::Horizontal, Container(int(d.place)));
         bars_[std::size_t(Number(d.id))] = bar;
         bar->setObjectName(Name(d.id));
         Place(bar, d.rect);
@@ -414,8 +423,7 @@ void TForm1::ConnectControls()
     for (const design::ButtonDesign& d : design::Buttons())
         connect(ButtonWidget(d.id), &QPushButton::clicked, this, [act, button = d.id] { act(button); });
     for (const design::CheckDesign& d : design::CheckBoxes()) {
-        connect(CheckWidget(d.id), &QCheckBox::toggled, this,
-                [act, check = d.id](bool ticked) { act(check, ticked); });
+        connect(CheckWidget(d.id), &QCheckBox::toggled, this, [act, check = d.id](bool ticked) { act(check, ticked); });
     }
     // A radio button's handler runs only when it becomes checked.
     const std::pair<QRadioButton*, Radio> radios[] = {{staticCamera_, Radio::StaticCamera},
@@ -425,16 +433,16 @@ void TForm1::ConnectControls()
             if (on) act(id);
         });
     }
-    valueBoxes_ = new ValueBoxes([this](Box box) { return BoxWidget(box); }, cockpit_, [this] { SyncControls(); }, this);
+    valueBoxes_ =
+        new ValueBoxes([this](Box box) { return BoxWidget(box); }, cockpit_, [this] { SyncControls(); }, this);
     cockpit_.onAbout = [this] { ShowAbout(); };
     cockpit_.onWingShapeChanged = [this] { RedrawChart(); };
 }
 
 void TForm1::FormCreate()
 {
-    hrTimer_ = std::make_unique<THRTimer>([this](std::function<void()> fn) {
-        QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
-    });
+    hrTimer_ = std::make_unique<THRTimer>(
+        [this](std::function<void()> fn) { QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection); });
     hrTimer_->SetInterval(10);
     hrTimer_->SetOnTimer([this](THRTimer&) { TimerTick(); });
     hrTimer_->SetEnabled(true);
@@ -528,6 +536,7 @@ void TForm1::ShowReadouts()
 {
     const Readouts& r = sim_.readout;
     const LabelTexts t = FormatLabels(r, cockpit_.decimal(), cockpit_.language());
+    // clang-format off
     const std::pair<Label, const std::string*> texts[] = {
         {Label::ThrottleReadout, &t.throttle}, {Label::ThrottleK, &t.throttleK},
         {Label::StaticThrust, &t.staticThrust}, {Label::PitchSpeed, &t.pitchSpeed},
@@ -535,8 +544,8 @@ void TForm1::ShowReadouts()
         {Label::AngleOfAttack, &t.angleOfAttack}, {Label::Speed, &t.speed},
         {Label::ClimbRate, &t.climbRate}, {Label::GlideAngle, &t.glideAngle},
     };
-    for (const auto& [label, text] : texts)
-        labelSizes_.SetText(LabelWidget(label), Text(*text));
+    // clang-format on
+    for (const auto& [label, text] : texts) labelSizes_.SetText(LabelWidget(label), Text(*text));
     LabelWidget(Label::ThrustGrams)->setText(Text(t.thrustGrams));
     shape1_->setGeometry(design::kGaugeLeft, r.GaugeTop, design::kGaugeWidth, r.GaugeHeight);
     LabelWidget(Label::Stall)->setVisible(r.Stalled);
@@ -580,13 +589,13 @@ void TForm1::SyncControls()
     MovePauseCaption();
     pauseCaption_->setVisible(cockpit_.paused());
     ButtonWidget(Button::Settings)->setText(Text(ui.settingsCaption));
-    for (QWidget* w : {static_cast<QWidget*>(LabelWidget(Label::Speed)),
-                       static_cast<QWidget*>(LabelWidget(Label::AngleOfAttack)),
-                       static_cast<QWidget*>(LabelWidget(Label::ClimbRate)),
-                       static_cast<QWidget*>(LabelWidget(Label::GlideAngle)), static_cast<QWidget*>(image2_),
-                       static_cast<QWidget*>(image3_)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(LabelWidget(Label::Speed)), static_cast<QWidget*>(LabelWidget(Label::AngleOfAttack)),
+          static_cast<QWidget*>(LabelWidget(Label::ClimbRate)), static_cast<QWidget*>(LabelWidget(Label::GlideAngle)),
+          static_cast<QWidget*>(image2_), static_cast<QWidget*>(image3_)})
         w->setVisible(ui.osdVisible);
 
+    // clang-format off
     const std::pair<Label, const std::string*> panelTexts[] = {
         {Label::WingArea, &ui.wingArea},
         {Label::WingLoading, &ui.wingLoading},
@@ -594,6 +603,7 @@ void TForm1::SyncControls()
         {Label::StabAspectRatio, &ui.stabAspectRatio},
         {Label::WingAspectRatio, &ui.wingAspectRatio},
     };
+    // clang-format on
     for (const auto& [label, text] : panelTexts) labelSizes_.SetText(LabelWidget(label), Text(*text));
     // The superscript "2" follows the wing loading's unit one pixel behind.
     const QLabel* loading = LabelWidget(Label::WingLoading);

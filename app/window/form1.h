@@ -12,10 +12,10 @@
 
 #include <QWidget>
 
-#include "cockpit/controls.h"
 #include "app/window/design.h"
-#include "draw/draw_scene.h"
 #include "app/window/label_sizes.h"
+#include "cockpit/controls.h"
+#include "draw/draw_scene.h"
 #include "sim/state.h"
 
 class QCheckBox;
@@ -26,7 +26,6 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QTabWidget;
-
 
 namespace airlark::analysis {
 enum class NoTrim : std::uint8_t;

@@ -11,14 +11,14 @@
 #include <QSettings>
 #include <QStyle>
 
-#include "app/views/flight_plots.h"
-#include "app/files/flight_recorder.h"
-#include "app/views/guide_window.h"
 #include "app/controls/key_control.h"
 #include "app/controls/key_list.h"
-#include "app/session/language.h"
 #include "app/controls/stick_control.h"
 #include "app/controls/stick_dialog.h"
+#include "app/files/flight_recorder.h"
+#include "app/session/language.h"
+#include "app/views/flight_plots.h"
+#include "app/views/guide_window.h"
 #include "app/views/stability_window.h"
 #include "app/views/trail_view.h"
 
@@ -26,21 +26,21 @@ namespace airlark {
 
 namespace {
 
-constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint
-    | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-    | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                         Qt::WindowCloseButtonHint;
 
 }  // namespace
 
 MainWindow::MainWindow(char decimal, QWidget* parent)
-    : QMainWindow(parent, kWindowFlags)
-    , form_(new TForm1(decimal, this))
+    : QMainWindow(parent, kWindowFlags), form_(new TForm1(decimal, this))
 {
     setObjectName("MainWindow");
     setWindowTitle(form_->windowTitle());
     setWindowIcon(form_->windowIcon());
     setCentralWidget(form_);
-    keys_ = new KeyControl(*form_, [this] { ShowKeyList(); }, this);
+    keys_ = new KeyControl(
+        *form_, [this] { ShowKeyList(); }, this);
     sticks_ = new StickControl(*form_, std::make_unique<QSettings>(), this);
     BuildMenus();
     recorder_ = new FlightRecorder(*this);

@@ -49,8 +49,8 @@ public:
     void Press(airlark::Button button);
 
     StickControl& sticks() { return *sticks_; }
-    void ShowKeyList();     // F1, "Справка → Клавиши управления…"
-    void ShowStickDialog(); // "Полёт → Пульт и джойстик…"
+    void ShowKeyList();      // F1, "Справка → Клавиши управления…"
+    void ShowStickDialog();  // "Полёт → Пульт и джойстик…"
 
     // Opens the guide ("Справка → Руководство") at a section, or at the top.
     void ShowGuide(const QString& section = QString());

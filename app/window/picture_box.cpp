@@ -5,10 +5,7 @@
 
 namespace airlark {
 
-PictureBox::PictureBox(QWidget* parent)
-    : QWidget(parent)
-{
-}
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
 void PictureBox::SetImage(QImage image)
 {
@@ -43,9 +40,7 @@ void PictureBox::paintEvent(QPaintEvent* event)
     emit painted();
 }
 
-Shape::Shape(QColor fill, QWidget* parent)
-    : QWidget(parent)
-    , fill_(fill)
+Shape::Shape(QColor fill, QWidget* parent) : QWidget(parent), fill_(fill)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -13,7 +13,10 @@ namespace {
 
 constexpr int kNoteMilliseconds = 4000;
 
-QString Text(const std::string& s) { return QString::fromStdString(s); }
+QString Text(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
 
 }  // namespace
 
@@ -74,15 +77,15 @@ void ValueBoxes::Commit(const BoxOfBar& of)
     const std::int32_t now = cockpit_.ui().bar(of.bar);
     const QString typed = box->text();
     const TypedValue value = ReadTypedValue(of, typed.toStdString(), cockpit_.decimal(), now);
-    if (value.outcome != TypedValue::Outcome::Refused && value.position != now)
-        cockpit_.Apply(of.bar, value.position);
+    if (value.outcome != TypedValue::Outcome::Refused && value.position != now) cockpit_.Apply(of.bar, value.position);
     Restore(of);  // the text the Cockpit now holds
 
     const QString shown = box->text();
     switch (value.outcome) {
     case TypedValue::Outcome::Exact: lastNote_.clear(); break;
     case TypedValue::Outcome::Rounded: {
-        const std::string step = of.divisor == 1 ? std::string("1") : FormatReadout(1.0 / of.divisor, cockpit_.decimal());
+        const std::string step =
+            of.divisor == 1 ? std::string("1") : FormatReadout(1.0 / of.divisor, cockpit_.decimal());
         Note(of, tr("Шаг этого значения — %1: взято %2").arg(Text(step), shown));
         break;
     }

@@ -6,9 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "cockpit/controls.h"
 #include "analysis/design.h"
 #include "analysis/stability.h"
+#include "cockpit/controls.h"
 
 namespace {
 
@@ -82,8 +82,7 @@ void Sweep101(benchmark::State& state, const char* parameter, double from, doubl
 void Balance(benchmark::State& state, double margin)
 {
     const Present p({{airlark::Bar::Elevator, -4}});
-    for (auto _ : state)
-        benchmark::DoNotOptimize(airlark::analysis::FindBalance(p.sim, p.cockpit.ui().bars, margin));
+    for (auto _ : state) benchmark::DoNotOptimize(airlark::analysis::FindBalance(p.sim, p.cockpit.ui().bars, margin));
 }
 
 void TrimSpeed(benchmark::State& state, double speed)
@@ -102,18 +101,26 @@ void GlidePolar(benchmark::State& state)
 constexpr int kRepetitions = 9;
 
 BENCHMARK_CAPTURE(Analyse, design_glide, Bars{})->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(Analyse, climb_at_50_percent, Bars{{airlark::Bar::Throttle, 0}})->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(Analyse, full_throttle_down_thrust, Bars{{airlark::Bar::Throttle, -50}, {airlark::Bar::ThrustLine, -5}})
+BENCHMARK_CAPTURE(Analyse, climb_at_50_percent, Bars{{airlark::Bar::Throttle, 0}})
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(Analyse, no_equilibrium, Bars{{airlark::Bar::Elevator, 80}})->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Analyse, full_throttle_down_thrust,
+                  Bars{{airlark::Bar::Throttle, -50}, {airlark::Bar::ThrustLine, -5}})
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Analyse, no_equilibrium, Bars{{airlark::Bar::Elevator, 80}})
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(AnalyseWhileTheElevatorMoves)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(Parts)->DenseRange(0, 2)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(Sweep101, elevator, "elevator", -10, 10)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(Sweep101, cg, "cg", -40, 60)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Sweep101, cg, "cg", -40, 60)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(Sweep101, stab_span, "stab_span", 200, 700)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(kRepetitions)
@@ -122,8 +129,14 @@ BENCHMARK_CAPTURE(Balance, margin_10_percent, 0.10)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(Balance, out_of_reach, 5.0)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(TrimSpeed, at_9_ms, 9.0)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Balance, out_of_reach, 5.0)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(TrimSpeed, at_9_ms, 9.0)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(TrimSpeed, out_of_reach, 60.0)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(kRepetitions)

@@ -21,15 +21,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "bench/busy_neighbours.h"
-#include "bench/app/child_process.h"
+#include "app/files/model_menu.h"
+#include "app/session/language.h"
+#include "app/session/session_store.h"
 #include "app/window/fonts.h"
 #include "app/window/form1.h"
-#include "app/session/language.h"
 #include "app/window/main_window.h"
-#include "app/files/model_menu.h"
-#include "app/session/session_store.h"
-
+#include "bench/app/child_process.h"
+#include "bench/busy_neighbours.h"
 
 namespace {
 

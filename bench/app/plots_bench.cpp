@@ -11,8 +11,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QLineSeries>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 #endif
 
 #include "app/views/flight_plots.h"
@@ -30,10 +30,9 @@ const PlotHistory& FullHistory()
         PlotHistory h(60, 0.0095);
         HeightAboveStart height;
         double time = 0;
-        const std::vector<ScriptEvent> events = {
-            {0, -50, ControlKind::ScrollBar, Number(Bar::Throttle)},
-            {0, 0, ControlKind::Button, Number(Button::Start)},
-            {150, -24, ControlKind::ScrollBar, Number(Bar::Elevator)}};
+        const std::vector<ScriptEvent> events = {{0, -50, ControlKind::ScrollBar, Number(Bar::Throttle)},
+                                                 {0, 0, ControlKind::Button, Number(Button::Start)},
+                                                 {150, -24, ControlKind::ScrollBar, Number(Bar::Elevator)}};
         FlyHeadless(events, 6000, ',', [&](std::int64_t, const Simulation& s, const Cockpit&) {
             time += double(s.run.Dt);
             height.Add(s);
@@ -68,8 +67,8 @@ void BM_PlotsRedrawQtCharts(benchmark::State& state)
     QWidget window;
     window.resize(kArea);
     auto* layout = new QVBoxLayout(&window);
-    const std::vector<std::vector<PlotValue>> strips = {{kHeight}, {kAirspeed}, {kClimb}, {kAlpha},
-                                                        {kPitch}, {kThrottle, kThrust}, {kElevator}};
+    const std::vector<std::vector<PlotValue>> strips = {{kHeight}, {kAirspeed},          {kClimb},   {kAlpha},
+                                                        {kPitch},  {kThrottle, kThrust}, {kElevator}};
     std::vector<std::pair<QLineSeries*, PlotValue>> series;
     std::vector<QValueAxis*> axes;
     for (const auto& strip : strips) {

@@ -6,17 +6,17 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 #include <QApplication>
 
 #include "app/files/flight_recorder.h"
 #include "app/window/form1.h"
-#include "timer/hr_timer.h"
 #include "app/window/main_window.h"
+#include "timer/hr_timer.h"
 
 namespace {
 
@@ -65,9 +65,11 @@ int main(int argc, char** argv)
     std::vector<airlark::ScriptEvent> events = {{0, -50, ControlKind::ScrollBar, Number(airlark::Bar::Throttle)},
                                                 {0, 0, ControlKind::Button, Number(airlark::Button::Start)}};
     for (std::int64_t t = 1; t < kHour; ++t) {
-        if (t % 7 == 0) events.push_back(
+        if (t % 7 == 0)
+            events.push_back(
                 {t, std::int32_t(t / 7 % 161 - 80), ControlKind::ScrollBar, Number(airlark::Bar::Elevator)});
-        if (t % 10 == 0) events.push_back(
+        if (t % 10 == 0)
+            events.push_back(
                 {t, std::int32_t(50 - t / 10 % 101), ControlKind::ScrollBar, Number(airlark::Bar::Throttle)});
     }
     const std::size_t count = events.size();
@@ -85,12 +87,11 @@ int main(int argc, char** argv)
         toStart.push_back(Timed([&] { recorder.SeekReplay(0); }));
         toMiddle.push_back(Timed([&] { recorder.SeekReplay(kHour / 2); }));
     }
-    std::printf("replay of an hour's flight: %lld ticks, %zu events; median of 5 runs\n",
-                static_cast<long long>(kHour), count);
+    std::printf("replay of an hour's flight: %lld ticks, %zu events; median of 5 runs\n", static_cast<long long>(kHour),
+                count);
     const std::pair<const char*, Span> rows[] = {{"seek to the end, from the start", Median(toEnd)},
                                                  {"seek back to the start", Median(toStart)},
                                                  {"seek to the middle, from the start", Median(toMiddle)}};
-    for (const auto& [what, span] : rows)
-        std::printf("  %-36s %7.3f s wall  %7.3f s CPU\n", what, span.wall, span.cpu);
+    for (const auto& [what, span] : rows) std::printf("  %-36s %7.3f s wall  %7.3f s CPU\n", what, span.wall, span.cpu);
     return 0;
 }

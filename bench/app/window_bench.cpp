@@ -25,16 +25,15 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "bench/app/child_process.h"
+#include "app/files/model_menu.h"
+#include "app/session/language.h"
+#include "app/session/session_store.h"
 #include "app/window/fonts.h"
 #include "app/window/form1.h"
-#include "timer/hr_timer.h"
-#include "app/session/language.h"
 #include "app/window/main_window.h"
-#include "app/files/model_menu.h"
 #include "app/window/picture_box.h"
-#include "app/session/session_store.h"
-
+#include "bench/app/child_process.h"
+#include "timer/hr_timer.h"
 
 namespace {
 
@@ -63,8 +62,8 @@ struct Program {
     explicit Program(const char* store)
     {
         window.form().CreateAboutWindow();
-        session = new airlark::Session(window, *models,
-                                       std::make_unique<QSettings>(QString::fromLocal8Bit(store), QSettings::IniFormat));
+        session = new airlark::Session(
+            window, *models, std::make_unique<QSettings>(QString::fromLocal8Bit(store), QSettings::IniFormat));
         if (!session->Restore().isEmpty()) std::fprintf(stderr, "window-bench: the store was ignored\n");
     }
     airlark::MainWindow window;
@@ -97,8 +96,10 @@ int Child(int argc, char** argv, bool longRun, const char* store = nullptr, bool
     if (english) airlark::SetLanguage(airlark::Language::English);
     std::unique_ptr<Program> program;
     std::unique_ptr<TForm1> alone;
-    if (store) program = std::make_unique<Program>(store);
-    else alone = std::make_unique<TForm1>();
+    if (store)
+        program = std::make_unique<Program>(store);
+    else
+        alone = std::make_unique<TForm1>();
     TForm1& form = store ? program->window.form() : *alone;
     QWidget& window = store ? static_cast<QWidget&>(program->window) : form;
     if (!store) form.CreateAboutWindow();
@@ -121,8 +122,7 @@ int Child(int argc, char** argv, bool longRun, const char* store = nullptr, bool
     for (int i = 1; i <= kFrames; ++i) {
         form.TimerTick();
         QCoreApplication::processEvents();
-        if (i == 1000 || i == 2000 || i == 5000 || i == kFrames)
-            std::printf("rss %d %ld\n", i, RssKiB());
+        if (i == 1000 || i == 2000 || i == 5000 || i == kFrames) std::printf("rss %d %ld\n", i, RssKiB());
     }
     const double s = std::chrono::duration<double>(Clock::now() - t0).count();
     std::printf("frame %.3f\n", s * 1e6 / kFrames);
@@ -201,8 +201,7 @@ int main(int argc, char** argv)
         if (std::sscanf(line.c_str(), "rss %d %ld", &frames, &kib) == 2) {
             const std::string what = "resident memory after " + std::to_string(frames) + " frames";
             std::printf("%-64s %7.1f MB\n", what.c_str(), double(kib) / 1024.0);
-        }
-        else if (std::sscanf(line.c_str(), "frame %lf", &us) == 1)
+        } else if (std::sscanf(line.c_str(), "frame %lf", &us) == 1)
             std::printf("%-64s %7.1f us\n", "frame with its paint, mean", us);
     }
     return all ? 0 : 1;

@@ -30,8 +30,7 @@ StickMapping Mapping()
 struct Rig {
     Simulation sim;
     Cockpit cockpit{sim, ','};
-    Joysticks sticks{[](const Device&) { return std::optional<StickMapping>(Mapping()); },
-                     [](const StickNews&) {}};
+    Joysticks sticks{[](const Device&) { return std::optional<StickMapping>(Mapping()); }, [](const StickNews&) {}};
     Rig() { cockpit.FormCreate(); }
 };
 

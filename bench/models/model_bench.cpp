@@ -16,11 +16,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "app/files/model_menu.h"
 #include "app/window/fonts.h"
-#include "timer/hr_timer.h"
 #include "app/window/main_window.h"
 #include "models/model_file.h"
-#include "app/files/model_menu.h"
+#include "timer/hr_timer.h"
 
 namespace {
 
@@ -61,8 +61,7 @@ int main(int argc, char** argv)
 
     // QSaveFile syncs the file to the disk before renaming it: the save time
     // is mostly the disk's, so the folder is named in the output.
-    QTemporaryDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) + QStringLiteral("/airlark-bench-XXXXXX")
-                               : QString());
+    QTemporaryDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) + QStringLiteral("/airlark-bench-XXXXXX") : QString());
     if (!dir.isValid()) {
         std::fprintf(stderr, "airlark-bench-models: cannot make a folder: %s\n", qPrintable(dir.errorString()));
         return 1;

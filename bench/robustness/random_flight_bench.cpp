@@ -30,8 +30,8 @@ int main(int argc, char** argv)
     constexpr std::int64_t kFlightTicks = 100'000;
     unsigned long long total = 1'000'000;
     unsigned long long firstSeed = 1000;
-    if (argc > 3 || (argc > 1 && !ParseWhole(argv[1], total)) || (argc > 2 && !ParseWhole(argv[2], firstSeed))
-        || total > 100'000'000'000ull) {
+    if (argc > 3 || (argc > 1 && !ParseWhole(argv[1], total)) || (argc > 2 && !ParseWhole(argv[2], firstSeed)) ||
+        total > 100'000'000'000ull) {
         std::fprintf(stderr, "usage: airlark-bench-random-flight [TICKS [FIRST_SEED]]\n");
         return 2;
     }

@@ -87,7 +87,7 @@ int main(int argc, char** argv)
     Control<QCheckBox>(form, Check::Osd)->setChecked(true);
     Control<QCheckBox>(form, Check::Vectors)->setChecked(true);
     Control<QCheckBox>(form, Check::Axis)->setChecked(true);  // the thrust line
-    throttle->setValue(-20);  // 70 %
+    throttle->setValue(-20);                                  // 70 %
     start->click();
 
     std::uint64_t lcg = 12345;
@@ -107,8 +107,8 @@ int main(int argc, char** argv)
         }
         // The widgets must have reached the window's model of the controls.
         const airlark::ControlState& ui = form.cockpit().ui();
-        if (ui.staticCamera != staticCamera->isChecked() || ui.panelVisible != panelShown || !ui.osdVisible
-            || !form.sim().run.Started) {
+        if (ui.staticCamera != staticCamera->isChecked() || ui.panelVisible != panelShown || !ui.osdVisible ||
+            !form.sim().run.Started) {
             std::fprintf(stderr, "frame %ld: the controls did not reach the window\n", i);
             return 2;
         }

@@ -4,11 +4,11 @@
 // and of the chart pictures, which are drawn at start-up and on span changes.
 #include <benchmark/benchmark.h>
 
-#include "scene/cameras.h"
 #include "draw/chart.h"
 #include "draw/draw_scene.h"
-#include "sim/flight.h"
+#include "scene/cameras.h"
 #include "scene/outlines.h"
+#include "sim/flight.h"
 #include "sim/world_wrap.h"
 
 namespace airlark {

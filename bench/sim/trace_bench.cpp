@@ -17,8 +17,8 @@ void TraceToDevNull(benchmark::State& state)
     // Start at full throttle, then work the elevator now and then.
     std::vector<ScriptEvent> events = {{0, -50, ControlKind::ScrollBar, Number(airlark::Bar::Throttle)},
                                        {0, 0, ControlKind::Button, Number(airlark::Button::Start)}};
-    for (std::int64_t t = 500; t < ticks; t += 500) events.push_back({t, std::int32_t(t / 500 % 21) - 10,
-                                                                      ControlKind::ScrollBar, Number(airlark::Bar::Elevator)});
+    for (std::int64_t t = 500; t < ticks; t += 500)
+        events.push_back({t, std::int32_t(t / 500 % 21) - 10, ControlKind::ScrollBar, Number(airlark::Bar::Elevator)});
     std::FILE* devnull = std::fopen("/dev/null", "wb");
     if (!devnull) {
         state.SkipWithError("cannot open /dev/null");
@@ -31,8 +31,8 @@ void TraceToDevNull(benchmark::State& state)
         if (!airlark::trace::RunTrace(events, ticks, ',', sink)) state.SkipWithError("write failed");
     }
     std::fclose(devnull);
-    state.counters["ticks_per_s"] = benchmark::Counter(double(ticks) * double(state.iterations()),
-                                                       benchmark::Counter::kIsRate);
+    state.counters["ticks_per_s"] =
+        benchmark::Counter(double(ticks) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(TraceToDevNull)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

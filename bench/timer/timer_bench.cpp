@@ -42,11 +42,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr double kIntervalMs = 10.0;
 
-std::int64_t NowNs() {
+std::int64_t NowNs()
+{
     return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
 }
 
-double ProcessCpuSeconds() {
+double ProcessCpuSeconds()
+{
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
@@ -59,12 +61,14 @@ struct Record {
     std::atomic<std::size_t> posts{0};
     std::size_t starts = 0;
 
-    void Posted() {
+    void Posted()
+    {
         const std::size_t i = posts.load(std::memory_order_relaxed);
         if (i < posted_ns.size()) posted_ns[i] = NowNs();
         posts.store(i + 1, std::memory_order_relaxed);
     }
-    void Started() {
+    void Started()
+    {
         if (starts < started_ns.size()) started_ns[starts] = NowNs();
         ++starts;
     }
@@ -74,12 +78,13 @@ struct Record {
 // yielding, hands each due tick to the event loop and waits for it.
 class PollingWorker {
 public:
-    PollingWorker(QObject* context, std::function<void()> on_tick, Record& record)
-        : state_(std::make_shared<State>()) {
+    PollingWorker(QObject* context, std::function<void()> on_tick, Record& record) : state_(std::make_shared<State>())
+    {
         state_->on_tick = std::move(on_tick);
         thread_ = std::thread([this, context, &record] { Run(context, record); });
     }
-    ~PollingWorker() {
+    ~PollingWorker()
+    {
         {
             std::lock_guard lock(state_->m);
             state_->stop = true;
@@ -97,7 +102,8 @@ private:
         std::function<void()> on_tick;
     };
 
-    void Run(QObject* context, Record& record) {
+    void Run(QObject* context, Record& record)
+    {
         const auto start = Clock::now();
         std::int64_t n = 1;
         std::shared_ptr<State> s = state_;
@@ -143,12 +149,14 @@ struct Totals {
     double wall_s = 0;
     double cpu_s = 0;
 
-    void Add(const Record& r) {
+    void Add(const Record& r)
+    {
         ticks += r.starts;
         const std::size_t n = std::min({r.posts.load(), r.starts, r.posted_ns.size()});
         double origin = std::numeric_limits<double>::infinity();
         for (std::size_t k = 1; k <= n; ++k)
-            origin = std::min(origin, static_cast<double>(r.posted_ns[k - 1]) - static_cast<double>(k) * kIntervalMs * 1e6);
+            origin =
+                std::min(origin, static_cast<double>(r.posted_ns[k - 1]) - static_cast<double>(k) * kIntervalMs * 1e6);
         for (std::size_t k = 1; k <= n; ++k) {
             const double due = origin + static_cast<double>(k) * kIntervalMs * 1e6;
             late_us.push_back((static_cast<double>(r.started_ns[k - 1]) - due) / 1e3);
@@ -161,13 +169,15 @@ struct Figures {
     double p50_us = 0, p99_us = 0, max_us = 0, posted_p50_us = 0, ticks_per_s = 0, cpu_percent = 0;
 };
 
-double Percentile(const std::vector<double>& sorted, double p) {
+double Percentile(const std::vector<double>& sorted, double p)
+{
     if (sorted.empty()) return 0;
     const auto i = static_cast<std::size_t>(p * static_cast<double>(sorted.size() - 1) + 0.5);
     return sorted[std::min(i, sorted.size() - 1)];
 }
 
-Figures Summarise(Totals t) {
+Figures Summarise(Totals t)
+{
     Figures f;
     f.ticks_per_s = static_cast<double>(t.ticks) / t.wall_s;
     f.cpu_percent = 100.0 * t.cpu_s / t.wall_s;
@@ -183,7 +193,8 @@ Figures Summarise(Totals t) {
 // Runs the event loop for one slice of `seconds` with a worker made by
 // start(), and adds what it measured to `totals`.
 template <class Start>
-void MeasureSlice(double seconds, Start start, Totals& totals) {
+void MeasureSlice(double seconds, Start start, Totals& totals)
+{
     Record record(static_cast<std::size_t>(seconds * 1000.0 / kIntervalMs) + 1000);
     QEventLoop loop;
     const double cpu0 = ProcessCpuSeconds();
@@ -201,7 +212,8 @@ void MeasureSlice(double seconds, Start start, Totals& totals) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     double seconds = 10;
     std::string only;
     for (int i = 1; i < argc; ++i) {
@@ -236,15 +248,17 @@ int main(int argc, char** argv) {
     auto start_timer = timer_with_cap(airlark::THRTimer::kDefaultMaxPollShare);
     auto start_uncapped = timer_with_cap(1.0);
     auto start_polling = [&app](Record& record) {
-        return std::make_unique<PollingWorker>(&app, [&record] { record.Started(); }, record);
+        return std::make_unique<PollingWorker>(
+            &app, [&record] { record.Started(); }, record);
     };
     // One-second slices taken in turn, so that every worker meets the same
     // load on a shared machine.
     const int slices = std::max(1, static_cast<int>(std::ceil(seconds)));
     const double slice_s = seconds / slices;
 
-    std::printf("timer: %.0f ms period, %.0f s per worker and case in 1 s slices taken in turn, ticks into a Qt event loop\n",
-                kIntervalMs, seconds);
+    std::printf(
+        "timer: %.0f ms period, %.0f s per worker and case in 1 s slices taken in turn, ticks into a Qt event loop\n",
+        kIntervalMs, seconds);
     std::printf("handler start behind due time; 'posted' = the worker's share of p50; CPU of this process only\n");
     bool p50_ok = true, cpu_ok = true;
     for (const char* name : {"quiet", "loaded"}) {

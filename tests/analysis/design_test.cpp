@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "cockpit/controls.h"
 #include "analysis/design.h"
-#include "sim/flight.h"
 #include "analysis/stability.h"
+#include "cockpit/controls.h"
+#include "sim/flight.h"
 
 namespace airlark::analysis {
 namespace {
@@ -83,7 +83,8 @@ TEST(Balance, TheMovedSetupHasTheMarginAskedWithinOneStep)
         const double reached = moved.Margin();
         EXPECT_EQ(reached, b.staticMargin);
         double step = 0;
-        for (const int d : {-1, 1}) step = std::max(step, std::fabs(Model(Shifted(r.bars, present, b.cgShift + d)).Margin() - reached));
+        for (const int d : {-1, 1})
+            step = std::max(step, std::fabs(Model(Shifted(r.bars, present, b.cgShift + d)).Margin() - reached));
         EXPECT_LE(std::fabs(reached - r.target), step) << "reached " << reached << ", one step " << step;
     }
 }
@@ -131,7 +132,8 @@ TEST(TrimSpeed, StartTrimmedFliesTheSpeedAskedWithinOneStep)
         ASSERT_TRUE(t.found) << t.reason;
         const double flown = FlownSpeed(r.bars, t.elevator);
         double step = 0;
-        for (const std::int32_t p : {t.elevator - 1, t.elevator + 1}) step = std::max(step, std::fabs(FlownSpeed(r.bars, p) - flown));
+        for (const std::int32_t p : {t.elevator - 1, t.elevator + 1})
+            step = std::max(step, std::fabs(FlownSpeed(r.bars, p) - flown));
         EXPECT_LE(std::fabs(flown - r.speed), step) << "flown " << flown << " m/s, one step " << step;
     }
 }
@@ -186,8 +188,8 @@ TEST(Sweep, EachRowIsTheAnalysisOfItsValueSetOnTheCockpit)
         const char* parameter;
         double from, to;
         int n;
-        std::vector<double> used;   // the values each rounds to
-        std::vector<Bars> bars;     // the bars they set
+        std::vector<double> used;  // the values each rounds to
+        std::vector<Bars> bars;    // the bars they set
     };
     const auto& ui = m.cockpit.ui().bars;
     const Row rows[] = {
@@ -195,7 +197,11 @@ TEST(Sweep, EachRowIsTheAnalysisOfItsValueSetOnTheCockpit)
         {"incidence", 3, 4, 2, {3, 4}, {{{Bar::WingIncidence, 3}}, {{Bar::WingIncidence, 4}}}},
         {"elevator", -0.3, 0.7, 2, {-0.5, 0.5}, {{{kElevator, 1}}, {{kElevator, -1}}}},
         {"throttle", 0, 100, 3, {0, 50, 100}, {{{Bar::Throttle, 50}}, {{Bar::Throttle, 0}}, {{Bar::Throttle, -50}}}},
-        {"cg", -10, 10.4, 2, {-10, 10},
+        {"cg",
+         -10,
+         10.4,
+         2,
+         {-10, 10},
          {{{Bar::PropX, ui[Bar::PropX] + 10}, {Bar::WingX, ui[Bar::WingX] + 10}, {Bar::StabX, ui[Bar::StabX] + 10}},
           {{Bar::PropX, ui[Bar::PropX] - 10}, {Bar::WingX, ui[Bar::WingX] - 10}, {Bar::StabX, ui[Bar::StabX] - 10}}}},
     };

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/stability.h"
 #include "cockpit/controls.h"
 #include "sim/flight.h"
-#include "analysis/stability.h"
 
 namespace airlark::analysis {
 namespace {
@@ -51,8 +51,17 @@ struct Model {
 bool AllFinite(const Analysis& a)
 {
     const Trim& t = a.trim;
-    std::vector<double> v = {t.vx, t.vy, t.pitch, t.speed, t.pathAngle, t.wingAlpha, t.thrust, t.liftToDrag,
-                             a.neutral.position, a.neutral.staticMargin, a.neutral.stiffness};
+    std::vector<double> v = {t.vx,
+                             t.vy,
+                             t.pitch,
+                             t.speed,
+                             t.pathAngle,
+                             t.wingAlpha,
+                             t.thrust,
+                             t.liftToDrag,
+                             a.neutral.position,
+                             a.neutral.staticMargin,
+                             a.neutral.stiffness};
     for (const Mode& m : a.modes) {
         v.insert(v.end(), {m.real, m.imag});
         for (const std::optional<double>& o : {m.period, m.dampingRatio, m.halfTime, m.doubleTime})
@@ -252,9 +261,12 @@ TEST(Trim, SetupsWithoutEquilibriumSayWhy)
         {"stabiliser set 40 degrees up", {Move(Bar::Elevator, -80)}, NoTrim::NoseDownEverywhere},
         {"wing 100 mm ahead of the CG", {Move(Bar::WingX, 100)}, NoTrim::NoseUpEverywhere},
         {"surfaces of a square millimetre, 4 kg",
-         {Move(Bar::WingSpan, 1), Move(Bar::WingChord, 1), Move(Bar::StabSpan, 1), Move(Bar::StabChord, 1), Move(Bar::Mass, 4000)},
+         {Move(Bar::WingSpan, 1), Move(Bar::WingChord, 1), Move(Bar::StabSpan, 1), Move(Bar::StabChord, 1),
+          Move(Bar::Mass, 4000)},
          NoTrim::SpeedLimit},
-        {"15 N of thrust on 700 g", {Move(Bar::Throttle, -50), Move(Bar::StaticThrust, 1500)}, NoTrim::ForcesExceedWeight},
+        {"15 N of thrust on 700 g",
+         {Move(Bar::Throttle, -50), Move(Bar::StaticThrust, 1500)},
+         NoTrim::ForcesExceedWeight},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);

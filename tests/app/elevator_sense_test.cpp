@@ -9,8 +9,8 @@
 
 #include "app/controls/key_control.h"
 #include "app/controls/stick_control.h"
-#include "tests/input/virtual_stick.h"
 #include "tests/app/window_fixture.h"
+#include "tests/input/virtual_stick.h"
 
 namespace airlark::testing {
 namespace {
@@ -114,7 +114,8 @@ TEST_F(ElevatorSenseTest, EachHandTurnsTheNoseItsStatedWay)
         {"key Down: stick back, nose up", {.key = Qt::Key_Down}, Nose::Up},
         {"stick forward (reads negative): nose down", {.stick = true, .reading = kForward}, Nose::Down},
         {"stick back: nose up", {.stick = true, .reading = kBack}, Nose::Up},
-        {"a transmitter whose forward reads positive, inverted", {.stick = true, .reading = kBack, .invert = true},
+        {"a transmitter whose forward reads positive, inverted",
+         {.stick = true, .reading = kBack, .invert = true},
          Nose::Down},
     };
     for (const Case& c : cases) {

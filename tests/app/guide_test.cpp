@@ -9,10 +9,10 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
-#include "app/views/guide_window.h"
-#include "timer/hr_timer.h"
 #include "app/session/language.h"
+#include "app/views/guide_window.h"
 #include "app/window/main_window.h"
+#include "timer/hr_timer.h"
 
 namespace airlark::testing {
 namespace {
@@ -76,8 +76,8 @@ TEST_F(GuideTest, BothLanguagesHaveEverySectionAndEveryPicture)
         EXPECT_GE(pictures.size(), 5);
         for (const QString& picture : pictures) {
             const QVariant image = browser->loadResource(QTextDocument::ImageResource, page.resolved(QUrl(picture)));
-            const QImage decoded = image.typeId() == QMetaType::QImage ? image.value<QImage>()
-                                                                       : QImage::fromData(image.toByteArray());
+            const QImage decoded =
+                image.typeId() == QMetaType::QImage ? image.value<QImage>() : QImage::fromData(image.toByteArray());
             EXPECT_FALSE(decoded.isNull()) << picture.toStdString();
         }
         ++i;

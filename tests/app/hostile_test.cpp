@@ -28,11 +28,11 @@
 #include <QTimer>
 
 #include "app/files/flight_recorder.h"
-#include "timer/hr_timer.h"
-#include "app/window/main_window.h"
 #include "app/files/model_menu.h"
 #include "app/views/stability_window.h"
+#include "app/window/main_window.h"
 #include "tests/app/window_fixture.h"
+#include "timer/hr_timer.h"
 
 namespace airlark::testing {
 namespace {
@@ -118,8 +118,10 @@ protected:
             if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
                 // The whole path typed, as a user may: it does not wait for the
                 // dialog's folder listing, which a busy machine delays.
-                if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(choose);
-                else dialog->selectFile(choose);
+                if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    name->setText(choose);
+                else
+                    dialog->selectFile(choose);
                 QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
             } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 shown.push_back({box->text(), ShownAsText(box->textFormat(), box->text())});
@@ -208,7 +210,7 @@ TEST_F(HostileFilesTest, FullDiskUnderTheLiveFilesIsToldAndEndsOnAWholeRow)
 
     // A file size limit: the write that crosses it is cut, the next refused (EFBIG).
     const std::string rows = Path("rows.tsv");
-    rlimit old {};
+    rlimit old{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
     const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
     rlimit small = old;
@@ -283,7 +285,7 @@ TEST(HostileScreenshot, FullDiskKeepsTheOldFile)
     Write(d + "/shot.png", old);
     const Ran run = Program({"--screenshot", d + "/shot.png"}, d, [] {
         std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small {};
+        rlimit small{};
         ::getrlimit(RLIMIT_FSIZE, &small);
         small.rlim_cur = 4096;  // far below the picture's size
         ::setrlimit(RLIMIT_FSIZE, &small);

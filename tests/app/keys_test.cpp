@@ -146,7 +146,8 @@ TEST(MainWindowKeys, F1AndTheMenusShowTheKeys)
     QTest::keyClick(bar, Qt::Key_Space);
     QAction* pause = window.findChild<QAction*>("actionPause");
     ASSERT_NE(pause, nullptr);
-    EXPECT_TRUE(pause->text().endsWith(QStringLiteral("\tПробел"))) << pause->text().toStdString();  // Qt's Russian key name
+    EXPECT_TRUE(pause->text().endsWith(QStringLiteral("\tПробел")))
+        << pause->text().toStdString();  // Qt's Russian key name
     pause->trigger();
     EXPECT_TRUE(window.form().sim().run.Paused);
     window.findChild<QAction*>("actionStop")->trigger();

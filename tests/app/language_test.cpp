@@ -11,9 +11,9 @@
 #include <QSettings>
 #include <QTabWidget>
 
-#include "timer/hr_timer.h"
 #include "app/session/language.h"
 #include "app/window/main_window.h"
+#include "timer/hr_timer.h"
 
 namespace airlark::testing {
 namespace {
@@ -51,8 +51,8 @@ protected:
             for (int i = 0; i < t->count(); ++i) texts << t->objectName() + ": " + t->tabText(i);
         // The language menu names itself and its choices in their own languages.
         for (const QAction* a : window_.findChildren<QAction*>()) {
-            const bool languageMenu = a->objectName().startsWith(QStringLiteral("actionLanguage_"))
-                                      || (a->menu() && a->menu()->objectName() == QStringLiteral("Язык"));
+            const bool languageMenu = a->objectName().startsWith(QStringLiteral("actionLanguage_")) ||
+                                      (a->menu() && a->menu()->objectName() == QStringLiteral("Язык"));
             if (!languageMenu) texts << a->objectName() + ": " + a->text();
         }
         texts << window_.windowTitle();
@@ -74,9 +74,14 @@ TEST_F(LanguageTest, SwitchesAtOnceAndBackToTheDesign)
         const char* text;
     };
     const Shown english[] = {
-        {"Button1", "Start"},      {"Button13", "Settings"},          {"Label2", "Wing incidence (degrees)"},
-        {"Label29", "Loading 32,7 g/dm"}, {"Label9", "Stall"},        {"Label12", "0 g"},
-        {"CheckBox2", "Gravity"},  {"RadioButton2", "Following camera"},
+        {"Button1", "Start"},
+        {"Button13", "Settings"},
+        {"Label2", "Wing incidence (degrees)"},
+        {"Label29", "Loading 32,7 g/dm"},
+        {"Label9", "Stall"},
+        {"Label12", "0 g"},
+        {"CheckBox2", "Gravity"},
+        {"RadioButton2", "Following camera"},
     };
     for (const Shown& s : english) {
         const QObject* o = window_.form().findChild<QObject*>(QString::fromLatin1(s.name));

@@ -31,11 +31,11 @@
 #include <QTimer>
 
 #include "app/files/flight_recorder.h"
-#include "app/window/form1.h"
-#include "timer/hr_timer.h"
-#include "app/session/language.h"
-#include "app/window/main_window.h"
 #include "app/files/model_menu.h"
+#include "app/session/language.h"
+#include "app/window/form1.h"
+#include "app/window/main_window.h"
+#include "timer/hr_timer.h"
 
 namespace airlark::testing {
 namespace {
@@ -44,12 +44,16 @@ namespace {
 // units, symbols (the readouts', the coefficients Cx and Cy), keys, and
 // "OK", which Qt's own Russian translation keeps.
 const std::set<QString> kLatinInRussian = {
-    "Airlark", "v", "OK", "OSD", "Cx", "Cy", "man", "CSV", "JSON", "json", "txt", "csv", "SDL", "USB", "GUID", "UTF",
-    "k", "F", "V", "X", "Y", "x", "y", "kV", "Shift", "Ctrl", "Alt", "Space", "Home", "Page", "Up", "Down", "Esc",
-    "Enter", "PgUp", "PgDown", "Del", "Backspace", "Tab", "Return", "Left", "Right", "End", "Ins",
+    "Airlark", "v",    "OK",     "OSD",  "Cx",        "Cy",    "man",    "CSV",  "JSON",  "json", "txt",
+    "csv",     "SDL",  "USB",    "GUID", "UTF",       "k",     "F",      "V",    "X",     "Y",    "x",
+    "y",       "kV",   "Shift",  "Ctrl", "Alt",       "Space", "Home",   "Page", "Up",    "Down", "Esc",
+    "Enter",   "PgUp", "PgDown", "Del",  "Backspace", "Tab",   "Return", "Left", "Right", "End",  "Ins",
 };
 
-bool IsCyrillic(QChar c) { return c.unicode() >= 0x400 && c.unicode() <= 0x4ff; }
+bool IsCyrillic(QChar c)
+{
+    return c.unicode() >= 0x400 && c.unicode() <= 0x4ff;
+}
 
 // What is wrong with `text` for `language`: the offending word, or nothing.
 QStringList Foreign(const QString& text, Language language)
@@ -98,8 +102,8 @@ QStringList TextsOf(const QWidget& top)
     }
     for (const QAction* a : top.findChildren<QAction*>()) {
         // The language menu names each language in its own words.
-        const bool languageMenu = a->objectName().startsWith(QStringLiteral("actionLanguage_"))
-                                  || (a->menu() && a->menu()->objectName() == QStringLiteral("Язык"));
+        const bool languageMenu = a->objectName().startsWith(QStringLiteral("actionLanguage_")) ||
+                                  (a->menu() && a->menu()->objectName() == QStringLiteral("Язык"));
         if (!languageMenu && a->isVisible()) texts << a->text() << a->toolTip();
     }
     texts.removeAll(QString());
@@ -149,7 +153,8 @@ protected:
             if (!dialog || !dialog->isVisible()) return;
             if (dialog == last) {
                 if (++waited > 50) {
-                    ADD_FAILURE() << what << ": a dialog stayed open: " << dialog->metaObject()->className() << " " << dialog->windowTitle().toStdString();
+                    ADD_FAILURE() << what << ": a dialog stayed open: " << dialog->metaObject()->className() << " "
+                                  << dialog->windowTitle().toStdString();
                     dialog->hide();
                 }
                 return;
@@ -206,7 +211,8 @@ TEST_P(LanguageWalk, EveryWindowSpeaksOneLanguage)
         QCoreApplication::processEvents();
     }
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (top != &window_ && top->isVisible()) Check(*top, qPrintable(top->objectName() + QLatin1String(" ") + top->windowTitle()));
+        if (top != &window_ && top->isVisible())
+            Check(*top, qPrintable(top->objectName() + QLatin1String(" ") + top->windowTitle()));
 
     Modal("About", [&] { Trigger("actionAbout"); });
     Modal("model: open dialog", [&] { Trigger("actionOpenModel"); });
@@ -234,17 +240,21 @@ TEST_P(LanguageWalk, EveryWindowSpeaksOneLanguage)
             }
         };
     };
-    const QString badModel = write("bad.json", R"({"format": "airlark-model", "version": 1, "name": "x", "mass_g": 1})");
-    Modal("model: load error", [&] { Trigger("actionOpenModel"); }, choosing(badModel));
+    const QString badModel =
+        write("bad.json", R"({"format": "airlark-model", "version": 1, "name": "x", "mass_g": 1})");
+    Modal(
+        "model: load error", [&] { Trigger("actionOpenModel"); }, choosing(badModel));
     const QString badFlight = write("bad.txt", "0 Button1\n5 ScrollBar99 3\n");
     const QString readError = window_.recorder().ReplayFile(badFlight);
     EXPECT_FALSE(readError.isEmpty());
-    for (const QString& bad : Foreign(readError, language_)) ADD_FAILURE() << "flight: read error: " << bad.toStdString();
+    for (const QString& bad : Foreign(readError, language_))
+        ADD_FAILURE() << "flight: read error: " << bad.toStdString();
     // With a flight in memory, a replay asks first.
     window_.Press(Button::Start);
     window_.form().TimerTick();
     const QString goodFlight = write("good.txt", "0 Button1\n");
-    Modal("flight: the replay prompt", [&] { Trigger("actionOpenFlight"); }, choosing(goodFlight));
+    Modal(
+        "flight: the replay prompt", [&] { Trigger("actionOpenFlight"); }, choosing(goodFlight));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, LanguageWalk, ::testing::Values("ru", "en"));
@@ -263,7 +273,8 @@ TEST(LanguageReplay, RestartKeepsTheWindowsLanguage)
     f.close();
     EXPECT_EQ(window.recorder().ReplayFile(f.fileName()), QString());
     for (int i = 0; i < 3; ++i) window.form().TimerTick();
-    EXPECT_EQ(window.form().findChild<QAbstractButton*>(QStringLiteral("Button13"))->text(), QStringLiteral("Settings"));
+    EXPECT_EQ(window.form().findChild<QAbstractButton*>(QStringLiteral("Button13"))->text(),
+              QStringLiteral("Settings"));
     window.findChild<QAction*>(QStringLiteral("actionLanguage_ru"))->trigger();
     QCoreApplication::processEvents();
 }

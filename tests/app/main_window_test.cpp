@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 #include "app/session/command_line.h"
-#include "timer/hr_timer.h"
 #include "app/window/main_window.h"
+#include "timer/hr_timer.h"
 
 namespace airlark::testing {
 namespace {

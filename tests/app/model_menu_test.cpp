@@ -11,20 +11,20 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QTimer>
 #include <QMap>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "app/files/flight_recorder.h"
-#include "timer/hr_timer.h"
+#include "app/files/model_menu.h"
 #include "app/session/language.h"
+#include "app/views/stability_window.h"
 #include "app/window/main_window.h"
 #include "models/model_file.h"
-#include "app/files/model_menu.h"
-#include "app/views/stability_window.h"
+#include "timer/hr_timer.h"
 
 namespace airlark::testing {
 namespace {
@@ -61,13 +61,17 @@ TEST_F(ModelMenuTest, BuiltInModelsComeFromTheResourcesWithTheirDescription)
     QMenu* builtIn = window_.findChild<QMenu*>(QStringLiteral("menuModels"));
     ASSERT_NE(builtIn, nullptr);
     ASSERT_EQ(builtIn->actions().size(), qsizetype(models::kBuiltInModels.size()));
-    EXPECT_EQ(builtIn->actions()[1]->text(),
-              QStringLiteral("Тренер — Устойчивая учебная модель: на полном газу не делает петлю, а ровно набирает высоту"));
+    EXPECT_EQ(
+        builtIn->actions()[1]->text(),
+        QStringLiteral("Тренер — Устойчивая учебная модель: на полном газу не делает петлю, а ровно набирает высоту"));
 
     // The figures stand beside each entry once the menu opens.
     menu_->figuresOf = [](const models::Model& m) { return QStringLiteral("%1 г").arg(m.At(airlark::Bar::Mass)); };
     emit builtIn->aboutToShow();
-    EXPECT_EQ(builtIn->actions()[1]->text(), QStringLiteral("Тренер — Устойчивая учебная модель: на полном газу не делает петлю, а ровно набирает высоту\t1100 г"));
+    EXPECT_EQ(
+        builtIn->actions()[1]->text(),
+        QStringLiteral(
+            "Тренер — Устойчивая учебная модель: на полном газу не делает петлю, а ровно набирает высоту\t1100 г"));
 
     Action(QStringLiteral("actionModel_1"))->trigger();
     EXPECT_EQ(Bar(17), 1100);  // the widgets mirror the Cockpit
@@ -104,17 +108,19 @@ TEST_F(ModelMenuTest, NoTwoActionsShareAShortcut)
     for (const QAction* a : window_.findChildren<QAction*>()) {
         for (const QKeySequence& k : a->shortcuts()) {
             const QString key = k.toString();
-            EXPECT_FALSE(seen.contains(key)) << key.toStdString() << ": " << seen.value(key).toStdString() << " and "
-                                             << a->text().toStdString();
+            EXPECT_FALSE(seen.contains(key))
+                << key.toStdString() << ": " << seen.value(key).toStdString() << " and " << a->text().toStdString();
             seen.insert(key, a->text());
         }
     }
     // The model is the document: Ctrl+O and Ctrl+S are its, the flight's have Shift.
-    const std::pair<const char*, const char*> owners[] = {
-        {"Ctrl+O", "actionOpenModel"}, {"Ctrl+S", "actionSaveModel"},
-        {"Ctrl+Shift+O", "actionOpenFlight"}, {"Ctrl+Shift+S", "actionSaveFlight"}};
+    const std::pair<const char*, const char*> owners[] = {{"Ctrl+O", "actionOpenModel"},
+                                                          {"Ctrl+S", "actionSaveModel"},
+                                                          {"Ctrl+Shift+O", "actionOpenFlight"},
+                                                          {"Ctrl+Shift+S", "actionSaveFlight"}};
     for (const auto& [key, action] : owners)
-        EXPECT_EQ(seen.value(QString::fromLatin1(key)).toStdString(), Action(QString::fromLatin1(action))->text().toStdString())
+        EXPECT_EQ(seen.value(QString::fromLatin1(key)).toStdString(),
+                  Action(QString::fromLatin1(action))->text().toStdString())
             << key;
 }
 
@@ -237,8 +243,8 @@ TEST_F(ModelMenuTest, FailedSaveIsToldAndTheOldFileSurvives)
     QDir(dir_.path()).mkdir(QStringLiteral("locked"));
     const QString locked = Path("locked/model.json");
     prepare(locked);
-    std::filesystem::permissions(Path("locked").toStdString(), std::filesystem::perms::owner_read
-                                                                  | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(Path("locked").toStdString(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     const bool lockedWorks = ::access(Path("locked").toLocal8Bit().constData(), W_OK) != 0;
     if (lockedWorks) {
         EXPECT_FALSE(menu_->SaveAs(locked));
@@ -247,7 +253,8 @@ TEST_F(ModelMenuTest, FailedSaveIsToldAndTheOldFileSurvives)
     std::filesystem::permissions(Path("locked").toStdString(), std::filesystem::perms::owner_all);
 
     ASSERT_EQ(reports_.size(), lockedWorks ? 2 : 1);
-    for (const QString& r : reports_) EXPECT_TRUE(r.startsWith(QStringLiteral("Не удалось сохранить модель."))) << r.toStdString();
+    for (const QString& r : reports_)
+        EXPECT_TRUE(r.startsWith(QStringLiteral("Не удалось сохранить модель."))) << r.toStdString();
     EXPECT_TRUE(reports_[0].contains(Path("limited.json") + ": ")) << reports_[0].toStdString();
     EXPECT_EQ(window_.windowTitle(), QStringLiteral("Airlark v" AIRLARK_VERSION));
     EXPECT_TRUE(menu_->recent().isEmpty());
@@ -284,7 +291,8 @@ TEST_F(ModelMenuTest, PinnedModelStaysAsItWasPinned)
     Action(QStringLiteral("actionStability"))->trigger();
     ASSERT_TRUE(window_.stability().reference().has_value());
     EXPECT_NEAR(window_.stability().reference()->neutral.staticMargin, 0.188, 0.001);
-    EXPECT_NE(window_.stability().current().neutral.staticMargin, window_.stability().reference()->neutral.staticMargin);
+    EXPECT_NE(window_.stability().current().neutral.staticMargin,
+              window_.stability().reference()->neutral.staticMargin);
 
     QAction* unpin = Action(QStringLiteral("actionUnpinModel"));
     ASSERT_TRUE(unpin->isEnabled());

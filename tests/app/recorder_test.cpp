@@ -27,14 +27,14 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QTemporaryDir>
-#include <QToolBar>
 #include <QTest>
+#include <QToolBar>
 
 #include "app/files/flight_recorder.h"
-#include "timer/hr_timer.h"
 #include "app/window/main_window.h"
 #include "flightlog/rows.h"
 #include "tests/app/window_fixture.h"
+#include "timer/hr_timer.h"
 
 namespace airlark::testing {
 namespace {
@@ -48,8 +48,8 @@ std::string Slurp(const QString& path)
 // airlark-trace's standard output.
 std::string Trace(const QString& script, std::int64_t ticks, const QString& out)
 {
-    const std::string cmd = std::string(AIRLARK_TRACE_EXE) + " --decimal , --ticks " + std::to_string(ticks) + " '"
-                            + script.toStdString() + "' > '" + out.toStdString() + "'";
+    const std::string cmd = std::string(AIRLARK_TRACE_EXE) + " --decimal , --ticks " + std::to_string(ticks) + " '" +
+                            script.toStdString() + "' > '" + out.toStdString() + "'";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
     return Slurp(out);
 }
@@ -91,7 +91,8 @@ protected:
 TEST_F(RecorderTest, WindowAndRunnerFlyTheSameRows)
 {
     ASSERT_EQ(recorder().TraceTo(Path("window.tsv")), "");
-    Fly({
+    Fly(
+        {
             {0, [&] { Bar(5)->setValue(-40); }},  // dragged
             {0, [&] { Click(Button(1)); }},
             {40, [&] { QTest::keyClick(Bar(6), Qt::Key_Down); }},  // keys on the focused bar
@@ -115,8 +116,9 @@ TEST_F(RecorderTest, WindowAndRunnerFlyTheSameRows)
 
     // A replay from start-up, taken over midway: the About button it names
     // opens no dialog, its bars move by themselves until a hand moves one.
-    const std::string replay = "0 ScrollBar5 -50\n0 Button1\n50 Button3\n100 ScrollBar6 -20\n"
-                               "200 RadioButton1\n300 ScrollBar6 10\n";
+    const std::string replay =
+        "0 ScrollBar5 -50\n0 Button1\n50 Button3\n100 ScrollBar6 -20\n"
+        "200 RadioButton1\n300 ScrollBar6 10\n";
     std::ofstream(Path("replay.txt").toStdString()) << replay;
     ASSERT_EQ(recorder().ReplayFile(Path("replay.txt")), "");
     EXPECT_EQ(recorder().TicksRun(), 0);
@@ -128,7 +130,8 @@ TEST_F(RecorderTest, WindowAndRunnerFlyTheSameRows)
     EXPECT_TRUE(recorder().Replaying());
     EXPECT_EQ(Bar(6)->value(), -20);
     EXPECT_FALSE(Button(1)->isEnabled());
-    Fly({
+    Fly(
+        {
             {150, [&] { QTest::keyClick(Bar(6), Qt::Key_Up); }},  // takes over
             {151, [&] { EXPECT_FALSE(recorder().Replaying()); }},
             {250, [&] { EXPECT_TRUE(Radio(2)->isChecked()); }},  // the replay's later events are gone
@@ -168,8 +171,9 @@ TEST_F(RecorderTest, WindowAndRunnerFlyTheSameRows)
 // very state the runner reaches; none of it takes over, a control does.
 TEST_F(RecorderTest, ReplayHoldsRunsAtItsSpeedAndSeeks)
 {
-    const std::string script = "0 ScrollBar5 -50\n0 Button1\n300 ScrollBar6 -20\n600 RadioButton1\n"
-                               "900 ScrollBar6 10\n";
+    const std::string script =
+        "0 ScrollBar5 -50\n0 Button1\n300 ScrollBar6 -20\n600 RadioButton1\n"
+        "900 ScrollBar6 10\n";
     std::ofstream(Path("replay.txt").toStdString()) << script;
     ASSERT_EQ(recorder().TraceTo(Path("window.tsv")), "");
     ASSERT_EQ(recorder().ReplayFile(Path("replay.txt")), "");
@@ -220,8 +224,7 @@ TEST_F(RecorderTest, ReplayHoldsRunsAtItsSpeedAndSeeks)
     Ticks(50);
     EXPECT_TRUE(recorder().Replaying());
     // The window's own rows, re-flown and flown, are the runner's.
-    EXPECT_TRUE(Slurp(Path("window.tsv")) == Trace(Path("replay.txt"), 300, Path("runner.tsv")))
-        << "the rows differ";
+    EXPECT_TRUE(Slurp(Path("window.tsv")) == Trace(Path("replay.txt"), 300, Path("runner.tsv"))) << "the rows differ";
 
     key(Qt::Key_Up);  // a control takes over
     EXPECT_FALSE(recorder().Replaying());
@@ -236,7 +239,8 @@ TEST_F(RecorderTest, CutRecordingReplaysItsWholeLines)
     std::ofstream(Path("cut.txt").toStdString()) << "# Airlark v1.6.3 flight, recorded from 2026-01-02T03:04:05\n"
                                                     "0 ScrollBar5 -50\n0 Button1\n100 ScrollBar6 -8\n200 ScrollBar6 4";
     ASSERT_EQ(recorder().ReplayFile(Path("cut.txt")), "");
-    EXPECT_TRUE(recorder().replayNotice().contains(QStringLiteral("строке 5"))) << recorder().replayNotice().toStdString();
+    EXPECT_TRUE(recorder().replayNotice().contains(QStringLiteral("строке 5")))
+        << recorder().replayNotice().toStdString();
     Ticks(300);
     // Bar -8 is 4 degrees of elevator; the cut "4" (of 40) would have been -2.
     EXPECT_NEAR(double(form().sim().par.ElevatorAngle) * 180 / 3.14159265358979, 4.0, 1e-4);
@@ -342,11 +346,11 @@ TEST(KilledRecording, ReplaysToItsLastEvent)
     ASSERT_GE(ticks, 300);
     const std::string record = Slurp(dir.filePath("record.txt"));
     EXPECT_NE(record.find("\n300 elevator 15\n"), std::string::npos);  // ScrollBar6 -30, named as recorded
-    EXPECT_EQ(record.find(" stop\n"), std::string::npos);  // Button2
+    EXPECT_EQ(record.find(" stop\n"), std::string::npos);              // Button2
     // The window's decimal separator is the machine's: take the header's word for it.
     const std::size_t at = record.find("--decimal '") + 11;
-    const std::string cmd = std::string(AIRLARK_TRACE_EXE) + " --decimal " + record.substr(at, 1) + " --ticks "
-                            + std::to_string(ticks) + " " + d + "/record.txt > " + d + "/runner.tsv";
+    const std::string cmd = std::string(AIRLARK_TRACE_EXE) + " --decimal " + record.substr(at, 1) + " --ticks " +
+                            std::to_string(ticks) + " " + d + "/record.txt > " + d + "/runner.tsv";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     EXPECT_TRUE(Slurp(dir.filePath("runner.tsv")) == flown) << "the rows differ";
 }

@@ -20,16 +20,16 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "app/views/flight_plots.h"
-#include "timer/hr_timer.h"
-#include "app/session/language.h"
-#include "app/window/main_window.h"
-#include "app/files/model_menu.h"
-#include "tests/robustness/reader_fuzz.h"
-#include "app/session/session_store.h"
-#include "app/views/stability_window.h"
 #include "app/controls/stick_settings.h"
+#include "app/files/model_menu.h"
+#include "app/session/language.h"
+#include "app/session/session_store.h"
+#include "app/views/flight_plots.h"
+#include "app/views/stability_window.h"
+#include "app/window/main_window.h"
 #include "tests/app/store_bytes.h"
+#include "tests/robustness/reader_fuzz.h"
+#include "timer/hr_timer.h"
 
 // Qt 6.4 reserves a list's declared length when it decodes an @Variant (up
 // to 96 GB here) and copes when that fails: ASan's allocator must let it
@@ -113,8 +113,9 @@ protected:
     ModelMenu* models_ = new ModelMenu(window_);
     QStringList reports_;
     // In memory where the system offers it: every case writes and syncs two stores.
-    QTemporaryDir dir_{QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm/airlark-XXXXXX")
-                                                                           : QDir::tempPath() + QStringLiteral("/airlark-XXXXXX")};
+    QTemporaryDir dir_{QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                           ? QStringLiteral("/dev/shm/airlark-XXXXXX")
+                           : QDir::tempPath() + QStringLiteral("/airlark-XXXXXX")};
     fuzz::Watchdog watchdog_;
 };
 
@@ -122,12 +123,39 @@ protected:
 QByteArray Junk(fuzz::Mutator& m)
 {
     static const char* const kValues[] = {
-        "1, 2, 3", "@Variant(zzz)", "@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\vQStringList\\0\\0\\0\\x2)",
-        "@Variant(\\0\\0\\0\\v\\xff\\xff\\xff\\xff)", "@Variant(\\0\\0\\0\\f\\0\\0\\0\\x7f\\xff\\xff\\xff)",
-        "@Variant(\\0\\0\\0\\x1c\\0\\0\\0\\x80\\0\\0\\0)", "@ByteArray(", "@ByteArray(\\0)", "@Invalid()",
-        "@Rect(1 2 3)", "@Size(-1 -1)", "@Point(", "@DateTime(\\0)", "\"unterminated", "\\", "\\x", "%U0000",
-        "true", "false", "", "-2147483649", "99999999999999999999", "1e9", "static", "following", "en", "ru",
-        "klingon", "@", "a\\nb", "\\0", "\xff\xfe", "\xe2\x80\xae",
+        "1, 2, 3",
+        "@Variant(zzz)",
+        "@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\vQStringList\\0\\0\\0\\x2)",
+        "@Variant(\\0\\0\\0\\v\\xff\\xff\\xff\\xff)",
+        "@Variant(\\0\\0\\0\\f\\0\\0\\0\\x7f\\xff\\xff\\xff)",
+        "@Variant(\\0\\0\\0\\x1c\\0\\0\\0\\x80\\0\\0\\0)",
+        "@ByteArray(",
+        "@ByteArray(\\0)",
+        "@Invalid()",
+        "@Rect(1 2 3)",
+        "@Size(-1 -1)",
+        "@Point(",
+        "@DateTime(\\0)",
+        "\"unterminated",
+        "\\",
+        "\\x",
+        "%U0000",
+        "true",
+        "false",
+        "",
+        "-2147483649",
+        "99999999999999999999",
+        "1e9",
+        "static",
+        "following",
+        "en",
+        "ru",
+        "klingon",
+        "@",
+        "a\\nb",
+        "\\0",
+        "\xff\xfe",
+        "\xe2\x80\xae",
     };
     if (m.Below(8) == 0) return QByteArray(int(m.Below(2) ? 100'000 : 1'100'000), char('0' + m.Below(10)));
     return QByteArray(kValues[m.Below(std::size(kValues))]);
@@ -136,9 +164,11 @@ QByteArray Junk(fuzz::Mutator& m)
 // Line edits of an INI store; the byte edits are the kit's.
 QByteArray Spoil(QByteArray s, fuzz::Mutator& m)
 {
-    static const char* const kKeyJunk[] = {"%01", "%U0000", "\\", "/", "\xc3\xa9", " ", "[", "%", "\x01", "=", ";", "#"};
-    static const char* const kSections[] = {"[session", "[]", "[%U0000]", "[General]", "[joystick]",
-                                            "[session\\place]", "[joystick\\x]", "[Session]", "[language]"};
+    static const char* const kKeyJunk[] = {"%01", "%U0000", "\\",   "/", "\xc3\xa9", " ",
+                                           "[",   "%",      "\x01", "=", ";",        "#"};
+    static const char* const kSections[] = {"[session",      "[]",         "[%U0000]",
+                                            "[General]",     "[joystick]", "[session\\place]",
+                                            "[joystick\\x]", "[Session]",  "[language]"};
     const int edits = 1 + int(m.Below(3));
     for (int e = 0; e < edits; ++e) {
         QList<QByteArray> lines = s.split('\n');

@@ -21,16 +21,16 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "app/controls/stick_settings.h"
+#include "app/files/model_menu.h"
 #include "app/session/command_line.h"
+#include "app/session/session_store.h"
 #include "app/views/flight_plots.h"
-#include "timer/hr_timer.h"
+#include "app/views/stability_window.h"
 #include "app/window/main_window.h"
 #include "models/model_file.h"
-#include "app/files/model_menu.h"
-#include "app/session/session_store.h"
-#include "app/views/stability_window.h"
-#include "app/controls/stick_settings.h"
 #include "tests/app/store_bytes.h"
+#include "timer/hr_timer.h"
 
 namespace airlark::testing {
 namespace {
@@ -160,7 +160,7 @@ TEST_F(SettingsTest, OneBadKeyIsDroppedAndTheRestKept)
     }
     struct Case {
         const char* what;
-        QString key;        // set (or, with an invalid value, removed) through QSettings
+        QString key;  // set (or, with an invalid value, removed) through QSettings
         QVariant value;
         QByteArray before;  // else these lines go before the store's own
         const char* says;
@@ -176,7 +176,10 @@ TEST_F(SettingsTest, OneBadKeyIsDroppedAndTheRestKept)
         {"foreign key in the session", "session/colour", "red", {}, "session/colour: не из настроек"},
         {"language unknown", {}, {}, "[General]\nlanguage=klingon\n", "language: «klingon»"},
         {"control characters in a key", {}, {}, "[General]\n%01%02junk=1\n", "??junk: не из настроек"},
-        {"joystick value unreadable", {}, {}, "[joystick]\nabc\\throttle\\axis=@Variant(zzz)\n",
+        {"joystick value unreadable",
+         {},
+         {},
+         "[joystick]\nabc\\throttle\\axis=@Variant(zzz)\n",
          "joystick/abc/throttle/axis"},
         {"joystick key unknown", {}, {}, "[joystick]\nabc\\colour=1\n", "joystick/abc/colour"},
     };
@@ -186,8 +189,10 @@ TEST_F(SettingsTest, OneBadKeyIsDroppedAndTheRestKept)
         Spill(store(), c.before + good);
         if (!c.key.isNull()) {
             QSettings s(store(), QSettings::IniFormat);
-            if (c.value.isValid()) s.setValue(c.key, c.value);
-            else s.remove(c.key);
+            if (c.value.isValid())
+                s.setValue(c.key, c.value);
+            else
+                s.remove(c.key);
         }
         const QByteArray spoilt = Slurp(store());
         {
@@ -282,7 +287,8 @@ TEST_F(SettingsTest, StoreThatIsNoTextIsSetAsideWhole)
         {"UTF-16 without", file(utf16), "не текст UTF-8"},
         {"cut to its first section line", file(good.left(good.indexOf('\n') + 1)), "session/version отсутствует"},
         {"a 2 MB line", file(good + "[General]\nx=" + QByteArray(2 << 20, 'a') + "\n"), "больше 1048576 байт"},
-        {"a symlink loop", [&] { ::symlink(QFile::encodeName(store()).constData(), QFile::encodeName(store()).constData()); },
+        {"a symlink loop",
+         [&] { ::symlink(QFile::encodeName(store()).constData(), QFile::encodeName(store()).constData()); },
          "по кругу"},
         {"a FIFO", [&] { ::mkfifo(QFile::encodeName(store()).constData(), 0600); }, "не обычный файл"},
     };
@@ -378,7 +384,7 @@ TEST_F(SettingsTest, FreshStartNeitherReadsNorWrites)
     }();
     {
         QSettings().remove(QStringLiteral("language"));  // the tests' own default store
-        Program fresh{QString()};  // what --fresh builds: a session without a store
+        Program fresh{QString()};                        // what --fresh builds: a session without a store
         ExpectDesign(fresh);
         fresh.models->OpenBuiltIn(1);
         fresh.window.findChild<QAction*>(QStringLiteral("actionLanguage_en"))->trigger();
@@ -435,8 +441,8 @@ TEST_F(SettingsTest, AFifoAsTheStoreHoldsNothingUp)
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_.path());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         program.setProcessEnvironment(env);
-        program.start(QStringLiteral(AIRLARK_EXE), arguments << QStringLiteral("--screenshot")
-                                                               << dir_.filePath(QStringLiteral("shot.png")));
+        program.start(QStringLiteral(AIRLARK_EXE),
+                      arguments << QStringLiteral("--screenshot") << dir_.filePath(QStringLiteral("shot.png")));
         const bool ended = program.waitForFinished(60'000);
         if (!ended) program.kill();
         program.waitForFinished();

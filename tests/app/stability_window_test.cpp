@@ -17,12 +17,12 @@
 #include <QTest>
 
 #include "app/files/flight_recorder.h"
-#include "timer/hr_timer.h"
-#include "app/window/main_window.h"
 #include "app/files/model_menu.h"
-#include "draw/palette.h"
-#include "app/window/picture_box.h"
 #include "app/views/stability_window.h"
+#include "app/window/main_window.h"
+#include "app/window/picture_box.h"
+#include "draw/palette.h"
+#include "timer/hr_timer.h"
 
 namespace airlark::testing {
 namespace {
@@ -54,7 +54,8 @@ protected:
         const QImage picture = Find<PictureBox>("Image1")->image().convertToFormat(QImage::Format_RGB32);
         int n = 0;
         for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x) n += (picture.pixel(x, y) | 0xff000000u) == palette::kNeutralPoint;
+            for (int x = 0; x < picture.width(); ++x)
+                n += (picture.pixel(x, y) | 0xff000000u) == palette::kNeutralPoint;
         return n;
     }
 
@@ -140,7 +141,7 @@ TEST_F(StabilityWindowTest, StartTrimmedFromMenuAndButton)
     const Simulation& sim = window_.form().sim();
     EXPECT_NEAR(sim.body.Vx0, 9.95, 0.01);
     Ticks(100);
-    EXPECT_NEAR(sim.body.Vx0, 9.95, 0.01);  // steady
+    EXPECT_NEAR(sim.body.Vx0, 9.95, 0.01);                                      // steady
     EXPECT_FALSE(tool().findChild<QPushButton*>("startTrimmed")->isEnabled());  // as Start
 
     // Without an equilibrium it starts as Start does, and the window says why.

@@ -16,13 +16,13 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 
-#include "app/window/fonts.h"
-#include "app/window/form1.h"
-#include "timer/hr_timer.h"
-#include "app/session/language.h"
 #include "app/controls/stick_control.h"
 #include "app/controls/stick_dialog.h"
+#include "app/session/language.h"
+#include "app/window/fonts.h"
+#include "app/window/form1.h"
 #include "tests/input/virtual_stick.h"
+#include "timer/hr_timer.h"
 
 int main(int argc, char** argv)
 {

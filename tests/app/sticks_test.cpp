@@ -7,12 +7,12 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "input/joystick.h"
 #include "app/controls/stick_control.h"
 #include "app/controls/stick_dialog.h"
 #include "app/controls/stick_settings.h"
-#include "tests/input/virtual_stick.h"
+#include "input/joystick.h"
 #include "tests/app/window_fixture.h"
+#include "tests/input/virtual_stick.h"
 
 namespace airlark::testing {
 namespace {
@@ -142,7 +142,7 @@ TEST_F(SticksTest, TheTestAreaShowsOnlyWhatADeviceReallyGives)
     Tick();
     dialog.Refresh();
     EXPECT_EQ(elevator->text(), QStringLiteral("9,5°"));  // a quarter forward, past the dead band
-    EXPECT_EQ(throttle->text(), QString());                // the throttle has no axis yet
+    EXPECT_EQ(throttle->text(), QString());               // the throttle has no axis yet
     EXPECT_EQ(note->text(), QStringLiteral("Модель в окне слушается ручек и сейчас."));
 
     stick.reset();
@@ -265,7 +265,10 @@ TEST(StickSettings, RoundTripAndDamagedEntries)
     EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("joystick/0300aa/stopButton").toInt(), 8);  // as shown
 
     const std::pair<const char*, QVariant> damage[] = {
-        {"throttle/invert", 2}, {"elevator/min", "abc"}, {"stopButton", -1}, {"elevator/rate", QVariant()},
+        {"throttle/invert", 2},
+        {"elevator/min", "abc"},
+        {"stopButton", -1},
+        {"elevator/rate", QVariant()},
     };
     for (const auto& [key, value] : damage) {
         SCOPED_TRACE(key);

@@ -12,17 +12,20 @@
 #include <QTabWidget>
 #include <QToolTip>
 
-#include "app/files/flight_recorder.h"
 #include "app/controls/key_control.h"
+#include "app/files/flight_recorder.h"
 #include "app/session/language.h"
-#include "sim/propulsion.h"
 #include "app/window/value_boxes.h"
+#include "sim/propulsion.h"
 #include "tests/app/window_fixture.h"
 
 namespace airlark::testing {
 namespace {
 
-float Degrees(double d) { return float(d * std::numbers::pi / 180.0); }
+float Degrees(double d)
+{
+    return float(d * std::numbers::pi / 180.0);
+}
 
 class ValueBoxesTest : public WindowTest {
 protected:
@@ -218,13 +221,15 @@ TEST_F(ValueBoxesTest, EveryControlSaysWhatItSetsInBothLanguages)
         for (QWidget* w : form().findChildren<QWidget*>()) {
             const QString name = w->objectName();
             for (const char* kind : {"ScrollBar", "Edit", "Button", "CheckBox", "RadioButton"})
-                if (name.startsWith(QLatin1String(kind)) && name.size() > int(qstrlen(kind)) && name[qstrlen(kind)].isDigit())
+                if (name.startsWith(QLatin1String(kind)) && name.size() > int(qstrlen(kind)) &&
+                    name[qstrlen(kind)].isDigit())
                     all << w;
         }
         return all;
     };
     const auto cyrillic = [](const QString& text) {
-        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x400 && c.unicode() <= 0x4ff; });
+        return std::any_of(text.begin(), text.end(),
+                           [](QChar c) { return c.unicode() >= 0x400 && c.unicode() <= 0x4ff; });
     };
     EXPECT_EQ(controls().size(), kBarCount + kEditCount + kButtonCount + kCheckBoxCount + 3);
     for (QWidget* w : controls()) EXPECT_TRUE(cyrillic(w->toolTip())) << w->objectName().toStdString();
@@ -232,7 +237,8 @@ TEST_F(ValueBoxesTest, EveryControlSaysWhatItSetsInBothLanguages)
     EXPECT_EQ(Button(11)->toolTip(), QStringLiteral("Установить в 0\n") + Bar(10)->toolTip());
     EXPECT_EQ(Button(12)->toolTip(), QStringLiteral("Установить в 0\n") + Bar(11)->toolTip());
     for (const char* name : {"ScrollBar10", "Edit9"})
-        EXPECT_TRUE(Find(QString::fromLatin1(name))->toolTip().startsWith(QStringLiteral("Высота стабилизатора"))) << name;
+        EXPECT_TRUE(Find(QString::fromLatin1(name))->toolTip().startsWith(QStringLiteral("Высота стабилизатора")))
+            << name;
     for (const char* name : {"ScrollBar11", "Edit10"})
         EXPECT_TRUE(Find(QString::fromLatin1(name))->toolTip().startsWith(QStringLiteral("Высота крыла"))) << name;
     EXPECT_TRUE(Edit(13)->toolTip().contains(QStringLiteral(", г\n")));

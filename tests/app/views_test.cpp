@@ -12,10 +12,10 @@
 #include <QPainter>
 
 #include "app/views/flight_plots.h"
-#include "draw/palette.h"
+#include "app/views/trail_view.h"
 #include "app/window/picture_box.h"
 #include "cockpit/readout_format.h"
-#include "app/views/trail_view.h"
+#include "draw/palette.h"
 #include "tests/app/window_fixture.h"
 
 namespace airlark::testing {

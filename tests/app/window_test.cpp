@@ -9,12 +9,12 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "cockpit/controls.h"
-#include "app/window/design.h"
-#include "sim/flight.h"
-#include "app/window/fonts.h"
 #include "app/session/language.h"
+#include "app/window/design.h"
+#include "app/window/fonts.h"
 #include "app/window/picture_box.h"
+#include "cockpit/controls.h"
+#include "sim/flight.h"
 #include "tests/app/window_fixture.h"
 
 namespace airlark::testing {
@@ -40,6 +40,7 @@ struct Placed {
 
 TEST_F(WindowTest, ControlsStandAtTheirDesignPlaces)
 {
+    // clang-format off
     const Placed cases[] = {
         {"Image1", {64, 144, 889, 497}},   {"Image2", {568, 464, 379, 169}},
         {"Image3", {577, 464, 361, 169}},  {"Shape2", {541, 8, 9, 130}},
@@ -52,6 +53,7 @@ TEST_F(WindowTest, ControlsStandAtTheirDesignPlaces)
         {"RadioButton3", {16, 16, 169, 17}}, {"CheckBox4", {736, 54, 113, 17}},
         {"Label12", {487, 72, 49, 13}},
     };
+    // clang-format on
     for (const Placed& c : cases) {
         const QWidget* w = Find(QString::fromLatin1(c.name));
         ASSERT_NE(w, nullptr);
@@ -77,8 +79,7 @@ TEST_F(WindowTest, ControlsStartInTheirDesignStates)
     EXPECT_TRUE(Find("Panel1")->isHidden());
     EXPECT_EQ(Find<QTabWidget>("PageControl1")->currentWidget()->objectName(), QStringLiteral("TabSheet2"));
     const char* tabs[] = {"Основные", "Размеры", "Тяговые характеристики", "Профиль крыла"};
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(Find<QTabWidget>("PageControl1")->tabText(i), QString::fromUtf8(tabs[i]));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Find<QTabWidget>("PageControl1")->tabText(i), QString::fromUtf8(tabs[i]));
     EXPECT_EQ(Edit(1)->text(), QStringLiteral("3"));
     EXPECT_EQ(Edit(6)->text(), QStringLiteral("0,0"));
     EXPECT_EQ(Edit(9)->text(), QStringLiteral("160"));
@@ -100,6 +101,7 @@ TEST_F(WindowTest, ScrollBarsHaveTheirDesignRanges)
         int min, max, position, largeChange;
         bool vertical;
     };
+    // clang-format off
     const Row rows[] = {
         {1, -850, 300, 250, 1, false},    {2, -250, 250, 0, 1, true},      {3, -15, 15, 3, 1, false},
         {4, -90, 90, 0, 1, false},        {5, -50, 50, 50, 1, true},       {6, -80, 80, 0, 1, true},
@@ -109,6 +111,7 @@ TEST_F(WindowTest, ScrollBarsHaveTheirDesignRanges)
         {16, 1, 1000, 90, 5, false},      {17, 30, 4000, 700, 10, false},  {18, 1, 15, 11, 1, false},
         {19, 300, 3000, 1500, 10, false}, {20, 2, 20, 12, 1, false},       {21, 1, 1500, 700, 1, false},
     };
+    // clang-format on
     static_assert(std::size(rows) == kBarCount);
     for (const Row& r : rows) {
         SCOPED_TRACE(r.number);
@@ -141,6 +144,7 @@ TEST_F(WindowTest, LayersStackInTheirOrder)
 
 TEST_F(WindowTest, FocusMovesInTheDesignOrder)
 {
+    // clang-format off
     const QStringList wanted = {
         "ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar4", "Button1", "Button2",
         "Edit1", "Edit2", "Edit3", "Edit4", "CheckBox1", "RadioButton1", "RadioButton2",
@@ -150,6 +154,7 @@ TEST_F(WindowTest, FocusMovesInTheDesignOrder)
         "Edit8", "Button10", "Edit9", "Button11", "Edit10", "Button12", "CheckBox4",
         "ScrollBar12", "Button13", "Panel1",
     };
+    // clang-format on
     QStringList seen;
     QWidget* w = Bar(1);
     do {
@@ -173,6 +178,7 @@ struct ResetCase {
     float value;
 };
 
+// clang-format off
 const ResetCase kResets[] = {
     {4, 3, 0, 1, "0", &Parameters::WingAngle, 0.0f},
     {5, 4, 0, 2, "0", &Parameters::ThrustAngle, 0.0f},
@@ -184,6 +190,7 @@ const ResetCase kResets[] = {
     {11, 10, 0, 9, "0", &Parameters::StabY, 0.0f},
     {12, 11, 0, 10, "0", &Parameters::WingY, 0.0f},
 };
+// clang-format on
 
 // Inertia is the witness of a change handler: only ScrollBar9's recomputes it.
 TEST_F(WindowTest, ResetButtonsMoveTheirBarThenWriteTextAndVariable)
@@ -227,6 +234,7 @@ struct BarCase {
 TEST_F(WindowTest, BarsWriteTheirTextAndVariable)
 {
     const double pi = std::numbers::pi;
+    // clang-format off
     const BarCase cases[] = {
         {"stabiliser x at 0", 9, 0, 7, "0", [](const Simulation& s) { return s.par.StabX; }, 0.0f},
         {"inertia at its floor", 9, 0, 7, "0", [](const Simulation& s) { return s.par.Inertia; }, 0.001f},
@@ -242,6 +250,7 @@ TEST_F(WindowTest, BarsWriteTheirTextAndVariable)
         {"propeller pitch at 2", 20, 2, 18, "1,0", [](const Simulation& s) { return s.par.PropPitch; }, 0.025f},
         {"mass at 30 g", 17, 30, 13, "30", [](const Simulation& s) { return s.par.Mass; }, 0.03f},
     };
+    // clang-format on
     for (const BarCase& c : cases) {
         Bar(c.bar)->setValue(c.position);
         if (c.edit != 0) {
@@ -271,10 +280,12 @@ TEST_F(WindowTest, CameraButtonsSwitchScaleAndZoomBar)
     };
     // The second return to the following camera finds the bar at 351, so its
     // change handler does not run and the scale stays 350.
+    // clang-format off
     const Step steps[] = {
         {1, 60, 350, false}, {2, 351, 351, true}, {2, 351, 351, true},
         {1, 60, 351, false}, {2, 350, 351, true},
     };
+    // clang-format on
     for (const Step& s : steps) {
         Click(Radio(s.radio));
         EXPECT_TRUE(Radio(s.radio)->isChecked());
@@ -366,12 +377,14 @@ TEST(Fonts, DesignFamiliesMapToInstalledFontsWithCyrillic)
     const struct {
         QFont font;
         const char* family;
+        // clang-format off
     } cases[] = {
         {WindowFont(), "Liberation Sans"},
         {SuperscriptFont(), "Liberation Serif"},
         {StallFont(), "DejaVu Sans"},
         {QFont(QStringLiteral("Calibri")), "Carlito"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         EXPECT_EQ(QFontInfo(c.font).family(), QString::fromLatin1(c.family)) << c.family;
         for (char32_t ch : {U'Ж', U'ё', U'ъ', U'Щ'})
@@ -411,13 +424,15 @@ void WindowTest::ExpectCaptionsFit()
         }
     }
     // The ink of a box's caption ends inside the box.
-    for (const char* name : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "RadioButton1", "RadioButton2",
-                             "RadioButton3"}) {
+    for (const char* name :
+         {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "RadioButton1", "RadioButton2", "RadioButton3"}) {
         const auto* w = Find<QAbstractButton>(QString::fromLatin1(name));
         const bool radio = qobject_cast<const QRadioButton*>(w) != nullptr;
         const QStyle* style = w->style();
-        const int indicator = style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth);
-        const int spacing = style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing);
+        const int indicator =
+            style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth);
+        const int spacing =
+            style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing);
         EXPECT_LE(indicator + spacing + w->fontMetrics().boundingRect(w->text()).right(), w->width()) << name;
     }
     for (int k = 1; k <= kButtonCount; ++k) {

@@ -39,7 +39,7 @@ TEST(RegularFile, OnlyARegularFileWithinItsLimitIsRead)
         {d + "/eleven", RegularFile::Fault::TooLarge, 0, "larger than 10 bytes"},
         {d + "/missing", RegularFile::Fault::Unreadable, 0, "No such file or directory"},
         {d, RegularFile::Fault::NotRegular, 0, "not a regular file"},
-        {fifo, RegularFile::Fault::NotRegular, 0, "not a regular file"},  // no wait for a writer
+        {fifo, RegularFile::Fault::NotRegular, 0, "not a regular file"},         // no wait for a writer
         {"/dev/zero", RegularFile::Fault::NotRegular, 0, "not a regular file"},  // reports size 0, never ends
         {"/dev/null", RegularFile::Fault::NotRegular, 0, "not a regular file"},
     };

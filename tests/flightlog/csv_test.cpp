@@ -68,22 +68,35 @@ TEST(Csv, HeaderUnitsRowsAndTheRunnersValuesInARussianLocale)
     ASSERT_STREQ(probe, "0,5");
 
     // Full throttle, a climb, the elevator, a stall, slow motion for a while, a pause.
+    // clang-format off
     const std::vector<ScriptEvent> events = {
         {0, -50, ControlKind::ScrollBar, 5},   {0, 0, ControlKind::Button, 1},
         {300, -40, ControlKind::ScrollBar, 6}, {900, 700, ControlKind::ScrollBar, 12},
         {1200, 100, ControlKind::ScrollBar, 12}, {1500, 0, ControlKind::Pause, 0},
         {1600, 0, ControlKind::Pause, 0},
     };
+    // clang-format on
     const std::int64_t ticks = 2000;
     const std::string csv = Written(RowFormat::Csv, events, ticks);
     std::setlocale(LC_ALL, "C");
 
     const auto rows = Split(csv, ',', "\r\n");
     ASSERT_EQ(rows.size(), std::size_t(ticks) + 1);
-    const std::vector<std::string> header = {
-        "time (s)", "x (m)", "y (m)", "pitch (deg)", "vx (m/s)", "vy (m/s)", "airspeed (m/s)",
-        "climb rate (m/s)", "wing angle of attack (deg)", "throttle (%)", "thrust (N)", "elevator (deg)",
-        "stall (0/1)", "flight", "flying (0/1)"};
+    const std::vector<std::string> header = {"time (s)",
+                                             "x (m)",
+                                             "y (m)",
+                                             "pitch (deg)",
+                                             "vx (m/s)",
+                                             "vy (m/s)",
+                                             "airspeed (m/s)",
+                                             "climb rate (m/s)",
+                                             "wing angle of attack (deg)",
+                                             "throttle (%)",
+                                             "thrust (N)",
+                                             "elevator (deg)",
+                                             "stall (0/1)",
+                                             "flight",
+                                             "flying (0/1)"};
     EXPECT_EQ(rows[0], header);
 
     const auto trace = Split(Written(RowFormat::Trace, events, ticks), '\t', "\n");
@@ -114,7 +127,7 @@ TEST(Csv, HeaderUnitsRowsAndTheRunnersValuesInARussianLocale)
         if (t > 1 && !paused) {
             EXPECT_EQ(float(number(c[7])), float(number(rows[t - 1][5])));  // climb rate at the step's start
         }
-        EXPECT_NEAR(number(c[11]), t > 300 ? 20.0 : 0.0, 1e-5);                    // elevator
+        EXPECT_NEAR(number(c[11]), t > 300 ? 20.0 : 0.0, 1e-5);  // elevator
         EXPECT_EQ(c[12], r[14]);
         stalled += c[12] == "1";
         EXPECT_EQ(c[13], "1");  // started at tick 0, never stopped
@@ -134,6 +147,7 @@ TEST(Csv, TimeIsTheExactSumOfTheSteps)
         std::vector<std::pair<int, int>> ticks;  // (position, ticks)
         const char* shown;
     };
+    // clang-format off
     const Case cases[] = {
         {"the design's step", {{100, 2256}}, "22.56"},
         {"an hour", {{100, 360000}}, "3600.00"},
@@ -143,6 +157,7 @@ TEST(Csv, TimeIsTheExactSumOfTheSteps)
         {"a tie, to even above", {{640, 3}}, "0.004688"},
         {"back and forth", {{100, 2000}, {1500, 3}, {100, 256}}, "22.562"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Simulation sim;
@@ -163,10 +178,12 @@ TEST(Csv, TimeIsTheExactSumOfTheSteps)
 // last one while it flies, the session's time unchanged.
 TEST(Csv, FlightsOfASessionAndTheLastOneAlone)
 {
+    // clang-format off
     const std::vector<ScriptEvent> events = {
         {50, 0, ControlKind::Button, 1}, {100, 0, ControlKind::Button, 2},
         {150, 0, ControlKind::Button, 1}, {250, 0, ControlKind::Button, 2},
     };
+    // clang-format on
     const auto rows = Split(Written(RowFormat::Csv, events, 300), ',', "\r\n");
     ASSERT_EQ(rows.size(), 301u);
     const auto at = [&](int tick) { return rows[std::size_t(tick)][13] + "/" + rows[std::size_t(tick)][14]; };
@@ -178,10 +195,13 @@ TEST(Csv, FlightsOfASessionAndTheLastOneAlone)
     EXPECT_EQ(at(251), "2/0");
 
     std::string last;
-    ASSERT_TRUE(WriteRows(RowFormat::Csv, events, 300, ',', [&](std::string_view s) {
-        last += s;
-        return true;
-    }, {}, {}, 2));
+    ASSERT_TRUE(WriteRows(
+        RowFormat::Csv, events, 300, ',',
+        [&](std::string_view s) {
+            last += s;
+            return true;
+        },
+        {}, {}, 2));
     const auto lastRows = Split(last, ',', "\r\n");
     ASSERT_EQ(lastRows.size(), 101u);
     EXPECT_EQ(lastRows[1], rows[151]);

@@ -37,14 +37,14 @@ struct RandomFlight {
     {
         cockpit.FormCreate();
         std::int64_t ticks = 0;
-        cockpit.AddApplyListener([&](ControlKind kind, int number, std::int64_t value) {
-            recording.Add(ticks, kind, number, value);
-        });
+        cockpit.AddApplyListener(
+            [&](ControlKind kind, int number, std::int64_t value) { recording.Add(ticks, kind, number, value); });
         std::mt19937 rng(12);
         for (; ticks < length;) {
             while (rng() % 8 == 0) {
                 const int pick = int(rng() % 5);
-                if (pick == 0) cockpit.Apply(ControlKind::ScrollBar, int(rng() % 23), std::int64_t(rng() % 9000) - 4500);
+                if (pick == 0)
+                    cockpit.Apply(ControlKind::ScrollBar, int(rng() % 23), std::int64_t(rng() % 9000) - 4500);
                 if (pick == 1) cockpit.Apply(ControlKind::Button, int(rng() % 3) == 0 ? 3 : int(1 + rng() % 13), 0);
                 if (pick == 2) cockpit.Apply(ControlKind::CheckBox, int(rng() % 5), std::int64_t(rng() % 3));
                 if (pick == 3) cockpit.Apply(ControlKind::RadioButton, int(rng() % 4), 0);
@@ -82,15 +82,15 @@ TEST(Recording, NamedFormFliesAgainRowForRow)
 {
     const std::int64_t kTicks = 4000;
     const RandomFlight flight(kTicks);
-    const std::string script = FlightScript(
-        flight.recording, {"Airlark v1.6.3", "2026-01-02 03:04:05", kTicks, ',', &flight.cockpit.ui()},
-        ScriptForm::Named);
+    const std::string script =
+        FlightScript(flight.recording, {"Airlark v1.6.3", "2026-01-02 03:04:05", kTicks, ',', &flight.cockpit.ui()},
+                     ScriptForm::Named);
     for (const char* numbered : {"ScrollBar", "Button", "CheckBox", "RadioButton"})
         EXPECT_EQ(script.find(numbered), std::string::npos) << numbered << " in\n" << script.substr(0, 800);
     EXPECT_NE(script.find("# Setup when saved: prop_x "), std::string::npos) << script.substr(0, 800);
     const ControlState& ui = flight.cockpit.ui();
-    const std::string setup = std::string("\n#   camera ") + (ui.staticCamera ? "static" : "following") + ", gravity "
-                              + (ui.checked(Check::Gravity) ? "1" : "0") + "\n";
+    const std::string setup = std::string("\n#   camera ") + (ui.staticCamera ? "static" : "following") + ", gravity " +
+                              (ui.checked(Check::Gravity) ? "1" : "0") + "\n";
     EXPECT_NE(script.find(setup), std::string::npos) << script.substr(0, 800);
 
     std::vector<ScriptEvent> events;
@@ -116,7 +116,7 @@ TEST(Recording, RestartedFlightFliesAsAFreshOne)
     cockpit.FormCreate();
     const ScriptEvent before[] = {{0, -50, ControlKind::ScrollBar, 5}, {0, 0, ControlKind::Button, 1},
                                   {0, 0, ControlKind::RadioButton, 1}, {0, 300, ControlKind::ScrollBar, 17},
-                                  {0, 0, ControlKind::CheckBox, 2}, {0, -40, ControlKind::ScrollBar, 6},
+                                  {0, 0, ControlKind::CheckBox, 2},    {0, -40, ControlKind::ScrollBar, 6},
                                   {0, 900, ControlKind::ScrollBar, 12}};
     for (const ScriptEvent& e : before) cockpit.Apply(e.kind, e.number, e.value);
     for (int t = 0; t < 700; ++t) HeadlessTick(sim, cockpit);
@@ -137,12 +137,12 @@ TEST(Recording, KeepsWhatTheControlsTake)
 {
     FlightRecording r;
     EXPECT_TRUE(r.Add(5, ControlKind::ScrollBar, 21, 1'000'000'000));  // the bar stops at 1500
-    EXPECT_TRUE(r.Add(5, ControlKind::ScrollBar, 7, -9));               // and this one at 50
-    EXPECT_TRUE(r.Add(6, ControlKind::CheckBox, 3, 7));                 // ticked
-    EXPECT_TRUE(r.Add(6, ControlKind::Button, 1, 99));                  // a click has no value
+    EXPECT_TRUE(r.Add(5, ControlKind::ScrollBar, 7, -9));              // and this one at 50
+    EXPECT_TRUE(r.Add(6, ControlKind::CheckBox, 3, 7));                // ticked
+    EXPECT_TRUE(r.Add(6, ControlKind::Button, 1, 99));                 // a click has no value
     EXPECT_TRUE(r.Add(4'294'967'295, ControlKind::Button, 2, 0));
-    EXPECT_FALSE(r.Add(4'294'967'296, ControlKind::Button, 2, 0));      // past what a record counts
-    EXPECT_FALSE(r.Add(7, ControlKind::ScrollBar, 22, 0));              // no such bar
+    EXPECT_FALSE(r.Add(4'294'967'296, ControlKind::Button, 2, 0));  // past what a record counts
+    EXPECT_FALSE(r.Add(7, ControlKind::ScrollBar, 22, 0));          // no such bar
     EXPECT_FALSE(r.Add(7, ControlKind::RadioButton, 3, 0));
     std::string text;
     r.AppendScript(text);
@@ -172,6 +172,7 @@ TEST(Recording, CutRecordingFliesToItsLastWholeLine)
     };
     const std::string lastLine = "200 ScrollBar5 -50\n";
     const std::string head = whole.substr(0, whole.size() - lastLine.size());
+    // clang-format off
     const Case cases[] = {
         {"whole recording", whole, true, 3, 0, -50},
         {"recording cut inside a number", head + "200 ScrollBar5 -5", true, 2, lines, 40},
@@ -181,6 +182,7 @@ TEST(Recording, CutRecordingFliesToItsLastWholeLine)
         {"script cut inside a name", "0 Button1\n100 S", false, 0, 0, 0},
         {"recording's mark not on the first line", "\n" + head + "200 S", false, 0, 0, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<ScriptEvent> events;

@@ -161,7 +161,8 @@ TEST(NamedLines, RefusedValuesNameTheirLine)
         {"5 mass 29", "value '29' for 'mass' is outside 30 .. 4000"},
         {"5 slow_down 99", "value '99' for 'slow_down' is outside 100 .. 1500"},
         {"5 prop_pitch 10.5", "value '10.5' for 'prop_pitch' is outside 1 .. 10"},
-        {"5 static_thrust 99999999999999999999999999", "value '99999999999999999999999999' for 'static_thrust' is outside 1 .. 1500"},
+        {"5 static_thrust 99999999999999999999999999",
+         "value '99999999999999999999999999' for 'static_thrust' is outside 1 .. 1500"},
         {"5 Throttle 60", "unknown control 'Throttle'"},
         {"5 throttle_lever 60", "unknown control 'throttle_lever'"},
         {"5 zero_throttle", "unknown control 'zero_throttle'"},
@@ -177,7 +178,9 @@ TEST(NamedLines, RefusedValuesNameTheirLine)
         {"5 throttle .5", "malformed value '.5' for 'throttle' (a number such as 60 or -2.5)"},
         {"5 throttle 5.", "malformed value '5.' for 'throttle' (a number such as 60 or -2.5)"},
         {"5 elevator -2,5", "malformed value '-2,5' for 'elevator' (a number such as 60 or -2.5)"},
-        {"5 elevator \xe2\x88\x92" "2", "malformed value '\\xe2\\x88\\x922' for 'elevator' (a number such as 60 or -2.5)"},
+        {"5 elevator \xe2\x88\x92"
+         "2",
+         "malformed value '\\xe2\\x88\\x922' for 'elevator' (a number such as 60 or -2.5)"},
         {"5 throttle -", "malformed value '-' for 'throttle' (a number such as 60 or -2.5)"},
         {"5 gravity 2", "malformed value '2' (0 or 1)"},
         {"5 camera Static", "malformed value 'Static' for 'camera' ('static' or 'following')"},
@@ -202,7 +205,8 @@ TEST(ScriptWriter, NamedFormReadsBackEveryPosition)
     std::vector<ScriptEvent> written;
     std::int64_t tick = 0;
     for (const BarRange& b : kBars)
-        for (std::int32_t p = b.min; p <= b.max; ++p) written.push_back({tick++, p, ControlKind::ScrollBar, std::uint8_t(Number(b.id))});
+        for (std::int32_t p = b.min; p <= b.max; ++p)
+            written.push_back({tick++, p, ControlKind::ScrollBar, std::uint8_t(Number(b.id))});
     const std::int64_t after = tick;
     for (int k = 1; k <= kButtonCount; ++k) written.push_back({after, 0, ControlKind::Button, std::uint8_t(k)});
     for (int k = 1; k <= kCheckBoxCount; ++k)

@@ -59,8 +59,8 @@ long long TicksOf(const std::string& script)
 // airlark-trace's standard output for the script; false when it failed.
 bool Fly(const fs::path& script, long long ticks, std::string& out)
 {
-    const std::string command = std::string("'") + AIRLARK_TRACE_EXE + "' --ticks " + std::to_string(ticks) + " '"
-                                + script.string() + "'";
+    const std::string command =
+        std::string("'") + AIRLARK_TRACE_EXE + "' --ticks " + std::to_string(ticks) + " '" + script.string() + "'";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return false;
     char chunk[1 << 16];
@@ -132,7 +132,8 @@ TEST_P(Golden, NamedTwinFliesTheSameRows)
         std::istringstream fields(line);
         std::string tick, control;
         if (!(fields >> tick >> control) || tick.front() == '#') continue;
-        EXPECT_TRUE(std::islower(static_cast<unsigned char>(control.front()))) << named << ": a numbered line: " << line;
+        EXPECT_TRUE(std::islower(static_cast<unsigned char>(control.front())))
+            << named << ": a numbered line: " << line;
     }
     const long long ticks = TicksOf(Slurp(script));
     ASSERT_GE(ticks, 0) << script << " has no '# ticks N' line";

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "cockpit/controls.h"
-#include "sim/flight.h"
 #include "input/joystick.h"
+#include "sim/flight.h"
 #include "tests/input/virtual_stick.h"
 
 namespace airlark::input {
@@ -67,7 +67,7 @@ TEST_F(JoystickTest, NewDeviceIsListedAndActsOnceMapped)
 
     EXPECT_EQ(sticks.SetMapping(d.id, mapping), std::nullopt);
     EXPECT_TRUE(sticks.Poll(cockpit));
-    EXPECT_EQ(cockpit.ui().bar(Bar::Elevator), 80);  // pulled back: full nose up
+    EXPECT_EQ(cockpit.ui().bar(Bar::Elevator), 80);   // pulled back: full nose up
     EXPECT_EQ(cockpit.ui().bar(Bar::Throttle), -50);  // the lever at its low end: full
 
     StickMapping wide = mapping;
@@ -91,7 +91,7 @@ TEST_F(JoystickTest, UnplugInFlightHoldsAndReplugResumesWithTheStoredMapping)
     stick->Axis(3, -16384);
     sticks.Poll(cockpit);
     EXPECT_TRUE(Says(Told(), StickNews::Kind::Plugged));
-    EXPECT_EQ(cockpit.ui().bar(Bar::Throttle), 0);   // half throttle
+    EXPECT_EQ(cockpit.ui().bar(Bar::Throttle), 0);    // half throttle
     EXPECT_EQ(cockpit.ui().bar(Bar::Elevator), -40);  // half forward: 20 degrees nose down
 
     stick->Button(1, true);

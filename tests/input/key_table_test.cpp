@@ -30,52 +30,64 @@ TEST(KeyTable, ActionsOnTheCockpit)
     };
     using A = KeyAction;
     const Row rows[] = {
-        {"Up pushes the stick: the bar up, nose down half a degree", {A::ElevatorNoseDown},
+        {"Up pushes the stick: the bar up, nose down half a degree",
+         {A::ElevatorNoseDown},
          [](const Simulation& s, const ControlState& ui) {
              EXPECT_EQ(ui.bar(Bar::Elevator), -1);
              EXPECT_EQ(ui.edit(Box::Elevator), "0,5");
              EXPECT_GT(s.par.ElevatorAngle, 0);
          }},
-        {"Down twice: one degree nose up", {A::ElevatorNoseUp, A::ElevatorNoseUp},
+        {"Down twice: one degree nose up",
+         {A::ElevatorNoseUp, A::ElevatorNoseUp},
          [](const Simulation&, const ControlState& ui) { EXPECT_EQ(ui.edit(Box::Elevator), "-1,0"); }},
-        {"throttle up three times: 15 %", {A::ThrottleUp, A::ThrottleUp, A::ThrottleUp},
+        {"throttle up three times: 15 %",
+         {A::ThrottleUp, A::ThrottleUp, A::ThrottleUp},
          [](const Simulation&, const ControlState& ui) { EXPECT_EQ(ui.edit(Box::Throttle), "15"); }},
-        {"throttle down from closed stays closed", {A::ThrottleDown},
+        {"throttle down from closed stays closed",
+         {A::ThrottleDown},
          [](const Simulation&, const ControlState& ui) { EXPECT_EQ(ui.bar(Bar::Throttle), 50); }},
-        {"Space starts", {A::StartOrPause},
+        {"Space starts",
+         {A::StartOrPause},
          [](const Simulation& s, const ControlState& ui) {
              EXPECT_TRUE(s.run.Started);
              EXPECT_FALSE(s.run.Paused);
              EXPECT_FALSE(ui.enabled(Button::Start));
          }},
-        {"Space in flight pauses", {A::StartOrPause, A::StartOrPause},
+        {"Space in flight pauses",
+         {A::StartOrPause, A::StartOrPause},
          [](const Simulation& s, const ControlState&) { EXPECT_TRUE(s.run.Paused); }},
-        {"and resumes", {A::StartOrPause, A::StartOrPause, A::StartOrPause},
+        {"and resumes",
+         {A::StartOrPause, A::StartOrPause, A::StartOrPause},
          [](const Simulation& s, const ControlState&) {
              EXPECT_TRUE(s.run.Started);
              EXPECT_FALSE(s.run.Paused);
          }},
-        {"Home stops a paused flight", {A::StartOrPause, A::StartOrPause, A::Stop},
+        {"Home stops a paused flight",
+         {A::StartOrPause, A::StartOrPause, A::Stop},
          [](const Simulation& s, const ControlState& ui) {
              EXPECT_FALSE(s.run.Started);
              EXPECT_FALSE(s.run.Paused);
              EXPECT_TRUE(ui.enabled(Button::Start));
          }},
-        {"cameras", {A::StaticCamera},
+        {"cameras",
+         {A::StaticCamera},
          [](const Simulation& s, const ControlState& ui) {
              EXPECT_TRUE(ui.staticCamera);
              EXPECT_EQ(s.run.Scale, 60.0f);
          }},
-        {"and back", {A::StaticCamera, A::FollowingCamera},
+        {"and back",
+         {A::StaticCamera, A::FollowingCamera},
          [](const Simulation&, const ControlState& ui) { EXPECT_TRUE(ui.followingCamera); }},
-        {"display toggles", {A::Osd, A::Vectors, A::ThrustAxis, A::Gravity},
+        {"display toggles",
+         {A::Osd, A::Vectors, A::ThrustAxis, A::Gravity},
          [](const Simulation& s, const ControlState& ui) {
              EXPECT_TRUE(ui.osdVisible);
              EXPECT_TRUE(ui.checked(Check::Vectors));
              EXPECT_TRUE(ui.checked(Check::Axis));
              EXPECT_FALSE(s.in.GravityTicked);
          }},
-        {"and off again", {A::Osd, A::Osd, A::Gravity, A::Gravity},
+        {"and off again",
+         {A::Osd, A::Osd, A::Gravity, A::Gravity},
          [](const Simulation& s, const ControlState& ui) {
              EXPECT_FALSE(ui.osdVisible);
              EXPECT_TRUE(s.in.GravityTicked);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "cockpit/controls.h"
-#include "sim/flight.h"
 #include "input/stick_mapping.h"
+#include "sim/flight.h"
 
 namespace airlark::input {
 namespace {
@@ -45,8 +45,8 @@ TEST(StickMapping, TravelByCalibration)
         {500, {100, 100, 100}, true, 1},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(testing::Message() << r.reading << " in " << r.cal.min << " " << r.cal.centre << " "
-                                        << r.cal.max << (r.centred ? " centred" : " lever"));
+        SCOPED_TRACE(testing::Message() << r.reading << " in " << r.cal.min << " " << r.cal.centre << " " << r.cal.max
+                                        << (r.centred ? " centred" : " lever"));
         EXPECT_NEAR(Travel(r.reading, r.cal, r.centred), r.travel, 1e-12);
     }
 }
@@ -123,16 +123,16 @@ TEST(StickMapping, FollowerRoundsAndIgnoresJitterOnABoundary)
         std::optional<std::int32_t> bar;
     };
     const Step steps[] = {
-        {2.5, 2},              // the first reading always counts; ties go to even
-        {2.7, std::nullopt},   // rounds to 3, but only 0.7 from 2
+        {2.5, 2},             // the first reading always counts; ties go to even
+        {2.7, std::nullopt},  // rounds to 3, but only 0.7 from 2
         {2.8, 3},
-        {3.6, std::nullopt},   // jitter across 3.5
+        {3.6, std::nullopt},  // jitter across 3.5
         {3.4, std::nullopt},
         {3.7, std::nullopt},
         {3.75, 4},
         {3.3, std::nullopt},
         {3.2, 3},
-        {-80, -80},            // a jump goes straight to the end
+        {-80, -80},  // a jump goes straight to the end
         {-80, std::nullopt},
     };
     for (const Step& s : steps) EXPECT_EQ(f.Next(s.position), s.bar) << s.position;
@@ -161,9 +161,15 @@ TEST(StickMapping, CheckMappingAgainstTheDevice)
         {"axis missing", [](StickMapping& m) { m.throttle.axis = 3; }, {What::NoSuchAxis, Part::Throttle, 3}},
         {"negative axis", [](StickMapping& m) { m.elevator.axis = -7; }, {What::NoSuchAxis, Part::Elevator, -7}},
         {"button missing", [](StickMapping& m) { m.stopButton = 6; }, {What::NoSuchButton, Part::Stop, 6}},
-        {"centre outside the ends", [](StickMapping& m) { m.elevator.cal = {0, 0, 100}; },
+        {"centre outside the ends",
+         [](StickMapping& m) {
+             m.elevator.cal = {0, 0, 100};
+         },
          {What::Calibration, Part::Elevator, 1}},
-        {"lever ends reversed", [](StickMapping& m) { m.throttle.cal = {100, 0, -100}; },
+        {"lever ends reversed",
+         [](StickMapping& m) {
+             m.throttle.cal = {100, 0, -100};
+         },
          {What::Calibration, Part::Throttle, 2}},
         {"rate too low", [](StickMapping& m) { m.elevator.rate = 0; }, {What::OutOfRange, Part::Elevator, 1}},
         {"band too wide", [](StickMapping& m) { m.throttle.deadBand = 51; }, {What::OutOfRange, Part::Throttle, 2}},

@@ -45,8 +45,7 @@ TEST(BuiltInModels, EveryFileIsListedReadsAndWritesBackTheSame)
         cockpit.FormCreate();
         ApplyModel(cockpit, m);
         Model again;
-        ASSERT_EQ(ParseModel(WriteModel(ModelFromCockpit(cockpit, m)), file, again),
-                  std::nullopt);
+        ASSERT_EQ(ParseModel(WriteModel(ModelFromCockpit(cockpit, m)), file, again), std::nullopt);
         EXPECT_EQ(again, m);
     }
     EXPECT_EQ(Load("design.json"), DesignModel());
@@ -80,10 +79,10 @@ TEST(BuiltInModels, StableModelsSettleIntoAForwardGlide)
     for (std::string_view file : {"design.json", "trainer.json", "glider.json"}) {
         SCOPED_TRACE(file);
         const Flight f = Fly(Load(file), kIdle, 40);
-        EXPECT_GT(f.end.Vx0, 3.0f);                      // forward
-        EXPECT_LT(std::fabs(f.end.Omega0), 0.2f);        // pitch settled
-        EXPECT_LT(f.end.Vy0, 0.0f);                      // gliding down,
-        EXPECT_LT(-f.end.Vy0 * 4, f.end.Vx0);            // flatter than 1 in 4
+        EXPECT_GT(f.end.Vx0, 3.0f);                // forward
+        EXPECT_LT(std::fabs(f.end.Omega0), 0.2f);  // pitch settled
+        EXPECT_LT(f.end.Vy0, 0.0f);                // gliding down,
+        EXPECT_LT(-f.end.Vy0 * 4, f.end.Vx0);      // flatter than 1 in 4
     }
 }
 

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/stability.h"
 #include "sim/flight.h"
 #include "tests/models/lesson_flight.h"
-#include "analysis/stability.h"
 
 namespace airlark::models {
 namespace {
@@ -28,6 +28,7 @@ TEST(BuiltInModelLessons, StaticMarginsTellTheirStory)
         const char* file;
         double lowPercent, highPercent;
     };
+    // clang-format off
     const Row rows[] = {
         {"design.json", 20, 35},
         {"trainer.json", 10, 30},    // stable, forgiving
@@ -35,6 +36,7 @@ TEST(BuiltInModelLessons, StaticMarginsTellTheirStory)
         {"aerobatic.json", 0, 10},   // near neutral, still positive
         {"tail_heavy.json", -1000, 0},  // the CG behind the neutral point
     };
+    // clang-format on
     for (const Row& r : rows) {
         SCOPED_TRACE(r.file);
         const analysis::Analysis a = Analysed(r.file, kIdle);
@@ -63,12 +65,12 @@ TEST(BuiltInModelLessons, DownThrustHasASteadyClimbAtFullThrottleUpThrustNone)
 
 // What a lesson's description claims, measured over a window of its flight.
 enum class Figure {
-    PitchTop,     // deg, the highest pitch, counting whole turns (a loop passes 360)
-    PitchRange,   // deg, highest minus lowest pitch
-    SlowestSpeed, // m/s
-    MeanSpeed,    // m/s
-    ClimbRate,    // m/s, height gained over the window per second
-    FastestVx,    // m/s, the largest forward speed: below zero, it flew tail first throughout
+    PitchTop,      // deg, the highest pitch, counting whole turns (a loop passes 360)
+    PitchRange,    // deg, highest minus lowest pitch
+    SlowestSpeed,  // m/s
+    MeanSpeed,     // m/s
+    ClimbRate,     // m/s, height gained over the window per second
+    FastestVx,     // m/s, the largest forward speed: below zero, it flew tail first throughout
 };
 
 enum class Start { FromRest, Trimmed };
@@ -76,11 +78,11 @@ enum class Start { FromRest, Trimmed };
 struct Lesson {
     const char* file;
     Start start;
-    int lever;          // throttle lever, -50 full .. 50 idle
-    int elevatorAt1s;   // elevator bar position from one second on (0: untouched)
-    double from, to;    // s, the window
+    int lever;         // throttle lever, -50 full .. 50 idle
+    int elevatorAt1s;  // elevator bar position from one second on (0: untouched)
+    double from, to;   // s, the window
     Figure figure;
-    double low, high;   // the figure lies within
+    double low, high;  // the figure lies within
 };
 
 // One sample per tick: pitch unwrapped across whole turns.
@@ -105,8 +107,7 @@ std::vector<Sample> FlyLesson(const Lesson& l)
         pitch += std::remainder(now - last, 360.0);
         last = now;
         const BodyState& b = sim.body;
-        samples.push_back({tick / 100.0, pitch, std::hypot(double(b.Vx0), double(b.Vy0)), double(b.Vx0),
-                           double(b.Y0)});
+        samples.push_back({tick / 100.0, pitch, std::hypot(double(b.Vx0), double(b.Vy0)), double(b.Vx0), double(b.Y0)});
     }
     return samples;
 }
@@ -145,6 +146,7 @@ TEST(BuiltInModelLessons, EachFliesAsItsDescriptionSays)
     using enum Figure;
     constexpr Start Rest = Start::FromRest, Trimmed = Start::Trimmed;
     constexpr int k70 = -20;  // the lever at 70 % throttle
+    // clang-format off
     const Lesson lessons[] = {
         // "Исходная" at 70 % throttle from rest: over the top it does not go.
         {"design.json", Rest, k70, 0, 0, 30, PitchTop, -90, 75},
@@ -169,9 +171,10 @@ TEST(BuiltInModelLessons, EachFliesAsItsDescriptionSays)
         // "Задняя центровка": idle from rest, it turns round and flies tail first.
         {"tail_heavy.json", Rest, kIdle, 0, 15, 40, FastestVx, -1e9, 0},
     };
+    // clang-format on
     for (const Lesson& l : lessons) {
-        SCOPED_TRACE(testing::Message() << l.file << " figure " << int(l.figure) << " over " << l.from
-                                        << ".." << l.to << " s");
+        SCOPED_TRACE(testing::Message() << l.file << " figure " << int(l.figure) << " over " << l.from << ".." << l.to
+                                        << " s");
         const double figure = Measure(l, FlyLesson(l));
         EXPECT_GE(figure, l.low);
         EXPECT_LE(figure, l.high);

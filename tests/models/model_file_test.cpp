@@ -1,5 +1,5 @@
-#include <cstdio>
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -50,7 +50,7 @@ TEST(ModelFile, GoodDocumentGivesItsBarPositions)
     EXPECT_EQ(m.At(Bar::StabY), -40);
     EXPECT_EQ(m.At(Bar::PropY), 10);
     EXPECT_EQ(m.At(Bar::ThrustLine), -2);
-    EXPECT_EQ(m.At(Bar::PropPitch), 11);   // half-inches
+    EXPECT_EQ(m.At(Bar::PropPitch), 11);  // half-inches
     EXPECT_EQ(m.At(Bar::MotorKv), 1000);
     EXPECT_EQ(m.At(Bar::Voltage), 11);
 }
@@ -102,17 +102,19 @@ TEST(ModelFile, FaultsRefuseTheWholeFileNamingFileAndKey)
         {"version zero", Edited("\"version\": 1", "\"version\": 0"), "version", "allowed: 1"},
         {"version text", Edited("\"version\": 1", "\"version\": \"1\""), "version", "not a whole number"},
         {"unknown key", Edited("\"mass_g\"", "\"colour\": 3, \"mass_g\""), "colour", "is unknown"},
-        {"unknown key of control characters", Edited("\"mass_g\"", "\"\\u0001" + std::string(60, 'k') + "\": 3, \"mass_g\""),
+        {"unknown key of control characters",
+         Edited("\"mass_g\"", "\"\\u0001" + std::string(60, 'k') + "\": 3, \"mass_g\""),
          "\\u0001kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...", "is unknown"},
         {"unknown key in a group", Edited("\"incidence_deg\": 3", "\"incidence_deg\": 3, \"sweep_deg\": 0"),
          "wing.sweep_deg", "allowed: an object with the keys span_mm, chord_mm, x_mm, y_mm, incidence_deg"},
         {"missing key", Edited("\"x_mm\": 35, ", ""), "wing.x_mm", "is missing"},
         {"missing group", Edited(",\n  \"motor\": {\"kv_rpm_per_v\": 1000, \"voltage_v\": 11}", ""), "motor",
          "is missing; allowed: an object with the keys kv_rpm_per_v, voltage_v"},
-        {"group of a wrong type", Edited("{\"kv_rpm_per_v\": 1000, \"voltage_v\": 11}", "5"), "motor",
-         "5 is a number"},
-        {"duplicate key", Edited("\"mass_g\": 1100", "\"mass_g\": 1100, \"mass_g\": 900"), "", "\"mass_g\" appears twice"},
-        {"duplicate inner key", Edited("\"x_mm\": 35", "\"x_mm\": 35, \"x_mm\": 36"), "", "\"wing.x_mm\" appears twice"},
+        {"group of a wrong type", Edited("{\"kv_rpm_per_v\": 1000, \"voltage_v\": 11}", "5"), "motor", "5 is a number"},
+        {"duplicate key", Edited("\"mass_g\": 1100", "\"mass_g\": 1100, \"mass_g\": 900"), "",
+         "\"mass_g\" appears twice"},
+        {"duplicate inner key", Edited("\"x_mm\": 35", "\"x_mm\": 35, \"x_mm\": 36"), "",
+         "\"wing.x_mm\" appears twice"},
         {"text for a number", Edited("1100", "\"1100\""), "mass_g",
          "\"1100\" is a string; allowed: a whole number of grams from 30 to 4000"},
         {"boolean", Edited("\"voltage_v\": 11", "\"voltage_v\": true"), "motor.voltage_v", "is a boolean"},
@@ -123,8 +125,7 @@ TEST(ModelFile, FaultsRefuseTheWholeFileNamingFileAndKey)
         {"below range", Edited("1100", "29"), "mass_g", "29 is out of range"},
         {"above range", Edited("\"voltage_v\": 11", "\"voltage_v\": 16"), "motor.voltage_v",
          "allowed: a whole number of volts from 1 to 15"},
-        {"height above range", Edited("\"y_mm\": 60", "\"y_mm\": 251"), "wing.y_mm",
-         "from -250 to 250"},
+        {"height above range", Edited("\"y_mm\": 60", "\"y_mm\": 251"), "wing.y_mm", "from -250 to 250"},
         {"propeller x range", Edited("\"x_mm\": 280", "\"x_mm\": 301"), "propeller.x_mm", "from -850 to 300"},
         {"huge", Edited("1100", "1e999"), "", "number overflow"},
         {"huge whole", Edited("1100", "184467440737095516150"), "mass_g", "out of range"},
@@ -162,8 +163,7 @@ TEST(ModelFile, FaultsRefuseTheWholeFileNamingFileAndKey)
         EXPECT_EQ(error->key, r.key);
         EXPECT_EQ(error->message.rfind("dir/my model.json: ", 0), 0u) << error->message;
         if (*r.key) {
-            EXPECT_NE(error->message.find(std::string("key \"") + r.key + "\""), std::string::npos)
-                << error->message;
+            EXPECT_NE(error->message.find(std::string("key \"") + r.key + "\""), std::string::npos) << error->message;
         }
         EXPECT_NE(error->message.find(r.says), std::string::npos) << error->message;
         EXPECT_EQ(error->message.find('\n'), std::string::npos) << error->message;
@@ -180,7 +180,8 @@ TEST(ModelFile, EnglishFormsAreOptionalAndKeptThroughWriting)
     EXPECT_EQ(NameIn(plain, Language::English), "Тренер");
     EXPECT_EQ(DescriptionIn(plain, Language::English), "Устойчивая учебная модель");
 
-    const std::string both = Edited("\"mass_g\"", "\"name_en\": \"Trainer\",\n  \"description_en\": \"A stable trainer\",\n  \"mass_g\"");
+    const std::string both =
+        Edited("\"mass_g\"", "\"name_en\": \"Trainer\",\n  \"description_en\": \"A stable trainer\",\n  \"mass_g\"");
     Model m;
     ASSERT_EQ(ParseModel(both, "trainer.json", m), std::nullopt);
     EXPECT_EQ(NameIn(m, Language::English), "Trainer");
@@ -230,14 +231,15 @@ std::vector<std::string> LatinWords(const std::string& message, std::size_t skip
 // value and the figures: the Russian message has no English word left.
 TEST(ModelFile, FaultsAreWordedInTheLanguageShown)
 {
-    std::set<std::string> allowed = {"JSON", "UTF", "Airlark", "true", "null", "format", "version", "name",
-                                     "description", "name_en", "description_en", "e"};
+    std::set<std::string> allowed = {"JSON",    "UTF",  "Airlark",     "true",    "null",           "format",
+                                     "version", "name", "description", "name_en", "description_en", "e"};
     for (const ModelKey& k : kModelKeys) {
         allowed.insert(std::string(k.name));
         allowed.insert(std::string(k.group));
     }
-    for (const std::string w : {"mm", "deg", "in", "g", "rpm", "per", "v", "x", "y", "en", "kv", "span", "chord",
-                                "pitch", "static", "thrust", "line", "incidence", "mass", "voltage"})
+    for (const std::string w :
+         {"mm", "deg",  "in",    "g",     "rpm",    "per",    "v",    "x",         "y",    "en",
+          "kv", "span", "chord", "pitch", "static", "thrust", "line", "incidence", "mass", "voltage"})
         allowed.insert(w);
     const std::string deep(20, '[');
     const std::string documents[] = {
@@ -287,8 +289,8 @@ TEST(ModelFile, FaultsAreWordedInTheLanguageShown)
         EXPECT_EQ(LatinWords(russian->message, file.size(), allowed), std::vector<std::string>{}) << russian->message;
         // The figures stay: every number of the English message is in the
         // Russian one (but the JSON library's own, which only tells a byte).
-        if (english->message.find("syntax error") != std::string::npos
-            || english->message.find("overflow") != std::string::npos)
+        if (english->message.find("syntax error") != std::string::npos ||
+            english->message.find("overflow") != std::string::npos)
             continue;
         std::string number;
         for (char c : english->message.substr(file.size()) + " ") {
@@ -323,14 +325,17 @@ TEST(ModelFile, EdgesThatAreAllowed)
         {"byte order mark", "\xef\xbb\xbf" + kGood},
         {"whole value written as a real", Edited("1100", "1100.0")},
         {"range ends", Edited("\"y_mm\": 60", "\"y_mm\": -250")},
-        {"keys in another order", Edited("\"format\": \"airlark-model\",\n  \"version\": 1,",
-                                         "\"version\": 1, \"format\": \"airlark-model\",")},
+        {"keys in another order",
+         Edited("\"format\": \"airlark-model\",\n  \"version\": 1,", "\"version\": 1, \"format\": \"airlark-model\",")},
         {"empty description", Edited("\"Устойчивая учебная модель\"", "\"\"")},
-        {"64 characters of Cyrillic", Edited("\"Тренер\"", "\"" + [] {
-                                                 std::string s;
-                                                 for (int i = 0; i < 64; ++i) s += "ж";
-                                                 return s;
-                                             }() + "\"")},
+        {"64 characters of Cyrillic", Edited(
+                                          "\"Тренер\"", "\"" +
+                                                            [] {
+                                                                std::string s;
+                                                                for (int i = 0; i < 64; ++i) s += "ж";
+                                                                return s;
+                                                            }() +
+                                                            "\"")},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -354,8 +359,8 @@ TEST(ModelFile, Utf8Check)
         {"\xe0\x80\x80", 0},                       // overlong
         {"\xf4\x90\x80\x80", 0},                   // above U+10FFFF
         {"\xf5\x80\x80\x80", 0},
-        {"\xed\xbf\xbf", 0},                       // surrogate
-        {"\xef\xbf\xbf", std::nullopt},            // U+FFFF is a code point
+        {"\xed\xbf\xbf", 0},             // surrogate
+        {"\xef\xbf\xbf", std::nullopt},  // U+FFFF is a code point
     };
     for (const Row& r : rows) EXPECT_EQ(InvalidUtf8At(r.bytes), r.faultAt) << r.bytes;
 }
@@ -364,9 +369,9 @@ class ModelFileOnDisk : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir = std::filesystem::temp_directory_path()
-              / ("airlark-models-" + std::to_string(::getpid()) + "-"
-                 + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir =
+            std::filesystem::temp_directory_path() / ("airlark-models-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }

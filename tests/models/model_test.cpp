@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "sim/flight.h"
 #include "models/model.h"
+#include "sim/flight.h"
 
 namespace airlark::models {
 namespace {
@@ -13,8 +13,8 @@ Model Trainer()
 {
     Model m;
     m.name = "Тренер";
-    const std::int32_t positions[kModelKeyCount] = {1100, 1500, 230, 35, -60, 3, 550, 130, -750, -40,
-                                                    280,  10,   -2,  11, 900, 1000, 12};
+    const std::int32_t positions[kModelKeyCount] = {1100, 1500, 230, 35, -60, 3,   550,  130, -750,
+                                                    -40,  280,  10,  -2, 11,  900, 1000, 12};
     for (std::size_t i = 0; i < kModelKeyCount; ++i) m.position[i] = positions[i];
     return m;
 }
@@ -101,13 +101,13 @@ TEST_F(ApplyModelTest, DesignModelRunsNoHandlerAtStartAndRestoresTheStartUpValue
     SetStartupValues(fresh);
     const Parameters& a = sim.par;
     const Parameters& f = fresh.par;
-    for (float Parameters::*v : {&Parameters::PropX, &Parameters::PropY, &Parameters::WingX, &Parameters::WingY,
-                                 &Parameters::StabX, &Parameters::StabY, &Parameters::WingAngle,
-                                 &Parameters::ThrustAngle, &Parameters::Mass, &Parameters::Inertia,
-                                 &Parameters::WingSpan, &Parameters::WingChord, &Parameters::WingArea,
-                                 &Parameters::WingAR, &Parameters::StabSpan, &Parameters::StabChord,
-                                 &Parameters::StabArea, &Parameters::Voltage, &Parameters::MotorRps,
-                                 &Parameters::PropPitch, &Parameters::MaxThrust})
+    for (float Parameters::*v :
+         {&Parameters::PropX,    &Parameters::PropY,   &Parameters::WingX,     &Parameters::WingY,
+          &Parameters::StabX,    &Parameters::StabY,   &Parameters::WingAngle, &Parameters::ThrustAngle,
+          &Parameters::Mass,     &Parameters::Inertia, &Parameters::WingSpan,  &Parameters::WingChord,
+          &Parameters::WingArea, &Parameters::WingAR,  &Parameters::StabSpan,  &Parameters::StabChord,
+          &Parameters::StabArea, &Parameters::Voltage, &Parameters::MotorRps,  &Parameters::PropPitch,
+          &Parameters::MaxThrust})
         EXPECT_EQ(a.*v, f.*v);
     EXPECT_EQ(ModelFromCockpit(cockpit, DesignModel()), DesignModel());
 }

@@ -32,26 +32,29 @@ TEST_P(DrawnFlight, EveryFramePaints)
     const std::uint64_t seed = GetParam();
     FlightPicture picture;
     std::int64_t frames = 0, vectorFrames = 0, chartFrames = 0, framesFromNothing = 0;
-    const FlightResult r = FlyRandomFlight(seed, kTicks, [&](Simulation& s, const ControlState& ui, bool following) {
-        DrawFlags flags;
-        flags.following = following;
-        flags.axis = ui.checked(Check::Axis);
-        flags.osd = ui.checked(Check::Osd);
-        flags.vectors = ui.checked(Check::Vectors);
-        picture.DrawScene(s, flags);
-        // A frame erases only what the one before painted: now and then the
-        // same frame painted on a new, black picture must be the same pixels,
-        // and the change reported must hold every pixel that changed.
-        if (frames % 97 == 0) {
-            FlightPicture fresh;
-            fresh.DrawScene(s, flags);
-            EXPECT_EQ(picture.image(), fresh.image()) << "frame " << frames;
-            ++framesFromNothing;
-        }
-        ++frames;
-        vectorFrames += flags.vectors;
-        chartFrames += flags.osd;
-    }, kEverythingShown);
+    const FlightResult r = FlyRandomFlight(
+        seed, kTicks,
+        [&](Simulation& s, const ControlState& ui, bool following) {
+            DrawFlags flags;
+            flags.following = following;
+            flags.axis = ui.checked(Check::Axis);
+            flags.osd = ui.checked(Check::Osd);
+            flags.vectors = ui.checked(Check::Vectors);
+            picture.DrawScene(s, flags);
+            // A frame erases only what the one before painted: now and then the
+            // same frame painted on a new, black picture must be the same pixels,
+            // and the change reported must hold every pixel that changed.
+            if (frames % 97 == 0) {
+                FlightPicture fresh;
+                fresh.DrawScene(s, flags);
+                EXPECT_EQ(picture.image(), fresh.image()) << "frame " << frames;
+                ++framesFromNothing;
+            }
+            ++frames;
+            vectorFrames += flags.vectors;
+            chartFrames += flags.osd;
+        },
+        kEverythingShown);
     std::printf("seed %llu: %lld frames, %lld with vectors, %lld with the chart marker\n",
                 static_cast<unsigned long long>(seed), static_cast<long long>(frames),
                 static_cast<long long>(vectorFrames), static_cast<long long>(chartFrames));
@@ -60,8 +63,8 @@ TEST_P(DrawnFlight, EveryFramePaints)
     EXPECT_EQ(picture.image().size(), QSize(889, 497));
     if (r.failedTicks > 0) {
         const std::string path = WriteReplayScript(r, std::filesystem::current_path().string());
-        ADD_FAILURE() << "seed " << seed << ": first failure at tick " << r.firstFailedTick << ": "
-                      << r.firstFailure << "\nreplay: airlark-trace --ticks " << r.firstFailedTick << " " << path;
+        ADD_FAILURE() << "seed " << seed << ": first failure at tick " << r.firstFailedTick << ": " << r.firstFailure
+                      << "\nreplay: airlark-trace --ticks " << r.firstFailedTick << " " << path;
     }
     EXPECT_GT(vectorFrames, 0);
     EXPECT_GT(chartFrames, 0);

@@ -8,10 +8,10 @@
 #include <sstream>
 #include <utility>
 
-#include "scene/cameras.h"
 #include "cockpit/controls.h"
-#include "sim/flight.h"
+#include "scene/cameras.h"
 #include "scene/outlines.h"
+#include "sim/flight.h"
 #include "sim/rounding.h"
 #include "sim/world_wrap.h"
 
@@ -88,10 +88,12 @@ std::int64_t BarPosition(Random& rnd, int k)
     if (r < 56) return (std::int64_t(b.min) + b.max) / 2;
     if (r < 60) return rnd.Chance(50) ? b.min + 1 : b.max - 1;
     if (r < 92) return rnd.Between(b.min, b.max);
-    static constexpr std::int64_t outside[] = {
-        std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(),
-        std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
-        -1'000'000'000'000, 1'000'000'000'000};
+    static constexpr std::int64_t outside[] = {std::numeric_limits<std::int64_t>::min(),
+                                               std::numeric_limits<std::int64_t>::max(),
+                                               std::numeric_limits<std::int32_t>::min(),
+                                               std::numeric_limits<std::int32_t>::max(),
+                                               -1'000'000'000'000,
+                                               1'000'000'000'000};
     const std::int64_t pick = rnd.Below(8);
     if (pick == 6) return std::int64_t(b.min) - 1;
     if (pick == 7) return std::int64_t(b.max) + 1;
@@ -177,34 +179,91 @@ void CheckAllFinite(Checker& c, const Simulation& s)
     const StepQuantities& q = s.step;
     const Parameters& p = s.par;
     const Readouts& r = s.readout;
-    AIRLARK_FINITE(c, b.X0); AIRLARK_FINITE(c, b.Y0); AIRLARK_FINITE(c, b.Pitch0);
-    AIRLARK_FINITE(c, b.Vx0); AIRLARK_FINITE(c, b.Vy0); AIRLARK_FINITE(c, b.Omega0);
-    AIRLARK_FINITE(c, b.X1); AIRLARK_FINITE(c, b.Y1); AIRLARK_FINITE(c, b.Pitch1);
-    AIRLARK_FINITE(c, b.Vx1); AIRLARK_FINITE(c, b.Vy1); AIRLARK_FINITE(c, b.Omega1);
-    AIRLARK_FINITE(c, q.StabWX); AIRLARK_FINITE(c, q.StabWY); AIRLARK_FINITE(c, q.WingWX);
-    AIRLARK_FINITE(c, q.WingWY); AIRLARK_FINITE(c, q.WingVx); AIRLARK_FINITE(c, q.WingVy);
-    AIRLARK_FINITE(c, q.WingSpeed); AIRLARK_FINITE(c, q.StabVx); AIRLARK_FINITE(c, q.StabVy);
-    AIRLARK_FINITE(c, q.StabSpeed); AIRLARK_FINITE(c, q.WingPathAngle); AIRLARK_FINITE(c, q.StabPathAngle);
-    AIRLARK_FINITE(c, q.Alpha); AIRLARK_FINITE(c, q.Cx); AIRLARK_FINITE(c, q.Cy);
-    AIRLARK_FINITE(c, q.WingDragX); AIRLARK_FINITE(c, q.WingDragY); AIRLARK_FINITE(c, q.WingLiftX);
-    AIRLARK_FINITE(c, q.WingLiftY); AIRLARK_FINITE(c, q.StabDragX); AIRLARK_FINITE(c, q.StabDragY);
-    AIRLARK_FINITE(c, q.StabLiftX); AIRLARK_FINITE(c, q.StabLiftY); AIRLARK_FINITE(c, q.Fx);
-    AIRLARK_FINITE(c, q.Fy); AIRLARK_FINITE(c, q.Mz); AIRLARK_FINITE(c, q.Ax); AIRLARK_FINITE(c, q.Ay);
-    AIRLARK_FINITE(c, q.Eps); AIRLARK_FINITE(c, q.Throttle); AIRLARK_FINITE(c, q.ThrottleK);
-    AIRLARK_FINITE(c, q.StaticThrust); AIRLARK_FINITE(c, q.PitchSpeed); AIRLARK_FINITE(c, q.AxialSpeed);
-    AIRLARK_FINITE(c, q.Thrust); AIRLARK_FINITE(c, q.PropAngle); AIRLARK_FINITE(c, q.Gravity);
-    AIRLARK_FINITE(c, p.PropX); AIRLARK_FINITE(c, p.PropY); AIRLARK_FINITE(c, p.WingX);
-    AIRLARK_FINITE(c, p.WingY); AIRLARK_FINITE(c, p.StabX); AIRLARK_FINITE(c, p.StabY);
-    AIRLARK_FINITE(c, p.WingAngle); AIRLARK_FINITE(c, p.ElevatorAngle); AIRLARK_FINITE(c, p.ThrustAngle);
-    AIRLARK_FINITE(c, p.Mass); AIRLARK_FINITE(c, p.Inertia); AIRLARK_FINITE(c, p.WingSpan);
-    AIRLARK_FINITE(c, p.WingChord); AIRLARK_FINITE(c, p.WingArea); AIRLARK_FINITE(c, p.WingAR);
-    AIRLARK_FINITE(c, p.StabSpan); AIRLARK_FINITE(c, p.StabChord); AIRLARK_FINITE(c, p.StabArea);
-    AIRLARK_FINITE(c, p.WingStallAngle); AIRLARK_FINITE(c, p.StabStallAngle); AIRLARK_FINITE(c, p.Voltage);
-    AIRLARK_FINITE(c, p.MotorRps); AIRLARK_FINITE(c, p.PropPitch); AIRLARK_FINITE(c, p.MaxThrust);
-    AIRLARK_FINITE(c, p.Rho); AIRLARK_FINITE(c, s.run.Dt); AIRLARK_FINITE(c, s.run.Scale);
-    AIRLARK_FINITE(c, r.Throttle); AIRLARK_FINITE(c, r.ThrottleK); AIRLARK_FINITE(c, r.StaticThrust);
-    AIRLARK_FINITE(c, r.PitchSpeed); AIRLARK_FINITE(c, r.AxialSpeed); AIRLARK_FINITE(c, r.Thrust);
-    AIRLARK_FINITE(c, r.WingAlpha); AIRLARK_FINITE(c, r.WingSpeed); AIRLARK_FINITE(c, r.Vy0);
+    AIRLARK_FINITE(c, b.X0);
+    AIRLARK_FINITE(c, b.Y0);
+    AIRLARK_FINITE(c, b.Pitch0);
+    AIRLARK_FINITE(c, b.Vx0);
+    AIRLARK_FINITE(c, b.Vy0);
+    AIRLARK_FINITE(c, b.Omega0);
+    AIRLARK_FINITE(c, b.X1);
+    AIRLARK_FINITE(c, b.Y1);
+    AIRLARK_FINITE(c, b.Pitch1);
+    AIRLARK_FINITE(c, b.Vx1);
+    AIRLARK_FINITE(c, b.Vy1);
+    AIRLARK_FINITE(c, b.Omega1);
+    AIRLARK_FINITE(c, q.StabWX);
+    AIRLARK_FINITE(c, q.StabWY);
+    AIRLARK_FINITE(c, q.WingWX);
+    AIRLARK_FINITE(c, q.WingWY);
+    AIRLARK_FINITE(c, q.WingVx);
+    AIRLARK_FINITE(c, q.WingVy);
+    AIRLARK_FINITE(c, q.WingSpeed);
+    AIRLARK_FINITE(c, q.StabVx);
+    AIRLARK_FINITE(c, q.StabVy);
+    AIRLARK_FINITE(c, q.StabSpeed);
+    AIRLARK_FINITE(c, q.WingPathAngle);
+    AIRLARK_FINITE(c, q.StabPathAngle);
+    AIRLARK_FINITE(c, q.Alpha);
+    AIRLARK_FINITE(c, q.Cx);
+    AIRLARK_FINITE(c, q.Cy);
+    AIRLARK_FINITE(c, q.WingDragX);
+    AIRLARK_FINITE(c, q.WingDragY);
+    AIRLARK_FINITE(c, q.WingLiftX);
+    AIRLARK_FINITE(c, q.WingLiftY);
+    AIRLARK_FINITE(c, q.StabDragX);
+    AIRLARK_FINITE(c, q.StabDragY);
+    AIRLARK_FINITE(c, q.StabLiftX);
+    AIRLARK_FINITE(c, q.StabLiftY);
+    AIRLARK_FINITE(c, q.Fx);
+    AIRLARK_FINITE(c, q.Fy);
+    AIRLARK_FINITE(c, q.Mz);
+    AIRLARK_FINITE(c, q.Ax);
+    AIRLARK_FINITE(c, q.Ay);
+    AIRLARK_FINITE(c, q.Eps);
+    AIRLARK_FINITE(c, q.Throttle);
+    AIRLARK_FINITE(c, q.ThrottleK);
+    AIRLARK_FINITE(c, q.StaticThrust);
+    AIRLARK_FINITE(c, q.PitchSpeed);
+    AIRLARK_FINITE(c, q.AxialSpeed);
+    AIRLARK_FINITE(c, q.Thrust);
+    AIRLARK_FINITE(c, q.PropAngle);
+    AIRLARK_FINITE(c, q.Gravity);
+    AIRLARK_FINITE(c, p.PropX);
+    AIRLARK_FINITE(c, p.PropY);
+    AIRLARK_FINITE(c, p.WingX);
+    AIRLARK_FINITE(c, p.WingY);
+    AIRLARK_FINITE(c, p.StabX);
+    AIRLARK_FINITE(c, p.StabY);
+    AIRLARK_FINITE(c, p.WingAngle);
+    AIRLARK_FINITE(c, p.ElevatorAngle);
+    AIRLARK_FINITE(c, p.ThrustAngle);
+    AIRLARK_FINITE(c, p.Mass);
+    AIRLARK_FINITE(c, p.Inertia);
+    AIRLARK_FINITE(c, p.WingSpan);
+    AIRLARK_FINITE(c, p.WingChord);
+    AIRLARK_FINITE(c, p.WingArea);
+    AIRLARK_FINITE(c, p.WingAR);
+    AIRLARK_FINITE(c, p.StabSpan);
+    AIRLARK_FINITE(c, p.StabChord);
+    AIRLARK_FINITE(c, p.StabArea);
+    AIRLARK_FINITE(c, p.WingStallAngle);
+    AIRLARK_FINITE(c, p.StabStallAngle);
+    AIRLARK_FINITE(c, p.Voltage);
+    AIRLARK_FINITE(c, p.MotorRps);
+    AIRLARK_FINITE(c, p.PropPitch);
+    AIRLARK_FINITE(c, p.MaxThrust);
+    AIRLARK_FINITE(c, p.Rho);
+    AIRLARK_FINITE(c, s.run.Dt);
+    AIRLARK_FINITE(c, s.run.Scale);
+    AIRLARK_FINITE(c, r.Throttle);
+    AIRLARK_FINITE(c, r.ThrottleK);
+    AIRLARK_FINITE(c, r.StaticThrust);
+    AIRLARK_FINITE(c, r.PitchSpeed);
+    AIRLARK_FINITE(c, r.AxialSpeed);
+    AIRLARK_FINITE(c, r.Thrust);
+    AIRLARK_FINITE(c, r.WingAlpha);
+    AIRLARK_FINITE(c, r.WingSpeed);
+    AIRLARK_FINITE(c, r.Vy0);
     AIRLARK_FINITE(c, r.WingPathAngle);
     for (const ModelPoint& m : s.pic.PropPts) {
         AIRLARK_FINITE(c, m.x);
@@ -224,7 +283,8 @@ bool CheckRate(Checker& c, const char* name, float got, float start, float accel
 {
     const float candidate = float(double(acceleration) * dt + double(start));
     const bool refused = !(std::fabs(double(candidate)) <= limit);
-    if (refused ? got != start : got != candidate) c.Fail(std::string(name) + " is not the step's value or its refusal");
+    if (refused ? got != start : got != candidate)
+        c.Fail(std::string(name) + " is not the step's value or its refusal");
     if (!(std::fabs(double(got)) <= limit)) c.Fail(std::string(name) + " is beyond its limit");
     return refused;
 }
@@ -376,8 +436,8 @@ struct Flight {
 
         UpdateNU(sim);
         sim.run.Busy = false;
-        c.Expect(b.X0 == b.X1 && b.Y0 == b.Y1 && b.Pitch0 == b.Pitch1 && b.Vx0 == b.Vx1 && b.Vy0 == b.Vy1
-                     && b.Omega0 == b.Omega1,
+        c.Expect(b.X0 == b.X1 && b.Y0 == b.Y1 && b.Pitch0 == b.Pitch1 && b.Vx0 == b.Vx1 && b.Vy0 == b.Vy1 &&
+                     b.Omega0 == b.Omega1,
                  "UpdateNU did not commit the 1 set");
         CheckAllFinite(c, sim);
 
@@ -412,10 +472,10 @@ void Coverage::Add(const Coverage& o)
 std::string Coverage::Text() const
 {
     std::ostringstream s;
-    s << "events " << events << ", ticks started " << running << ", static camera " << staticTicks
-      << ", slow motion " << slowMotion << ", stalled " << stalled << ", full gauge " << fullGauge
-      << ", refused speed " << refusedV << ", refused pitch rate " << refusedOmega << ", pitch wraps "
-      << pitchWraps << " (from beyond 3 pi " << fullTurns << "), world wraps " << worldWraps;
+    s << "events " << events << ", ticks started " << running << ", static camera " << staticTicks << ", slow motion "
+      << slowMotion << ", stalled " << stalled << ", full gauge " << fullGauge << ", refused speed " << refusedV
+      << ", refused pitch rate " << refusedOmega << ", pitch wraps " << pitchWraps << " (from beyond 3 pi " << fullTurns
+      << "), world wraps " << worldWraps;
     return s.str();
 }
 

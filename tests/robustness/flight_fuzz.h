@@ -44,10 +44,10 @@ struct Coverage {
 
 struct FlightResult {
     std::uint64_t seed = 0;
-    std::int64_t ticks = 0;         // ticks run
-    std::int64_t failedTicks = 0;   // ticks with at least one failed check
+    std::int64_t ticks = 0;            // ticks run
+    std::int64_t failedTicks = 0;      // ticks with at least one failed check
     std::int64_t firstFailedTick = 0;  // 1-based; 0 when none failed
-    std::string firstFailure;       // what failed first
+    std::string firstFailure;          // what failed first
     std::vector<FlightEvent> events;   // every event applied up to the first failure
     Coverage coverage;
     // The committed state after the last tick: X0, Y0, Pitch0, Vx0, Vy0, Omega0.

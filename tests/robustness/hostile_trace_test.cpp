@@ -191,18 +191,33 @@ TEST(HostileStdin, EndlessStreamsEndByThemselves)
              if (k > 2000) return std::nullopt;
              return std::to_string(k) + " ScrollBar6 " + std::to_string(int(k % 161) - 80) + "\n";
          },
-         {"--ticks", "1000", "-"}, 0, "", 1001},
+         {"--ticks", "1000", "-"},
+         0,
+         "",
+         1001},
         // Lines past the last tick are checked as a file's are.
-        {"bad line after the end", Closed("0 Button1\n60 Button1\ngarbage line\n"), {"--ticks", "50", "-"}, 2,
-         ":3: malformed tick", 0},
-        {"bad line after a huge tick", Closed("0 Button1\n99999999999999999999999999999999 Button2\n1 Button1\n"),
-         {"--ticks", "100", "-"}, 2, ":3: tick", 0},
+        {"bad line after the end",
+         Closed("0 Button1\n60 Button1\ngarbage line\n"),
+         {"--ticks", "50", "-"},
+         2,
+         ":3: malformed tick",
+         0},
+        {"bad line after a huge tick",
+         Closed("0 Button1\n99999999999999999999999999999999 Button2\n1 Button1\n"),
+         {"--ticks", "100", "-"},
+         2,
+         ":3: tick",
+         0},
         {"events past the end, closed", Closed("0 Button1\n150 Button2\n"), {"--ticks", "100", "-"}, 0, "", 101},
         {"an event at the end, closed", Closed("0 Button1\n100 Button2\n"), {"--ticks", "100", "-"}, 0, "", 101},
         {"closed, no ticks", Closed("0 Button1\n"), {"--ticks", "0", "-"}, 0, "", 1},
         // A bad line ends the read at once, whatever follows.
-        {"bad line then silence", Once("0 Button1\n3 ScrollBar5 5e9\n"), {"--ticks", "100", "-"}, 2,
-         ":2: malformed value", 0},
+        {"bad line then silence",
+         Once("0 Button1\n3 ScrollBar5 5e9\n"),
+         {"--ticks", "100", "-"},
+         2,
+         ":2: malformed value",
+         0},
     };
     for (const Case& c : cases) Check(c);
 }
@@ -212,8 +227,12 @@ TEST(HostileStdin, EndlessStreamsEndByThemselves)
 // left to the normal build, where it costs least).
 TEST(HostileStdin, EndlessCommentsMeetTheLineLimit)
 {
-    Check({"comments forever", Forever("", "# all quiet\n"), {"--ticks", "10", "-"}, 2,
-           ":100000001: script longer than 100000000 lines", 0});
+    Check({"comments forever",
+           Forever("", "# all quiet\n"),
+           {"--ticks", "10", "-"},
+           2,
+           ":100000001: script longer than 100000000 lines",
+           0});
 }
 #endif
 
@@ -229,10 +248,18 @@ TEST(HostileFiles, BinaryLongLinesAndHugeNumbers)
         std::size_t rows;
     };
     const FileCase cases[] = {
-        {"a megabyte on one line", "0 Button1\n" + std::string(1 << 20, '7') + " Button2\n", {"--ticks", "5"}, 2,
-         ":2: line longer than 4096 bytes", 0},
+        {"a megabyte on one line",
+         "0 Button1\n" + std::string(1 << 20, '7') + " Button2\n",
+         {"--ticks", "5"},
+         2,
+         ":2: line longer than 4096 bytes",
+         0},
         {"a megabyte without a newline", std::string(1 << 20, ' '), {"--ticks", "5"}, 2, ":1: line longer", 0},
-        {"NUL in a control", std::string("0 Butt\0on1\n", 11), {"--ticks", "5"}, 2, ":1: unknown control 'Butt\\x00on1'",
+        {"NUL in a control",
+         std::string("0 Butt\0on1\n", 11),
+         {"--ticks", "5"},
+         2,
+         ":1: unknown control 'Butt\\x00on1'",
          0},
         {"binary in a comment", std::string("# \0\xff\x80\n0 Button1\n", 16), {"--ticks", "5"}, 0, "", 6},
         {"NUL as a separator", std::string("0\0Button1\n", 10), {"--ticks", "5"}, 2, ":1: malformed tick", 0},
@@ -240,11 +267,22 @@ TEST(HostileFiles, BinaryLongLinesAndHugeNumbers)
         {"values far outside the int range",
          "0 ScrollBar5 -99999999999999999999999999999999999\n0 ScrollBar12 +9223372036854775808\n"
          "0 ScrollBar17 -9223372036854775809\n",
-         {"--ticks", "5"}, 0, "", 6},
-        {"huge ticks", "0 Button1\n18446744073709551616 Button2\n99999999999999999999999999999999999999 Button2\n",
-         {"--ticks", "5"}, 0, "", 6},
-        {"huge ticks out of order", "99999999999999999999999999999999999999 Button2\n18446744073709551616 Button2\n",
-         {"--ticks", "5"}, 2, ":2: tick", 0},
+         {"--ticks", "5"},
+         0,
+         "",
+         6},
+        {"huge ticks",
+         "0 Button1\n18446744073709551616 Button2\n99999999999999999999999999999999999999 Button2\n",
+         {"--ticks", "5"},
+         0,
+         "",
+         6},
+        {"huge ticks out of order",
+         "99999999999999999999999999999999999999 Button2\n18446744073709551616 Button2\n",
+         {"--ticks", "5"},
+         2,
+         ":2: tick",
+         0},
         {"a tick of 21 digits for --ticks", "", {"--ticks", "000000000000000000005"}, 2, "--ticks", 0},
     };
     char dir[] = "/tmp/airlark-hostile-XXXXXX";

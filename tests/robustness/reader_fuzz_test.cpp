@@ -25,10 +25,10 @@
 
 #include <gtest/gtest.h>
 
-#include "models/model_file.h"
-#include "tests/robustness/reader_fuzz.h"
 #include "flightlog/recording.h"
 #include "flightlog/script.h"
+#include "models/model_file.h"
+#include "tests/robustness/reader_fuzz.h"
 
 namespace airlark {
 namespace {
@@ -187,8 +187,8 @@ TwoRuns TraceFileAndPipe(const fs::path& dir, const fs::path& file)
     runs.fromFile = Trace(dir, file.string(), "/dev/null");
     // Through a pipe: cat feeds standard input.
     const std::string piped = (dir / "piped").string();
-    const std::string cmd = "cat '" + file.string() + "' | " AIRLARK_TRACE_EXE " --ticks 300 - > '" + piped
-                            + ".out' 2> '" + piped + ".err'";
+    const std::string cmd = "cat '" + file.string() + "' | " AIRLARK_TRACE_EXE " --ticks 300 - > '" + piped +
+                            ".out' 2> '" + piped + ".err'";
     const int raw = std::system(cmd.c_str());
     runs.fromStdin = {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(piped + ".out"), Slurp(piped + ".err")};
     return runs;
@@ -258,7 +258,10 @@ std::vector<std::string> RecordingSeeds()
     return seeds;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Where a writer stops: anywhere, inside a line, or inside a number.
 std::string Cut(const std::string& s, Mutator& m)
@@ -285,9 +288,9 @@ std::optional<std::string> WholeLinesOfCutRecording(const std::string& bytes)
 {
     std::string whole = bytes.substr(0, bytes.rfind('\n') + 1);
     const std::string_view first = std::string_view(whole).substr(0, whole.find('\n'));
-    if (whole.empty() || whole.size() == bytes.size() || !first.starts_with(kRecordingStart)
-        || first.find(kRecordingFlight) == std::string_view::npos || first.size() > ScriptLimits{}.maxLineBytes
-        || bytes.size() - whole.size() > ScriptLimits{}.maxLineBytes)
+    if (whole.empty() || whole.size() == bytes.size() || !first.starts_with(kRecordingStart) ||
+        first.find(kRecordingFlight) == std::string_view::npos || first.size() > ScriptLimits{}.maxLineBytes ||
+        bytes.size() - whole.size() > ScriptLimits{}.maxLineBytes)
         return std::nullopt;
     return whole;
 }
@@ -299,8 +302,7 @@ struct HeaderAnswer {
 
 bool SameHeader(const ScriptHeader& a, const ScriptHeader& b)
 {
-    return a.recording == b.recording && a.ticksFlown == b.ticksFlown && a.model == b.model
-           && a.cutLine == b.cutLine;
+    return a.recording == b.recording && a.ticksFlown == b.ticksFlown && a.model == b.model && a.cutLine == b.cutLine;
 }
 
 // A recording cut mid-line is its whole lines and nothing more: the same

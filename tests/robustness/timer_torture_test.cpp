@@ -55,12 +55,12 @@ std::atomic<int> gStep{0};
 
 struct Tally {
     long ticks = 0;
-    long fromHandler = 0;       // actions taken inside the handler
+    long fromHandler = 0;  // actions taken inside the handler
     long destroyedInHandler = 0;
     long destroyedPending = 0;  // destroyed while a hand-off waited in the queue
     long disabledPending = 0;
     long threw = 0;
-    std::string violation;      // the first broken rule
+    std::string violation;  // the first broken rule
     void Violate(const std::string& what)
     {
         if (violation.empty()) violation = what;
@@ -107,12 +107,21 @@ void OneRound(int round, testing::EventLoop& loop, Tally& tally)
         if (!dice.Chance(30)) return;
         ++tally.fromHandler;
         switch (dice.Below(7)) {
-        case 0: t.SetEnabled(false); r.enabled = false; break;
-        case 1: t.SetEnabled(false); t.SetEnabled(true); break;
+        case 0:
+            t.SetEnabled(false);
+            r.enabled = false;
+            break;
+        case 1:
+            t.SetEnabled(false);
+            t.SetEnabled(true);
+            break;
         case 2: t.SetInterval(PickInterval(dice)); break;
         case 3: t.SetInterval(t.Interval()); break;
         case 4: t.SetPriority(dice.Chance(50) ? ThreadPriority::Lower : ThreadPriority::Normal); break;
-        case 5: ++tally.destroyedInHandler; Destroy(r); break;
+        case 5:
+            ++tally.destroyedInHandler;
+            Destroy(r);
+            break;
         case 6: ++tally.threw; throw std::runtime_error("handler failed");
         }
     });
@@ -126,8 +135,14 @@ void OneRound(int round, testing::EventLoop& loop, Tally& tally)
         gStep = step;
         switch (dice.Below(9)) {
         case 0:
-        case 1: r.timer->SetEnabled(true); r.enabled = true; break;
-        case 2: r.timer->SetEnabled(false); r.enabled = false; break;
+        case 1:
+            r.timer->SetEnabled(true);
+            r.enabled = true;
+            break;
+        case 2:
+            r.timer->SetEnabled(false);
+            r.enabled = false;
+            break;
         case 3: r.timer->SetInterval(PickInterval(dice)); break;
         case 4:
         case 5: loop.RunFor(dice.Below(6)); break;
@@ -200,10 +215,11 @@ TEST(TimerTorture, RandomLifecyclesNeverDeadlockNorTickOutOfTurn)
     readerStop = true;
     reader.join();
 
-    std::printf("%d rounds: %ld ticks, %ld actions inside the handler (%ld destroying, %ld throwing), destroyed "
-                "with a hand-off pending %ld, disabled with one pending %ld, %ld foreign reads\n",
-                kRounds, tally.ticks, tally.fromHandler, tally.destroyedInHandler, tally.threw,
-                tally.destroyedPending, tally.disabledPending, reads.load());
+    std::printf(
+        "%d rounds: %ld ticks, %ld actions inside the handler (%ld destroying, %ld throwing), destroyed "
+        "with a hand-off pending %ld, disabled with one pending %ld, %ld foreign reads\n",
+        kRounds, tally.ticks, tally.fromHandler, tally.destroyedInHandler, tally.threw, tally.destroyedPending,
+        tally.disabledPending, reads.load());
     EXPECT_EQ(tally.violation, "");
     // The torture reached its corners.
     EXPECT_GT(tally.ticks, 0);

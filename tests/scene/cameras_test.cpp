@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "scene/cameras.h"
-#include "sim/flight.h"
 #include "scene/outlines.h"
+#include "sim/flight.h"
 #include "sim/world_wrap.h"
 
 namespace airlark {
@@ -88,7 +88,10 @@ TEST_F(CameraTest, FollowingCameraPlacesNamedPointsAroundTheCentre)
 
 TEST_F(CameraTest, FollowingCameraTurnsTheNoseWithThePitch)
 {
-    const struct { double pitch; std::int32_t x, y; } cases[] = {
+    const struct {
+        double pitch;
+        std::int32_t x, y;
+    } cases[] = {
         {std::numbers::pi / 2, 444, 151},   // nose straight up the picture
         {-std::numbers::pi / 2, 444, 345},  // and straight down
     };
@@ -104,7 +107,10 @@ TEST_F(CameraTest, FollowingCameraTurnsTheNoseWithThePitch)
 // the scaled offset first.
 TEST_F(CameraTest, ScaledOffsetIsRoundedHalfToEvenBeforeTheCentreIsAdded)
 {
-    const struct { float u, v; std::int32_t x, y; } cases[] = {
+    const struct {
+        float u, v;
+        std::int32_t x, y;
+    } cases[] = {
         {2.5f, 2.5f, 447, 247},
         {-2.5f, -2.5f, 443, 251},
         {3.5f, 0.5f, 449, 249},
@@ -173,7 +179,10 @@ TEST_F(CameraTest, StaticCameraPlacesTheWorldPositionFromTheBottomLeft)
 TEST_F(CameraTest, StaticCameraWrapsOnlyPastTheEdges)
 {
     const float justPast7 = std::nextafter(7.0f, 8.0f);
-    const struct { const char* what; float scale, x, y, endX, endY; } cases[] = {
+    const struct {
+        const char* what;
+        float scale, x, y, endX, endY;
+    } cases[] = {
         {"x on the right edge", 127, 7, 1, 7, 1},
         {"x past the right edge", 127, justPast7, 1, 0, 1},
         {"origin", 60, 0, 0, 0, 0},

@@ -9,7 +9,7 @@
 namespace airlark {
 namespace {
 
-constexpr QRgb kBack = FromBgr(0x0000FF);   // red
+constexpr QRgb kBack = FromBgr(0x0000FF);  // red
 constexpr QRgb kPen = FromBgr(0xFFFFFF);
 constexpr QRgb kFill = FromBgr(0x00FF00);
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
@@ -76,6 +76,7 @@ TEST_F(CanvasTest, LineToItselfPaintsNothing)
 // lie outside: compare with the same line drawn well inside a larger picture.
 TEST_F(CanvasTest, ClippedLinesMatchTheirUnclippedPixels)
 {
+    // clang-format off
     const struct { std::int32_t x0, y0, x1, y1, width; PenStyle style; } cases[] = {
         {-50, -30, 150, 80, 1, PenStyle::Solid},
         {-7, 130, 60, -90, 1, PenStyle::Solid},
@@ -85,6 +86,7 @@ TEST_F(CanvasTest, ClippedLinesMatchTheirUnclippedPixels)
         {-3, -100, 99, 120, 1, PenStyle::Dotted},
         {50, -1, 50, 100, 1, PenStyle::Solid},
     };
+    // clang-format on
     constexpr int kPad = 300;
     for (const auto& c : cases) {
         image.fill(kBack);
@@ -145,20 +147,21 @@ TEST_F(CanvasTest, FarEndPointsAreClippedQuickly)
 
 TEST_F(CanvasTest, DashedAndDottedGapsTakeTheBrushOnlyWhileItIsSolid)
 {
+    // clang-format off
     const struct { PenStyle style; BrushStyle brush; int on, off; } cases[] = {
         {PenStyle::Dashed, BrushStyle::Clear, 18, 6},
         {PenStyle::Dashed, BrushStyle::Solid, 18, 6},
         {PenStyle::Dotted, BrushStyle::Clear, 3, 3},
         {PenStyle::Dotted, BrushStyle::Solid, 3, 3},
     };
+    // clang-format on
     for (const auto& c : cases) {
         image.fill(kBack);
         canvas.pen.style = c.style;
         canvas.brush.style = c.brush;
         Line(0, 50, 99, 50);
         const QRgb gap = c.brush == BrushStyle::Solid ? kFill : kBack;
-        for (int x = 0; x < 99; ++x)
-            ASSERT_EQ(At(x, 50), x % (c.on + c.off) < c.on ? kPen : gap) << x;
+        for (int x = 0; x < 99; ++x) ASSERT_EQ(At(x, 50), x % (c.on + c.off) < c.on ? kPen : gap) << x;
     }
 }
 
@@ -201,12 +204,13 @@ TEST_F(CanvasTest, PolygonFillIsOddEven)
     std::vector<CanvasPoint> star;
     for (int i = 0; i < 5; ++i) {
         const double a = (-90.0 + 144.0 * i) * 3.14159265358979 / 180.0;
-        star.push_back({std::int32_t(std::lround(50 + 45 * std::cos(a))), std::int32_t(std::lround(50 + 45 * std::sin(a)))});
+        star.push_back(
+            {std::int32_t(std::lround(50 + 45 * std::cos(a))), std::int32_t(std::lround(50 + 45 * std::sin(a)))});
     }
     canvas.Polygon(star.data(), star.size());
-    EXPECT_EQ(At(50, 50), kBack);   // the pentagon in the middle
-    EXPECT_EQ(At(50, 20), kFill);   // the upper point
-    EXPECT_EQ(At(20, 42), kFill);   // the left point
+    EXPECT_EQ(At(50, 50), kBack);  // the pentagon in the middle
+    EXPECT_EQ(At(50, 20), kFill);  // the upper point
+    EXPECT_EQ(At(20, 42), kFill);  // the left point
 }
 
 TEST_F(CanvasTest, PolygonWithFarVerticesFillsTheVisiblePart)
@@ -240,6 +244,7 @@ std::vector<std::string> Rows(const QImage& img, int x0, int y0, int w, int h, Q
 
 TEST_F(CanvasTest, EllipseStaysInsideItsBoxWithRightAndBottomExclusive)
 {
+    // clang-format off
     const struct { std::int32_t l, t, r, b; std::vector<std::string> rows; } cases[] = {
         // radius 3 around (20, 20): columns and rows 17 .. 22
         {17, 17, 23, 23, {"........", "..####..", ".#oooo#.", ".#oooo#.", ".#oooo#.", ".#oooo#.", "..####..", "........"}},
@@ -248,10 +253,12 @@ TEST_F(CanvasTest, EllipseStaysInsideItsBoxWithRightAndBottomExclusive)
         // an empty box paints nothing
         {20, 20, 20, 20, {"........", "........", "........", "........", "........", "........", "........", "........"}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         image.fill(kBack);
         canvas.Ellipse(c.l, c.t, c.r, c.b);
-        EXPECT_EQ(Rows(image, c.l - 1, c.t - 1, 8, 8, kPen, kFill), c.rows) << c.l << "," << c.t << "," << c.r << "," << c.b;
+        EXPECT_EQ(Rows(image, c.l - 1, c.t - 1, 8, 8, kPen, kFill), c.rows)
+            << c.l << "," << c.t << "," << c.r << "," << c.b;
     }
 }
 

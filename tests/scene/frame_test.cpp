@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "scene/cameras.h"
 #include "draw/draw_scene.h"
-#include "sim/flight.h"
-#include "sim/frame.h"
+#include "scene/cameras.h"
 #include "scene/outlines.h"
 #include "scene/trail.h"
+#include "sim/flight.h"
+#include "sim/frame.h"
 #include "sim/world_wrap.h"
 
 namespace airlark {
@@ -81,7 +81,11 @@ TEST_F(FrameTest, SilhouetteColoursAtKnownPoints)
 {
     Frame(kPlain);
     ASSERT_EQ(fp.image().size(), QSize(W, H));
-    const struct { const char* what; int x, y; QRgb color; } cases[] = {
+    const struct {
+        const char* what;
+        int x, y;
+        QRgb color;
+    } cases[] = {
         {"background", 5, 5, kBlack},
         {"dot", 50, 300, kDot},
         {"fuselage inside", 493, 255, kFuselageBrush},
@@ -95,7 +99,10 @@ TEST_F(FrameTest, SilhouetteColoursAtKnownPoints)
 
 TEST_F(FrameTest, CentreOfGravityDiscRadiusFollowsTheScale)
 {
-    const struct { float scale; int r; } cases[] = {{351, 3}, {700, 6}, {50, 0}};
+    const struct {
+        float scale;
+        int r;
+    } cases[] = {{351, 3}, {700, 6}, {50, 0}};
     for (const auto& c : cases) {
         s.run.Scale = c.scale;
         Frame(kPlain);
@@ -115,7 +122,12 @@ TEST_F(FrameTest, CentreOfGravityDiscRadiusFollowsTheScale)
 
 TEST_F(FrameTest, StreaksRunAgainstTheFlightUnderTheFollowingCameraOnly)
 {
-    const struct { const char* what; bool following; float vx; int lastPainted; } cases[] = {
+    const struct {
+        const char* what;
+        bool following;
+        float vx;
+        int lastPainted;
+    } cases[] = {
         {"10 m/s: 35 px to the left", true, 10, 16},
         {"at rest: the dot alone", true, 0, 50},
         {"static camera: no streak", false, 10, 50},
@@ -174,7 +186,10 @@ TEST_F(FrameTest, NextFrameDependsOnlyOnItsOwnFlags)
     s.step.StabVx = 20;
     s.step.CyMark = 40;
     s.step.CxMark = 8;
-    const struct { const char* what; DrawFlags before, after; } cases[] = {
+    const struct {
+        const char* what;
+        DrawFlags before, after;
+    } cases[] = {
         {"vectors unticked", {true, false, false, true}, kPlain},
         {"thrust line after dotted vectors", {true, true, true, true}, {true, true, false, false}},
         {"marker unticked", {true, true, true, true}, {true, false, false, true}},
@@ -196,10 +211,12 @@ TEST_F(FrameTest, NextFrameDependsOnlyOnItsOwnFlags)
 
 TEST_F(FrameTest, ChartMarkerStandsAtTheTruncatedAngleOfAttack)
 {
-    const struct { double alpha; int x; int degrees; } cases[] = {
-        {-0.01, 693, 0},
-        {0.01, 693, 0},
-        {3.5, 713, 20},  // folded by pi to 0.3584 rad
+    const struct {
+        double alpha;
+        int x;
+        int degrees;
+    } cases[] = {
+        {-0.01, 693, 0}, {0.01, 693, 0}, {3.5, 713, 20},  // folded by pi to 0.3584 rad
     };
     s.par.WingAngle = 0;
     s.step.WingPathAngle = 0;
@@ -275,8 +292,10 @@ TEST(FlyFrame, DrawingLeavesTheFlightAsTheFrameMadeIt)
         const float x0 = drawn.body.X0, y0 = drawn.body.Y0;
         FlyFrame(drawn, staticCamera, [&] {
             EXPECT_TRUE(drawn.run.Busy);
-            if (staticCamera) CalcStaticScreenCoords(drawn, H);
-            else CalcDynamicScreenCoords(drawn, W, H, false);
+            if (staticCamera)
+                CalcStaticScreenCoords(drawn, H);
+            else
+                CalcDynamicScreenCoords(drawn, W, H, false);
             picture.DrawScene(drawn, flags);
         });
         FlyFrame(undrawn, staticCamera);

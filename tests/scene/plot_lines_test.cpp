@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "sim/flight.h"
 #include "scene/height_above_start.h"
 #include "scene/plot_trace.h"
+#include "sim/flight.h"
 #include "sim/world_wrap.h"
 
 namespace airlark {
@@ -63,11 +63,10 @@ TEST(PlotTrace, JoinsValuesUnlessTheyWrap)
         bool joined;
     };
     const Case cases[] = {
-        {170, -170, 360, false},  // pitch over the top: +170 then -170
-        {-179.9, 179.9, 360, false},
-        {10, -10, 360, true},     // through zero: flown
-        {90, -89, 360, true},     // a quick half turn in one step is still flight
-        {179, -179, 0, true},     // a height never wraps
+        {170, -170, 360, false},                            // pitch over the top: +170 then -170
+        {-179.9, 179.9, 360, false}, {10, -10, 360, true},  // through zero: flown
+        {90, -89, 360, true},                               // a quick half turn in one step is still flight
+        {179, -179, 0, true},                               // a height never wraps
         {-500, 500, 0, true},
     };
     for (const Case& c : cases) {

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "scene/cameras.h"
 #include "draw/draw_trail.h"
-#include "sim/flight.h"
 #include "draw/palette.h"
+#include "scene/cameras.h"
+#include "sim/flight.h"
 #include "sim/world_wrap.h"
 
 namespace airlark {
@@ -51,7 +51,7 @@ TEST(Trail, BreaksWhereTheCgJumpsAndNowhereElse)
             StopRun(s);
             StartRun(s);
         }
-        s.run.Paused = t >= 2000 && t < 2100;  // a pause in full flight: no time, no break
+        s.run.Paused = t >= 2000 && t < 2100;   // a pause in full flight: no time, no break
         if (t == 3000) s.run.Dt = 1.0f / 1500;  // slow motion from here on
         Tick(s, true);
         UpdateNU(s);
@@ -108,8 +108,9 @@ TEST(Trail, RunsIntoTheModelInBothCameras)
             const int y = following ? s.run.CenterY : H - int(std::nearbyint(double(s.body.Y1) * 60));
             const bool wrapped = trail.points().size() > 0 && !trail.ReachesModel(s);
             // A model that moved less than two pixels may hide the trail's last pixel.
-            const double moved = std::max(std::fabs(double(s.body.X1) - s.body.X0),
-                                          std::fabs(double(s.body.Y1) - s.body.Y0)) * s.run.Scale;
+            const double moved =
+                std::max(std::fabs(double(s.body.X1) - s.body.X0), std::fabs(double(s.body.Y1) - s.body.Y0)) *
+                s.run.Scale;
             if (t > 0 && t % 97 == 0 && moved >= 2 && !wrapped) {
                 EXPECT_TRUE(TrailPicture(s, trail, following).Near(x, y)) << "tick " << t;
             }

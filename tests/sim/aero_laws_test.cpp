@@ -22,6 +22,7 @@ struct LawRow {
 // The reference values of the default wing and stabiliser, to four decimals.
 TEST(CoefficientLaws, ReferenceTable)
 {
+    // clang-format off
     const LawRow rows[] = {
         {0.0, 0.0, 0.05, 0.0, 0.05, false},
         {0.1, 0.9034, 0.0970, 0.5082, 0.0600, false},
@@ -30,6 +31,7 @@ TEST(CoefficientLaws, ReferenceTable)
         {kPi / 2, 0.0, 1.25, 0.0, 1.05, true},
         {3.0, -1.2016, 0.1359, -0.6759, 0.0699, false},
     };
+    // clang-format on
     for (const LawRow& r : rows) {
         SCOPED_TRACE(r.alpha);
         const float a = float(r.alpha);
@@ -57,6 +59,7 @@ TEST(CoefficientLaws, StallBandIncludesBothEdges)
         float alpha;
         bool stalled;
     };
+    // clang-format off
     const Row rows[] = {
         {kWingStall, true},
         {-kWingStall, true},
@@ -69,6 +72,7 @@ TEST(CoefficientLaws, StallBandIncludesBothEdges)
         {float(kPi / 2), true},
         {0.0f, false},
     };
+    // clang-format on
     for (const Row& r : rows) {
         SCOPED_TRACE(r.alpha);
         EXPECT_EQ(IsStalled(r.alpha, kWingStall), r.stalled);
@@ -109,6 +113,7 @@ TEST(CoefficientLaws, PathAngle)
         double expected;
     };
     const float denormal = 1e-39f;  // below NearZero yet not zero
+    // clang-format off
     const Row rows[] = {
         {"wing at rest", 0, 0, Surface::Wing, 0},
         {"stabiliser at rest", 0, 0, Surface::Stabiliser, 0},
@@ -121,6 +126,7 @@ TEST(CoefficientLaws, PathAngle)
         {"creeping wing stands", -denormal, 0, Surface::Wing, 0},
         {"creeping stabiliser moves", -denormal, 0, Surface::Stabiliser, -kPi},
     };
+    // clang-format on
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         const float speed = float(std::sqrt(double(r.vx) * r.vx + double(r.vy) * r.vy));

@@ -124,7 +124,7 @@ TEST_F(CockpitTest, DerivedValuesOfTheHandlers)
     EXPECT_EQ(ui.wingAspectRatio, "0,0");
     EXPECT_EQ(ui.wingArea, "0,1");
     EXPECT_EQ(ui.wingLoading, "Нагрузка 300,0 г/дм");  // 30 g on 10 cm^2
-    EXPECT_EQ(ui.stabAspectRatio, "1,1");  // 100 / 90, shown only
+    EXPECT_EQ(ui.stabAspectRatio, "1,1");              // 100 / 90, shown only
     EXPECT_EQ(ui.stabArea, "0,9");
 }
 

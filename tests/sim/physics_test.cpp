@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "sim/aero_laws.h"
 #include "cockpit/controls.h"
+#include "sim/aero_laws.h"
 #include "sim/flight.h"
 #include "sim/rounding.h"
 
@@ -112,6 +112,7 @@ TEST_F(StepTest, PitchWrapsIntoPlusMinusPi)
         double pitch;
         double expected;
     };
+    // clang-format off
     const Row rows[] = {
         {kPi + 0.1, 0.1 - kPi},
         {-kPi - 0.1, kPi - 0.1},
@@ -120,6 +121,7 @@ TEST_F(StepTest, PitchWrapsIntoPlusMinusPi)
         {3 * kPi + 0.5, 0.5 - kPi},
         {-5 * kPi - 0.5, kPi - 0.5},
     };
+    // clang-format on
     for (const Row& r : rows) {
         SCOPED_TRACE(r.pitch);
         SetStartupValues(sim);
@@ -136,8 +138,8 @@ TEST_F(StepTest, WildAirframeKeepsItsAttitudeInRange)
     // the CG, full throttle: single steps turn the model by more than 2 pi.
     Cockpit cockpit(sim, ',');
     cockpit.FormCreate();
-    const std::pair<Bar, int> bars[] = {{Bar::Mass, 30},   {Bar::WingSpan, 3000}, {Bar::WingChord, 1000},
-                                        {Bar::WingX, 150}, {Bar::StabX, 0},       {Bar::StabY, 0},
+    const std::pair<Bar, int> bars[] = {{Bar::Mass, 30},     {Bar::WingSpan, 3000}, {Bar::WingChord, 1000},
+                                        {Bar::WingX, 150},   {Bar::StabX, 0},       {Bar::StabY, 0},
                                         {Bar::Throttle, -50}};
     for (auto [k, p] : bars) cockpit.MoveBar(k, p);
     cockpit.ClickButton(Button::Start);
@@ -157,7 +159,7 @@ TEST_F(StepTest, ThrustMoment)
 {
     FullThrottle();
     StartRun(sim);
-    CalcPhysics(sim);  // at rest: no airflow, so the thrust alone turns the model
+    CalcPhysics(sim);       // at rest: no airflow, so the thrust alone turns the model
     EXPECT_EQ(q.Mz, 0.0f);  // CG on the thrust line
 
     SetStartupValues(sim);
@@ -183,7 +185,7 @@ TEST_F(StepTest, GaugeRoundsItsTiesToEven)
         SetStartupValues(sim);
         sim.step.Throttle = r.throttle;
         sim.in.ThrottleLever = std::int32_t(50 - r.throttle);
-        CalcPhysics(sim);  // at rest before Start: the gauge shows the static thrust
+        CalcPhysics(sim);                                     // at rest before Start: the gauge shows the static thrust
         EXPECT_EQ(sim.readout.Thrust, 7 * r.throttle / 100);  // exact
         EXPECT_EQ(sim.readout.GaugeHeight, r.height);
         EXPECT_EQ(sim.readout.GaugeTop, 138 - r.height);
@@ -212,10 +214,16 @@ struct Vec {
     double x, y;
 };
 
-Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y}; }
+Vec operator+(Vec a, Vec b)
+{
+    return {a.x + b.x, a.y + b.y};
+}
 
 // Positive turns the nose up.
-double Turn(Vec arm, Vec force) { return arm.x * force.y - arm.y * force.x; }
+double Turn(Vec arm, Vec force)
+{
+    return arm.x * force.y - arm.y * force.x;
+}
 
 struct KnownState {
     const char* what;
@@ -233,11 +241,11 @@ struct AirForces {
     Vec lift, drag;  // N
 };
 
-constexpr double kRho = 1.2;                 // kg/m^3
-constexpr double kWingArea = 1.26 * 0.17;    // m^2, span x chord
-constexpr double kStabArea = 0.43 * 0.09;    // m^2
-constexpr double kMass = 0.7;                // kg
-constexpr double kG = 9.8;                   // m/s^2
+constexpr double kRho = 1.2;               // kg/m^3
+constexpr double kWingArea = 1.26 * 0.17;  // m^2, span x chord
+constexpr double kStabArea = 0.43 * 0.09;  // m^2
+constexpr double kMass = 0.7;              // kg
+constexpr double kG = 9.8;                 // m/s^2
 
 AirForces Air(const KnownState& k, Vec arm, double area, double setting, Surface surface)
 {
@@ -271,6 +279,7 @@ double ThrustAt(const KnownState& k)
 
 TEST_F(StepTest, ForcesAndMomentAtKnownStates)
 {
+    // clang-format off
     const KnownState rows[] = {
         {"fast and sinking slowly, default airframe", 12, -0.5, 0, 0.02, {0, 0}, {-0.51, 0.16}, {0.25, 0}, 0, 0, 60,
          true, true, 0},
@@ -293,6 +302,7 @@ TEST_F(StepTest, ForcesAndMomentAtKnownStates)
         {"thrust line tilted up ahead of the CG", 0, 0, 0, 0, {0, 0}, {0, 0}, {0.25, 0}, 0.1, 0, 100, false,
          false, +1},
     };
+    // clang-format on
     for (const KnownState& k : rows) {
         SCOPED_TRACE(k.what);
         SetStartupValues(sim);
@@ -325,14 +335,15 @@ TEST_F(StepTest, ForcesAndMomentAtKnownStates)
         // The propeller point is not rotated: its moment is taken in the body frame.
         const Vec pushOnBody = {thrust * std::cos(k.thrustAngle), thrust * std::sin(k.thrustAngle)};
         const Vec force = push + wing.lift + wing.drag + stab.lift + stab.drag + Vec{0, -kMass * kG};
-        const double moment = Turn(k.prop, pushOnBody) + Turn(k.wing, wing.lift + wing.drag)
-                              + Turn(k.stab, stab.lift + stab.drag);
+        const double moment =
+            Turn(k.prop, pushOnBody) + Turn(k.wing, wing.lift + wing.drag) + Turn(k.stab, stab.lift + stab.drag);
 
         struct Check {
             const char* name;
             float got;
             double want;
         };
+        // clang-format off
         const Check checks[] = {
             {"WingLiftX", q.WingLiftX, wing.lift.x}, {"WingLiftY", q.WingLiftY, wing.lift.y},
             {"WingDragX", q.WingDragX, wing.drag.x}, {"WingDragY", q.WingDragY, wing.drag.y},
@@ -341,6 +352,7 @@ TEST_F(StepTest, ForcesAndMomentAtKnownStates)
             {"Thrust", q.Thrust, thrust},            {"Fx", q.Fx, force.x},
             {"Fy", q.Fy, force.y},                   {"Mz", q.Mz, moment},
         };
+        // clang-format on
         for (const Check& c : checks) EXPECT_NEAR(c.got, c.want, 2e-5 + 2e-5 * std::fabs(c.want)) << c.name;
         if (k.turns != 0) {
             EXPECT_GT(std::fabs(moment), 1e-3);  // the row does turn the model
@@ -351,7 +363,7 @@ TEST_F(StepTest, ForcesAndMomentAtKnownStates)
 
 TEST_F(StepTest, MovedSurfaceOffsetsLagOneStep)
 {
-    sim.body.Omega0 = 1;  // the wing point's velocity depends on its offset
+    sim.body.Omega0 = 1;   // the wing point's velocity depends on its offset
     sim.par.WingX = 0.1f;  // as the wing bar would set it
     CalcPhysics(sim);
     EXPECT_EQ(q.WingVy, 0.0f);  // the old offset (0) still counts
@@ -403,11 +415,13 @@ TEST_F(StepTest, FarPositionsResetToZero)
     struct Row {
         float x, y, expectedX, expectedY;
     };
+    // clang-format off
     const Row rows[] = {
         {1.71e37f, -1.71e37f, 0, 0},
         {-1.71e37f, 1.71e37f, 0, 0},
         {1.69e37f, -1.69e37f, 1.69e37f, -1.69e37f},
     };
+    // clang-format on
     for (const Row& r : rows) {
         SetStartupValues(sim);
         sim.body.X0 = r.x;

@@ -52,7 +52,7 @@ TEST_F(PropulsionTest, PropellerComesToRest135TicksAfterTheLeverReturns)
     } while (sim.step.PropAngle != float(std::numbers::pi / 2) && ticks < 1000);
     EXPECT_EQ(ticks, 135);
     EXPECT_LT(sim.step.Throttle, 0.1f);
-    EXPECT_GT(sim.step.Thrust, 0.0f);  // a trickle of thrust until the throttle is below NearZero
+    EXPECT_GT(sim.step.Thrust, 0.0f);               // a trickle of thrust until the throttle is below NearZero
     EXPECT_FLOAT_EQ(sim.pic.PropPts[1].y, 0.087f);  // full blade length at rest
     EXPECT_EQ(sim.pic.PropPts[4].y, -sim.pic.PropPts[1].y);
 }

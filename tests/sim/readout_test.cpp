@@ -19,6 +19,7 @@ TEST(FormatReadout, OneDecimalTiesAwayFromZeroSignOnlyWhenNonZero)
         char decimal;
         const char* text;
     };
+    // clang-format off
     const Row rows[] = {
         {-0.04, ',', "0,0"},
         {-0.05, ',', "-0,1"},
@@ -38,6 +39,7 @@ TEST(FormatReadout, OneDecimalTiesAwayFromZeroSignOnlyWhenNonZero)
         {INFINITY, ',', "INF"},
         {-INFINITY, ',', "-INF"},
     };
+    // clang-format on
     for (const Row& r : rows) {
         SCOPED_TRACE(r.value);
         EXPECT_EQ(FormatReadout(r.value, r.decimal), r.text);
@@ -98,9 +100,9 @@ TEST(FormatLabels, TextsOfEveryReadout)
 TEST(Words, EnglishHasNoCyrillic)
 {
     const Words& w = WordsOf(Language::English);
-    const Phrase phrases[] = {w.throttle, w.throttleK, w.staticThrust, w.pitchSpeed, w.axialSpeed, w.thrust,
-                              w.thrustGrams, w.angleOfAttack, w.speed, w.speedKmh, w.climbRate, w.glideAngle,
-                              w.wingLoading};
+    const Phrase phrases[] = {w.throttle,  w.throttleK,   w.staticThrust,  w.pitchSpeed, w.axialSpeed,
+                              w.thrust,    w.thrustGrams, w.angleOfAttack, w.speed,      w.speedKmh,
+                              w.climbRate, w.glideAngle,  w.wingLoading};
     std::vector<std::string> texts{w.wingLoadingCaption, w.showSettings, w.hideSettings};
     for (const Phrase& p : phrases) {
         texts.emplace_back(p.before);
@@ -109,9 +111,8 @@ TEST(Words, EnglishHasNoCyrillic)
     static_assert(sizeof(Words) == sizeof(phrases) + 3 * sizeof(const char*), "a word is missing from this list");
     for (const std::string& text : texts) {
         // Cyrillic letters are U+0400 .. U+04FF: UTF-8 lead bytes 0xD0 .. 0xD3.
-        const bool cyrillic = std::any_of(text.begin(), text.end(), [](char c) {
-            return (unsigned char)c >= 0xD0 && (unsigned char)c <= 0xD3;
-        });
+        const bool cyrillic = std::any_of(text.begin(), text.end(),
+                                          [](char c) { return (unsigned char)c >= 0xD0 && (unsigned char)c <= 0xD3; });
         EXPECT_FALSE(cyrillic) << text;
     }
 }

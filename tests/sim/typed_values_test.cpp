@@ -26,7 +26,10 @@ TypedValue Type(Cockpit& cockpit, Box edit, const std::string& text)
     return typed;
 }
 
-float Degrees(double d) { return float(d * kPi / 180.0); }
+float Degrees(double d)
+{
+    return float(d * kPi / 180.0);
+}
 
 // Frames as the window runs them: the step, then its commit.
 void Fly(Simulation& sim, int ticks)
@@ -57,7 +60,10 @@ TEST(TypedValues, SetTheModelAsTheBarWould)
         {Box::WingIncidence, "3,4", ',', Outcome::Rounded, &Parameters::WingAngle, Degrees(3), "3"},
         {Box::WingIncidence, "3.6", ',', Outcome::Rounded, &Parameters::WingAngle, Degrees(4), "4"},
         {Box::WingIncidence, "-15", ',', Outcome::Exact, &Parameters::WingAngle, Degrees(-15), "-15"},
-        {Box::WingIncidence, "\u2212" "20", ',', Outcome::Clamped, &Parameters::WingAngle, Degrees(-15), "-15"},
+        {Box::WingIncidence,
+         "\u2212"
+         "20",
+         ',', Outcome::Clamped, &Parameters::WingAngle, Degrees(-15), "-15"},
         {Box::ThrustLine, "45.5", '.', Outcome::Rounded, &Parameters::ThrustAngle, Degrees(46), "46"},
         {Box::ThrustLine, "-90", '.', Outcome::Exact, &Parameters::ThrustAngle, Degrees(-90), "-90"},
         // The elevator's box shows РВ itself, in half-degrees.
@@ -118,7 +124,8 @@ TEST(TypedValues, TheThrottleBoxSetsTheLeverInPercent)
 
 TEST(TypedValues, TextThatIsNotANumberIsRefused)
 {
-    const char* refused[] = {"", " ", "abc", "4 000", "1e3", "0x10", "--3", "3..4", "3,4,5", ".", "-", "12г", "inf", "nan"};
+    const char* refused[] = {"",     " ",     "abc", "4 000", "1e3", "0x10", "--3",
+                             "3..4", "3,4,5", ".",   "-",     "12г", "inf",  "nan"};
     for (const char* text : refused) {
         SCOPED_TRACE(text);
         Simulation sim;

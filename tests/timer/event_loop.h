@@ -17,11 +17,13 @@ public:
     using Clock = std::chrono::steady_clock;
 
     // What THRTimer takes as its poster: queue and return at once.
-    std::function<void(std::function<void()>)> Poster() {
+    std::function<void(std::function<void()>)> Poster()
+    {
         return [this](std::function<void()> fn) { Post(std::move(fn)); };
     }
 
-    void Post(std::function<void()> fn) {
+    void Post(std::function<void()> fn)
+    {
         {
             std::lock_guard lock(m_);
             queue_.push_back(std::move(fn));
@@ -29,17 +31,18 @@ public:
         cv_.notify_one();
     }
 
-    std::size_t Pending() {
+    std::size_t Pending()
+    {
         std::lock_guard lock(m_);
         return queue_.size();
     }
 
     // Runs queued callables until done() holds (checked before each wait and
     // after each callable) or timeout_ms passes; returns done().
-    bool RunUntil(const std::function<bool()>& done, double timeout_ms) {
-        const auto deadline =
-            Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                               std::chrono::duration<double, std::milli>(timeout_ms));
+    bool RunUntil(const std::function<bool()>& done, double timeout_ms)
+    {
+        const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                 std::chrono::duration<double, std::milli>(timeout_ms));
         while (!done()) {
             std::function<void()> fn;
             {
@@ -53,17 +56,22 @@ public:
         return done();
     }
 
-    void RunFor(double ms) { RunUntil([] { return false; }, ms); }
+    void RunFor(double ms)
+    {
+        RunUntil([] { return false; }, ms);
+    }
 
     // Waits (without running anything) until at least one callable is queued.
-    bool WaitForPending(double timeout_ms) {
+    bool WaitForPending(double timeout_ms)
+    {
         std::unique_lock lock(m_);
         return cv_.wait_for(lock, std::chrono::duration<double, std::milli>(timeout_ms),
                             [&] { return !queue_.empty(); });
     }
 
     // Runs what is queued now and whatever those callables queue, until empty.
-    void Drain() {
+    void Drain()
+    {
         for (;;) {
             std::function<void()> fn;
             {

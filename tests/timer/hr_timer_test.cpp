@@ -19,11 +19,11 @@
 #include <cerrno>
 #include <chrono>
 #include <fstream>
-#include <iostream>
-#include <ostream>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -59,7 +59,8 @@ struct Ticks {
     std::vector<std::thread::id> thread;
     std::function<void(int, THRTimer&)> body;
 
-    THRTimer::Handler Handler() {
+    THRTimer::Handler Handler()
+    {
         return [this](THRTimer& timer) {
             start_ms.push_back(timer.ReadTimer());
             thread.push_back(std::this_thread::get_id());
@@ -71,14 +72,16 @@ struct Ticks {
 };
 
 // Records every tick into ticks, at the given period.
-void StartTicking(THRTimer& timer, Ticks& ticks, double intervalMs) {
+void StartTicking(THRTimer& timer, Ticks& ticks, double intervalMs)
+{
     timer.SetOnTimer(ticks.Handler());
     timer.SetInterval(intervalMs);
     timer.SetEnabled(true);
 }
 
 // The worker threads alive in this process (the worker names itself).
-std::vector<pid_t> TimerThreads() {
+std::vector<pid_t> TimerThreads()
+{
     std::vector<pid_t> tids;
     DIR* dir = opendir("/proc/self/task");
     if (dir == nullptr) return tids;
@@ -93,12 +96,14 @@ std::vector<pid_t> TimerThreads() {
     return tids;
 }
 
-double MsSince(Clock::time_point t) {
+double MsSince(Clock::time_point t)
+{
     return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
 }
 
 // ReadTimer counts from a stamp taken after `before`.
-void ExpectCountsFrom(const THRTimer& timer, Clock::time_point before) {
+void ExpectCountsFrom(const THRTimer& timer, Clock::time_point before)
+{
     const double read = timer.ReadTimer();
     const double bound = MsSince(before);
     EXPECT_GE(read, 0);
@@ -106,7 +111,8 @@ void ExpectCountsFrom(const THRTimer& timer, Clock::time_point before) {
 }
 
 // Polls cond every millisecond for up to timeout_ms.
-bool Eventually(const std::function<bool()>& cond, double timeout_ms = 2000) {
+bool Eventually(const std::function<bool()>& cond, double timeout_ms = 2000)
+{
     const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                              std::chrono::duration<double, std::milli>(timeout_ms));
     while (!cond()) {
@@ -116,7 +122,8 @@ bool Eventually(const std::function<bool()>& cond, double timeout_ms = 2000) {
     return true;
 }
 
-std::optional<pid_t> OnlyTimerThread() {
+std::optional<pid_t> OnlyTimerThread()
+{
     std::optional<pid_t> tid;
     Eventually([&] {
         const auto tids = TimerThreads();
@@ -126,7 +133,8 @@ std::optional<pid_t> OnlyTimerThread() {
     return tid;
 }
 
-int NiceOf(pid_t tid) {
+int NiceOf(pid_t tid)
+{
     errno = 0;
     return getpriority(PRIO_PROCESS, static_cast<id_t>(tid));
 }
@@ -134,7 +142,8 @@ int NiceOf(pid_t tid) {
 // How late this machine wakes a sleeping thread right now: the worst of ten
 // 1 ms sleeps, ms. No timer can tick closer to its due time than the system
 // wakes its threads, so the tight tolerances widen by this on a loaded machine.
-double WakeSlackMs() {
+double WakeSlackMs()
+{
     double worst = 0;
     for (int i = 0; i < 10; ++i) {
         const auto t0 = Clock::now();
@@ -147,7 +156,8 @@ double WakeSlackMs() {
 // Runs attempt up to `attempts` times, each given this moment's wake-up slack
 // (WakeSlackMs); it returns "" when the timing fitted the tight tolerances,
 // otherwise why not.
-void InSomeAttempt(int attempts, const std::function<std::string(double slack_ms)>& attempt) {
+void InSomeAttempt(int attempts, const std::function<std::string(double slack_ms)>& attempt)
+{
     std::string why;
     for (int i = 0; i < attempts; ++i) {
         const double slack = WakeSlackMs();
@@ -160,12 +170,13 @@ void InSomeAttempt(int attempts, const std::function<std::string(double slack_ms
 }
 
 // Tick k's handler starts after k x Interval from enabling, never earlier.
-void ExpectNeverEarly(const Ticks& ticks, double interval_ms) {
-    for (int k = 1; k <= ticks.Count(); ++k)
-        EXPECT_GT(ticks.start_ms[k - 1], k * interval_ms) << "tick " << k;
+void ExpectNeverEarly(const Ticks& ticks, double interval_ms)
+{
+    for (int k = 1; k <= ticks.Count(); ++k) EXPECT_GT(ticks.start_ms[k - 1], k * interval_ms) << "tick " << k;
 }
 
-TEST(HRTimer, NewTimerIsDisabledWithIntervalOneSecond) {
+TEST(HRTimer, NewTimerIsDisabledWithIntervalOneSecond)
+{
     EventLoop loop;
     Ticks ticks;
     THRTimer timer(loop.Poster());
@@ -182,7 +193,8 @@ TEST(HRTimer, NewTimerIsDisabledWithIntervalOneSecond) {
     EXPECT_TRUE(TimerThreads().empty());
 }
 
-TEST(HRTimer, WithoutANewIntervalTicksOncePerSecond) {
+TEST(HRTimer, WithoutANewIntervalTicksOncePerSecond)
+{
     InSomeAttempt(2, [](double slack) {
         EventLoop loop;
         Ticks ticks;
@@ -200,7 +212,8 @@ TEST(HRTimer, WithoutANewIntervalTicksOncePerSecond) {
     });
 }
 
-TEST(HRTimer, TicksEveryTenMillisecondsOnTheOwnersThread) {
+TEST(HRTimer, TicksEveryTenMillisecondsOnTheOwnersThread)
+{
     InSomeAttempt(5, [](double slack) {
         EventLoop loop;
         Ticks ticks;
@@ -220,7 +233,8 @@ TEST(HRTimer, TicksEveryTenMillisecondsOnTheOwnersThread) {
     });
 }
 
-TEST(HRTimer, CatchUpHandsOverLateTicksBackToBack) {
+TEST(HRTimer, CatchUpHandsOverLateTicksBackToBack)
+{
     // Tick 1 takes 25 ms: ticks 2 and 3 (due at 20 and 30) follow it at
     // once, about 35 ms; tick 4 keeps its place at the 40 ms mark. A schedule
     // restarted after the late tick would put it near 55 ms, so the window
@@ -252,7 +266,8 @@ TEST(HRTimer, CatchUpHandsOverLateTicksBackToBack) {
     });
 }
 
-TEST(HRTimer, WhenEveryTickIsSlowTheyFollowBackToBackAndNoneIsDropped) {
+TEST(HRTimer, WhenEveryTickIsSlowTheyFollowBackToBackAndNoneIsDropped)
+{
     InSomeAttempt(3, [](double slack) {
         EventLoop loop;
         Ticks ticks;
@@ -268,13 +283,14 @@ TEST(HRTimer, WhenEveryTickIsSlowTheyFollowBackToBackAndNoneIsDropped) {
         EXPECT_GE(ticks.end_ms[9], 150);
         for (int k = 1; k < 10; ++k)
             if (ticks.start_ms[k] - ticks.end_ms[k - 1] > 3 + slack)
-                return "pause of " + std::to_string(ticks.start_ms[k] - ticks.end_ms[k - 1]) +
-                       " ms before tick " + std::to_string(k + 1);
+                return "pause of " + std::to_string(ticks.start_ms[k] - ticks.end_ms[k - 1]) + " ms before tick " +
+                       std::to_string(k + 1);
         return std::string();
     });
 }
 
-TEST(HRTimer, EnablingTwiceStartsOneWorkerAndKeepsTheSchedule) {
+TEST(HRTimer, EnablingTwiceStartsOneWorkerAndKeepsTheSchedule)
+{
     EventLoop loop;
     Ticks ticks;
     THRTimer timer(loop.Poster());
@@ -291,7 +307,8 @@ TEST(HRTimer, EnablingTwiceStartsOneWorkerAndKeepsTheSchedule) {
     ExpectNeverEarly(ticks, 10);
 }
 
-TEST(HRTimer, SettingThePresentIntervalDoesNotRestart) {
+TEST(HRTimer, SettingThePresentIntervalDoesNotRestart)
+{
     EventLoop loop;
     Ticks ticks;
     THRTimer timer(loop.Poster());
@@ -305,7 +322,8 @@ TEST(HRTimer, SettingThePresentIntervalDoesNotRestart) {
     ExpectNeverEarly(ticks, 10);  // ticks 4 and 5 still on the first schedule
 }
 
-TEST(HRTimer, SettingANewIntervalRestartsTheSchedule) {
+TEST(HRTimer, SettingANewIntervalRestartsTheSchedule)
+{
     EventLoop loop;
     Ticks ticks;
     THRTimer timer(loop.Poster());
@@ -333,12 +351,16 @@ struct PriorityCase {
     bool idle_policy;
 };
 
-void PrintTo(const PriorityCase& c, std::ostream* os) { *os << "priority " << static_cast<int>(c.priority); }
+void PrintTo(const PriorityCase& c, std::ostream* os)
+{
+    *os << "priority " << static_cast<int>(c.priority);
+}
 
 class HRTimerPriority : public ::testing::TestWithParam<PriorityCase> {};
 
 // A new Priority reaches only the next worker; the one running keeps its own.
-TEST_P(HRTimerPriority, AppliesFromTheNextEnabling) {
+TEST_P(HRTimerPriority, AppliesFromTheNextEnabling)
+{
     const PriorityCase c = GetParam();
     EventLoop loop;
     Ticks ticks;
@@ -373,6 +395,7 @@ TEST_P(HRTimerPriority, AppliesFromTheNextEnabling) {
     }
 }
 
+// clang-format off
 const PriorityCase kPriorityCases[] = {
     {ThreadPriority::Idle, {}, true},
     {ThreadPriority::Lowest, {10}, false},
@@ -382,16 +405,18 @@ const PriorityCase kPriorityCases[] = {
     {ThreadPriority::Highest, {-10, 0}, false},
     {ThreadPriority::TimeCritical, {-20, 0}, false},
 };
+// clang-format on
 
-std::string PriorityName(const ::testing::TestParamInfo<PriorityCase>& info) {
-    static const char* const names[] = {"Idle",   "Lowest",  "Lower",       "Normal",
-                                        "Higher", "Highest", "TimeCritical"};
+std::string PriorityName(const ::testing::TestParamInfo<PriorityCase>& info)
+{
+    static const char* const names[] = {"Idle", "Lowest", "Lower", "Normal", "Higher", "Highest", "TimeCritical"};
     return names[static_cast<int>(info.param.priority)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HRTimerPriority, ::testing::ValuesIn(kPriorityCases), PriorityName);
 
-TEST(HRTimer, DisablingInsideTheHandlerStopsAfterTheCurrentTick) {
+TEST(HRTimer, DisablingInsideTheHandlerStopsAfterTheCurrentTick)
+{
     EventLoop loop;
     Ticks ticks;
     ticks.body = [](int k, THRTimer& timer) {
@@ -410,7 +435,8 @@ TEST(HRTimer, DisablingInsideTheHandlerStopsAfterTheCurrentTick) {
     EXPECT_EQ(ticks.Count(), 4);
 }
 
-TEST(HRTimer, ATickStillQueuedWhenDisabledIsIgnored) {
+TEST(HRTimer, ATickStillQueuedWhenDisabledIsIgnored)
+{
     EventLoop loop;
     Ticks ticks;
     THRTimer timer(loop.Poster());
@@ -422,7 +448,8 @@ TEST(HRTimer, ATickStillQueuedWhenDisabledIsIgnored) {
     EXPECT_EQ(ticks.Count(), 0);
 }
 
-TEST(HRTimer, ReadTimerCountsFromTheLastEnabling) {
+TEST(HRTimer, ReadTimerCountsFromTheLastEnabling)
+{
     // Bounded by clock readings taken just before the call that stamps.
     EventLoop loop;
     THRTimer timer(loop.Poster());
@@ -450,11 +477,15 @@ struct ThrowCase {
     std::function<void()> raise;
 };
 
-void PrintTo(const ThrowCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ThrowCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class HRTimerThrow : public ::testing::TestWithParam<ThrowCase> {};
 
-TEST_P(HRTimerThrow, AnExceptionFromTheHandlerEndsTheWorker) {
+TEST_P(HRTimerThrow, AnExceptionFromTheHandlerEndsTheWorker)
+{
     EventLoop loop;
     Ticks ticks;
     ticks.body = [raise = GetParam().raise](int k, THRTimer&) {
@@ -476,12 +507,17 @@ TEST_P(HRTimerThrow, AnExceptionFromTheHandlerEndsTheWorker) {
     EXPECT_EQ(ticks.Count(), 3);
 }
 
+// clang-format off
 const ThrowCase kThrowCases[] = {
     {"StdException", [] { throw std::runtime_error("tick"); }},
     {"AnyValue", [] { throw 42; }},
 };
+// clang-format on
 
-std::string ThrowName(const ::testing::TestParamInfo<ThrowCase>& info) { return info.param.name; }
+std::string ThrowName(const ::testing::TestParamInfo<ThrowCase>& info)
+{
+    return info.param.name;
+}
 
 INSTANTIATE_TEST_SUITE_P(Table, HRTimerThrow, ::testing::ValuesIn(kThrowCases), ThrowName);
 
@@ -496,7 +532,8 @@ protected:
     void DoTimer() override { ++overridden; }
 };
 
-TEST(HRTimer, ADescendantsDoTimerRunsInsteadOfOnTimer) {
+TEST(HRTimer, ADescendantsDoTimerRunsInsteadOfOnTimer)
+{
     EventLoop loop;
     Ticks ticks;
     CountingTimer timer(loop.Poster());
@@ -506,7 +543,8 @@ TEST(HRTimer, ADescendantsDoTimerRunsInsteadOfOnTimer) {
     EXPECT_EQ(ticks.Count(), 0);
 }
 
-TEST(HRTimer, DestroyingAnEnabledTimerReturnsPromptly) {
+TEST(HRTimer, DestroyingAnEnabledTimerReturnsPromptly)
+{
     for (double interval : {1000.0, 1.0}) {
         EventLoop loop;
         int calls = 0;
@@ -514,8 +552,10 @@ TEST(HRTimer, DestroyingAnEnabledTimerReturnsPromptly) {
         timer->SetOnTimer([&](THRTimer&) { ++calls; });
         timer->SetInterval(interval);
         timer->SetEnabled(true);
-        if (interval < 10) ASSERT_TRUE(loop.WaitForPending(1000));  // a tick is queued
-        else std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the worker sleeps
+        if (interval < 10)
+            ASSERT_TRUE(loop.WaitForPending(1000));  // a tick is queued
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the worker sleeps
         const auto t0 = Clock::now();
         timer.reset();
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
@@ -531,7 +571,8 @@ TEST(HRTimer, DestroyingAnEnabledTimerReturnsPromptly) {
 // caught: just started, a tick queued, ticks racing, the handler having
 // thrown, restarted from inside the handler, the handler destroying the
 // timer itself. Meant to be run under ThreadSanitizer and AddressSanitizer.
-TEST(HRTimer, DestroyingWhileEnabledNeverDeadlocksNorTouchesFreedMemory) {
+TEST(HRTimer, DestroyingWhileEnabledNeverDeadlocksNorTouchesFreedMemory)
+{
     constexpr int kRounds = 300;
     for (int round = 0; round < kRounds; ++round) {
         EventLoop loop;
@@ -552,25 +593,25 @@ TEST(HRTimer, DestroyingWhileEnabledNeverDeadlocksNorTouchesFreedMemory) {
         timer->SetInterval(mode == 3 ? 0.2 : 1);
         timer->SetEnabled(true);
         switch (mode) {
-            case 0:  // destroy at once
-                break;
-            case 1:  // destroy while a tick waits in the queue
-                ASSERT_TRUE(loop.WaitForPending(1000));
-                break;
-            case 2:  // destroy after the handler threw
-                loop.RunUntil([&] { return calls == 1; }, 1000);
-                break;
-            case 3:  // ticks racing the destruction
-                loop.RunFor(round % 4);
-                break;
-            case 4:  // after restarts from inside the handler, with a tick queued
-                loop.RunUntil([&] { return calls == 3; }, 1000);
-                loop.WaitForPending(20);
-                break;
-            case 5:
-                loop.RunUntil([&] { return destroyed; }, 1000);
-                ASSERT_TRUE(destroyed) << "round " << round;
-                break;
+        case 0:  // destroy at once
+            break;
+        case 1:  // destroy while a tick waits in the queue
+            ASSERT_TRUE(loop.WaitForPending(1000));
+            break;
+        case 2:  // destroy after the handler threw
+            loop.RunUntil([&] { return calls == 1; }, 1000);
+            break;
+        case 3:  // ticks racing the destruction
+            loop.RunFor(round % 4);
+            break;
+        case 4:  // after restarts from inside the handler, with a tick queued
+            loop.RunUntil([&] { return calls == 3; }, 1000);
+            loop.WaitForPending(20);
+            break;
+        case 5:
+            loop.RunUntil([&] { return destroyed; }, 1000);
+            ASSERT_TRUE(destroyed) << "round " << round;
+            break;
         }
         if (!destroyed) {
             const auto t0 = Clock::now();

@@ -61,8 +61,26 @@ Flight Fly(const std::string& script, std::int64_t ticks, char decimal = ',', co
     return flight;
 }
 
-enum Column { kTick, kX, kY, kPitch, kVx, kVy, kOmega, kThrottle, kThrust, kCxMark = 12, kStall = 14, kGauge,
-              kLabel8, kLabel10, kLabel12, kLabel13, kLabel14, kColumns };
+enum Column {
+    kTick,
+    kX,
+    kY,
+    kPitch,
+    kVx,
+    kVy,
+    kOmega,
+    kThrottle,
+    kThrust,
+    kCxMark = 12,
+    kStall = 14,
+    kGauge,
+    kLabel8,
+    kLabel10,
+    kLabel12,
+    kLabel13,
+    kLabel14,
+    kColumns
+};
 
 TEST(ScriptLines, GoodLinesAndTheirEvents)
 {
@@ -157,11 +175,14 @@ TEST(ScriptLines, Faults)
         std::string outside;
         bool quoted = false;
         for (char c : russian) {
-            if (c == '\'') quoted = !quoted;
-            else if (!quoted) outside += c;
+            if (c == '\'')
+                quoted = !quoted;
+            else if (!quoted)
+                outside += c;
         }
-        EXPECT_TRUE(std::none_of(outside.begin(), outside.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
-            << russian;
+        EXPECT_TRUE(std::none_of(outside.begin(), outside.end(), [](char c) {
+            return std::isalpha(static_cast<unsigned char>(c));
+        })) << russian;
         for (const std::string& field : {res.details.first, res.details.second})
             EXPECT_NE(russian.find(field), std::string::npos) << russian;
     }
@@ -222,9 +243,9 @@ TEST(Runner, ThrottleGaugeAndDecimalPoint)
     const Flight f = Fly("0 ScrollBar21 500\n0 ScrollBar5 -50\n", 2, '.');
     ASSERT_FALSE(f.error);
     EXPECT_EQ(f.rows[1][kThrottle], "5");
-    EXPECT_EQ(f.rows[1][kThrust], "0");  // gated: not started
+    EXPECT_EQ(f.rows[1][kThrust], "0");        // gated: not started
     EXPECT_EQ(f.rows[1][kLabel12], "25.0 г");  // the ungated thrust
-    EXPECT_EQ(f.rows[1][kGauge], "6");  // 130 x 0.25 / 5 = 6.5 exactly: the tie goes to even
+    EXPECT_EQ(f.rows[1][kGauge], "6");         // 130 x 0.25 / 5 = 6.5 exactly: the tie goes to even
     EXPECT_EQ(f.rows[2][kThrottle], "9.75");
     EXPECT_EQ(f.rows[2][kY], "7");
 }
@@ -291,7 +312,8 @@ TEST(Runner, StartTrimmedStartsSteadyOrLikeStart)
         return !fa.error && !fb.error && fa.rows == fb.rows;
     };
     EXPECT_TRUE(same("0 Button1\n50 StartTrimmed\n", "0 Button1\n"));
-    EXPECT_TRUE(same("0 CheckBox2 0\n0 ScrollBar5 -50\n0 StartTrimmed\n", "0 CheckBox2 0\n0 ScrollBar5 -50\n0 Button1\n"));
+    EXPECT_TRUE(
+        same("0 CheckBox2 0\n0 ScrollBar5 -50\n0 StartTrimmed\n", "0 CheckBox2 0\n0 ScrollBar5 -50\n0 Button1\n"));
     EXPECT_FALSE(same("0 StartTrimmed\n", "0 Button1\n"));
 }
 
@@ -314,8 +336,7 @@ Outcome Execute(const std::string& args, const std::string& input, const char* e
     if (!mkdtemp(dir)) return {-1, "", ""};
     const std::string d = dir;
     std::ofstream(d + "/in") << input;
-    const std::string cmd = std::string(exe) + " " + args + " < " + d + "/in > " + d + "/out 2> " + d
-                            + "/err";
+    const std::string cmd = std::string(exe) + " " + args + " < " + d + "/in > " + d + "/out 2> " + d + "/err";
     const int raw = std::system(cmd.c_str());
     const auto slurp = [](const std::string& path) {
         std::ifstream in(path);
@@ -415,8 +436,8 @@ TEST(Executable, ListControlsTellsWhatTheReaderTakes)
     std::size_t names = 0, bars = 0;
     for (; std::getline(lines, line); ++names) {
         SCOPED_TRACE(line);
-        const std::string name = column(0, valueAt), value = column(valueAt, rangeAt),
-                          range = column(rangeAt, formAt), form = column(formAt, std::string::npos);
+        const std::string name = column(0, valueAt), value = column(valueAt, rangeAt), range = column(rangeAt, formAt),
+                          form = column(formAt, std::string::npos);
         std::string previous;
         if (range.empty()) {
             // A click, a switch or the camera: its first value as the list gives it.
@@ -476,8 +497,8 @@ std::string BarScript(const airlark::models::Model& m)
 {
     std::string bars;
     for (std::size_t i = 0; i < airlark::models::kModelKeyCount; ++i)
-        bars += "0 " + airlark::ObjectName(airlark::models::kModelKeys[i].bar) + " " + std::to_string(m.position[i])
-                + "\n";
+        bars +=
+            "0 " + airlark::ObjectName(airlark::models::kModelKeys[i].bar) + " " + std::to_string(m.position[i]) + "\n";
     return bars;
 }
 
@@ -544,7 +565,8 @@ TEST(AnalyseExecutable, TheDesignSetupGlides)
     const double vx = t["vx_ms"], vy = t["vy_ms"];
     EXPECT_NEAR(std::hypot(vx, vy), t["speed_ms"].get<double>(), 1e-4);
     EXPECT_NEAR(std::atan2(vy, vx) * 180 / std::numbers::pi, t["path_angle_deg"].get<double>(), 1e-3);
-    EXPECT_NEAR(t["pitch_deg"].get<double>() + 3 - t["path_angle_deg"].get<double>(), t["wing_alpha_deg"].get<double>(), 1e-3);
+    EXPECT_NEAR(t["pitch_deg"].get<double>() + 3 - t["path_angle_deg"].get<double>(), t["wing_alpha_deg"].get<double>(),
+                1e-3);
     EXPECT_NEAR(t["lift_to_drag"].get<double>(), vx / -vy, 1e-3);
     EXPECT_EQ(t["climb_rate_ms"], t["vy_ms"]);
 
@@ -707,7 +729,8 @@ TEST(AnalyseExecutable, DesignOptionsAddTheirObjects)
     EXPECT_LT(p["min_sink"]["sink_ms"].get<double>(), p["best_glide"]["sink_ms"].get<double>() + 1e-9);
 
     // Out of reach: the reason, and no figures.
-    const nlohmann::json refused = nlohmann::json::parse(Execute("--balance 500 --trim-speed 80", "", AIRLARK_ANALYSE_EXE).out);
+    const nlohmann::json refused =
+        nlohmann::json::parse(Execute("--balance 500 --trim-speed 80", "", AIRLARK_ANALYSE_EXE).out);
     for (const char* key : {"balance", "trim_speed"}) {
         const nlohmann::json& r = refused[key];
         EXPECT_FALSE(r["found"].get<bool>());

@@ -58,7 +58,8 @@ TEST(Translations, EveryMarkedTextHasAFinishedEnglishTranslation)
     ASSERT_TRUE(lupdate.waitForFinished(60000));
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
 
-    const QStringList ts = QDir(source.filePath(QStringLiteral("translations"))).entryList({QStringLiteral("airlark_*.ts")});
+    const QStringList ts =
+        QDir(source.filePath(QStringLiteral("translations"))).entryList({QStringLiteral("airlark_*.ts")});
     ASSERT_FALSE(ts.isEmpty());
     for (const QString& name : ts) {
         SCOPED_TRACE(name.toStdString());
@@ -66,8 +67,8 @@ TEST(Translations, EveryMarkedTextHasAFinishedEnglishTranslation)
         EXPECT_GT(messages.size(), 50u);  // the window's texts at least
         for (const Message& m : messages) {
             const std::string where = m.context.toStdString() + ": \"" + m.source.toStdString() + "\"";
-            EXPECT_TRUE(m.type.isEmpty()) << where << " is " << m.type.toStdString()
-                                          << "; run scripts/translations and translate it";
+            EXPECT_TRUE(m.type.isEmpty())
+                << where << " is " << m.type.toStdString() << "; run scripts/translations and translate it";
             EXPECT_FALSE(m.translation.isEmpty()) << where;
             EXPECT_FALSE(HasCyrillic(m.translation)) << where << " -> " << m.translation.toStdString();
         }
