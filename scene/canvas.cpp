@@ -85,16 +85,15 @@ void Canvas::PaintOver(const CanvasLog& log, QRgb color)
 
 void Canvas::Erase(const CanvasLog& log, QRgb color)
 {
-    // Filling a box costs far less per pixel than painting a line or a
-    // polygon's rows again, but a long slanted line's box is mostly pixels
-    // it never touched: beyond this many, the line is painted again.
-    constexpr std::int64_t kFillWholeLine = 4096;
     InOneColour(color, [&] {
         for (const CanvasOp& op : log.ops) {
             const CanvasBox& box = op.painted;
             if (box.Empty()) continue;
-            const std::int64_t area = std::int64_t(box.right - box.left) * (box.bottom - box.top);
-            if (op.kind == CanvasOp::Kind::Line && area > kFillWholeLine) {
+            // Filling a box costs far less per pixel than painting a line or
+            // a polygon's rows again, but a slanted line's box is mostly
+            // pixels it never touched: such a line is painted again.
+            const std::int64_t w = box.right - box.left, h = box.bottom - box.top;
+            if (op.kind == CanvasOp::Kind::Line && w * h > std::max<std::int64_t>(64, 4 * std::max(w, h))) {
                 PaintAgain(log, op, color);
                 continue;
             }
