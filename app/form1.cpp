@@ -503,7 +503,7 @@ void TForm1::ShowReadouts()
     };
     for (const auto& [number, text] : texts)
         labelSizes_.SetText(labels_[std::size_t(number)], Text(*text));
-    // setText lays the label out again even for the text it shows.
+    // Set only on a change: the thrust holds still in steady flight.
     if (const QString thrust = Text(t.Label12); labels_[12]->text() != thrust) labels_[12]->setText(thrust);
     shape1_->setGeometry(design::kGaugeLeft, r.GaugeTop, design::kGaugeWidth, r.GaugeHeight);
     labels_[9]->setVisible(r.Stalled);

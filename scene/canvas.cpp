@@ -76,13 +76,6 @@ void Canvas::Painted(std::int64_t left, std::int64_t top, std::int64_t right, st
     box.bottom = std::max(box.bottom, std::int32_t(bottom));
 }
 
-void Canvas::PaintOver(const CanvasLog& log, QRgb color)
-{
-    InOneColour(color, [&] {
-        for (const CanvasOp& op : log.ops) PaintAgain(log, op, color);
-    });
-}
-
 void Canvas::Erase(const CanvasLog& log, QRgb color)
 {
     InOneColour(color, [&] {

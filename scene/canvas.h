@@ -9,9 +9,9 @@
 // - no antialiasing; everything is clipped to the picture, and coordinates
 //   anywhere in the int32 range cost no more than the visible part.
 // Pen and brush persist between calls, as on the platform's canvas.
-// A canvas can log what it paints (CanvasLog): two equal logs paint the same
-// pixels, and a log painted again in one colour covers exactly what it
-// painted, so a frame drawn on black can be erased without a full fill.
+// A canvas can log what it paints (CanvasLog), with each operation's box:
+// two equal logs paint the same pixels, and a frame drawn on black can be
+// erased box by box without a full fill.
 #pragma once
 
 #include <cstddef>
@@ -109,13 +109,11 @@ public:
 
     // While a log is set, every painting operation is also written to it.
     void SetLog(CanvasLog* log) { log_ = log; }
-    // Paints the logged operations again in one colour (pen, brush and
-    // pixels alike), not logged; pen, brush and pen position stay.
-    void PaintOver(const CanvasLog& log, QRgb color);
-    // Gives every pixel the log painted the colour again, on a picture that
-    // was all that colour before the log's painting: the same pixels as
-    // PaintOver, but a small operation's box is filled whole (its other
-    // pixels already have the colour), which is cheaper than painting it again.
+    // Gives every pixel the log painted the colour again (not logged; pen,
+    // brush and pen position stay), on a picture that was all that colour
+    // before the log's painting: an operation's box is filled whole, as its
+    // other pixels already have the colour, but a slanted line, whose box is
+    // mostly such pixels, is painted again in the colour.
     void Erase(const CanvasLog& log, QRgb color);
 
 private:
@@ -137,7 +135,7 @@ private:
     std::vector<std::int64_t> crossings_;  // polygon scratch, grown once
     std::vector<std::pair<CanvasPoint, CanvasPoint>> edges_;  // likewise
     CanvasLog* log_ = nullptr;
-    std::vector<CanvasPoint> polygon_;  // PaintOver's scratch
+    std::vector<CanvasPoint> polygon_;  // Erase's scratch
 };
 
 }  // namespace airlark
