@@ -45,6 +45,7 @@ DashPattern PatternOf(PenStyle style)
 Canvas::Canvas(QImage& image) : image_(&image)
 {
     crossings_.reserve(64);
+    edges_.reserve(64);
 }
 
 void Canvas::Bind()
@@ -57,52 +58,80 @@ void Canvas::Bind()
 
 void Canvas::Log(CanvasOp::Kind kind, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, QRgb color)
 {
-    if (log_) log_->ops.push_back({kind, pen, brush, a, b, c, d, color});
+    if (log_) log_->ops.push_back({kind, pen, brush, a, b, c, d, color, {}});
 }
 
 void Canvas::Painted(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom)
 {
-    if (!log_) return;
-    CanvasLog& l = *log_;
-    if (l.right <= l.left) {
-        l.left = left, l.top = top, l.right = right, l.bottom = bottom;
+    if (!log_ || log_->ops.empty()) return;
+    // Clipped to the picture by every caller, so within int32.
+    CanvasBox& box = log_->ops.back().painted;
+    if (box.Empty()) {
+        box = {std::int32_t(left), std::int32_t(top), std::int32_t(right), std::int32_t(bottom)};
         return;
     }
-    l.left = std::min(l.left, left);
-    l.top = std::min(l.top, top);
-    l.right = std::max(l.right, right);
-    l.bottom = std::max(l.bottom, bottom);
+    box.left = std::min(box.left, std::int32_t(left));
+    box.top = std::min(box.top, std::int32_t(top));
+    box.right = std::max(box.right, std::int32_t(right));
+    box.bottom = std::max(box.bottom, std::int32_t(bottom));
 }
 
-void Canvas::PaintOver(const CanvasLog& log, QRgb color)
+void Canvas::Erase(const CanvasLog& log, QRgb color)
+{
+    InOneColour(color, [&] {
+        for (const CanvasOp& op : log.ops) {
+            const CanvasBox& box = op.painted;
+            if (box.Empty()) continue;
+            // Filling a box costs far less per pixel than painting a line or
+            // a polygon's rows again, but a slanted line's box is mostly
+            // pixels it never touched: such a line is painted again.
+            const std::int64_t w = box.right - box.left, h = box.bottom - box.top;
+            if (op.kind == CanvasOp::Kind::Line && w * h > std::max<std::int64_t>(64, 4 * std::max(w, h))) {
+                PaintAgain(log, op, color);
+                continue;
+            }
+            for (std::int64_t y = box.top; y < box.bottom; ++y) {
+                QRgb* row = bits_ + y * stride_;
+                std::fill(row + box.left, row + box.right, color);
+            }
+        }
+    });
+}
+
+template <typename Body>
+void Canvas::InOneColour(QRgb color, Body body)
 {
     CanvasLog* const keptLog = std::exchange(log_, nullptr);
     const Pen keptPen = pen;
     const Brush keptBrush = brush;
     const CanvasPoint keptPos = pos_;
+    pen.color = brush.color = color;
     Bind();
-    for (const CanvasOp& op : log.ops) {
-        pen = op.pen;
-        brush = op.brush;
-        pen.color = brush.color = color;
-        switch (op.kind) {
-        case CanvasOp::Kind::Rect: FillRect(op.a, op.b, op.c, op.d); break;
-        case CanvasOp::Kind::Pixel: Span(op.b, op.a, std::int64_t(op.a) + 1, color); break;
-        case CanvasOp::Kind::Line: StrokeSegment({op.a, op.b}, {op.c, op.d}); break;
-        case CanvasOp::Kind::Polygon: {
-            polygon_.resize(std::size_t(op.b));
-            for (std::size_t i = 0; i < polygon_.size(); ++i)
-                polygon_[i] = {log.points[std::size_t(op.a) + 2 * i], log.points[std::size_t(op.a) + 2 * i + 1]};
-            Polygon(polygon_.data(), polygon_.size());
-            break;
-        }
-        case CanvasOp::Kind::Ellipse: Ellipse(op.a, op.b, op.c, op.d); break;
-        }
-    }
+    body();
     pen = keptPen;
     brush = keptBrush;
     pos_ = keptPos;
     log_ = keptLog;
+}
+
+void Canvas::PaintAgain(const CanvasLog& log, const CanvasOp& op, QRgb color)
+{
+    pen = op.pen;
+    brush = op.brush;
+    pen.color = brush.color = color;
+    switch (op.kind) {
+    case CanvasOp::Kind::Rect: FillRect(op.a, op.b, op.c, op.d); break;
+    case CanvasOp::Kind::Pixel: Span(op.b, op.a, std::int64_t(op.a) + 1, color); break;
+    case CanvasOp::Kind::Line: StrokeSegment({op.a, op.b}, {op.c, op.d}); break;
+    case CanvasOp::Kind::Polygon: {
+        polygon_.resize(std::size_t(op.b));
+        for (std::size_t i = 0; i < polygon_.size(); ++i)
+            polygon_[i] = {log.points[std::size_t(op.a) + 2 * i], log.points[std::size_t(op.a) + 2 * i + 1]};
+        Polygon(polygon_.data(), polygon_.size());
+        break;
+    }
+    case CanvasOp::Kind::Ellipse: Ellipse(op.a, op.b, op.c, op.d); break;
+    }
 }
 
 void Canvas::Span(std::int64_t y, std::int64_t x0, std::int64_t x1, QRgb color)
@@ -280,23 +309,35 @@ void Canvas::Polygon(const CanvasPoint* pts, std::size_t count)
         }
         yTop = std::max<std::int64_t>(yTop, 0);
         yEnd = std::min(yEnd, height_);
+        // The edges once, upper end first, horizontal ones left out: every
+        // row asks each of them whether it crosses.
+        edges_.clear();
+        for (std::size_t i = 0, j = count - 1; i < count; j = i++) {
+            CanvasPoint p = pts[j];
+            CanvasPoint e = pts[i];
+            if (p.y == e.y) continue;
+            if (p.y > e.y) std::swap(p, e);
+            if (e.y <= yTop || p.y >= yEnd) continue;
+            edges_.push_back({p, e});
+        }
         for (std::int64_t y = yTop; y < yEnd; ++y) {
             crossings_.clear();
-            for (std::size_t i = 0; i < count; ++i) {
-                CanvasPoint p = pts[i];
-                CanvasPoint e = pts[(i + 1) % count];
-                if (p.y == e.y) continue;
-                if (p.y > e.y) std::swap(p, e);
+            for (const auto& [p, e] : edges_) {
                 if (y < p.y || y >= e.y) continue;
-                const Wide run = Wide(y - p.y) * (std::int64_t(e.x) - p.x);
-                crossings_.push_back(p.x + std::int64_t(CeilDiv<Wide>(run, std::int64_t(e.y) - p.y)));
+                const std::int64_t dx = std::int64_t(e.x) - p.x;
+                const std::int64_t dy = std::int64_t(e.y) - p.y;
+                // (y - p.y) < dy: the product fits 64 bits while both are below 2^31.
+                if (dx > -(std::int64_t(1) << 31) && dx < (std::int64_t(1) << 31) && dy < (std::int64_t(1) << 31))
+                    crossings_.push_back(p.x + CeilDiv<std::int64_t>((y - p.y) * dx, dy));
+                else
+                    crossings_.push_back(p.x + std::int64_t(CeilDiv<Wide>(Wide(y - p.y) * dx, dy)));
             }
             std::sort(crossings_.begin(), crossings_.end());
             for (std::size_t i = 0; i + 1 < crossings_.size(); i += 2)
                 Span(y, crossings_[i], crossings_[i + 1], brush.color);
         }
     }
-    for (std::size_t i = 0; i < count; ++i) StrokeSegment(pts[i], pts[(i + 1) % count]);
+    for (std::size_t i = 0; i < count; ++i) StrokeSegment(pts[i], pts[i + 1 == count ? 0 : i + 1]);
 }
 
 void Canvas::Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)

@@ -9,13 +9,14 @@
 // - no antialiasing; everything is clipped to the picture, and coordinates
 //   anywhere in the int32 range cost no more than the visible part.
 // Pen and brush persist between calls, as on the platform's canvas.
-// A canvas can log what it paints (CanvasLog): two equal logs paint the same
-// pixels, and a log painted again in one colour covers exactly what it
-// painted, so a frame drawn on black can be erased without a full fill.
+// A canvas can log what it paints (CanvasLog), with each operation's box:
+// two equal logs paint the same pixels, and a frame drawn on black can be
+// erased box by box without a full fill.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include <QImage>
@@ -29,6 +30,14 @@ constexpr QRgb FromBgr(std::uint32_t bgr)
 {
     return 0xff000000u | ((bgr & 0xffu) << 16) | (bgr & 0xff00u) | ((bgr >> 16) & 0xffu);
 }
+
+// Where one operation's pixels lie: [left, right) x [top, bottom), inside
+// the picture; empty when it painted none.
+struct CanvasBox {
+    std::int32_t left = 0, top = 0, right = 0, bottom = 0;
+    bool Empty() const { return right <= left; }
+    bool operator==(const CanvasBox&) const = default;
+};
 
 // Dashed: 18 pixels drawn, 6 left; dotted: 3 and 3, counted from each line's
 // start. The gaps take the brush colour while the brush is solid and are left
@@ -61,15 +70,20 @@ struct CanvasOp {
     // Polygon: the first of its points and their count in CanvasLog::points.
     std::int32_t a = 0, b = 0, c = 0, d = 0;
     QRgb color = 0;  // Pixel's own colour
+    CanvasBox painted;
     bool operator==(const CanvasOp&) const = default;
 };
 
 struct CanvasLog {
     std::vector<CanvasOp> ops;
-    std::vector<std::int32_t> points;                       // x, y of each polygon point
-    std::int64_t left = 0, top = 0, right = 0, bottom = 0;  // bounds of what was painted, if anything
+    std::vector<std::int32_t> points;  // x, y of each polygon point
     bool operator==(const CanvasLog&) const = default;
-    void Clear() { *this = {}; }
+    // Keeps the storage: a frame's log is refilled every tick.
+    void Clear()
+    {
+        ops.clear();
+        points.clear();
+    }
 };
 
 class Canvas {
@@ -95,12 +109,19 @@ public:
 
     // While a log is set, every painting operation is also written to it.
     void SetLog(CanvasLog* log) { log_ = log; }
-    // Paints the logged operations again in one colour (pen, brush and
-    // pixels alike), not logged; pen, brush and pen position stay.
-    void PaintOver(const CanvasLog& log, QRgb color);
+    // Gives every pixel the log painted the colour again (not logged; pen,
+    // brush and pen position stay), on a picture that was all that colour
+    // before the log's painting: an operation's box is filled whole, as its
+    // other pixels already have the colour, but a slanted line, whose box is
+    // mostly such pixels, is painted again in the colour.
+    void Erase(const CanvasLog& log, QRgb color);
 
 private:
     void Bind();
+    // Runs body with the log off, pen and brush in color; restores all after.
+    template <typename Body>
+    void InOneColour(QRgb color, Body body);
+    void PaintAgain(const CanvasLog& log, const CanvasOp& op, QRgb color);
     void Log(CanvasOp::Kind kind, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, QRgb color = 0);
     void Painted(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
     void Span(std::int64_t y, std::int64_t x0, std::int64_t x1, QRgb color);
@@ -111,9 +132,10 @@ private:
     // Bound to the image at the start of every operation.
     QRgb* bits_ = nullptr;
     std::int64_t stride_ = 0, width_ = 0, height_ = 0;
-    std::vector<std::int64_t> crossings_;  // polygon scratch, grown once
+    std::vector<std::int64_t> crossings_;                     // polygon scratch, grown once
+    std::vector<std::pair<CanvasPoint, CanvasPoint>> edges_;  // likewise
     CanvasLog* log_ = nullptr;
-    std::vector<CanvasPoint> polygon_;  // PaintOver's scratch
+    std::vector<CanvasPoint> polygon_;  // Erase's scratch
 };
 
 }  // namespace airlark

@@ -46,10 +46,15 @@ void PatternedLine(Canvas& c, PenStyle style, ScreenPoint from, ScreenPoint to)
     c.brush.style = BrushStyle::Solid;
 }
 
+// A rectangle holding every box of the log; empty when it painted nothing.
 QRect Bounds(const CanvasLog& log)
 {
-    if (log.right <= log.left) return {};
-    return {QPoint(int(log.left), int(log.top)), QPoint(int(log.right - 1), int(log.bottom - 1))};
+    QRect r;
+    for (const CanvasOp& op : log.ops) {
+        const CanvasBox& b = op.painted;
+        if (!b.Empty()) r |= QRect(b.left, b.top, b.right - b.left, b.bottom - b.top);
+    }
+    return r;
 }
 
 }  // namespace
@@ -74,7 +79,7 @@ void FlightPicture::DrawScene(const Simulation& s, const DrawFlags& flags)
     // The picture is black but where the last frame painted: black that
     // again rather than the whole picture.
     c.brush.color = kBlack;
-    c.PaintOver(shown_, kBlack);
+    c.Erase(shown_, kBlack);
     drawing_.Clear();
     c.SetLog(&drawing_);
     for (const ScreenPoint& d : pic.DotScr) c.SetPixel(d.x, d.y, kDot);

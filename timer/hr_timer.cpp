@@ -124,13 +124,15 @@ void ApplyPriority(ThreadPriority priority)
 }
 
 // How long before a due time the worker stops sleeping and starts polling:
-// a running estimate of the 97th percentile of how late its sleeps wake
-// (each wake later than the estimate raises it by 32 steps, each earlier one
+// a running estimate of the 90th percentile of how late its sleeps wake
+// (each wake later than the estimate raises it by 9 steps, each earlier one
 // lowers it by one step), plus a small reserve, never more than max_share of
-// the interval. A higher percentile buys a better p99 of tick lateness for
-// more polling: on a 2-core virtual machine whose sleeps wake 100-300 us
-// late, about 2-3 % of a core; the cap keeps a loaded machine's worker at
-// max_share of a core (3 % by default) however late its sleeps wake.
+// the interval. Nine ticks in ten come on time; the rest come as late as the
+// sleep woke, a fraction of a millisecond, which no frame shows. A higher
+// percentile would poll through every tick for the sake of the few: on a
+// 2-core virtual machine whose sleeps mostly wake 20-60 us late but now and
+// then hundreds, the 97th percentile polled 2-3 % of a core. The cap (1 % by
+// default) bounds a loaded machine's worker however late its sleeps wake.
 class PollStretch {
 public:
     PollStretch(double interval_ms, double max_share)
@@ -140,22 +142,22 @@ public:
 
     nanoseconds Get() const
     {
-        const double us = std::min(std::clamp(late97_us_ + kReserveUs, kMinUs, kMaxUs), cap_us_);
+        const double us = std::min(std::clamp(late90_us_ + kReserveUs, kMinUs, kMaxUs), cap_us_);
         return nanoseconds(static_cast<std::int64_t>(us * 1000.0));
     }
     void RecordLateness(double late_us)
     {
-        late97_us_ += late_us > late97_us_ ? 32.0 * kStepUs : -kStepUs;
-        late97_us_ = std::clamp(late97_us_, 0.0, kMaxUs);
+        late90_us_ += late_us > late90_us_ ? 9.0 * kStepUs : -kStepUs;
+        late90_us_ = std::clamp(late90_us_, 0.0, kMaxUs);
     }
 
 private:
     static constexpr double kStepUs = 1.0;
-    static constexpr double kReserveUs = 50.0;
-    static constexpr double kMinUs = 50.0;
+    static constexpr double kReserveUs = 20.0;
+    static constexpr double kMinUs = 20.0;
     static constexpr double kMaxUs = 2000.0;
-    double cap_us_;             // a NaN interval gives 0: std::max keeps its first argument
-    double late97_us_ = 200.0;  // a typical virtual machine's sleep lateness
+    double cap_us_;            // a NaN interval gives 0: std::max keeps its first argument
+    double late90_us_ = 60.0;  // a typical virtual machine's sleep lateness
 };
 
 // TTimerThread.Execute. Reads no field of the timer: the interval, the

@@ -45,7 +45,7 @@ public:
     // instead of sleeping, as a share of the interval: roughly the most CPU
     // the timer costs, however late a loaded machine's sleeps wake. Applies
     // from the next enabling; 1 lifts the cap (the benchmark's comparison).
-    static constexpr double kDefaultMaxPollShare = 0.03;
+    static constexpr double kDefaultMaxPollShare = 0.01;
     double MaxPollShare() const;
     void SetMaxPollShare(double share);
 

@@ -546,7 +546,9 @@ void TForm1::ShowReadouts()
     };
     // clang-format on
     for (const auto& [label, text] : texts) labelSizes_.SetText(LabelWidget(label), Text(*text));
-    LabelWidget(Label::ThrustGrams)->setText(Text(t.thrustGrams));
+    // Set only on a change: the thrust holds still in steady flight.
+    if (const QString thrust = Text(t.thrustGrams); LabelWidget(Label::ThrustGrams)->text() != thrust)
+        LabelWidget(Label::ThrustGrams)->setText(thrust);
     shape1_->setGeometry(design::kGaugeLeft, r.GaugeTop, design::kGaugeWidth, r.GaugeHeight);
     LabelWidget(Label::Stall)->setVisible(r.Stalled);
 }

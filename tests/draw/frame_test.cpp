@@ -63,6 +63,19 @@ protected:
     }
     void Frame(const DrawFlags& flags) { Frame(flags, fp); }
 
+    // Forces, velocities and chart marks that every overlay has to draw.
+    void ShowForces()
+    {
+        s.step.WingLiftX = 40;
+        s.step.WingLiftY = 90;
+        s.step.WingDragX = -20;
+        s.step.WingVx = 25;
+        s.step.StabLiftY = -30;
+        s.step.StabVx = 20;
+        s.step.CyMark = 40;
+        s.step.CxMark = 8;
+    }
+
     QRgb At(int x, int y) const { return fp.image().pixel(x, y); }
 
     int Count(QRgb color) const
@@ -178,14 +191,7 @@ TEST_F(FrameTest, VectorsAreTwoPixelLiftAndDragWithADottedVelocity)
 // frame after any other equals the same frame on a fresh picture.
 TEST_F(FrameTest, NextFrameDependsOnlyOnItsOwnFlags)
 {
-    s.step.WingLiftX = 40;
-    s.step.WingLiftY = 90;
-    s.step.WingDragX = -20;
-    s.step.WingVx = 25;
-    s.step.StabLiftY = -30;
-    s.step.StabVx = 20;
-    s.step.CyMark = 40;
-    s.step.CxMark = 8;
+    ShowForces();
     const struct {
         const char* what;
         DrawFlags before, after;
@@ -206,6 +212,46 @@ TEST_F(FrameTest, NextFrameDependsOnlyOnItsOwnFlags)
         EXPECT_EQ(fp.canvas().pen.style, PenStyle::Solid) << c.what;
         EXPECT_EQ(fp.canvas().pen.width, 1) << c.what;
         EXPECT_EQ(fp.canvas().brush.style, BrushStyle::Solid) << c.what;
+    }
+}
+
+// A frame erases what the one before painted box by box, filling small boxes
+// whole and painting long lines again: pixel for pixel the picture must be
+// the same frame painted on black, and the change reported must hold every
+// pixel that differs from the frame before (the window shows no other).
+TEST_F(FrameTest, EachFrameIsItsOwnOnBlackAndReportsEveryChangedPixel)
+{
+    ShowForces();
+    const DrawFlags all{true, true, true, true};
+    const struct {
+        const char* what;
+        DrawFlags flags;
+        float dx, dy, liftY;
+    } frames[] = {
+        {"everything at rest", all, 0, 0, 90},
+        {"the same again", all, 0, 0, 90},
+        {"moving: the dots and streaks scroll", all, 0.3f, 0.1f, 90},
+        {"a long slanted lift vector", all, 0.3f, -0.2f, 900},
+        {"back to a short one", all, -0.2f, 0.1f, 90},
+        {"static camera, moving", {false, true, true, true}, 0.5f, 0.4f, 90},
+        {"plain", kPlain, 0.1f, 0, 90},
+    };
+    for (const auto& f : frames) {
+        const QImage before = fp.image().copy();
+        s.body.X1 = s.body.X0 + f.dx;
+        s.body.Y1 = s.body.Y0 + f.dy;
+        s.step.WingLiftY = f.liftY;
+        Frame(f.flags);
+        s.body.X1 = s.body.X0;  // the same camera input for the fresh picture
+        s.body.Y1 = s.body.Y0;
+        FlightPicture fresh;
+        Frame(f.flags, fresh);
+        EXPECT_TRUE(fp.image() == fresh.image()) << f.what;
+        int outside = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                if (fp.image().pixel(x, y) != before.pixel(x, y) && !fp.Changed().contains(x, y)) ++outside;
+        EXPECT_EQ(outside, 0) << f.what;
     }
 }
 
