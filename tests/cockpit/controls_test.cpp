@@ -53,6 +53,23 @@ TEST_F(CockpitTest, DesignStateAgreesWithStartUp)
     EXPECT_EQ(dotted.ui().stabArea, "3.9");
 }
 
+// The design is written twice, as start-up values in SI units and as the
+// bars' design positions; each bar's handler at its design position must give
+// the start-up value, or a reset or a model file would drift from the design.
+TEST_F(CockpitTest, EachBarAtItsDesignPositionSetsTheStartUpValue)
+{
+    const Parameters atStartUp = par;
+    const float dtAtStartUp = sim.run.Dt;
+    for (const BarRange& b : kBars) {
+        if (b.id == Bar::Zoom) continue;  // the design starts at 351 px/m, one above the bar
+        cockpit.MoveBar(b.id, b.design == b.max ? b.design - 1 : b.design + 1);
+        cockpit.MoveBar(b.id, b.design);
+        EXPECT_EQ(par, atStartUp) << ObjectName(b.id);
+    }
+    EXPECT_EQ(sim.run.Dt, dtAtStartUp);
+    EXPECT_EQ(sim.in.ThrottleLever, BarRangeOf(Bar::Throttle).design);
+}
+
 TEST_F(CockpitTest, BarHandlersByPosition)
 {
     struct Row {
