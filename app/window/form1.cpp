@@ -489,6 +489,7 @@ void TForm1::TimerTick()
 {
     const int ticks = tickGate_ ? tickGate_() : 1;
     for (int i = 0; i < ticks; ++i) RunTick();
+    ShowPicture(ticks == 0);
 }
 
 void TForm1::Redraw()
@@ -506,10 +507,22 @@ void TForm1::RunTick()
         FlyFrame(sim_, cockpit_.staticCamera(), [this] { DrawFrame(); });  // paused: drawn, not stepped
         ShowReadouts();
         ++frames_;
-        image1_->update(picture_.Changed());  // nothing when the frame stands still
+        pendingPicture_ |= picture_.Changed();  // nothing when the frame stands still
         for (const auto& hook : afterTick_) hook();
     }
     sim_.run.Busy = false;
+}
+
+void TForm1::ShowPicture(bool held)
+{
+    // 15 ms: at 100 frames a second every other frame is shown, about 67 a second.
+    constexpr std::chrono::milliseconds kPictureInterval{15};
+    if (pendingPicture_.isEmpty()) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (!held && now - pictureShown_ < kPictureInterval) return;
+    image1_->update(pendingPicture_);
+    pendingPicture_ = QRect();
+    pictureShown_ = now;
 }
 
 void TForm1::DrawFrame()

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include <QRect>
 #include <QWidget>
 
 #include "app/window/design.h"
@@ -114,6 +116,7 @@ private:
 
     std::optional<airlark::SteadyFlight> FindTrimmedFlight(const airlark::Simulation& s) const;
     void RunTick();
+    void ShowPicture(bool held);
     void DrawFrame();
     void ShowReadouts();
     void RedrawChart();
@@ -134,6 +137,11 @@ private:
     airlark::FlightPicture picture_;
     std::unique_ptr<airlark::THRTimer> hrTimer_;
     std::uint64_t frames_ = 0;
+    // The picture reaches the screen at most every kPictureInterval (a screen
+    // shows 60 frames a second; the flight draws 100): what changed meanwhile
+    // waits here, and the frame after it is shown with it.
+    QRect pendingPicture_;
+    std::chrono::steady_clock::time_point pictureShown_{};
     airlark::TForm2* about_ = nullptr;
     const airlark::Trail* trail_ = nullptr;
     std::vector<std::function<void()>> beforeStep_;
