@@ -227,6 +227,22 @@ void SaveModel(const PyModel& m, const std::string& path)
 constexpr std::array<const char*, airlark::kCsvFigures> kFigureColumns = {
     "x", "y", "pitch", "vx", "vy", "airspeed", "climb_rate", "wing_angle_of_attack", "throttle", "thrust", "elevator"};
 
+// A new one-dimensional array of n values and where they are. Straight
+// through numpy's own constructor: a one-tick flight's 15 columns cost less
+// than through array_t's general one.
+template <class T>
+py::array NewColumn(py::ssize_t n, T*& data)
+{
+    const auto& api = py::detail::npy_api::get();
+    PyObject* descr = api.PyArray_DescrFromType_(py::detail::npy_format_descriptor<T>::value);
+    if (!descr) throw py::error_already_set();
+    Py_intptr_t dims[1] = {n};
+    PyObject* array = api.PyArray_NewFromDescr_(api.PyArray_Type_, descr, 1, dims, nullptr, nullptr, 0, nullptr);
+    if (!array) throw py::error_already_set();
+    data = reinterpret_cast<T*>(py::detail::array_proxy(array)->data);
+    return py::reinterpret_steal<py::array>(array);
+}
+
 airlark::Prepare PrepareOf(const std::optional<Model>& model)
 {
     if (!model) return {};
@@ -277,18 +293,17 @@ py::object Fly(const py::object& events, std::int64_t ticks, const py::object& m
     if (rows != "arrays") throw py::value_error("rows: 'arrays', 'trace' or 'csv', not '" + rows + "'");
 
     const auto n = py::ssize_t(ticks);
-    py::array_t<double> time(n);
-    std::array<py::array_t<double>, airlark::kCsvFigures> figures;
-    for (auto& f : figures) f = py::array_t<double>(n);
-    py::array_t<bool> stall(n), flying(n);
-    py::array_t<std::int64_t> flight(n);
-
-    double* timeAt = time.mutable_data();
-    std::array<double*, airlark::kCsvFigures> figureAt;
-    for (std::size_t i = 0; i < figures.size(); ++i) figureAt[i] = figures[i].mutable_data();
-    bool* stallAt = stall.mutable_data();
-    bool* flyingAt = flying.mutable_data();
-    std::int64_t* flightAt = flight.mutable_data();
+    double* timeAt = nullptr;
+    const py::array time = NewColumn(n, timeAt);
+    std::array<py::array, airlark::kCsvFigures> figures;
+    std::array<double*, airlark::kCsvFigures> figureAt{};
+    for (std::size_t i = 0; i < figures.size(); ++i) figures[i] = NewColumn(n, figureAt[i]);
+    bool* stallAt = nullptr;
+    bool* flyingAt = nullptr;
+    std::int64_t* flightAt = nullptr;
+    const py::array stall = NewColumn(n, stallAt);
+    const py::array flight = NewColumn(n, flightAt);
+    const py::array flying = NewColumn(n, flyingAt);
     {
         py::gil_scoped_release released;
         airlark::FlightClock clock;
