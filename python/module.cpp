@@ -503,6 +503,9 @@ PYBIND11_MODULE(airlark, m)
         "Airlark's flight and analysis from Python: the same C++ code as airlark-trace\n"
         "and airlark-analyse, with the same results.";
     m.attr("__version__") = AIRLARK_VERSION;
+    // Told at import, not at the first flight: an interpreter without numpy
+    // (another installation than the one the module was built for) says so here.
+    py::module_::import("numpy");
     DefineModel(m);
 
     m.def("fly", &Fly, py::arg("events"), py::arg("ticks"), py::arg("model") = py::none(), py::kw_only(),
