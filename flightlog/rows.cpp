@@ -140,6 +140,13 @@ void FlightClock::Append(std::string& out) const
     out.append(digits, n);
 }
 
+double FlightClock::Seconds() const
+{
+    long double t = 0;
+    for (const auto& [p, count] : ticks_) t += static_cast<long double>(count) / p;
+    return double(t);
+}
+
 void FlightCount::Tick(const Simulation& sim)
 {
     if (sim.run.Started && !flying) ++number;
@@ -151,19 +158,32 @@ const std::string_view kCsvHeader =
     "time (s),x (m),y (m),pitch (deg),vx (m/s),vy (m/s),airspeed (m/s),climb rate (m/s),"
     "wing angle of attack (deg),throttle (%),thrust (N),elevator (deg),stall (0/1),flight,flying (0/1)\r\n";
 
-void AppendCsvRow(std::string& out, const FlightClock& clock, const FlightCount& flight, const Simulation& sim)
+std::array<float, kCsvFigures> CsvFigures(const Simulation& sim)
 {
     const BodyState& b = sim.body;
     const StepQuantities& q = sim.step;
     const Readouts& r = sim.readout;
-    clock.Append(out);
-    out += ',';
     // Airspeed is the wing point's, as "Скорость" shows it; the climb rate is
     // the CG's vertical speed at the step's start, as "Скороподъёмность" shows it.
-    for (float v : {b.X0, b.Y0, float(Degrees(b.Pitch0)), b.Vx0, b.Vy0, q.WingSpeed, r.Vy0, float(Degrees(r.WingAlpha)),
-                    q.Throttle, q.Thrust, float(Degrees(sim.par.ElevatorAngle))})
-        CsvReal(out, v);
-    Whole(out, r.Stalled ? 1 : 0, ',');
+    return {b.X0,
+            b.Y0,
+            float(Degrees(b.Pitch0)),
+            b.Vx0,
+            b.Vy0,
+            q.WingSpeed,
+            r.Vy0,
+            float(Degrees(r.WingAlpha)),
+            q.Throttle,
+            q.Thrust,
+            float(Degrees(sim.par.ElevatorAngle))};
+}
+
+void AppendCsvRow(std::string& out, const FlightClock& clock, const FlightCount& flight, const Simulation& sim)
+{
+    clock.Append(out);
+    out += ',';
+    for (float v : CsvFigures(sim)) CsvReal(out, v);
+    Whole(out, sim.readout.Stalled ? 1 : 0, ',');
     Whole(out, flight.number, ',');
     Whole(out, flight.flying ? 1 : 0, '\r');
     out += '\n';

@@ -5,6 +5,8 @@
 //   CRLF, '.' as the decimal point whatever the locale).
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -37,6 +39,9 @@ public:
     void Tick(const Simulation& sim, const Cockpit& cockpit);
     // The seconds so far: at least two decimals, at most six, no trailing zero beyond two.
     void Append(std::string& out) const;
+    // The same seconds as a double: the nearest to the sum for any flight a
+    // program keeps in memory.
+    double Seconds() const;
 
 private:
     std::vector<std::pair<std::int32_t, std::int64_t>> ticks_;  // (position, ticks) in the order first met
@@ -49,6 +54,12 @@ struct FlightCount {
     bool flying = false;
     void Tick(const Simulation& sim);
 };
+
+// The CSV's figures of the state a tick committed, between its time and its
+// stall: x, y, pitch (deg), vx, vy, airspeed, climb rate, wing angle of
+// attack (deg), throttle (%), thrust, elevator (deg).
+inline constexpr std::size_t kCsvFigures = 11;
+std::array<float, kCsvFigures> CsvFigures(const Simulation& sim);
 
 // The CSV header: names with their units, CRLF included.
 extern const std::string_view kCsvHeader;

@@ -3,7 +3,7 @@ cmake_minimum_required(VERSION 3.25)
 # (the .clang-format at the root). Run as:
 #   cmake -DROOT=<source dir> -DCLANG_FORMAT=<program> -P check_format.cmake
 set(sources "")
-foreach(folder sim cockpit scene draw analysis flightlog input models timer fileio app tools tests bench)
+foreach(folder sim cockpit scene draw analysis flightlog input models timer fileio app tools python tests bench)
   file(GLOB_RECURSE found ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
   list(APPEND sources ${found})
 endforeach()

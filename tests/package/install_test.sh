@@ -31,4 +31,14 @@ if ! cmp <("$bin/airlark-trace" --ticks 500 - <<<"$script") <("$build/tools/airl
   echo "the installed airlark-trace flies other rows than the build's" >&2
   exit 1
 fi
+# The installed Python module, when built, flies the same rows.
+site=$root/usr/lib/python3/dist-packages
+if compgen -G "$site/airlark.*.so" >/dev/null; then
+  if ! cmp <(PYTHONPATH=$site /usr/bin/python3 -c 'import sys, airlark
+sys.stdout.write("".join(r + "\n" for r in airlark.fly(sys.stdin.read(), 500, rows="trace")))' <<<"$script") \
+           <("$build/tools/airlark-trace" --ticks 500 - <<<"$script"); then
+    echo "the installed Python module flies other rows than the build's airlark-trace" >&2
+    exit 1
+  fi
+fi
 echo "installed programs: versions, the window, and a 500-tick flight as built"

@@ -1,0 +1,102 @@
+"""Airlark's flight and analysis from Python: the same C++ code as airlark-trace
+and airlark-analyse, with the same results."""
+
+from typing import Any, Sequence, Union
+
+import numpy
+import numpy.typing
+
+__version__: str
+
+Event = Union[tuple[int, str], tuple[int, str, Union[int, float, bool, str, None]]]
+Events = Union[str, Sequence[Event]]
+
+class ModelGroup:
+    """A group of a model's keys: wing, stabiliser, propeller or motor."""
+
+    span_mm: int
+    chord_mm: int
+    x_mm: int
+    y_mm: int
+    incidence_deg: int
+    thrust_line_deg: int
+    pitch_in: float
+    static_thrust_g: int
+    kv_rpm_per_v: int
+    voltage_v: int
+    def __getattr__(self, name: str) -> Union[int, float]: ...
+    def __setattr__(self, name: str, value: Union[int, float]) -> None: ...
+
+class Model:
+    """A model file's aeroplane. Every key reads and sets as an attribute; a
+    value the file could not hold raises ValueError naming the key."""
+
+    name: str
+    description: str
+    name_en: str
+    description_en: str
+    mass_g: int
+    @property
+    def wing(self) -> ModelGroup: ...
+    @property
+    def stabiliser(self) -> ModelGroup: ...
+    @property
+    def propeller(self) -> ModelGroup: ...
+    @property
+    def motor(self) -> ModelGroup: ...
+    def __init__(self) -> None:
+        """The design's model, the one the window starts with."""
+    @staticmethod
+    def load(path: str) -> Model:
+        """Reads a model file; ValueError names the key at fault."""
+    @staticmethod
+    def builtin(name: str) -> Model:
+        """A built-in model by name, one of Model.builtins()."""
+    @staticmethod
+    def builtins() -> list[str]:
+        """The built-in models' names, in the order of the window's menu."""
+    @staticmethod
+    def from_json(text: str) -> Model:
+        """A model from a model file's text."""
+    def save(self, path: str) -> None:
+        """Writes the model file, whole or not at all."""
+    def to_json(self) -> str:
+        """The model file's text, as save writes it."""
+    def copy(self) -> Model: ...
+    def __eq__(self, other: object) -> bool: ...
+
+ModelArg = Union[Model, str, None]
+
+def fly(
+    events: Events,
+    ticks: int,
+    model: ModelArg = None,
+    *,
+    rows: str = "arrays",
+    decimal: str = ",",
+) -> Any:
+    """Flies `ticks` ticks from the window's start-up state after `model`,
+    applying the events (a script text or a list of (tick, control, value)).
+
+    rows="arrays" (the default) gives dict[str, numpy.ndarray]: time, x, y,
+    pitch, vx, vy, airspeed, climb_rate, wing_angle_of_attack, throttle,
+    thrust, elevator (float64), stall and flying (bool), flight (int64).
+    rows="trace" gives airlark-trace's lines, header first, and rows="csv"
+    the CSV export's, both as list[str] without line ends."""
+
+def analyse(events: Events = "", model: ModelArg = None) -> dict[str, Any]:
+    """airlark-analyse's JSON as a dict."""
+
+def balance(margin: float, events: Events = "", model: ModelArg = None) -> dict[str, Any]:
+    """As --balance MARGIN: the CG shift for the static margin nearest margin %."""
+
+def trim_speed(v: float, events: Events = "", model: ModelArg = None) -> dict[str, Any]:
+    """As --trim-speed V: the elevator whose equilibrium flies nearest v m/s."""
+
+def sweep(
+    param: str, start: float, stop: float, n: int, events: Events = "", model: ModelArg = None
+) -> dict[str, Any]:
+    """As --sweep PARAM FROM TO N."""
+
+def polar(events: Events = "", model: ModelArg = None) -> dict[str, Any]:
+    """As --polar: the glide polar over the elevator's range."""

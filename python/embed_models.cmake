@@ -1,0 +1,16 @@
+# Writes OUT, a C++ source holding every model file of DIR as a string.
+# Run as: cmake -DDIR=<assets/models> -DOUT=<file.cpp> -P embed_models.cmake
+file(GLOB files RELATIVE ${DIR} ${DIR}/*.json)
+list(SORT files)
+set(text "// Written by python/embed_models.cmake from assets/models; do not edit.\n")
+string(APPEND text "#include \"python/builtin_models.h\"\n\nnamespace airlark::python {\n\n")
+string(APPEND text "std::string_view BuiltinModelText(std::string_view file)\n{\n")
+foreach(name ${files})
+  file(READ ${DIR}/${name} bytes HEX)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," chars "${bytes}")
+  string(APPEND text "    if (file == \"${name}\") {\n        static constexpr char bytes[] = {${chars}};\n")
+  string(APPEND text "        return {bytes, sizeof bytes};\n    }\n")
+endforeach()
+string(APPEND text "    return {};\n}\n\n}  // namespace airlark::python\n")
+file(WRITE ${OUT}.new "${text}")
+file(COPY_FILE ${OUT}.new ${OUT} ONLY_IF_DIFFERENT)

@@ -1,0 +1,167 @@
+"""The module flies and analyses with the tools' own code: its rows are
+airlark-trace's bytes, its analysis airlark-analyse's JSON."""
+
+import concurrent.futures
+import json
+import os
+import pathlib
+import re
+import subprocess
+import tempfile
+
+import numpy
+import pytest
+
+import airlark
+
+TRACE = os.environ["AIRLARK_TRACE_EXE"]
+ANALYSE = os.environ["AIRLARK_ANALYSE_EXE"]
+SOURCE = pathlib.Path(os.environ["AIRLARK_SOURCE_DIR"])
+GOLDEN = sorted((SOURCE / "tests" / "golden").glob("*.script"))
+MODELS = SOURCE / "assets" / "models"
+
+
+def ticks_of(script):
+    return int(re.search(r"^# ticks (\d+)$", script.read_text(), re.M).group(1))
+
+
+def run(*args, stdin=None):
+    return subprocess.run(args, input=stdin, capture_output=True, check=False)
+
+
+@pytest.mark.parametrize("script", GOLDEN, ids=[s.stem for s in GOLDEN])
+def test_trace_rows_are_the_runners_bytes(script):
+    ticks = ticks_of(script)
+    rows = airlark.fly(script.read_text(), ticks, rows="trace")
+    flown = run(TRACE, "--ticks", str(ticks), str(script))
+    assert flown.returncode == 0
+    assert ("\n".join(rows) + "\n").encode() == flown.stdout
+
+
+def test_arrays_are_the_csv_figures():
+    # The golden flight with slow motion, stops and a restart: time, flight
+    # and flying have something to show.
+    script = SOURCE / "tests" / "golden" / "settings.script"
+    ticks = ticks_of(script)
+    columns = airlark.fly(script.read_text(), ticks, model="glider")
+    csv = run(TRACE, "--csv", "--model", str(MODELS / "glider.json"), "--ticks", str(ticks), str(script))
+    assert csv.returncode == 0
+    lines = csv.stdout.decode().split("\r\n")[:-1]
+    names = [re.sub(r" \(.*\)$", "", n).replace(" ", "_") for n in lines[0].split(",")]
+    assert list(columns) == names
+    table = numpy.array([[float(v) for v in line.split(",")] for line in lines[1:]])
+    assert len(table) == ticks
+    for i, name in enumerate(names):
+        got = columns[name]
+        assert len(got) == ticks
+        if name == "time":
+            assert numpy.allclose(got, table[:, i], rtol=0, atol=5e-7)
+        elif got.dtype == bool:
+            assert numpy.array_equal(got, table[:, i] == 1), name
+        else:
+            # The CSV writes the float that reads back as the same float.
+            assert numpy.array_equal(got.astype(numpy.float32), table[:, i].astype(numpy.float32)), name
+
+
+def test_a_model_and_a_list_of_events_fly_as_the_runner_flies_them():
+    events = [(0, "start"), (0, "throttle", 100), (150, "elevator", -2.5), (300, "vectors", True),
+              (400, "camera", "static")]
+    model = airlark.Model.builtin("trainer")
+    model.wing.x_mm = -10
+    model.propeller.pitch_in = 7.5
+    rows = airlark.fly(events, 500, model, rows="trace", decimal=".")
+    script = "0 start\n0 throttle 100\n150 elevator -2.5\n300 vectors 1\n400 camera static\n"
+    with tempfile.TemporaryDirectory() as tmp:
+        model_file = pathlib.Path(tmp) / "m.json"
+        model.save(str(model_file))
+        assert airlark.Model.load(str(model_file)) == model
+        flown = run(TRACE, "--decimal", ".", "--model", str(model_file), "--ticks", "500", "-", stdin=script.encode())
+    assert ("\n".join(rows) + "\n").encode() == flown.stdout
+
+
+SETUPS = [
+    ([], ""),
+    (["--model", str(MODELS / "glider.json"), "--polar"], ""),
+    (["--balance", "12", "--trim-speed", "11"], "0 throttle 40\n0 elevator -2\n"),
+    (["--model", str(MODELS / "tail_heavy.json"), "--sweep", "wing_x", "-40", "40", "5"], "0 mass 900\n"),
+]
+
+
+@pytest.mark.parametrize("options,script", SETUPS)
+def test_analysis_is_the_programs_json(options, script):
+    done = run(ANALYSE, *options, "-", stdin=script.encode())
+    assert done.returncode == 0, done.stderr
+    expected = json.loads(done.stdout)
+    model = airlark.Model.load(options[1]) if options[:1] == ["--model"] else None
+    got = airlark.analyse(script, model)
+    assert list(got) == [k for k in expected if k not in ("polar", "balance", "trim_speed", "sweep")]
+    if "--polar" in options:
+        got["polar"] = airlark.polar(script, model)
+    if "--balance" in options:
+        got["balance"] = airlark.balance(float(options[options.index("--balance") + 1]), script, model)
+    if "--trim-speed" in options:
+        got["trim_speed"] = airlark.trim_speed(float(options[options.index("--trim-speed") + 1]), script, model)
+    if "--sweep" in options:
+        at = options.index("--sweep")
+        param, start, stop, n = options[at + 1:at + 5]
+        got["sweep"] = airlark.sweep(param, float(start), float(stop), int(n), script, model)
+    assert got == expected
+
+
+@pytest.mark.parametrize("group,key,value", [
+    (None, "mass_g", 10000),
+    ("wing", "x_mm", 1.5),
+    ("propeller", "pitch_in", 5.25),
+    ("motor", "voltage_v", "11"),
+    (None, "name", ""),
+    (None, "description", "two\nlines"),
+])
+def test_a_value_the_file_could_not_hold_is_refused_naming_the_key(group, key, value, tmp_path):
+    model = airlark.Model.builtin("trainer")
+    before = model.copy()
+    with pytest.raises(ValueError) as refused:
+        setattr(getattr(model, group) if group else model, key, value)
+    path = f"{group}.{key}" if group else key
+    assert f'key "{path}"' in str(refused.value)
+    assert model == before
+    # The same words as the loader's for a file holding that value.
+    document = json.loads(before.to_json())
+    (document[group] if group else document)[key] = value
+    bad = tmp_path / "trainer.json"
+    bad.write_text(json.dumps(document, ensure_ascii=False))
+    told = run(ANALYSE, "--model", str(bad))
+    assert told.returncode == 2
+    with pytest.raises(ValueError) as loading:
+        airlark.Model.load(str(bad))
+    assert told.stderr.decode() == f"airlark-analyse: {loading.value}\n"
+    assert str(loading.value).removeprefix(str(bad)) == str(refused.value).removeprefix("trainer.json")
+
+
+def test_bad_events_are_refused_naming_the_line():
+    script = "0 start\n10 throttle 50\n5 elevator 2\n"
+    with pytest.raises(ValueError, match=r"^line 3: ") as text:
+        airlark.fly(script, 20)
+    told = run(TRACE, "--ticks", "20", "-", stdin=script.encode())
+    assert told.returncode == 2
+    assert told.stderr.decode() == f"airlark-trace: <stdin>:3: {str(text.value).removeprefix('line 3: ')}\n"
+    with pytest.raises(ValueError, match=r"^events\[1\]: .*'thrust_lever'"):
+        airlark.fly([(0, "start"), (1, "thrust_lever", 5)], 20)
+    with pytest.raises(ValueError, match=r"^events\[0\]: .*outside"):
+        airlark.analyse([(0, "throttle", 101)])
+    with pytest.raises(ValueError, match="unknown sweep parameter 'span'"):
+        airlark.sweep("span", 0, 1, 3)
+    with pytest.raises(ValueError, match="no built-in model 'biplane'"):
+        airlark.fly("", 10, "biplane")
+
+
+def test_flights_in_a_thread_pool_are_the_flights_alone():
+    setups = [("0 start\n0 throttle 100\n200 elevator -3\n", name) for name in airlark.Model.builtins()]
+    alone = [airlark.fly(script, 2000, name, rows="trace") for script, name in setups]
+    with concurrent.futures.ThreadPoolExecutor(4) as pool:
+        together = list(pool.map(lambda s: airlark.fly(s[0], 2000, s[1], rows="trace"), setups * 2))
+    assert together == alone * 2
+    arrays = airlark.fly(setups[1][0], 2000, setups[1][1])
+    with concurrent.futures.ThreadPoolExecutor(2) as pool:
+        again = list(pool.map(lambda _: airlark.fly(setups[1][0], 2000, setups[1][1]), range(2)))
+    for other in again:
+        assert all(numpy.array_equal(arrays[k], other[k]) for k in arrays)
