@@ -80,13 +80,13 @@ BalanceTools::Outcome BalanceTools::PlaceCg(double targetMargin)
     const QString nearest = DecimalText(b.nearestMargin * 100, 1, decimal);
     Outcome out;
     if (!b.found) {
-        // The sentence says what the bars allow, and the nearest they give.
+        // What the bars allow and the nearest they give: every other shift
+        // within their travel comes out farther from the target.
         out.text =
             tr("Запас %1 % не получить: крыло, стабилизатор и винт вместе сдвигают ЦТ лишь от %2 до %3. "
-               "Ближе всего — %4 % хорды (%5); %6 запаса в пределах хода движков нет.")
+               "Ближе всего — %4 % хорды (%5); никакой другой сдвиг в этих пределах не ближе.")
                 .arg(target, ShiftText(b.range.lo), ShiftText(b.range.hi), nearest,
-                     b.nearestShift == 0 ? tr("ЦТ на нынешнем месте") : tr("ЦТ на %1").arg(ShiftText(b.nearestShift)),
-                     b.nearestMargin > targetMargin ? tr("меньшего") : tr("большего"));
+                     b.nearestShift == 0 ? tr("ЦТ на нынешнем месте") : tr("ЦТ на %1").arg(ShiftText(b.nearestShift)));
         Say(out);
         return out;
     }
