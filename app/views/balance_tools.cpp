@@ -194,6 +194,8 @@ void BalanceTools::Say(const Outcome& outcome)
 double BalanceTools::AskNumber(const char* objectName, const QString& title, const QString& label, double value,
                                double min, double max, bool* ok)
 {
+    // Over the window that will say what the tool did.
+    if (!dialogParent_->isVisible()) dialogParent_->show();
     QInputDialog dialog(dialogParent_);
     dialog.setObjectName(QString::fromLatin1(objectName));
     dialog.setWindowTitle(title);

@@ -66,6 +66,18 @@ QLabel* Head(QWidget* parent)
     return head;
 }
 
+// A button at the right of a row of its own, under a group's figures.
+QPushButton* RightButton(QGridLayout& grid, const char* name, int row, int columns)
+{
+    auto* button = new QPushButton(grid.parentWidget());
+    button->setObjectName(QString::fromLatin1(name));
+    auto* line = new QHBoxLayout;
+    line->addStretch(1);
+    line->addWidget(button);
+    grid.addLayout(line, row, 0, 1, columns);
+    return button;
+}
+
 // Two places below 10 s, one above.
 QString Seconds(double s, char decimal)
 {
@@ -312,12 +324,7 @@ void StabilityWindow::BuildWidgets()
     neutralNote_->setWordWrap(true);
     neutralNote_->hide();
     sg->addWidget(neutralNote_, kBelowRows + 1, 0, 1, 5);
-    placeCg_ = new QPushButton(statics_);
-    placeCg_->setObjectName("placeCg");
-    auto* cgRow = new QHBoxLayout;
-    cgRow->addStretch(1);
-    cgRow->addWidget(placeCg_);
-    sg->addLayout(cgRow, kBelowRows + 2, 0, 1, 5);
+    placeCg_ = RightButton(*sg, "placeCg", kBelowRows + 2, 5);
     sg->setColumnStretch(4, 1);
     layout->addWidget(statics_);
 
@@ -340,12 +347,7 @@ void StabilityWindow::BuildWidgets()
         column->noTrim->hide();
         tg->addWidget(column->noTrim, kTrimRows + at, 0, 1, 3);
     }
-    trimSpeed_ = new QPushButton(trim_);
-    trimSpeed_->setObjectName("trimSpeed");
-    auto* trimRow = new QHBoxLayout;
-    trimRow->addStretch(1);
-    trimRow->addWidget(trimSpeed_);
-    tg->addLayout(trimRow, kTrimRows + 3, 0, 1, 3);
+    trimSpeed_ = RightButton(*tg, "trimSpeed", kTrimRows + 3, 3);
     tg->setColumnStretch(2, 1);
     layout->addWidget(trim_);
 
