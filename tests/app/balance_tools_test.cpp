@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +23,7 @@
 #include "analysis/stability.h"
 #include "app/files/flight_recorder.h"
 #include "app/files/model_menu.h"
+#include "app/session/language.h"
 #include "app/views/balance_tools.h"
 #include "app/views/stability_window.h"
 #include "app/window/main_window.h"
@@ -287,6 +289,24 @@ TEST_F(BalanceToolsTest, TheBandsForwardEndIsWhereTheToolPutsTheCgForFifteenPerc
     EXPECT_NEAR(figure("cgRange", 1) - figure("cgRange", 0), 10, 0.11);
     EXPECT_EQ(tool().findChild<QLabel*>(QStringLiteral("meanChord"))->text(),
               QString::number(menu_->Current().At(Bar::WingChord)) + QStringLiteral(" мм"));
+}
+
+TEST_F(BalanceToolsTest, WhatTheToolsSayFollowsTheLanguage)
+{
+    SetLanguage(Language::English);
+    QCoreApplication::processEvents();
+    const BalanceTools::Outcome refused = tool().balanceTools().PlaceCg(0.10);
+    const BalanceTools::Outcome trimmed = tool().balanceTools().TrimForSpeed(60);
+    const QString undo = Action("actionUndoDesign")->text();
+    SetLanguage(Language::Russian);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(refused.done);
+    EXPECT_TRUE(refused.text.startsWith(QStringLiteral("A 10,0 % margin is out of reach")))
+        << refused.text.toStdString();
+    EXPECT_TRUE(trimmed.text.startsWith(QStringLiteral("No equilibrium near 60,0 m/s"))) << trimmed.text.toStdString();
+    EXPECT_EQ(undo, QStringLiteral("Undo placement"));
+    for (const QString& text : {refused.text, trimmed.text})
+        EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[\\x{0400}-\\x{04ff}]")))) << text.toStdString();
 }
 
 }  // namespace
