@@ -1347,14 +1347,6 @@ The elevator goes to the nearest 0.5° step for it.</translation>
         <source>Хорда крыла от передней кромки (слева): ЦТ — треугольник, нейтральная точка — лиловая черта, зелёным — ЦТ для запаса от 15 до 5 %.</source>
         <translation>The wing chord from the leading edge (left): the CG is the triangle, the neutral point the magenta line, in green the CG for a margin from 15 to 5 %.</translation>
     </message>
-    <message>
-        <source>Подобрать ЦТ…</source>
-        <translation>Place the CG…</translation>
-    </message>
-    <message>
-        <source>Подобрать руль высоты…</source>
-        <translation>Trim the elevator for a speed…</translation>
-    </message>
 </context>
 <context>
     <name>airlark::StickControl</name>

@@ -431,9 +431,9 @@ void StabilityWindow::Retranslate()
     band_->setToolTip(
         tr("Хорда крыла от передней кромки (слева): ЦТ — треугольник, нейтральная точка — "
            "лиловая черта, зелёным — ЦТ для запаса от 15 до 5 %."));
-    placeCg_->setText(tr("Подобрать ЦТ…"));
-    trimSpeed_->setText(tr("Подобрать руль высоты…"));
     tools_->Retranslate();
+    placeCg_->setText(tools_->placeCgAction()->text());  // the buttons say what their actions say
+    trimSpeed_->setText(tools_->trimSpeedAction()->text());
     trim_->setTitle(tr("Равновесие"));
     const QString names[kTrimRows] = {
         tr("Скорость:"), tr("Угол атаки крыла:"),      tr("Тангаж:"), tr("Угол траектории:"),
