@@ -177,7 +177,12 @@ BalanceResult FindBalance(const Simulation& s, const BarPositions& bars, double 
     };
 
     BalanceResult out;
+    out.range = range;
     const std::optional<int> shift = NearestWhole(margin, range.lo, range.hi, targetMargin);
+    if (shift) {
+        out.nearestShift = *shift;
+        out.nearestMargin = *margin(*shift);
+    }
     if (!shift || std::fabs(*margin(*shift) - targetMargin) > StepEffect(margin, *shift, range.lo, range.hi)) {
         out.reason = "No CG position the bars allow (shifts from " + std::to_string(range.lo) + " to " +
                      std::to_string(range.hi) + " mm) gives a static margin of " + Figure(targetMargin * 100) + " %";
@@ -211,8 +216,14 @@ SpeedTrim FindElevatorForSpeed(const Simulation& s, const BarPositions& bars, do
 
     SpeedTrim out;
     const std::optional<int> best = NearestWhole(trimmed, range.min, range.max, speed);
-    if (!best || std::fabs(*trimmed(*best) - speed) > StepEffect(trimmed, *best, range.min, range.max)) {
-        const auto [lo, hi] = Extent(seen);
+    const bool nearEnough =
+        best && std::fabs(*trimmed(*best) - speed) <= StepEffect(trimmed, *best, range.min, range.max);
+    const auto [lo, hi] = Extent(seen);
+    if (lo <= hi) {
+        out.slowest = lo;
+        out.fastest = hi;
+    }
+    if (!nearEnough) {
         out.reason = lo > hi ? "No elevator position gives an equilibrium at this throttle."
                              : "No elevator position trims near " + Figure(speed) +
                                    " m/s at this throttle: " + "trimmed speeds run from " + Figure(lo) + " to " +

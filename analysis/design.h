@@ -50,6 +50,11 @@ struct Balancing {
 };
 Balancing BalancingOf(const Setup& setup, const NeutralPoint& np);
 
+// The CG shifts (mm, positive forward) the three x bars' ranges allow.
+struct ShiftRange {
+    int lo = 0, hi = 0;
+};
+
 // The CG moved by a whole number of millimetres (every x position shifted
 // by the same amount) for the static margin nearest the target.
 struct BalanceResult {
@@ -58,13 +63,14 @@ struct BalanceResult {
     int cgShift = 0;                               // mm, positive forward: every x position decreases by it
     std::int32_t wingX = 0, stabX = 0, propX = 0;  // mm, the new positions
     double staticMargin = 0;                       // reached, of the wing chord
+    // Found or not, for a refusal in the caller's own words: the shifts the
+    // bars allow and the one whose margin came nearest the target.
+    ShiftRange range;
+    int nearestShift = 0;
+    double nearestMargin = 0;
 };
 BalanceResult FindBalance(const Simulation& s, const BarPositions& bars, double targetMargin);
 
-// The CG shifts (mm, as above) the three x bars' ranges allow.
-struct ShiftRange {
-    int lo = 0, hi = 0;
-};
 ShiftRange CgShiftRange(const BarPositions& bars);
 // Moves the three x bars of a probe by a CG shift from the given positions.
 void ShiftCg(Probe& probe, const BarPositions& bars, int shift);
@@ -77,6 +83,9 @@ struct SpeedTrim {
     std::int32_t elevator = 0;  // bar position
     double elevatorDeg = 0;
     Trim trim;
+    // Found or not: the slowest and fastest trimmed speeds the search met
+    // (none when no elevator position had an equilibrium).
+    std::optional<double> slowest, fastest;
 };
 SpeedTrim FindElevatorForSpeed(const Simulation& s, const BarPositions& bars, double speed);
 

@@ -407,6 +407,101 @@
     </message>
 </context>
 <context>
+    <name>airlark::BalanceTools</name>
+    <message>
+        <source>%1 мм вперёд</source>
+        <translation>%1 mm forward</translation>
+    </message>
+    <message>
+        <source>%1 мм назад</source>
+        <translation>%1 mm aft</translation>
+    </message>
+    <message>
+        <source>нынешнего места</source>
+        <translation>where it is now</translation>
+    </message>
+    <message>
+        <source>Подобрать ЦТ…</source>
+        <translation>Place the CG…</translation>
+    </message>
+    <message>
+        <source>Подобрать руль высоты…</source>
+        <translation>Trim the elevator for a speed…</translation>
+    </message>
+    <message>
+        <source>Запас %1 % не получить: крыло, стабилизатор и винт вместе сдвигают ЦТ лишь от %2 до %3. Ближе всего — %4 % хорды (%5); никакой другой сдвиг в этих пределах не ближе.</source>
+        <translation>A %1 % margin is out of reach: the wing, stabiliser and propeller together move the CG only from %2 to %3. The nearest is %4 % of the chord (%5); no other shift within these limits comes closer.</translation>
+    </message>
+    <message>
+        <source>ЦТ на нынешнем месте</source>
+        <translation>the CG where it is now</translation>
+    </message>
+    <message>
+        <source>ЦТ на %1</source>
+        <translation>the CG %1</translation>
+    </message>
+    <message>
+        <source>ЦТ уже на месте: запас %1 % хорды (просили %2 %).</source>
+        <translation>The CG is already in place: margin %1 % of the chord (asked for %2 %).</translation>
+    </message>
+    <message>
+        <source>ЦТ сдвинут на %1 (крыло, стабилизатор и винт — на %2 мм в другую сторону): запас %3 % хорды (просили %4 %; шаг в 1 мм точнее не даёт). Отменить: Ctrl+Z.</source>
+        <translation>CG moved %1 (the wing, stabiliser and propeller %2 mm the other way): margin %3 % of the chord (asked for %4 %; 1 mm steps come no closer). Undo: Ctrl+Z.</translation>
+    </message>
+    <message>
+        <source>Равновесия около %1 м/с при нынешнем газе нет: руль высоты даёт равновесие на скоростях от %2 до %3 м/с.</source>
+        <translation>No equilibrium near %1 m/s at this throttle: the elevator gives equilibria at speeds from %2 to %3 m/s.</translation>
+    </message>
+    <message>
+        <source>При нынешнем газе равновесия нет ни при каком положении руля высоты.</source>
+        <translation>At this throttle no elevator position gives an equilibrium.</translation>
+    </message>
+    <message>
+        <source>Руль высоты %1°: равновесие при нынешнем газе — %2 м/с (просили %3 м/с; шаг руля 0,5°). «Пуск в равновесии» полетит так. Отменить: Ctrl+Z.</source>
+        <translation>Elevator %1°: the equilibrium at this throttle is %2 m/s (asked for %3 m/s; the elevator moves in 0.5° steps). “Start trimmed” flies it. Undo: Ctrl+Z.</translation>
+    </message>
+    <message>
+        <source>Подбор ЦТ отменён: крыло, стабилизатор и винт на прежних местах.</source>
+        <translation>CG placement undone: the wing, stabiliser and propeller are back where they were.</translation>
+    </message>
+    <message>
+        <source>Подбор руля высоты отменён: руль на прежнем месте.</source>
+        <translation>Elevator trim undone: the elevator is back where it was.</translation>
+    </message>
+    <message>
+        <source>Отменить подбор</source>
+        <translation>Undo placement</translation>
+    </message>
+    <message>
+        <source>Отменить подбор ЦТ</source>
+        <translation>Undo CG placement</translation>
+    </message>
+    <message>
+        <source>Отменить подбор руля высоты</source>
+        <translation>Undo elevator trim</translation>
+    </message>
+    <message>
+        <source>Подобрать ЦТ</source>
+        <translation>Place the CG</translation>
+    </message>
+    <message>
+        <source>Запас устойчивости, % хорды (сейчас %1 %).
+ЦТ сдвигается целыми миллиметрами: крыло, стабилизатор и винт вместе.</source>
+        <translation>Static margin, % of the chord (now %1 %).
+The CG moves in whole millimetres: the wing, stabiliser and propeller together.</translation>
+    </message>
+    <message>
+        <source>Подобрать руль высоты</source>
+        <translation>Trim the elevator for a speed</translation>
+    </message>
+    <message>
+        <source>Скорость равновесия при нынешнем газе, м/с.
+Руль высоты встанет на ближайший к ней шаг в 0,5°.</source>
+        <translation>Equilibrium speed at this throttle, m/s.
+The elevator goes to the nearest 0.5° step for it.</translation>
+    </message>
+</context>
+<context>
     <name>airlark::FlightPlots</name>
     <message>
         <source>Графики</source>
@@ -1219,6 +1314,38 @@
     <message>
         <source>* при 10 м/с, крыло на нулевом угле атаки: равновесия нет</source>
         <translation>* at 10 m/s, the wing at zero angle of attack: no equilibrium</translation>
+    </message>
+    <message>
+        <source>%1 мм</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>%1–%2 % хорды</source>
+        <translation>%1–%2 % of the chord</translation>
+    </message>
+    <message>
+        <source>ЦТ от передней кромки:</source>
+        <translation>CG behind the leading edge:</translation>
+    </message>
+    <message>
+        <source>Нейтральная точка от кромки:</source>
+        <translation>Neutral point behind the leading edge:</translation>
+    </message>
+    <message>
+        <source>Средняя хорда крыла:</source>
+        <translation>Wing mean chord:</translation>
+    </message>
+    <message>
+        <source>Коэффициент объёма ГО:</source>
+        <translation>Tail volume coefficient:</translation>
+    </message>
+    <message>
+        <source>ЦТ для запаса 5–15 %:</source>
+        <translation>CG for a 5–15 % margin:</translation>
+    </message>
+    <message>
+        <source>Хорда крыла от передней кромки (слева): ЦТ — треугольник, нейтральная точка — лиловая черта, зелёным — ЦТ для запаса от 15 до 5 %.</source>
+        <translation>The wing chord from the leading edge (left): the CG is the triangle, the neutral point the magenta line, in green the CG for a margin from 15 to 5 %.</translation>
     </message>
 </context>
 <context>

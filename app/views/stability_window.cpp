@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,9 +17,12 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/session/language.h"
+#include "app/views/balance_tools.h"
+#include "app/views/chord_band.h"
 #include "app/window/main_window.h"
 #include "cockpit/readout_format.h"
 #include "models/model.h"
@@ -28,15 +32,20 @@ namespace airlark {
 
 using namespace analysis;
 
-namespace {
-
-// Places after the separator; never "-0".
-QString Number(double v, int decimals, char decimal)
+QString DecimalText(double v, int decimals, char decimal)
 {
     QString s = QString::number(v, 'f', decimals);
     if (s.toDouble() == 0) s = QString::number(0.0, 'f', decimals);
     s.replace(QLatin1Char('.'), QLatin1Char(decimal));
     return s;
+}
+
+namespace {
+
+// Places after the separator; never "-0".
+QString Number(double v, int decimals, char decimal)
+{
+    return DecimalText(v, decimals, decimal);
 }
 
 QString Angle(double radians, char decimal)
@@ -55,6 +64,18 @@ QLabel* Head(QWidget* parent)
     head->setWordWrap(true);  // a long model name wraps instead of widening the window
     head->hide();
     return head;
+}
+
+// A button at the right of a row of its own, under a group's figures.
+QPushButton* RightButton(QGridLayout& grid, const char* name, int row, int columns)
+{
+    auto* button = new QPushButton(grid.parentWidget());
+    button->setObjectName(QString::fromLatin1(name));
+    auto* line = new QHBoxLayout;
+    line->addStretch(1);
+    line->addWidget(button);
+    grid.addLayout(line, row, 0, 1, columns);
+    return button;
 }
 
 // Two places below 10 s, one above.
@@ -187,6 +208,20 @@ StabilityFigures FiguresOf(const Analysis& a, char decimal)
     return f;
 }
 
+StabilityFigures FiguresOf(const Analysis& a, const Setup& setup, char decimal)
+{
+    StabilityFigures f = FiguresOf(a, decimal);
+    const Balancing b = BalancingOf(setup, a.neutral);
+    const auto percent = [decimal](double v) { return StabilityWindow::tr("%1 % хорды").arg(Number(v, 1, decimal)); };
+    f.cgPercent = percent(b.cgPercent);
+    f.neutralPercent = percent(b.neutralPercent);
+    f.meanChord = StabilityWindow::tr("%1 мм").arg(Number(b.meanChord * 1000, 0, decimal));
+    f.tailVolume = Number(b.tailVolume, 2, decimal);
+    f.cgRange = StabilityWindow::tr("%1–%2 % хорды")
+                    .arg(Number(b.cgForwardPercent, 1, decimal), Number(b.cgAftPercent, 1, decimal));
+    return f;
+}
+
 StabilityWindow::StabilityWindow(MainWindow& window) : QWidget(&window, Qt::Tool), window_(window)
 {
     setObjectName("StabilityWindow");
@@ -211,6 +246,14 @@ StabilityWindow::StabilityWindow(MainWindow& window) : QWidget(&window, Qt::Tool
     flight->insertAction(after, startAction_);
     connect(flight, &QMenu::aboutToShow, startAction_,
             [this] { startAction_->setEnabled(window_.form().cockpit().ui().enabled(Button::Start)); });
+
+    // The design tools: their actions at the flight menu's end, their
+    // buttons here, and what they did said here.
+    tools_ = new BalanceTools(window, this);
+    tools_->said = [this](const BalanceTools::Outcome& o) { SayDesign(o.done, o.text); };
+    connect(placeCg_, &QPushButton::clicked, tools_->placeCgAction(), &QAction::trigger);
+    connect(trimSpeed_, &QPushButton::clicked, tools_->trimSpeedAction(), &QAction::trigger);
+    undo_->setDefaultAction(tools_->undoAction());
     Retranslate();
 
     // Whoever starts trimmed (menu, button, key, replay), the window says why
@@ -239,6 +282,8 @@ void StabilityWindow::BuildWidgets()
     statics_ = new QGroupBox(page);
     auto* sg = new QGridLayout(statics_);
     for (QLabel*& name : staticNames_) name = new QLabel(statics_);
+    // Below the margin, the balancing as a modeller measures it.
+    constexpr int kFirstBalancingRow = 3;
     // The current model's figures in columns 1-2, the reference's in 3-4.
     // Named for the tests: "margin" and "refMargin".
     const auto label = [](QWidget* parent, const QString& prefix, QString name) {
@@ -249,8 +294,7 @@ void StabilityWindow::BuildWidgets()
     };
     for (QLabel*& head : staticHeads_) head = Head(statics_);
     staticHeads_[1]->setObjectName("referenceHead");
-    sg->addWidget(staticNames_[0], 1, 0);
-    sg->addWidget(staticNames_[1], 2, 0);
+    for (int i = 0; i < kStaticRows; ++i) sg->addWidget(staticNames_[std::size_t(i)], i + 1, 0);
     for (const auto& [column, prefix, at] :
          {std::tuple{&current_, QString(), 1}, {&reference_, QStringLiteral("ref"), 3}}) {
         column->neutralPoint = label(statics_, prefix, QStringLiteral("neutralPoint"));
@@ -260,12 +304,27 @@ void StabilityWindow::BuildWidgets()
         sg->addWidget(column->neutralPoint, 1, at, 1, 2);
         sg->addWidget(column->margin, 2, at);
         sg->addWidget(column->verdict, 2, at + 1);
+        const std::pair<QLabel**, const char*> balancing[] = {{&column->cgPercent, "cgPercent"},
+                                                              {&column->neutralPercent, "neutralPercent"},
+                                                              {&column->meanChord, "meanChord"},
+                                                              {&column->tailVolume, "tailVolume"},
+                                                              {&column->cgRange, "cgRange"}};
+        int row = kFirstBalancingRow;
+        for (const auto& [value, name] : balancing) {
+            *value = label(statics_, prefix, QString::fromLatin1(name));
+            sg->addWidget(*value, row++, at, 1, 2);
+        }
     }
+    constexpr int kBelowRows = kStaticRows + 1;
+    band_ = new ChordBand(statics_);
+    band_->setObjectName("cgBand");
+    sg->addWidget(band_, kBelowRows, 1, 1, 2);
     neutralNote_ = new QLabel(statics_);
     neutralNote_->setObjectName("neutralNote");
     neutralNote_->setWordWrap(true);
     neutralNote_->hide();
-    sg->addWidget(neutralNote_, 3, 0, 1, 5);
+    sg->addWidget(neutralNote_, kBelowRows + 1, 0, 1, 5);
+    placeCg_ = RightButton(*sg, "placeCg", kBelowRows + 2, 5);
     sg->setColumnStretch(4, 1);
     layout->addWidget(statics_);
 
@@ -288,6 +347,7 @@ void StabilityWindow::BuildWidgets()
         column->noTrim->hide();
         tg->addWidget(column->noTrim, kTrimRows + at, 0, 1, 3);
     }
+    trimSpeed_ = RightButton(*tg, "trimSpeed", kTrimRows + 3, 3);
     tg->setColumnStretch(2, 1);
     layout->addWidget(trim_);
 
@@ -330,9 +390,12 @@ void StabilityWindow::BuildWidgets()
     startTrimmed_ = new QPushButton(this);
     startTrimmed_->setObjectName("startTrimmed");
     connect(startTrimmed_, &QPushButton::clicked, this, &StabilityWindow::StartTrimmed);
+    undo_ = new QToolButton(this);
+    undo_->setObjectName("undoDesign");
     auto* row = new QHBoxLayout;
     row->addWidget(marker_);
     row->addStretch(1);
+    row->addWidget(undo_);
     row->addWidget(startTrimmed_);
     outer->addLayout(row);
 
@@ -343,6 +406,13 @@ void StabilityWindow::BuildWidgets()
     status_->setStyleSheet(QStringLiteral("color: #c62828"));
     status_->hide();
     outer->addWidget(status_);
+
+    report_ = new QLabel(this);
+    report_->setObjectName("designReport");
+    report_->setTextFormat(Qt::PlainText);
+    report_->setWordWrap(true);
+    report_->hide();
+    outer->addWidget(report_);
 }
 
 void StabilityWindow::Retranslate()
@@ -353,6 +423,17 @@ void StabilityWindow::Retranslate()
     statics_->setTitle(tr("Статическая устойчивость"));
     staticNames_[0]->setText(tr("Нейтральная точка:"));
     staticNames_[1]->setText(tr("Запас устойчивости:"));
+    staticNames_[2]->setText(tr("ЦТ от передней кромки:"));
+    staticNames_[3]->setText(tr("Нейтральная точка от кромки:"));
+    staticNames_[4]->setText(tr("Средняя хорда крыла:"));
+    staticNames_[5]->setText(tr("Коэффициент объёма ГО:"));
+    staticNames_[6]->setText(tr("ЦТ для запаса 5–15 %:"));
+    band_->setToolTip(
+        tr("Хорда крыла от передней кромки (слева): ЦТ — треугольник, нейтральная точка — "
+           "лиловая черта, зелёным — ЦТ для запаса от 15 до 5 %."));
+    tools_->Retranslate();
+    placeCg_->setText(tools_->placeCgAction()->text());  // the buttons say what their actions say
+    trimSpeed_->setText(tools_->trimSpeedAction()->text());
     trim_->setTitle(tr("Равновесие"));
     const QString names[kTrimRows] = {
         tr("Скорость:"), tr("Угол атаки крыла:"),      tr("Тангаж:"), tr("Угол траектории:"),
@@ -365,7 +446,8 @@ void StabilityWindow::Retranslate()
     marker_->setText(tr("Нейтральная точка на модели"));
     startTrimmed_->setText(tr("Пуск в равновесии"));
     status_->hide();  // a message of the moment, in the words of its moment
-    if (analysed_) Show(FiguresOf(analysis_, window_.form().cockpit().decimal()));
+    report_->hide();
+    if (analysed_) Show(FiguresOf(analysis_, *analysed_, window_.form().cockpit().decimal()));
     ShowHeight();
 }
 
@@ -440,7 +522,7 @@ void StabilityWindow::Update()
         referenceAnalysis_.reset();
         if (reference) referenceAnalysis_ = Analyse(*reference);
     }
-    Show(FiguresOf(analysis_, form.cockpit().decimal()));
+    Show(FiguresOf(analysis_, *analysed_, form.cockpit().decimal()));
     ShowMarker();
 }
 
@@ -457,6 +539,7 @@ void StabilityWindow::Compare(const std::optional<models::Model>& reference)
 void StabilityWindow::Show(const StabilityFigures& f)
 {
     Fill(current_, f, QStringLiteral("%1"));
+    band_->Show(analysed_ ? std::optional(BalancingOf(*analysed_, analysis_.neutral)) : std::nullopt);
 
     // A reference's mode stands beside the current mode of its kind; one of
     // a kind the current setup lacks gets a row of its own.
@@ -468,7 +551,7 @@ void StabilityWindow::Show(const StabilityFigures& f)
         rows.push_back({{m.name, m.period, m.damping, m.time, QStringLiteral("—"), m.hint}});
     std::optional<StabilityFigures> reference;
     if (referenceAnalysis_) {
-        reference = FiguresOf(*referenceAnalysis_, window_.form().cockpit().decimal());
+        reference = FiguresOf(*referenceAnalysis_, *referenceAnalysed_, window_.form().cockpit().decimal());
         const StabilityFigures& rf = *reference;
         const std::size_t current = rows.size();
         std::vector<bool> taken(current, false);
@@ -515,8 +598,9 @@ void StabilityWindow::FitModeRows()
 void StabilityWindow::ShowReference(const std::optional<StabilityFigures>& f)
 {
     const bool shown = f.has_value();
-    QWidget* column[] = {staticHeads_[0],         staticHeads_[1],   trimHeads_[0],     trimHeads_[1],
-                         reference_.neutralPoint, reference_.margin, reference_.verdict};
+    QWidget* column[] = {staticHeads_[0],           staticHeads_[1],      trimHeads_[0],         trimHeads_[1],
+                         reference_.neutralPoint,   reference_.margin,    reference_.verdict,    reference_.cgPercent,
+                         reference_.neutralPercent, reference_.meanChord, reference_.tailVolume, reference_.cgRange};
     for (QWidget* w : column) w->setVisible(shown);
     for (QLabel* v : reference_.trim) v->setVisible(shown);
     reference_.noTrim->setVisible(false);
@@ -539,6 +623,11 @@ void StabilityWindow::Fill(Column& column, const StabilityFigures& f, const QStr
     column.margin->setText(f.margin);
     column.verdict->setText(f.verdict);
     column.verdict->setStyleSheet(QStringLiteral("color: %1; font-weight: bold").arg(f.verdictColour.name()));
+    column.cgPercent->setText(f.cgPercent);
+    column.neutralPercent->setText(f.neutralPercent);
+    column.meanChord->setText(f.meanChord);
+    column.tailVolume->setText(f.tailVolume);
+    column.cgRange->setText(f.cgRange);
     const QString values[kTrimRows] = {f.speed, f.wingAlpha, f.pitch, f.pathAngle, f.liftToDrag, f.climbRate, f.thrust};
     for (int i = 0; i < kTrimRows; ++i)
         column.trim[std::size_t(i)]->setText(f.noTrim.isEmpty() ? values[i] : QStringLiteral("—"));
@@ -568,6 +657,16 @@ void StabilityWindow::StartTrimmed()
     status_->hide();
     window_.form().cockpit().Apply(ControlKind::StartTrimmed, 0, 0);  // the one door: recorded as any hand
     window_.form().SyncControls();
+}
+
+void StabilityWindow::SayDesign(bool done, const QString& text)
+{
+    report_->setText(text);
+    report_->setStyleSheet(done ? QString() : QStringLiteral("color: #c62828"));
+    report_->show();
+    QWidget::show();
+    raise();
+    Update();  // the figures of the moved setup at once, not at the next tick
 }
 
 void StabilityWindow::SayNoTrim(NoTrim reason)

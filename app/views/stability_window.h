@@ -12,12 +12,14 @@
 #include <QString>
 #include <QWidget>
 
+#include "analysis/design.h"
 #include "analysis/stability.h"
 #include "models/model.h"
 #include "scene/height_above_start.h"
 
 class QAction;
 class QCheckBox;
+class QToolButton;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -26,7 +28,12 @@ class QTableWidget;
 
 namespace airlark {
 
+class BalanceTools;
+class ChordBand;
 class MainWindow;
+
+// A figure with the given places after the separator; never "-0".
+QString DecimalText(double v, int decimals, char decimal);
 
 // One analysis as the window shows it. A second column (another model for
 // comparison) is one more call.
@@ -34,7 +41,13 @@ struct StabilityFigures {
     QString neutralPoint;       // "49,7 мм позади ЦТ"
     bool neutralAtTrim = true;  // false: taken at 10 m/s, the wing at zero angle of attack
     QString margin;             // "29,2 % хорды"
-    QString verdict;            // "устойчив", "нейтрален", "неустойчив"
+    // Where the CG sits as a modeller measures it; empty unless given a setup.
+    QString cgPercent;       // "25,3 % хорды", behind the leading edge
+    QString neutralPercent;  // the neutral point the same way
+    QString meanChord;       // "200 мм"
+    QString tailVolume;      // "0,52"
+    QString cgRange;         // the CG for a 15 % to a 5 % margin: "34,6–44,6 % хорды"
+    QString verdict;         // "устойчив", "нейтрален", "неустойчив"
     QColor verdictColour;
     QString noTrim;  // why there is no equilibrium; empty when there is one
     QString speed, wingAlpha, pitch, pathAngle, liftToDrag, climbRate;
@@ -45,6 +58,8 @@ struct StabilityFigures {
     std::vector<ModeRow> modes;
 };
 StabilityFigures FiguresOf(const analysis::Analysis& a, char decimal);
+// The same with the balancing of the setup the analysis is of.
+StabilityFigures FiguresOf(const analysis::Analysis& a, const analysis::Setup& setup, char decimal);
 
 // Why there is no equilibrium, in the window's words.
 QString NoTrimText(analysis::NoTrim reason);
@@ -69,6 +84,9 @@ public:
     // Start from the equilibrium, as "Полёт → Пуск в равновесии".
     void StartTrimmed();
 
+    // "Подобрать ЦТ…", "Подобрать руль высоты…" and their undo.
+    BalanceTools& balanceTools() { return *tools_; }
+
     // The neutral point's marker over the picture, as its box shows it.
     bool neutralPointShown() const;
     void ShowNeutralPoint(bool shown);
@@ -79,6 +97,7 @@ protected:
 
 private:
     static constexpr int kTrimRows = 7;
+    static constexpr int kStaticRows = 7;    // the neutral point, the margin, then the balancing
     static constexpr int kModeColumns = 6;   // the reference's is the fifth
     static constexpr int kModesWidth = 720;  // the table's width when the window first opens
     static constexpr int kHintWidth = 160;   // the least the hint column wraps in
@@ -92,6 +111,7 @@ private:
     void FitToContents();  // the size it opens at: its figures, within the screen
     void ShowHeight();
     void SayNoTrim(analysis::NoTrim reason);
+    void SayDesign(bool done, const QString& text);  // a design tool's outcome
 
     MainWindow& window_;
     std::optional<analysis::Setup> analysed_;  // the setup the figures are of
@@ -107,12 +127,17 @@ private:
     QGroupBox* statics_ = nullptr;
     QGroupBox* trim_ = nullptr;
     QGroupBox* dynamics_ = nullptr;
-    std::array<QLabel*, 2> staticNames_{};
+    std::array<QLabel*, kStaticRows> staticNames_{};
     // The figures of one model: the current one's, and the reference's beside it.
     struct Column {
         QLabel* neutralPoint = nullptr;
         QLabel* margin = nullptr;
         QLabel* verdict = nullptr;
+        QLabel* cgPercent = nullptr;
+        QLabel* neutralPercent = nullptr;
+        QLabel* meanChord = nullptr;
+        QLabel* tailVolume = nullptr;
+        QLabel* cgRange = nullptr;
         std::array<QLabel*, kTrimRows> trim{};
         QLabel* noTrim = nullptr;  // why there is no equilibrium
         bool neutralAtTrim = true;
@@ -131,6 +156,12 @@ private:
     QCheckBox* marker_ = nullptr;
     QPushButton* startTrimmed_ = nullptr;
     QLabel* status_ = nullptr;
+    QLabel* report_ = nullptr;  // what a design tool did or why not
+    ChordBand* band_ = nullptr;
+    BalanceTools* tools_ = nullptr;
+    QPushButton* placeCg_ = nullptr;
+    QPushButton* trimSpeed_ = nullptr;
+    QToolButton* undo_ = nullptr;
     QLabel* height_ = nullptr;  // the flight's, live
     HeightAboveStart flightHeight_;
     bool placed_ = false;

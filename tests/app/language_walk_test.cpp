@@ -219,6 +219,8 @@ TEST_P(LanguageWalk, EveryWindowSpeaksOneLanguage)
     Modal("model: save dialog", [&] { Trigger("actionSaveModelAs"); });
     Modal("flight: save dialog", [&] { Trigger("actionSaveFlight"); });
     Modal("CSV: export dialog", [&] { Trigger("actionExportCsv"); });
+    Modal("design: place the CG", [&] { Trigger("actionPlaceCg"); });
+    Modal("design: trim for a speed", [&] { Trigger("actionTrimSpeed"); });
 
     const QTemporaryDir dir;
     const auto write = [&](const char* name, const QByteArray& bytes) {

@@ -1,0 +1,89 @@
+// "Подобрать ЦТ…" and "Подобрать руль высоты…" of the stability window: the
+// design assistant's searches (analysis/design) set on the model through the
+// Cockpit, as any hand sets it (recorded, and the model marked as edited).
+// Each change is one step of a small undo ("Отменить подбор", Ctrl+Z) that
+// brings back every bar it moved.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include <QObject>
+#include <QString>
+
+#include "cockpit/control_ids.h"
+
+class QAction;
+class QWidget;
+
+namespace airlark {
+
+class MainWindow;
+
+class BalanceTools : public QObject {
+    Q_OBJECT
+public:
+    // Adds its actions to the flight menu; dialogs open over dialogParent.
+    BalanceTools(MainWindow& window, QWidget* dialogParent);
+
+    // What a tool did, or why it did nothing, in the language shown.
+    struct Outcome {
+        bool done = false;
+        QString text;
+    };
+
+    // Moves the CG for a static margin (of the chord: 0.10 is 10 %) by
+    // shifting the wing, the stabiliser and the propeller alike in whole
+    // millimetres.
+    Outcome PlaceCg(double targetMargin);
+    // Sets the elevator step whose equilibrium at the present throttle flies
+    // nearest the speed (m/s).
+    Outcome TrimForSpeed(double speed);
+    // Takes the last change back, while its bars still stand as it left
+    // them; a hand on one of them since ends the undo.
+    bool Undo();
+    bool canUndo() const;
+
+    // The dialogs: ask for the target, then act; the outcome goes to said.
+    void AskPlaceCg();
+    void AskTrimSpeed();
+
+    QAction* placeCgAction() const { return placeCg_; }
+    QAction* trimSpeedAction() const { return trimSpeed_; }
+    QAction* undoAction() const { return undo_; }
+
+    // Hears every outcome, the dialogs' too.
+    std::function<void(const Outcome& outcome)> said;
+
+    void Retranslate();  // the actions' texts in the language shown now
+
+private:
+    enum class Kind : std::uint8_t { Cg, Elevator };
+    using Positions = std::vector<std::pair<Bar, std::int32_t>>;
+    struct Change {
+        Kind kind;
+        Positions before, after;
+    };
+    static constexpr std::size_t kUndoDepth = 32;
+
+    // Moves the bars through the Cockpit and remembers the change for undo.
+    void Set(Kind kind, const Positions& after);
+    bool StillAsLeft(const Change& change) const;
+    void Refresh();  // drops a change whose bars were moved since; the undo action's text and state
+    void Say(const Outcome& outcome);
+    double AskNumber(const char* objectName, const QString& title, const QString& label, double value, double min,
+                     double max, bool* ok);
+
+    MainWindow& window_;
+    QWidget* dialogParent_;
+    std::vector<Change> changes_;
+    bool refreshDue_ = false;
+    double lastMargin_ = 0.10;  // the dialog offers what was asked last
+    QAction* placeCg_ = nullptr;
+    QAction* trimSpeed_ = nullptr;
+    QAction* undo_ = nullptr;
+};
+
+}  // namespace airlark

@@ -1,0 +1,313 @@
+// The stability window's design tools proved against the flight: the CG
+// placed for a margin is analysed again on the moved model, the elevator
+// trimmed for a speed is flown from a trimmed start; Ctrl+Z takes a change
+// back; a target out of reach is refused with the reason.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include "analysis/stability.h"
+#include "app/files/flight_recorder.h"
+#include "app/files/model_menu.h"
+#include "app/session/language.h"
+#include "app/views/balance_tools.h"
+#include "app/views/stability_window.h"
+#include "app/window/main_window.h"
+#include "models/model.h"
+#include "timer/hr_timer.h"
+
+namespace airlark::testing {
+namespace {
+
+constexpr std::size_t kDesign = 0, kGlider = 2, kAerobatic = 3;
+constexpr Bar kCgBars[] = {Bar::PropX, Bar::WingX, Bar::StabX};
+
+class BalanceToolsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window_.form().HRTimer()->SetEnabled(false);
+        window_.show();
+    }
+
+    // Ctrl+Z as a user presses it, the main window active.
+    void PressCtrlZ(QWidget* at = nullptr)
+    {
+        Activate();
+        QTest::keyClick(at                            ? at
+                        : QApplication::focusWidget() ? QApplication::focusWidget()
+                                                      : &window_,
+                        Qt::Key_Z, Qt::ControlModifier);
+    }
+    void Activate()
+    {
+        if (QApplication::activeWindow() == &window_) return;
+        window_.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window_));
+    }
+
+    StabilityWindow& tool() { return window_.stability(); }
+    Cockpit& cockpit() { return window_.form().cockpit(); }
+    std::int32_t At(Bar bar) { return cockpit().ui().bar(bar); }
+    QString Report() { return tool().findChild<QLabel*>(QStringLiteral("designReport"))->text(); }
+    QAction* Action(const char* name) { return window_.findChild<QAction*>(QLatin1String(name)); }
+
+    // Triggers a tool's action and answers its dialog with `value`, as a user types it.
+    void Ask(const char* action, const char* dialogName, double value)
+    {
+        bool answered = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->objectName(), QLatin1String(dialogName));
+            dialog->setDoubleValue(value);
+            dialog->accept();
+            answered = true;
+        });
+        Action(action)->trigger();
+        EXPECT_TRUE(answered);
+    }
+
+    // The static margin of the present setup with the three x bars moved by d more millimetres.
+    double MarginShiftedBy(int d)
+    {
+        for (const Bar bar : kCgBars) cockpit().Apply(bar, At(bar) + d);
+        const double margin = analysis::Analyse(analysis::SetupOf(window_.form().sim())).neutral.staticMargin;
+        for (const Bar bar : kCgBars) cockpit().Apply(bar, At(bar) - d);
+        return margin;
+    }
+
+    // The mean speed over the fourth to sixth second of a trimmed start at the elevator position.
+    double FlownSpeed(std::int32_t elevator)
+    {
+        window_.Press(Button::Stop);
+        cockpit().Apply(Bar::Elevator, elevator);
+        window_.form().SyncControls();
+        Action("actionStartTrimmed")->trigger();
+        EXPECT_TRUE(window_.form().sim().run.Started);
+        double sum = 0;
+        int n = 0;
+        for (int tick = 0; tick < 600; ++tick) {
+            window_.form().TimerTick();
+            if (tick < 300) continue;
+            const Simulation& s = window_.form().sim();
+            sum += std::hypot(double(s.body.Vx0), double(s.body.Vy0));
+            ++n;
+        }
+        return sum / n;
+    }
+
+    MainWindow window_{','};
+    ModelMenu* menu_ = new ModelMenu(window_);
+};
+
+TEST_F(BalanceToolsTest, CgPlacedForAMarginTheAnalysisOfTheMovedModelConfirmsAndCtrlZTakesBack)
+{
+    struct Row {
+        std::size_t model;
+        double percent;
+    };
+    const Row rows[] = {{kAerobatic, 10}, {kAerobatic, 15}, {kGlider, 20}, {kDesign, 25}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(::testing::Message() << "model " << r.model << ", " << r.percent << " %");
+        ASSERT_TRUE(menu_->OpenBuiltIn(r.model));
+        const models::Model before = menu_->Current();
+        const std::int32_t elevator = At(Bar::Elevator);
+        Ask("actionPlaceCg", "placeCgDialog", r.percent);
+        ASSERT_TRUE(tool().isVisible());
+        // Through the one door: recorded, and the model is edited.
+        const std::vector<ScriptEvent> recorded = window_.recorder().recording().Events();
+        ASSERT_GE(recorded.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            const ScriptEvent& e = recorded[recorded.size() - 3 + i];
+            EXPECT_EQ(e.kind, ControlKind::ScrollBar);
+            EXPECT_EQ(e.number, Number(kCgBars[i]));
+            EXPECT_EQ(e.value, At(kCgBars[i]));
+        }
+        EXPECT_TRUE(menu_->modified());
+        tool().Update();
+        const double reached = tool().current().neutral.staticMargin;
+        // Within one whole-millimetre step's effect of the target.
+        const double step = std::max(std::fabs(MarginShiftedBy(1) - reached), std::fabs(MarginShiftedBy(-1) - reached));
+        EXPECT_LE(std::fabs(reached - r.percent / 100), step) << "reached " << reached << ", one step " << step;
+        EXPECT_GT(step, 0.0);
+        // The three bars moved alike, nothing else did; the margin said is the one shown.
+        const int shift = At(Bar::WingX) - before.At(Bar::WingX);
+        EXPECT_NE(shift, 0);
+        for (const Bar bar : kCgBars) EXPECT_EQ(At(bar) - before.At(bar), shift);
+        EXPECT_EQ(At(Bar::Elevator), elevator);
+        const QString margin = tool().findChild<QLabel*>(QStringLiteral("margin"))->text();
+        EXPECT_TRUE(Report().contains(margin.section(QLatin1Char(' '), 0, 0) + QStringLiteral(" % хорды")))
+            << Report().toStdString() << " / " << margin.toStdString();
+        EXPECT_TRUE(Action("actionUndoDesign")->isEnabled());
+
+        PressCtrlZ();
+        EXPECT_EQ(menu_->Current(), before);  // all three bars, exactly
+        EXPECT_FALSE(menu_->modified());
+        EXPECT_FALSE(Action("actionUndoDesign")->isEnabled());
+    }
+}
+
+TEST_F(BalanceToolsTest, ATargetOutOfReachIsRefusedWithTheNearestAndNothingMoves)
+{
+    // The design model's margin comes no nearer 10 % than about 17 % anywhere
+    // the x bars reach; every shift is tried here to prove the sentence.
+    ASSERT_TRUE(menu_->OpenBuiltIn(kDesign));
+    const models::Model before = menu_->Current();
+    Ask("actionPlaceCg", "placeCgDialog", 10);
+    EXPECT_EQ(menu_->Current(), before);
+    EXPECT_FALSE(Action("actionUndoDesign")->isEnabled());
+    const QString said = Report();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Запас 10,0 % не получить"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("от 50 мм назад до 150 мм вперёд"))) << said.toStdString();
+    double nearest = HUGE_VAL;
+    for (int shift = -50; shift <= 150; ++shift) {
+        models::Model m = before;
+        for (std::size_t i = 0; i < models::kModelKeyCount; ++i)
+            for (const Bar bar : kCgBars)
+                if (models::kModelKeys[i].bar == bar) m.position[i] -= shift;
+        const double margin = analysis::Analyse(analysis::SetupOf(models::SimulationOf(m))).neutral.staticMargin;
+        if (std::fabs(margin - 0.10) < std::fabs(nearest - 0.10)) nearest = margin;
+    }
+    EXPECT_NEAR(nearest, 0.171, 0.001);
+    EXPECT_TRUE(said.contains(QStringLiteral("Ближе всего — ") + DecimalText(nearest * 100, 1, ',') +
+                              QStringLiteral(" % хорды")))
+        << said.toStdString();
+
+    // A speed no elevator step trims near: the speeds that are reachable.
+    const std::int32_t elevator = At(Bar::Elevator);
+    Ask("actionTrimSpeed", "trimSpeedDialog", 60);
+    EXPECT_EQ(At(Bar::Elevator), elevator);
+    EXPECT_TRUE(
+        Report().startsWith(QStringLiteral("Равновесия около 60,0 м/с при нынешнем газе нет: руль высоты "
+                                           "даёт равновесие на скоростях от ")))
+        << Report().toStdString();
+    // Without gravity there is no equilibrium at all.
+    cockpit().Apply(Check::Gravity, false);
+    Ask("actionTrimSpeed", "trimSpeedDialog", 10);
+    EXPECT_EQ(Report(), QStringLiteral("При нынешнем газе равновесия нет ни при каком положении руля высоты."));
+}
+
+TEST_F(BalanceToolsTest, ElevatorTrimmedForASpeedFliesItFromATrimmedStart)
+{
+    struct Row {
+        std::int32_t throttle;
+        double speed;
+    };
+    const Row rows[] = {{50, 7}, {50, 12.5}, {0, 9}};  // the design's glide, and half throttle
+    for (const Row& r : rows) {
+        SCOPED_TRACE(::testing::Message() << "throttle " << r.throttle << ", " << r.speed << " m/s");
+        window_.Press(Button::Stop);
+        cockpit().Apply(Bar::Elevator, 0);
+        cockpit().Apply(Bar::Throttle, r.throttle);
+        window_.form().SyncControls();
+        Ask("actionTrimSpeed", "trimSpeedDialog", r.speed);
+        ASSERT_TRUE(Report().startsWith(QStringLiteral("Руль высоты "))) << Report().toStdString();
+        const std::int32_t trimmed = At(Bar::Elevator);
+        const double flown = FlownSpeed(trimmed);
+        double step = 0;
+        for (const std::int32_t p : {trimmed - 1, trimmed + 1}) step = std::max(step, std::fabs(FlownSpeed(p) - flown));
+        EXPECT_LE(std::fabs(flown - r.speed), step) << "flown " << flown << " m/s, one step " << step;
+    }
+}
+
+TEST_F(BalanceToolsTest, AFocusedNumberBoxKeepsItsCtrlZAndAHandOnTheBarsEndsTheUndo)
+{
+    ASSERT_TRUE(menu_->OpenBuiltIn(kAerobatic));
+    const std::int32_t elevator = At(Bar::Elevator);
+    Ask("actionPlaceCg", "placeCgDialog", 15);
+    const std::int32_t moved = At(Bar::WingX);
+    ASSERT_NE(moved, menu_->saved().At(Bar::WingX));
+
+    // Typing into the elevator's box and Ctrl+Z there undoes the typing only.
+    auto* box =
+        window_.form().findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(Number(BoxShowing(Bar::Elevator)->box)));
+    ASSERT_NE(box, nullptr);
+    Activate();
+    box->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    const QString text = box->text();
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_5);
+    EXPECT_EQ(box->text(), text + QLatin1Char('5'));
+    PressCtrlZ(box);
+    EXPECT_EQ(box->text(), text);
+    EXPECT_EQ(At(Bar::WingX), moved);
+    EXPECT_TRUE(Action("actionUndoDesign")->isEnabled());
+
+    // The elevator trimmed after it: two steps, the newest first.
+    window_.form().setFocus();
+    Ask("actionTrimSpeed", "trimSpeedDialog", 10);
+    ASSERT_NE(At(Bar::Elevator), elevator);
+    EXPECT_EQ(Action("actionUndoDesign")->text(), QStringLiteral("Отменить подбор руля высоты"));
+    // Pressed in the stability window, where its buttons are.
+    tool().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tool()));
+    QTest::keyClick(&tool(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(At(Bar::Elevator), elevator);
+    EXPECT_EQ(At(Bar::WingX), moved);
+    EXPECT_EQ(Action("actionUndoDesign")->text(), QStringLiteral("Отменить подбор ЦТ"));
+
+    // A hand on one of the moved bars since: nothing left to take back.
+    cockpit().Apply(Bar::StabX, At(Bar::StabX) + 1);
+    window_.form().SyncControls();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Action("actionUndoDesign")->isEnabled());
+    PressCtrlZ();
+    EXPECT_EQ(At(Bar::WingX), moved);
+}
+
+TEST_F(BalanceToolsTest, TheBandsForwardEndIsWhereTheToolPutsTheCgForFifteenPercent)
+{
+    // The band's ends are the CG for a 15 % and a 5 % margin: the CG the
+    // tool placed for 15 % (proved by the analysis above) stands at its
+    // forward end, to a step of the bars.
+    ASSERT_TRUE(menu_->OpenBuiltIn(kAerobatic));
+    Action("actionStability")->trigger();
+    Ask("actionPlaceCg", "placeCgDialog", 15);
+    const auto figure = [this](const char* name, int part = 0) {
+        QString t = tool().findChild<QLabel*>(QLatin1String(name))->text();
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+        return t.section(QLatin1Char(' '), 0, 0).section(QStringLiteral("–"), part, part).toDouble();
+    };
+    const double chord = menu_->Current().At(Bar::WingChord);
+    EXPECT_NEAR(figure("cgPercent"), figure("cgRange", 0), 100 / chord);
+    EXPECT_NEAR(figure("cgRange", 1) - figure("cgRange", 0), 10, 0.11);
+    EXPECT_EQ(tool().findChild<QLabel*>(QStringLiteral("meanChord"))->text(),
+              QString::number(menu_->Current().At(Bar::WingChord)) + QStringLiteral(" мм"));
+}
+
+TEST_F(BalanceToolsTest, WhatTheToolsSayFollowsTheLanguage)
+{
+    SetLanguage(Language::English);
+    QCoreApplication::processEvents();
+    const BalanceTools::Outcome refused = tool().balanceTools().PlaceCg(0.10);
+    const BalanceTools::Outcome trimmed = tool().balanceTools().TrimForSpeed(60);
+    const QString undo = Action("actionUndoDesign")->text();
+    SetLanguage(Language::Russian);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(refused.done);
+    EXPECT_TRUE(refused.text.startsWith(QStringLiteral("A 10,0 % margin is out of reach")))
+        << refused.text.toStdString();
+    EXPECT_TRUE(trimmed.text.startsWith(QStringLiteral("No equilibrium near 60,0 m/s"))) << trimmed.text.toStdString();
+    EXPECT_EQ(undo, QStringLiteral("Undo placement"));
+    for (const QString& text : {refused.text, trimmed.text})
+        EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[\\x{0400}-\\x{04ff}]")))) << text.toStdString();
+}
+
+}  // namespace
+}  // namespace airlark::testing
