@@ -569,6 +569,17 @@
     </message>
 </context>
 <context>
+    <name>airlark::GhostView</name>
+    <message>
+        <source>Эталон в полёте</source>
+        <translation>Reference in flight</translation>
+    </message>
+    <message>
+        <source>Запомненный эталон летит рядом с моделью с теми же ручками</source>
+        <translation>The kept reference flies beside the model with the same hands on the controls</translation>
+    </message>
+</context>
+<context>
     <name>airlark::GuideWindow</name>
     <message>
         <source>Руководство — Airlark</source>
