@@ -86,6 +86,7 @@ void FlightPicture::DrawScene(const Simulation& s, const DrawFlags& flags)
     c.pen.color = kDot;
     if (flags.following) DrawStreaks(s);
     if (flags.trail) DrawTrail(c, s, *flags.trail, flags.following, image_.height());
+    if (flags.ghost) DrawGhost(c, s, *flags.ghost, flags.following, image_.height());
     DrawSilhouette(pic);
     if (flags.following) {
         c.pen.color = kBlack;

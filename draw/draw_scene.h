@@ -5,6 +5,7 @@
 #include <QRect>
 
 #include "draw/canvas.h"
+#include "draw/ghost.h"
 #include "scene/trail.h"
 #include "sim/state.h"
 
@@ -17,7 +18,8 @@ struct DrawFlags {
     bool vectors = false;          // the vectors box: forces and velocities
     const Trail* trail = nullptr;  // the CG's path under the model; none by design
     // Overlays beyond the design, off unless a tool turns them on.
-    bool neutralPoint = false;  // a marker at Picture::NeutralPointPt
+    bool neutralPoint = false;          // a marker at Picture::NeutralPointPt
+    const GhostScene* ghost = nullptr;  // the pinned model flying beside; none by design
 };
 
 // The wing's angle of attack the chart marker stands at, in degrees: from the

@@ -12,4 +12,9 @@ namespace airlark {
 // otherwise the static camera's window onto the world, h pixels high.
 void DrawTrail(Canvas& canvas, const Simulation& s, const Trail& trail, bool following, std::int32_t h);
 
+// Any trail in the camera of this frame's flight (camera), in the given
+// colour, run on to `end` (world metres) unless that is null.
+void DrawTrailOf(Canvas& canvas, const Simulation& camera, const Trail& trail, bool following, std::int32_t h,
+                 QRgb colour, const ModelPoint* end);
+
 }  // namespace airlark

@@ -21,5 +21,7 @@ constexpr QRgb kDragMarker = FromBgr(0xFFFF00);
 constexpr QRgb kGrid = FromBgr(0x636363);
 constexpr QRgb kTrail = FromBgr(0x808080);         // the CG's path, when shown
 constexpr QRgb kNeutralPoint = FromBgr(0xFF00FF);  // magenta: the neutral point overlay only
+constexpr QRgb kGhost = FromBgr(0xC0A080);         // the pinned model flying beside: its outline
+constexpr QRgb kGhostTrail = FromBgr(0x806040);    // and its path
 
 }  // namespace airlark::palette

@@ -38,23 +38,24 @@ void ProjectTable(std::array<ScreenPoint, N>& dst, const std::array<ModelPoint, 
 }
 
 // Outlines and vector ends around the CG at (x0, y0) metres: (0, 0) for the
-// following camera, the world position for the static one. The flight is
-// only read; the picture's screen points are written.
-void ProjectModel(const BodyState& b, const StepQuantities& q, const Parameters& p, Picture& pic, double x0, double y0,
-                  const Projector& proj)
+// following camera, the world position for the static one. The flight and
+// the outline tables (`tables`, usually pic itself) are only read; the
+// picture's screen points are written.
+void ProjectModel(const BodyState& b, const StepQuantities& q, const Parameters& p, const Picture& tables, Picture& pic,
+                  double x0, double y0, const Projector& proj)
 {
     const double theta = double(b.Pitch1);
     const Turn body(theta);
 
-    ProjectTable(pic.FuselageScr, FittedFuselage(pic.FuselagePts, p), x0, y0, body, proj);
+    ProjectTable(pic.FuselageScr, FittedFuselage(tables.FuselagePts, p), x0, y0, body, proj);
 
     const double wingX = x0 + double(q.WingWX);
     const double wingY = y0 + double(q.WingWY);
-    ProjectTable(pic.WingScr, pic.WingPts, wingX, wingY, Turn(theta + double(p.WingAngle)), proj);
+    ProjectTable(pic.WingScr, tables.WingPts, wingX, wingY, Turn(theta + double(p.WingAngle)), proj);
 
     const double stabX = x0 + double(q.StabWX);
     const double stabY = y0 + double(q.StabWY);
-    ProjectTable(pic.StabScr, pic.StabPts, stabX, stabY, Turn(theta + double(p.ElevatorAngle)), proj);
+    ProjectTable(pic.StabScr, tables.StabPts, stabX, stabY, Turn(theta + double(p.ElevatorAngle)), proj);
 
     // The propeller point is turned here from the body frame; the wing and
     // stabiliser points come already turned from the step.
@@ -62,8 +63,8 @@ void ProjectModel(const BodyState& b, const StepQuantities& q, const Parameters&
     const double propX = x0 + body.X(propPoint);
     const double propY = y0 + body.Y(propPoint);
     const Turn thrust(theta + double(p.ThrustAngle));
-    ProjectTable(pic.PropScr, pic.PropPts, propX, propY, thrust, proj);
-    ProjectTable(pic.AxisScr, pic.AxisPts, propX, propY, thrust, proj);
+    ProjectTable(pic.PropScr, tables.PropPts, propX, propY, thrust, proj);
+    ProjectTable(pic.AxisScr, tables.AxisPts, propX, propY, thrust, proj);
 
     // 30 N or 30 m/s is drawn one metre long.
     auto tip = [&](double ax, double ay, float vx, float vy) {
@@ -77,7 +78,7 @@ void ProjectModel(const BodyState& b, const StepQuantities& q, const Parameters&
     pic.StabDragTip = tip(stabX, stabY, q.StabDragX, q.StabDragY);
     pic.StabVelTip = tip(stabX, stabY, q.StabVx, q.StabVy);
     pic.StabCenter = proj(stabX, stabY);
-    pic.NeutralPointScr = proj(x0 + body.X(pic.NeutralPointPt), y0 + body.Y(pic.NeutralPointPt));
+    pic.NeutralPointScr = proj(x0 + body.X(tables.NeutralPointPt), y0 + body.Y(tables.NeutralPointPt));
 }
 
 // One axis of a dot: moved by the step's displacement in pixels, then one
@@ -114,14 +115,31 @@ void CalcDynamicScreenCoords(Simulation& s, std::int32_t w, std::int32_t h, bool
     s.run.CenterX = panelVisible ? 300 : w / 2;
     s.run.CenterY = panelVisible ? 300 : h / 2;
     ScrollDots(s.body, s.run.Scale, s.pic, w, h);
-    ProjectModel(s.body, s.step, s.par, s.pic, 0.0, 0.0, Projector{double(s.run.Scale), s.run.CenterX, s.run.CenterY});
+    ProjectModel(s.body, s.step, s.par, s.pic, s.pic, 0.0, 0.0,
+                 Projector{double(s.run.Scale), s.run.CenterX, s.run.CenterY});
 }
 
 void CalcStaticScreenCoords(Simulation& s, std::int32_t h)
 {
     // World x = 0 is column 0, world y = 0 is row h, just below the picture.
-    ProjectModel(s.body, s.step, s.par, s.pic, double(s.body.X1), double(s.body.Y1),
+    ProjectModel(s.body, s.step, s.par, s.pic, s.pic, double(s.body.X1), double(s.body.Y1),
                  Projector{double(s.run.Scale), 0, h});
+}
+
+void CalcBesideScreenCoords(const Simulation& other, const Simulation& present, bool following, std::int32_t h,
+                            Picture& out)
+{
+    const double scale = double(present.run.Scale);
+    if (following) {
+        // The camera follows the present CG: the other sits at its offset from it.
+        const double x0 = double(other.body.X1) - double(present.body.X1);
+        const double y0 = double(other.body.Y1) - double(present.body.Y1);
+        ProjectModel(other.body, other.step, other.par, other.pic, out, x0, y0,
+                     Projector{scale, present.run.CenterX, present.run.CenterY});
+    } else {
+        ProjectModel(other.body, other.step, other.par, other.pic, out, double(other.body.X1), double(other.body.Y1),
+                     Projector{scale, 0, h});
+    }
 }
 
 }  // namespace airlark

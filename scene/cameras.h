@@ -22,4 +22,11 @@ void CalcDynamicScreenCoords(Simulation& s, std::int32_t w, std::int32_t h, bool
 // back into it (FlyFrame); leaves the dots and CenterX, CenterY alone.
 void CalcStaticScreenCoords(Simulation& s, std::int32_t h);
 
+// Another flight in the camera of the present one's frame (called after that
+// camera): its outlines and vector ends from its own tables and state into
+// out's screen points. Under the following camera it sits at its offset from
+// the present CG; under the static one at its own world place.
+void CalcBesideScreenCoords(const Simulation& other, const Simulation& present, bool following, std::int32_t h,
+                            Picture& out);
+
 }  // namespace airlark

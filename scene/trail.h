@@ -29,6 +29,8 @@ public:
     // Whether the path runs on into the model of this frame: no jump since
     // the last point kept, nor in the step just taken (0 set to 1 set).
     bool ReachesModel(const Simulation& s) const;
+    // The same for a flight drawn after its commit, whose state was the last added.
+    bool ReachesCommitted() const { return points_.size() > 0 && !pendingBreak_; }
 
 private:
     RecentPast<TrailPoint> points_;

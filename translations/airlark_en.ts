@@ -664,6 +664,17 @@ The elevator goes to the nearest 0.5° step for it.</translation>
     </message>
 </context>
 <context>
+    <name>airlark::GhostView</name>
+    <message>
+        <source>Эталон в полёте</source>
+        <translation>Reference in flight</translation>
+    </message>
+    <message>
+        <source>Запомненный эталон летит рядом с моделью с теми же ручками</source>
+        <translation>The kept reference flies beside the model with the same hands on the controls</translation>
+    </message>
+</context>
+<context>
     <name>airlark::GuideWindow</name>
     <message>
         <source>Руководство — Airlark</source>

@@ -296,6 +296,7 @@ void FlightRecorder::SeekReplay(std::int64_t tick)
             return true;
         });
     replayActing_ = false;
+    emit seekFlown();
     form_.SyncControls();
     form_.Redraw();
     if (replay_->next == replay_->events.size() && TicksRun() >= replay_->end)

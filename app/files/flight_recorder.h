@@ -103,6 +103,9 @@ signals:
     // A replay restarts the flight: its bars are now the recording's, and
     // model is the model its header names ("" when it names none).
     void replayStarted(const std::string& model);
+    // A seek has flown the flight on to its tick without drawing; the frame
+    // is drawn right after.
+    void seekFlown();
 
 private:
     struct ReplayState {

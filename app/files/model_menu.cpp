@@ -21,6 +21,7 @@
 #include "app/files/flight_recorder.h"
 #include "app/files/save_whole.h"
 #include "app/session/language.h"
+#include "app/views/ghost_flight.h"
 #include "app/views/stability_window.h"
 #include "app/window/main_window.h"
 #include "models/model_file.h"
@@ -100,6 +101,8 @@ ModelMenu::ModelMenu(MainWindow& window) : QObject(&window), window_(window), ca
     };
     // The stability window shows the pinned model beside the current one.
     connect(this, &ModelMenu::pinnedChanged, this, [this] { window_.stability().Compare(pinned_); });
+    // "Вид → Эталон в полёте" flies it beside the present one.
+    connect(this, &ModelMenu::pinnedChanged, this, [this] { window_.ghost().SetModel(pinned_); });
     // A flight's header names the model as the caption does: an unnamed one not at all.
     window_.recorder().modelDocument = [this] { return named_ ? models::WriteModel(Current()) : std::string(); };
     connect(&window_.recorder(), &FlightRecorder::replayStarted, this, &ModelMenu::FromReplay);

@@ -462,6 +462,7 @@ void TForm1::RestartFlight()
     cockpit_.Restart();
     SyncControls();
     RedrawChart();
+    for (const auto& hook : restart_) hook();
 }
 
 void TForm1::CreateAboutWindow()
@@ -504,6 +505,7 @@ void TForm1::RunTick()
     if (!sim_.run.Busy) {
         sim_.run.Busy = true;
         for (const auto& hook : beforeStep_) hook();
+        for (const auto& hook : step_) hook();
         FlyFrame(sim_, cockpit_.staticCamera(), [this] { DrawFrame(); });  // paused: drawn, not stepped
         ShowReadouts();
         ++frames_;
@@ -533,6 +535,7 @@ void TForm1::DrawFrame()
     flags.vectors = CheckWidget(Check::Vectors)->isChecked();
     flags.trail = trail_;
     flags.neutralPoint = neutralPoint_;
+    flags.ghost = ghost_;
     if (followingCamera_->isChecked()) {
         CalcDynamicScreenCoords(sim_, kPictureWidth, kPictureHeight, cockpit_.ui().panelVisible);
         flags.following = true;

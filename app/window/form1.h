@@ -92,6 +92,12 @@ public:
     // is drawn and committed.
     void AddBeforeStep(std::function<void()> hook) { beforeStep_.push_back(std::move(hook)); }
     void AddAfterTick(std::function<void()> hook) { afterTick_.push_back(std::move(hook)); }
+    // A flight flying beside this one: step hooks run after every before-step
+    // hook, once the tick's controls are all set; restart hooks after
+    // RestartFlight; the ghost is drawn from the next frame on (null: none).
+    void AddStepHook(std::function<void()> hook) { step_.push_back(std::move(hook)); }
+    void AddRestartHook(std::function<void()> hook) { restart_.push_back(std::move(hook)); }
+    void SetGhost(const airlark::GhostScene* ghost) { ghost_ = ghost; }
 
     // Hears every trimmed start that finds no equilibrium, with the reason,
     // whoever started (menu, button, key, replay).
@@ -146,6 +152,9 @@ private:
     const airlark::Trail* trail_ = nullptr;
     std::vector<std::function<void()>> beforeStep_;
     std::vector<std::function<void()>> afterTick_;
+    std::vector<std::function<void()>> step_;
+    std::vector<std::function<void()>> restart_;
+    const airlark::GhostScene* ghost_ = nullptr;
     std::vector<std::function<void(airlark::analysis::NoTrim)>> noTrim_;
     std::function<int()> tickGate_;
     bool neutralPoint_ = false;

@@ -18,6 +18,7 @@
 #include "app/files/flight_recorder.h"
 #include "app/session/language.h"
 #include "app/views/flight_plots.h"
+#include "app/views/ghost_flight.h"
 #include "app/views/guide_window.h"
 #include "app/views/stability_window.h"
 #include "app/views/trail_view.h"
@@ -48,6 +49,7 @@ MainWindow::MainWindow(char decimal, QWidget* parent)
     trail_ = new TrailView(*this);
     plots_ = new FlightPlots(*this);
     stability_ = new StabilityWindow(*this);
+    ghost_ = new GhostView(*this);
     Retranslate();
     // The window is the design area plus the menu bar, and never resizes.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -173,6 +175,7 @@ void MainWindow::Retranslate()
     guideAction_->setText(tr("Руководство"));
     recorder_->Retranslate();
     trail_->Retranslate();
+    ghost_->Retranslate();
     plots_->Retranslate();  // hidden, it may see the change only when shown
     for (const auto& [language, action] : languageActions_) action->setChecked(language == CurrentLanguage());
 }

@@ -19,6 +19,7 @@ namespace airlark {
 
 class FlightPlots;
 class FlightRecorder;
+class GhostView;
 class GuideWindow;
 class KeyControl;
 class KeyListDialog;
@@ -44,6 +45,7 @@ public:
     FlightPlots& plots() { return *plots_; }
     TrailView& trail() { return *trail_; }
     StabilityWindow& stability() { return *stability_; }  // "Вид → Устойчивость"
+    GhostView& ghost() { return *ghost_; }                // "Вид → Эталон в полёте"
 
     // Presses a design button through the Cockpit, as a click would.
     void Press(airlark::Button button);
@@ -76,6 +78,7 @@ private:
     FlightPlots* plots_ = nullptr;
     TrailView* trail_ = nullptr;
     StabilityWindow* stability_ = nullptr;
+    GhostView* ghost_ = nullptr;
     QAction* quit_ = nullptr;
     QAction* start_ = nullptr;
     QAction* stop_ = nullptr;

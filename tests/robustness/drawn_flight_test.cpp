@@ -4,6 +4,7 @@
 // the sanitizers this also shows the drawing free of overflow and of reads
 // outside the picture.
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -68,6 +69,40 @@ TEST_P(DrawnFlight, EveryFramePaints)
     }
     EXPECT_GT(vectorFrames, 0);
     EXPECT_GT(chartFrames, 0);
+}
+
+// A second flight drawn beside, as the pinned model flies: here the same
+// flight some ticks behind, with its own path. Its outline and path are
+// erased with the rest, in both cameras and wherever the wild points go.
+TEST_P(DrawnFlight, AGhostBesideErasesWithTheFrame)
+{
+    FlightPicture picture;
+    std::deque<Simulation> past;
+    Trail ghostTrail;
+    std::int64_t frames = 0, framesFromNothing = 0;
+    FlyRandomFlight(
+        GetParam() + 100, kTicks / 2,
+        [&](Simulation& s, const ControlState& ui, bool following) {
+            past.push_back(s);
+            if (past.size() > 40) past.pop_front();
+            ghostTrail.Add(past.front());
+            const GhostScene ghost{&past.front(), &ghostTrail};
+            DrawFlags flags;
+            flags.following = following;
+            flags.vectors = ui.checked(Check::Vectors);
+            flags.ghost = &ghost;
+            picture.DrawScene(s, flags);
+            if (frames % 53 == 0) {
+                FlightPicture fresh;
+                fresh.DrawScene(s, flags);
+                EXPECT_EQ(picture.image(), fresh.image()) << "frame " << frames;
+                ++framesFromNothing;
+            }
+            ++frames;
+        },
+        kEverythingShown);
+    EXPECT_EQ(frames, kTicks / 2);
+    EXPECT_GT(framesFromNothing, 50);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, DrawnFlight, ::testing::Values(11u, 12u));
