@@ -17,6 +17,7 @@
 #include "app/controls/stick_dialog.h"
 #include "app/files/flight_recorder.h"
 #include "app/session/language.h"
+#include "app/views/dependencies_window.h"
 #include "app/views/flight_plots.h"
 #include "app/views/guide_window.h"
 #include "app/views/stability_window.h"
@@ -48,6 +49,7 @@ MainWindow::MainWindow(char decimal, QWidget* parent)
     trail_ = new TrailView(*this);
     plots_ = new FlightPlots(*this);
     stability_ = new StabilityWindow(*this);
+    dependencies_ = new DependenciesWindow(*this);
     Retranslate();
     // The window is the design area plus the menu bar, and never resizes.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -174,6 +176,7 @@ void MainWindow::Retranslate()
     recorder_->Retranslate();
     trail_->Retranslate();
     plots_->Retranslate();  // hidden, it may see the change only when shown
+    dependencies_->Retranslate();
     for (const auto& [language, action] : languageActions_) action->setChecked(language == CurrentLanguage());
 }
 

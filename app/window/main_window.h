@@ -17,6 +17,7 @@ class QMenu;
 
 namespace airlark {
 
+class DependenciesWindow;
 class FlightPlots;
 class FlightRecorder;
 class GuideWindow;
@@ -44,6 +45,8 @@ public:
     FlightPlots& plots() { return *plots_; }
     TrailView& trail() { return *trail_; }
     StabilityWindow& stability() { return *stability_; }  // "Вид → Устойчивость"
+    // "Вид → Зависимости"
+    DependenciesWindow& dependencies() { return *dependencies_; }
 
     // Presses a design button through the Cockpit, as a click would.
     void Press(airlark::Button button);
@@ -76,6 +79,7 @@ private:
     FlightPlots* plots_ = nullptr;
     TrailView* trail_ = nullptr;
     StabilityWindow* stability_ = nullptr;
+    DependenciesWindow* dependencies_ = nullptr;
     QAction* quit_ = nullptr;
     QAction* start_ = nullptr;
     QAction* stop_ = nullptr;
