@@ -536,7 +536,6 @@ void DependenciesWindow::Update()
         referencePolar_.reset();
         if (now.reference) {
             referencePolar_ = ReferencePolar(sim, bars, *now.reference, now.presentThrottle);
-            referenceName_ = QString::fromStdString(models::NameIn(*now.reference, CurrentLanguage()));
         }
         polared_ = std::move(now);
         ShowPolar();
@@ -648,11 +647,13 @@ void DependenciesWindow::ShowPolar()
         const PolarPoint& least = polar.rows[*polar.minSink];
         const bool own = &shown == &polar_;
         marks.push_back({{best.speed, best.sink},
-                         own ? tr("качество %1").arg(Number(best.liftToDrag, 1, decimal)) : QString(),
-                         kBestGlide});
+                         own ? tr("наибольшее качество %1").arg(Number(best.liftToDrag, 1, decimal)) : QString(),
+                         kBestGlide,
+                         true});
         marks.push_back({{least.speed, least.sink},
-                         own ? tr("снижение %1 м/с").arg(Number(least.sink, 2, decimal)) : QString(),
-                         kMinSink});
+                         own ? tr("наименьшее снижение %1 м/с").arg(Number(least.sink, 2, decimal)) : QString(),
+                         kMinSink,
+                         true});
         if (own) tangent = QPointF(best.speed, best.sink);
         figures << tr("%1: наибольшее качество %2 при %3 м/с (руль %4°); наименьшее снижение %5 м/с при %6 м/с "
                       "(руль %7°).")
@@ -660,8 +661,15 @@ void DependenciesWindow::ShowPolar()
                             Number(best.elevatorDeg, 1, decimal), Number(least.sink, 2, decimal),
                             Number(least.speed, 1, decimal), Number(least.elevatorDeg, 1, decimal));
     };
+    std::vector<std::pair<QString, QColor>> legend;
     add(polar_, kCurve, tr("Модель"));
-    if (referencePolar_) add(*referencePolar_, kReference, tr("Эталон «%1»").arg(referenceName_));
+    if (referencePolar_ && polared_ && polared_->reference) {
+        // Its name in the language shown now.
+        const QString name = QString::fromStdString(models::NameIn(*polared_->reference, CurrentLanguage()));
+        add(*referencePolar_, kReference, tr("Эталон «%1»").arg(name));
+        legend = {{tr("Модель"), kCurve}, {tr("Эталон «%1»").arg(name), kReference}};
+    }
+    polarPlot_->SetLegend(std::move(legend));
     // The present elevator's point on the model's curve.
     const std::int32_t elevator = window_.form().cockpit().ui().bar(Bar::Elevator);
     for (const PolarPoint& p : polar_.polar.rows)
@@ -670,6 +678,23 @@ void DependenciesWindow::ShowPolar()
     polarPlot_->SetSeries(std::move(series));
     polarPlot_->SetMarks(std::move(marks));
     polarPlot_->SetLine(tangent);
+    // The useful part: from the slowest point to twice the best glide's
+    // speed, where a dive's steep sink would squash the rest.
+    std::optional<QRectF> view;
+    if (polar_.polar.bestGlide) {
+        std::vector<const Polar*> curves = {&polar_.polar};
+        if (referencePolar_) curves.push_back(&referencePolar_->polar);
+        const double hi = polar_.polar.rows[*polar_.polar.bestGlide].speed * 2;
+        double lo = HUGE_VAL, sink = 0;
+        for (const Polar* curve : curves)
+            for (const PolarPoint& p : curve->rows) {
+                lo = std::min(lo, p.speed);
+                if (p.speed <= hi) sink = std::max(sink, p.sink);
+            }
+        lo = std::floor(lo - 0.5);
+        view = QRectF(lo, 0, hi - lo, sink * 1.1 + 0.1);
+    }
+    polarPlot_->SetView(view);
     if (unstable) figures << tr("Бледные точки — равновесие неустойчиво: модель сама его не удержит.");
     polarFigures_->setText(polared_ ? figures.join(QLatin1Char('\n')) : QString());
 }

@@ -126,7 +126,6 @@ private:
     double presentValue_ = 0;
     ShownPolar polar_;
     std::optional<ShownPolar> referencePolar_;
-    QString referenceName_;
     // Which point of the locus is which: the row and the mode.
     struct Root {
         std::size_t row, mode;

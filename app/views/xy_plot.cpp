@@ -24,7 +24,7 @@ const QColor kPresent(120, 120, 120);
 double StepFor(double span)
 {
     if (!(span > 0)) return 1;
-    const double rough = span / 5;
+    const double rough = span / 8;
     const double ten = std::pow(10.0, std::floor(std::log10(rough)));
     for (const double m : {1.0, 2.0, 5.0})
         if (m * ten >= rough) return m * ten;
@@ -97,8 +97,25 @@ void XyPlot::SetMessage(const QString& text)
     update();
 }
 
+void XyPlot::SetLegend(std::vector<std::pair<QString, QColor>> curves)
+{
+    legend_ = std::move(curves);
+    update();
+}
+
+void XyPlot::SetView(std::optional<QRectF> view)
+{
+    view_ = view;
+    Fit();
+}
+
 void XyPlot::Fit()
 {
+    if (view_) {
+        range_ = *view_;
+        update();
+        return;
+    }
     double x0 = HUGE_VAL, x1 = -HUGE_VAL, y0 = HUGE_VAL, y1 = -HUGE_VAL;
     const auto take = [&](QPointF p, bool withY) {
         if (!std::isfinite(p.x())) return;
@@ -150,7 +167,7 @@ std::optional<XyPlot::Hit> XyPlot::Nearest(QPoint at) const
     for (std::size_t s = 0; s < series_.size(); ++s)
         for (std::size_t i = 0; i < series_[s].points.size(); ++i) {
             const QPointF& v = series_[s].points[i];
-            if (!std::isfinite(v.x()) || !std::isfinite(v.y())) continue;
+            if (!std::isfinite(v.x()) || !std::isfinite(v.y()) || !Area().contains(PixelOf(v))) continue;
             const QPoint d = PixelOf(v) - at;
             const int distance = d.x() * d.x() + d.y() * d.y();
             if (distance < bestDistance) {
@@ -265,18 +282,36 @@ void XyPlot::paintEvent(QPaintEvent*)
             p.drawEllipse(PixelOf(v), s.joined ? 2 : kDot, s.joined ? 2 : kDot);
         }
     }
+    int legendRow = 0;
     for (const Mark& m : marks_) {
         const QPoint at = PixelOf(m.at);
         p.setPen(QPen(m.colour, 2));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(at, 6, 6);
         if (m.label.isEmpty()) continue;
-        // Beside the mark, inside the plot.
         const int w = fm.horizontalAdvance(m.label) + 4;
+        if (m.legend) {
+            // Stacked in the top right corner, each with its ring.
+            const int y = a.top() + 6 + legendRow++ * (fm.height() + 4);
+            const int x = a.right() - 8 - w;
+            p.drawEllipse(QPoint(x - 10, y + fm.height() / 2), 5, 5);
+            p.setPen(m.colour);
+            p.drawText(QRect(x, y, w, fm.height()), Qt::AlignLeft, m.label);
+            continue;
+        }
+        // Beside the mark, inside the plot.
         int x = at.x() + 9;
         if (x + w > a.right()) x = at.x() - 9 - w;
         p.setPen(m.colour);
         p.drawText(QRect(x, at.y() - fm.height() - 2, w, fm.height()), Qt::AlignLeft, m.label);
+    }
+    for (const auto& [name, colour] : legend_) {
+        const int w = fm.horizontalAdvance(name) + 4;
+        const int y = a.top() + 6 + legendRow++ * (fm.height() + 4);
+        const int x = a.right() - 8 - w;
+        p.setPen(QPen(colour, 2));
+        p.drawLine(x - 16, y + fm.height() / 2, x - 4, y + fm.height() / 2);
+        p.drawText(QRect(x, y, w, fm.height()), Qt::AlignLeft, name);
     }
     p.setClipping(false);
 
@@ -285,9 +320,15 @@ void XyPlot::paintEvent(QPaintEvent*)
         p.drawText(a.adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, message_);
     }
     if (!hoverShown_.isEmpty()) {
-        const QRect box = fm.boundingRect(QRect(a.left() + 6, a.top() + 6, a.width() - 12, a.height()),
-                                          Qt::AlignLeft | Qt::TextWordWrap, hoverShown_)
-                              .adjusted(-4, -2, 4, 2);
+        // Beside the cursor, inside the plot.
+        QRect box =
+            fm.boundingRect(QRect(0, 0, a.width() - 12, a.height()), Qt::AlignLeft | Qt::TextWordWrap, hoverShown_)
+                .adjusted(-4, -2, 4, 2);
+        box.moveTopLeft(hoverAt_ + QPoint(12, 12));
+        if (box.right() > a.right()) box.moveRight(hoverAt_.x() - 12);
+        if (box.bottom() > a.bottom()) box.moveBottom(hoverAt_.y() - 12);
+        box.moveLeft(std::max(box.left(), a.left()));
+        box.moveTop(std::max(box.top(), a.top()));
         p.setPen(kAxis);
         p.setBrush(QColor(255, 255, 230));
         p.drawRect(box);

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <QColor>
@@ -30,6 +31,7 @@ public:
         QPointF at;
         QString label;  // beside the mark
         QColor colour;
+        bool legend = false;  // the label in the legend at the top right rather than beside the mark
     };
 
     explicit XyPlot(QWidget* parent = nullptr);
@@ -42,6 +44,10 @@ public:
     void SetDownward(bool on);                     // y grows downward
     void SetLine(std::optional<QPointF> through);  // a thin line from the origin through a point
     void SetMessage(const QString& text);          // shown instead of an empty plot
+    // The curves' names in the legend, each with a stroke of its colour.
+    void SetLegend(std::vector<std::pair<QString, QColor>> curves);
+    // The values shown (x, y, width, height), the rest clipped; none: all of them.
+    void SetView(std::optional<QRectF> view);
 
     // Named with the point nearest the cursor; clicked with the nearest to a click.
     std::function<QString(std::size_t series, std::size_t index)> hoverText;
@@ -70,6 +76,8 @@ private:
     std::vector<Mark> marks_;
     std::optional<double> presentX_;
     std::optional<QPointF> line_;
+    std::optional<QRectF> view_;
+    std::vector<std::pair<QString, QColor>> legend_;
     bool shadeLeft_ = false;
     bool downward_ = false;
     QString xAxis_, yAxis_, message_;

@@ -8,9 +8,14 @@
 #include <cmath>
 #include <vector>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include "analysis/design.h"
@@ -220,6 +225,48 @@ TEST_F(DependenciesWindowTest, ThePinnedModelHasThePolarItFliesWith)
     window_.findChild<QAction*>(QStringLiteral("actionUnpinModel"))->trigger();
     Ticks(1);
     EXPECT_FALSE(tool().referencePolar().has_value());
+}
+
+TEST_F(DependenciesWindowTest, SpeaksEnglishWhenTheWindowDoes)
+{
+    auto* models = new ModelMenu(window_);
+    window_.findChild<QAction*>(QStringLiteral("actionModel_1"))->trigger();
+    window_.findChild<QAction*>(QStringLiteral("actionPinModel"))->trigger();
+    window_.findChild<QAction*>(QStringLiteral("actionLanguage_en"))->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(models->pinned().has_value());
+    Open();
+    EXPECT_EQ(tool().windowTitle(), QStringLiteral("Dependencies"));
+
+    const auto cyrillic = [](const QString& t) {
+        return std::any_of(t.begin(), t.end(), [](QChar c) { return c.unicode() >= 0x400 && c.unicode() <= 0x4ff; });
+    };
+    // Every page with its texts, and what hovering a point says.
+    for (const auto page :
+         {DependenciesWindow::kSweepPage, DependenciesWindow::kLocusPage, DependenciesWindow::kPolarPage}) {
+        SCOPED_TRACE(int(page));
+        tool().ShowPage(page);
+        QStringList texts{tool().windowTitle()};
+        for (const QLabel* l : tool().findChildren<QLabel*>()) texts << l->text();
+        for (const QAbstractButton* b : tool().findChildren<QAbstractButton*>()) texts << b->text();
+        for (const QComboBox* c : tool().findChildren<QComboBox*>())
+            for (int i = 0; i < c->count(); ++i) texts << c->itemText(i);
+        const QTabWidget* tabs = tool().findChild<QTabWidget*>();
+        for (int i = 0; i < tabs->count(); ++i) texts << tabs->tabText(i);
+        XyPlot& plot = page == DependenciesWindow::kSweepPage   ? tool().sweepPlot()
+                       : page == DependenciesWindow::kLocusPage ? tool().locusPlot()
+                                                                : tool().polarPlot();
+        ASSERT_FALSE(plot.series().empty());
+        ASSERT_FALSE(plot.series().back().points.empty());
+        const QPoint at = plot.PixelOf(plot.series().back().points.front());
+        QMouseEvent move(QEvent::MouseMove, at, plot.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&plot, &move);
+        EXPECT_FALSE(plot.hoverShown().isEmpty());
+        texts << plot.hoverShown();
+        for (const QString& t : texts) EXPECT_FALSE(cyrillic(t)) << t.toStdString();
+    }
+    window_.findChild<QAction*>(QStringLiteral("actionLanguage_ru"))->trigger();
+    QCoreApplication::processEvents();
 }
 
 }  // namespace
