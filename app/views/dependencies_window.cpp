@@ -167,6 +167,22 @@ QColor Along(double t)
     return QColor::fromHsvF(float((1 - std::clamp(t, 0.0, 1.0)) * 240.0 / 360.0), 0.85f, 0.85f);
 }
 
+// A page of the tabs: a row above the plot (if any), the plot, a wrapped note below.
+XyPlot* AddPage(QTabWidget* tabs, QLayout* above, const char* plotName, QLabel*& note)
+{
+    auto* page = new QWidget(tabs);
+    auto* layout = new QVBoxLayout(page);
+    if (above) layout->addLayout(above);
+    auto* plot = new XyPlot(page);
+    plot->setObjectName(plotName);
+    layout->addWidget(plot, 1);
+    note = new QLabel(page);
+    note->setWordWrap(true);
+    layout->addWidget(note);
+    tabs->addTab(page, QString());
+    return plot;
+}
+
 }  // namespace
 
 ShownPolar PolarAt(const Simulation& s, const BarPositions& bars, bool presentThrottle)
@@ -281,50 +297,25 @@ void DependenciesWindow::BuildWidgets()
     tabs_->setObjectName("pages");
     layout->addWidget(tabs_, 1);
 
-    auto* sweepPage = new QWidget(tabs_);
-    auto* sl = new QVBoxLayout(sweepPage);
+    // The pages in their order: what stands above the plot, the plot, a note below.
     auto* quantityRow = new QHBoxLayout;
-    quantityLabel_ = new QLabel(sweepPage);
-    quantityBox_ = new QComboBox(sweepPage);
+    quantityLabel_ = new QLabel(this);
+    quantityBox_ = new QComboBox(this);
     quantityBox_->setObjectName("quantity");
     quantityRow->addWidget(quantityLabel_);
     quantityRow->addWidget(quantityBox_);
     quantityRow->addStretch(1);
-    sl->addLayout(quantityRow);
-    sweepPlot_ = new XyPlot(sweepPage);
-    sweepPlot_->setObjectName("sweepPlot");
-    sl->addWidget(sweepPlot_, 1);
-    sweepHint_ = new QLabel(sweepPage);
-    sweepHint_->setWordWrap(true);
-    sl->addWidget(sweepHint_);
-    tabs_->addTab(sweepPage, QString());
-
-    auto* locusPage = new QWidget(tabs_);
-    auto* ll = new QVBoxLayout(locusPage);
-    locusPlot_ = new XyPlot(locusPage);
-    locusPlot_->setObjectName("locusPlot");
+    sweepPlot_ = AddPage(tabs_, quantityRow, "sweepPlot", sweepHint_);
+    locusPlot_ = AddPage(tabs_, nullptr, "locusPlot", locusHint_);
     locusPlot_->SetShadeLeftHalf(true);
-    ll->addWidget(locusPlot_, 1);
-    locusHint_ = new QLabel(locusPage);
-    locusHint_->setWordWrap(true);
-    ll->addWidget(locusHint_);
-    tabs_->addTab(locusPage, QString());
-
-    auto* polarPage = new QWidget(tabs_);
-    auto* pl = new QVBoxLayout(polarPage);
-    throttleBox_ = new QCheckBox(polarPage);
+    auto* throttleRow = new QHBoxLayout;
+    throttleBox_ = new QCheckBox(this);
     throttleBox_->setObjectName("presentThrottle");
-    pl->addWidget(throttleBox_);
-    polarPlot_ = new XyPlot(polarPage);
-    polarPlot_->setObjectName("polarPlot");
+    throttleRow->addWidget(throttleBox_);
+    polarPlot_ = AddPage(tabs_, throttleRow, "polarPlot", polarFigures_);
     polarPlot_->SetDownward(true);
-    pl->addWidget(polarPlot_, 1);
-    polarFigures_ = new QLabel(polarPage);
     polarFigures_->setObjectName("polarFigures");
-    polarFigures_->setWordWrap(true);
     polarFigures_->setTextFormat(Qt::PlainText);  // a pinned model's name is in it
-    pl->addWidget(polarFigures_);
-    tabs_->addTab(polarPage, QString());
 
     for (const SweepParameter& p : SweepParameters()) parameterBox_->addItem(QString(), QString::fromLatin1(p.name));
     connect(parameterBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
