@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include <QAbstractButton>
@@ -15,12 +17,15 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "analysis/design.h"
 #include "analysis/stability.h"
 #include "app/files/model_menu.h"
+#include "app/session/session_store.h"
 #include "app/views/dependencies_window.h"
 #include "app/views/xy_plot.h"
 #include "app/window/main_window.h"
@@ -267,6 +272,37 @@ TEST_F(DependenciesWindowTest, SpeaksEnglishWhenTheWindowDoes)
     }
     window_.findChild<QAction*>(QStringLiteral("actionLanguage_ru"))->trigger();
     QCoreApplication::processEvents();
+}
+
+TEST(DependenciesWindowPlace, OpenAndPlacedAsLeftAcrossARestart)
+{
+    const QTemporaryDir dir;
+    const QString store = dir.filePath(QStringLiteral("Airlark.conf"));
+    const auto run = [&](const std::function<void(MainWindow&)>& act) {
+        MainWindow window{','};
+        window.form().HRTimer()->SetEnabled(false);
+        auto* models = new ModelMenu(window);
+        auto* session = new Session(window, *models, std::make_unique<QSettings>(store, QSettings::IniFormat));
+        EXPECT_EQ(session->Restore().toStdString(), "");
+        window.show();
+        act(window);
+        window.close();
+    };
+    run([](MainWindow& w) { EXPECT_FALSE(w.dependencies().isVisible()); });  // closed by default
+    run([](MainWindow& w) {
+        w.dependencies().show();
+        w.dependencies().move(640, 80);
+    });
+    run([](MainWindow& w) {
+        EXPECT_TRUE(w.dependencies().isVisible());
+        EXPECT_EQ(w.dependencies().pos(), QPoint(640, 80));
+        w.dependencies().hide();
+    });
+    run([](MainWindow& w) {
+        EXPECT_FALSE(w.dependencies().isVisible());
+        w.dependencies().show();
+        EXPECT_EQ(w.dependencies().pos(), QPoint(640, 80));
+    });
 }
 
 }  // namespace
