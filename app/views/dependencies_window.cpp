@@ -523,11 +523,17 @@ void DependenciesWindow::Update()
     if (tabs_->currentIndex() == kPolarPage) {
         PolarKey now{setup, key, throttleBox_->isChecked(), Pinned()};
         if (polared_ == now) return;
-        polar_ = PolarAt(sim, bars, now.presentThrottle);
-        referencePolar_.reset();
-        if (now.reference) {
+        // The pinned model's curve depends on none of the present bars but
+        // the lever: a bar's drag works out only the model's own.
+        ReferenceKey reference{now.reference, now.presentThrottle ? sim.in.ThrottleLever : 0, sim.in.GravityTicked,
+                               now.presentThrottle};
+        if (!now.reference) {
+            referencePolar_.reset();
+        } else if (referenced_ != reference) {
             referencePolar_ = ReferencePolar(sim, bars, *now.reference, now.presentThrottle);
         }
+        referenced_ = std::move(reference);
+        polar_ = PolarAt(sim, bars, now.presentThrottle);
         polared_ = std::move(now);
         ShowPolar();
         return;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -118,7 +119,15 @@ private:
         bool presentThrottle = false;
         std::optional<models::Model> reference;
     };
+    struct ReferenceKey {
+        bool operator==(const ReferenceKey&) const = default;
+        std::optional<models::Model> reference;
+        std::int32_t lever = 0;  // 0 at idle: the lever's position does not count
+        bool gravity = true;
+        bool presentThrottle = false;
+    };
     std::optional<SweepKey> swept_;
+    std::optional<ReferenceKey> referenced_;
     std::optional<PolarKey> polared_;
     std::size_t parameter_ = 0;
     analysis::Sweep sweep_;
