@@ -502,6 +502,257 @@ The elevator goes to the nearest 0.5° step for it.</translation>
     </message>
 </context>
 <context>
+    <name>airlark::DependenciesWindow</name>
+    <message>
+        <source>Газ</source>
+        <translation>Throttle</translation>
+    </message>
+    <message>
+        <source>Руль высоты</source>
+        <translation>Elevator</translation>
+    </message>
+    <message>
+        <source>Установочный угол крыла</source>
+        <translation>Wing incidence</translation>
+    </message>
+    <message>
+        <source>Угол оси тяги</source>
+        <translation>Thrust line</translation>
+    </message>
+    <message>
+        <source>Положение крыла</source>
+        <translation>Wing x</translation>
+    </message>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Положение стабилизатора</source>
+        <translation>Stabiliser x</translation>
+    </message>
+    <message>
+        <source>Положение винта</source>
+        <translation>Propeller x</translation>
+    </message>
+    <message>
+        <source>Размах стабилизатора</source>
+        <translation>Stabiliser span</translation>
+    </message>
+    <message>
+        <source>Хорда стабилизатора</source>
+        <translation>Stabiliser chord</translation>
+    </message>
+    <message>
+        <source>Размах крыла</source>
+        <translation>Wing span</translation>
+    </message>
+    <message>
+        <source>Хорда крыла</source>
+        <translation>Wing chord</translation>
+    </message>
+    <message>
+        <source>Масса</source>
+        <translation>Mass</translation>
+    </message>
+    <message>
+        <source>г</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>Сдвиг ЦТ вперёд</source>
+        <translation>CG shift forward</translation>
+    </message>
+    <message>
+        <source>Короткопериодическое</source>
+        <translation>Short period</translation>
+    </message>
+    <message>
+        <source>Фугоида</source>
+        <translation>Phugoid</translation>
+    </message>
+    <message>
+        <source>Колебание</source>
+        <translation>Oscillation</translation>
+    </message>
+    <message>
+        <source>Затухание</source>
+        <translation>Subsidence</translation>
+    </message>
+    <message>
+        <source>Расхождение</source>
+        <translation>Divergence</translation>
+    </message>
+    <message>
+        <source>%1 = %2: %3</source>
+        <translation>%1 = %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 ± %2i</source>
+        <translation>%1 ± %2i</translation>
+    </message>
+    <message>
+        <source>%1: %2 1/с; %3 = %4</source>
+        <translation>%1: %2 1/s; %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1Руль высоты %2°: %3 м/с, снижение %4 м/с, качество %5</source>
+        <translation>%1Elevator %2°: %3 m/s, sink %4 m/s, L/D %5</translation>
+    </message>
+    <message>
+        <source>Эталон: </source>
+        <translation>Reference: </translation>
+    </message>
+    <message>
+        <source> (неустойчиво)</source>
+        <translation> (unstable)</translation>
+    </message>
+    <message>
+        <source>Зависимости</source>
+        <translation>Dependencies</translation>
+    </message>
+    <message>
+        <source>Зависимости от параметра</source>
+        <translation>Sweep</translation>
+    </message>
+    <message>
+        <source>Корневой годограф</source>
+        <translation>Root locus</translation>
+    </message>
+    <message>
+        <source>Поляра планирования</source>
+        <translation>Glide polar</translation>
+    </message>
+    <message>
+        <source>Параметр:</source>
+        <translation>Parameter:</translation>
+    </message>
+    <message>
+        <source>Диапазон:</source>
+        <translation>Range:</translation>
+    </message>
+    <message>
+        <source>Сбросить диапазон</source>
+        <translation>Reset range</translation>
+    </message>
+    <message>
+        <source>Показать:</source>
+        <translation>Show:</translation>
+    </message>
+    <message>
+        <source>Пунктир — нынешнее значение. Щелчок по точке ставит это значение на модель.</source>
+        <translation>The dashed line is the present value. Clicking a point sets that value on the model.</translation>
+    </message>
+    <message>
+        <source>При нынешнем газе (иначе на малом газе)</source>
+        <translation>At the present throttle (otherwise at idle)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Запас устойчивости, % хорды</source>
+        <translation>Static margin, % of the chord</translation>
+    </message>
+    <message>
+        <source>Скорость равновесия, м/с</source>
+        <translation>Trim speed, m/s</translation>
+    </message>
+    <message>
+        <source>Угол траектории, °</source>
+        <translation>Path angle, °</translation>
+    </message>
+    <message>
+        <source>Качество</source>
+        <translation>Lift-to-drag ratio</translation>
+    </message>
+    <message>
+        <source>Скорость снижения, м/с</source>
+        <translation>Sink rate, m/s</translation>
+    </message>
+    <message>
+        <source>%1: период, с</source>
+        <translation>%1: period, s</translation>
+    </message>
+    <message>
+        <source>%1: демпфирование</source>
+        <translation>%1: damping ratio</translation>
+    </message>
+    <message>
+        <source>%1: время до ½, с</source>
+        <translation>%1: time to half, s</translation>
+    </message>
+    <message>
+        <source>%1: время до ×2, с</source>
+        <translation>%1: time to double, s</translation>
+    </message>
+    <message>
+        <source>сейчас: %1</source>
+        <translation>now: %1</translation>
+    </message>
+    <message>
+        <source>Этой величины нет нигде в диапазоне: нет равновесия или такого движения.</source>
+        <translation>This figure exists nowhere in the range: no equilibrium, or no such mode.</translation>
+    </message>
+    <message>
+        <source>Действительная часть, 1/с</source>
+        <translation>Real part, 1/s</translation>
+    </message>
+    <message>
+        <source>Мнимая часть, 1/с</source>
+        <translation>Imaginary part, 1/s</translation>
+    </message>
+    <message>
+        <source>Ни в одной точке диапазона нет равновесия.</source>
+        <translation>There is no equilibrium anywhere in the range.</translation>
+    </message>
+    <message>
+        <source>Цвет — %1: синий %2, красный %3. Кольца — корни сейчас; слева от оси (зелёное) — затухающие движения.</source>
+        <translation>Colour is %1: blue %2, red %3. Rings are the roots now; left of the axis (green) the modes decay.</translation>
+    </message>
+    <message>
+        <source>%1: равновесия нет ни при каком положении руля высоты.</source>
+        <translation>%1: no elevator position gives an equilibrium.</translation>
+    </message>
+    <message>
+        <source>наибольшее качество %1</source>
+        <translation>best L/D %1</translation>
+    </message>
+    <message>
+        <source>наименьшее снижение %1 м/с</source>
+        <translation>least sink %1 m/s</translation>
+    </message>
+    <message>
+        <source>%1: наибольшее качество %2 при %3 м/с (руль %4°); наименьшее снижение %5 м/с при %6 м/с (руль %7°).</source>
+        <translation>%1: best lift-to-drag ratio %2 at %3 m/s (elevator %4°); least sink %5 m/s at %6 m/s (elevator %7°).</translation>
+    </message>
+    <message>
+        <source>Модель</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Эталон «%1»</source>
+        <translation>Reference “%1”</translation>
+    </message>
+    <message>
+        <source>руль сейчас</source>
+        <translation>elevator now</translation>
+    </message>
+    <message>
+        <source>Скорость, м/с</source>
+        <translation>Speed, m/s</translation>
+    </message>
+    <message>
+        <source>Скорость снижения, м/с (вниз)</source>
+        <translation>Sink rate, m/s (down)</translation>
+    </message>
+    <message>
+        <source>Бледные точки — равновесие неустойчиво: модель сама его не удержит.</source>
+        <translation>Pale points are unstable equilibria: the model will not hold them by itself.</translation>
+    </message>
+</context>
+<context>
     <name>airlark::FlightPlots</name>
     <message>
         <source>Графики</source>

@@ -21,6 +21,7 @@
 #include "app/controls/stick_settings.h"
 #include "app/files/model_menu.h"
 #include "app/session/language.h"
+#include "app/views/dependencies_window.h"
 #include "app/views/flight_plots.h"
 #include "app/views/stability_window.h"
 #include "app/views/trail_view.h"
@@ -314,6 +315,7 @@ Session::Session(MainWindow& window, ModelMenu& models, std::unique_ptr<QSetting
     report = [this](const QString& message) { QMessageBox::warning(&window_, window_.windowTitle(), message); };
     AddToolWindow(QStringLiteral("stability"), &window_.stability());
     AddToolWindow(QStringLiteral("plots"), &window_.plots());
+    AddToolWindow(QStringLiteral("dependencies"), &window_.dependencies());
     // Also without a store: closing then asks about unsaved model edits.
     window_.installEventFilter(this);
     if (!store_) {

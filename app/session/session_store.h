@@ -43,7 +43,7 @@ public:
     ~Session() override;
 
     // A tool window beside the design area, remembered open by its name (the
-    // window's own stability and plots windows are registered already).
+    // window's own tool windows are registered already).
     // Register before Restore.
     void AddToolWindow(const QString& name, QWidget* window);
 

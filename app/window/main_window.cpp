@@ -17,6 +17,7 @@
 #include "app/controls/stick_dialog.h"
 #include "app/files/flight_recorder.h"
 #include "app/session/language.h"
+#include "app/views/dependencies_window.h"
 #include "app/views/flight_plots.h"
 #include "app/views/ghost_flight.h"
 #include "app/views/guide_window.h"
@@ -50,6 +51,7 @@ MainWindow::MainWindow(char decimal, QWidget* parent)
     plots_ = new FlightPlots(*this);
     stability_ = new StabilityWindow(*this);
     ghost_ = new GhostView(*this);
+    dependencies_ = new DependenciesWindow(*this);
     Retranslate();
     // The window is the design area plus the menu bar, and never resizes.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -177,6 +179,7 @@ void MainWindow::Retranslate()
     trail_->Retranslate();
     ghost_->Retranslate();
     plots_->Retranslate();  // hidden, it may see the change only when shown
+    dependencies_->Retranslate();
     for (const auto& [language, action] : languageActions_) action->setChecked(language == CurrentLanguage());
 }
 

@@ -17,6 +17,7 @@ class QMenu;
 
 namespace airlark {
 
+class DependenciesWindow;
 class FlightPlots;
 class FlightRecorder;
 class GhostView;
@@ -46,6 +47,8 @@ public:
     TrailView& trail() { return *trail_; }
     StabilityWindow& stability() { return *stability_; }  // "Вид → Устойчивость"
     GhostView& ghost() { return *ghost_; }                // "Вид → Эталон в полёте"
+    // "Вид → Зависимости"
+    DependenciesWindow& dependencies() { return *dependencies_; }
 
     // Presses a design button through the Cockpit, as a click would.
     void Press(airlark::Button button);
@@ -79,6 +82,7 @@ private:
     TrailView* trail_ = nullptr;
     StabilityWindow* stability_ = nullptr;
     GhostView* ghost_ = nullptr;
+    DependenciesWindow* dependencies_ = nullptr;
     QAction* quit_ = nullptr;
     QAction* start_ = nullptr;
     QAction* stop_ = nullptr;
