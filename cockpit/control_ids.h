@@ -139,6 +139,15 @@ enum class Label : int {
     AspectRatioCaption = 50,
 };
 
+// The moving air: no widget on the designed form, so numbered apart from it
+// (scripts say AirK). Values are tenths of the unit: m/s, or m for the length.
+enum class Air : int {
+    Wind = 1,           // headwind > 0 (air against the direction the model flies at start)
+    GustAmplitude = 2,  // upward > 0
+    GustLength = 3,     // along the flight path
+    Gust = 4,           // fires one gust; no value
+};
+
 constexpr int Number(Bar c)
 {
     return int(c);
@@ -160,6 +169,10 @@ constexpr int Number(Radio c)
     return int(c);
 }
 constexpr int Number(Label c)
+{
+    return int(c);
+}
+constexpr int Number(Air c)
 {
     return int(c);
 }

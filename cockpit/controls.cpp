@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "cockpit/readout_format.h"
+#include "sim/air.h"
 #include "sim/angles.h"
 #include "sim/flight.h"
 
@@ -232,8 +233,47 @@ bool Cockpit::Apply(ControlKind kind, int number, std::int64_t value)
     case ControlKind::RadioButton: return ClickRadio(Radio(number));
     case ControlKind::Pause: return TogglePause();
     case ControlKind::StartTrimmed: return StartTrimmed();
+    case ControlKind::Air: return SetAir(Air(number), value);
     }
     return false;
+}
+
+const AirRange* AirRangeOf(int air)
+{
+    // clang-format off
+    static constexpr AirRange kWind{-150, 150, 0};        // -15 .. 15 m/s
+    static constexpr AirRange kAmplitude{-100, 100, 20};  // -10 .. 10 m/s
+    static constexpr AirRange kLength{10, 1000, 200};     // 1 .. 100 m
+    // clang-format on
+    switch (Air(air)) {
+    case Air::Wind: return &kWind;
+    case Air::GustAmplitude: return &kAmplitude;
+    case Air::GustLength: return &kLength;
+    case Air::Gust: break;
+    }
+    return nullptr;
+}
+
+bool Cockpit::SetAir(Air air, std::int64_t tenths)
+{
+    if (air == Air::Gust) {
+        FireGust(sim_.air);
+        return true;
+    }
+    const AirRange* range = AirRangeOf(Number(air));
+    if (!range) return false;
+    const std::int32_t v = std::int32_t(std::clamp<std::int64_t>(tenths, range->min, range->max));
+    std::int32_t& held = air == Air::Wind ? ui_.wind : air == Air::GustAmplitude ? ui_.gustAmplitude : ui_.gustLength;
+    if (v == held) return false;
+    held = v;
+    const float value = float(double(v) / 10.0);
+    switch (air) {
+    case Air::Wind: sim_.air.Wind = value; break;
+    case Air::GustAmplitude: sim_.air.GustAmplitude = value; break;
+    case Air::GustLength: sim_.air.GustLength = value; break;
+    case Air::Gust: break;
+    }
+    return true;
 }
 
 bool Cockpit::MoveBar(Bar bar, std::int64_t position)

@@ -38,6 +38,17 @@ inline constexpr int kButtonCount = 13;
 inline constexpr int kCheckBoxCount = 4;
 inline constexpr int kLabelCount = 50;
 
+inline constexpr int kAirCount = 4;
+
+// An air control's values in tenths (m/s or m), and its start-up value.
+struct AirRange {
+    std::int32_t min;
+    std::int32_t max;
+    std::int32_t design;
+};
+// null for Air::Gust, which takes no value, or a number out of range.
+const AirRange* AirRangeOf(int air);
+
 // In the bars' order on the designed form.
 extern const std::array<BarRange, kBarCount> kBars;
 const BarRange& BarRangeOf(Bar bar);
@@ -122,13 +133,18 @@ struct ControlState {
     bool panelVisible = false;    // the settings panel
     std::string settingsCaption;  // the settings button's: show or hide
     bool osdVisible = false;      // the readouts over the picture and the chart
+    // The air controls, in tenths: m/s for the wind and the gust's amplitude, m for its length.
+    std::int32_t wind = 0;
+    std::int32_t gustAmplitude = 20;
+    std::int32_t gustLength = 200;
     // The settings panel's figures.
     std::string wingArea, wingLoading, stabArea, stabAspectRatio, wingAspectRatio;
 };
 
 // The kinds of control a user action reaches. Scripts name them ScrollBarK,
-// ButtonK, CheckBoxK and RadioButtonK, and Pause and StartTrimmed (no number).
-enum class ControlKind : std::uint8_t { ScrollBar, Button, CheckBox, RadioButton, Pause, StartTrimmed };
+// ButtonK, CheckBoxK and RadioButtonK, and Pause and StartTrimmed (no number),
+// and AirK (the moving air, not on the designed form).
+enum class ControlKind : std::uint8_t { ScrollBar, Button, CheckBox, RadioButton, Pause, StartTrimmed, Air };
 
 // The equilibrium of the setup as it stands, if there is one. sim/ cannot
 // reach the analysis, so whoever builds a Cockpit passes it in.
@@ -158,6 +174,9 @@ public:
     // Start from the equilibrium: like Start (and only when Start is
     // enabled), but flying the steady flight the finder gives, if any.
     bool StartTrimmed();
+    // The air: a value in tenths (clamped to its range) for the wind and the
+    // gust's amplitude and length; Air::Gust fires one gust.
+    bool SetAir(Air air, std::int64_t tenths);
 
     // Any of the above by kind: the one door for scripts, replays, keys,
     // sticks and menus. number is the control's (Number()), as scripts and
@@ -168,6 +187,7 @@ public:
     bool Apply(Button button) { return Apply(ControlKind::Button, Number(button), 0); }
     bool Apply(Check check, bool ticked) { return Apply(ControlKind::CheckBox, Number(check), ticked ? 1 : 0); }
     bool Apply(Radio radio) { return Apply(ControlKind::RadioButton, Number(radio), 0); }
+    bool Apply(Air air, std::int64_t tenths = 0) { return Apply(ControlKind::Air, Number(air), tenths); }
 
     // Hears every event that comes through Apply, before its handler runs
     // (a handler may open a dialog whose loop lets further events in).

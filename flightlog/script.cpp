@@ -16,7 +16,7 @@ namespace airlark {
 namespace {
 
 // What follows a control's name on its line.
-enum class ScriptValue : std::uint8_t { None, Position, Tick };
+enum class ScriptValue : std::uint8_t { None, Position, Tick, Tenths };
 
 // Every control a script can name. count > 0: a numbered family, NAME1 ..
 // NAMEcount; count 0: a control named alone.
@@ -34,6 +34,7 @@ constexpr ScriptControl kScriptControls[] = {
     {"RadioButton", ControlKind::RadioButton, 2, ScriptValue::None},
     {"Pause", ControlKind::Pause, 0, ScriptValue::None},
     {"StartTrimmed", ControlKind::StartTrimmed, 0, ScriptValue::None},
+    {"Air", ControlKind::Air, kAirCount, ScriptValue::Tenths},
 };
 
 const ScriptControl* ControlOfKind(ControlKind kind)
@@ -140,6 +141,28 @@ bool IsScriptNumber(std::string_view s)
     return AllDigits(s.substr(0, point)) && AllDigits(s.substr(point + 1));
 }
 
+// A value in tenths that a script number falls between (more than one
+// decimal that is not 0).
+constexpr std::int64_t kBetweenTenths = std::numeric_limits<std::int64_t>::min();
+
+// A script number in tenths, saturated far beyond every air range; null if
+// it has no digits.
+std::optional<std::int64_t> TenthsOf(std::string_view s)
+{
+    const bool negative = !s.empty() && s.front() == '-';
+    if (!s.empty() && (s.front() == '-' || s.front() == '+')) s.remove_prefix(1);
+    const std::size_t point = s.find('.');
+    const std::string_view whole = s.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : s.substr(point + 1);
+    if (whole.empty() && fraction.empty()) return std::nullopt;
+    constexpr std::int64_t kBound = 1'000'000;
+    std::int64_t v = whole.empty() ? 0 : Saturated(Significant(whole), kBound) * 10;
+    if (!fraction.empty()) v += fraction.front() - '0';
+    for (std::size_t i = 1; i < fraction.size(); ++i)
+        if (fraction[i] != '0') return kBetweenTenths;
+    return negative ? -v : v;
+}
+
 ScriptError Error(std::int64_t line, ScriptFaultDetails details)
 {
     std::string message = FaultText(details, Language::English);
@@ -183,6 +206,18 @@ LineResult ParseNamed(const ScriptName& named, std::int64_t tick, std::span<cons
         case TypedValue::Outcome::Refused:
             return Fault({ScriptFault::MalformedNumber, Shown(text), Shown(fields[0]), 0, {}});
         }
+        break;
+    }
+    case NamedValue::Tenths: {
+        const std::string_view text = fields[1];
+        const std::optional<std::int64_t> tenths = IsScriptNumber(text) ? TenthsOf(text) : std::nullopt;
+        if (!tenths) return Fault({ScriptFault::MalformedNumber, Shown(text), Shown(fields[0]), 0, {}});
+        const AirRange& range = *AirRangeOf(named.number);
+        if (*tenths == kBetweenTenths)
+            return Fault({ScriptFault::BetweenSteps, Shown(text), Shown(fields[0]), 0, "0.1"});
+        if (*tenths < range.min || *tenths > range.max)
+            return Fault({ScriptFault::OutOfRange, Shown(text), Shown(fields[0]), 0, AirRangeText(named.number)});
+        e.value = std::int32_t(*tenths);
         break;
     }
     case NamedValue::Switch:
@@ -338,7 +373,7 @@ LineResult ParseLine(std::string_view line, std::string& previousTick)
     const std::size_t expected = value == ScriptValue::None ? 2 : 3;
     if (count > expected) return Fault({ScriptFault::ExtraValue, Shown(fields[expected]), Shown(fields[1]), 0, {}});
     if (count < expected) return Fault({ScriptFault::MissingValue, Shown(fields[1]), {}, 0, {}});
-    if (value == ScriptValue::Position) {
+    if (value == ScriptValue::Position || value == ScriptValue::Tenths) {
         std::string_view v = fields[2];
         const bool negative = v.front() == '-';
         if (v.front() == '-' || v.front() == '+') v.remove_prefix(1);
@@ -395,6 +430,10 @@ std::optional<ScriptEvent> ScriptEventOf(std::int64_t tick, ControlKind kind, in
         break;
     }
     case ScriptValue::Tick: e.value = value != 0; break;
+    case ScriptValue::Tenths:
+        if (const AirRange* range = AirRangeOf(number))
+            e.value = std::int32_t(std::clamp<std::int64_t>(value, range->min, range->max));
+        break;
     }
     return e;
 }
@@ -420,6 +459,7 @@ void AppendEvent(std::string& out, const ScriptEvent& e, ScriptForm form)
         case NamedValue::None: break;
         case NamedValue::Units: out += ' ' + UnitsText(e.number, e.value); break;
         case NamedValue::Switch: out += e.value != 0 ? " 1" : " 0"; break;
+        case NamedValue::Tenths: out += ' ' + TenthsText(e.value); break;
         case NamedValue::Camera:
             for (const CameraWord& w : kCameraWords)
                 if (w.radio == e.number) (out += ' ') += w.word;

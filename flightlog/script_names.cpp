@@ -55,4 +55,22 @@ std::string RangeText(int bar)
     return UnitsText(bar, reversed ? range.max : range.min) + " .. " + UnitsText(bar, reversed ? range.min : range.max);
 }
 
+std::string TenthsText(std::int64_t tenths)
+{
+    const std::int64_t magnitude = tenths < 0 ? -tenths : tenths;
+    std::string text = tenths < 0 ? "-" : "";
+    text += std::to_string(magnitude / 10);
+    if (magnitude % 10 != 0) {
+        text += '.';
+        text += char('0' + magnitude % 10);
+    }
+    return text;
+}
+
+std::string AirRangeText(int air)
+{
+    const AirRange* range = AirRangeOf(air);
+    return range ? TenthsText(range->min) + " .. " + TenthsText(range->max) : std::string();
+}
+
 }  // namespace airlark

@@ -22,6 +22,7 @@ enum class NamedValue : std::uint8_t {
     Units,   // a bar's value in its box's unit; without a box, the position itself
     Switch,  // 0 or 1
     Camera,  // static or following
+    Tenths,  // an air control's value in m/s or m, to 0.1
 };
 
 struct ScriptName {
@@ -32,7 +33,7 @@ struct ScriptName {
     std::string_view unit;  // of a bar's value, as the box's caption says it
 };
 
-inline constexpr std::array<ScriptName, 41> kScriptNames{{
+inline constexpr std::array<ScriptName, 45> kScriptNames{{
     {"throttle", ControlKind::ScrollBar, Number(Bar::Throttle), NamedValue::Units, "%"},
     {"elevator", ControlKind::ScrollBar, Number(Bar::Elevator), NamedValue::Units, "degrees, nose up < 0"},
     {"incidence", ControlKind::ScrollBar, Number(Bar::WingIncidence), NamedValue::Units, "degrees"},
@@ -74,6 +75,10 @@ inline constexpr std::array<ScriptName, 41> kScriptNames{{
     {"camera", ControlKind::RadioButton, 0, NamedValue::Camera, ""},
     {"pause", ControlKind::Pause, 0, NamedValue::None, ""},
     {"start_trimmed", ControlKind::StartTrimmed, 0, NamedValue::None, ""},
+    {"wind", ControlKind::Air, Number(Air::Wind), NamedValue::Tenths, "m/s, headwind > 0"},
+    {"gust_amplitude", ControlKind::Air, Number(Air::GustAmplitude), NamedValue::Tenths, "m/s, up > 0"},
+    {"gust_length", ControlKind::Air, Number(Air::GustLength), NamedValue::Tenths, "m"},
+    {"gust", ControlKind::Air, Number(Air::Gust), NamedValue::None, ""},
 }};
 
 // The camera's values and the radio button each clicks.
@@ -105,5 +110,10 @@ std::string_view StepText(int bar);
 
 // A bar's range in its unit, lower end first: "0 .. 100".
 std::string RangeText(int bar);
+
+// Tenths as a script writes them: "5", "-2.5".
+std::string TenthsText(std::int64_t tenths);
+// An air control's range in its unit: "-15 .. 15".
+std::string AirRangeText(int air);
 
 }  // namespace airlark

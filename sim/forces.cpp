@@ -103,8 +103,18 @@ void ForcesAndMoment(const Parameters& p, const ThrustLine& line, StepQuantities
 
 }  // namespace
 
-ForceReadings CalcForces(const Parameters& p, const BodyState& b, bool thrustOn, StepQuantities& q)
+ForceReadings CalcForces(const Parameters& p, const BodyState& body, bool thrustOn, StepQuantities& q)
 {
+    // The laws see the velocity through the air. In still air they take the
+    // body as it is, so not one operation of the designed arithmetic changes.
+    BodyState relative;
+    const bool airMoves = p.AirVx != 0 || p.AirVy != 0;
+    if (airMoves) {
+        relative = body;
+        relative.Vx0 = float(double(body.Vx0) - double(p.AirVx));
+        relative.Vy0 = float(double(body.Vy0) - double(p.AirVy));
+    }
+    const BodyState& b = airMoves ? relative : body;
     const ThrustLine line = ThrustLineOf(p, b);  // Pitch0 and ThrustAngle hold throughout
     ForceReadings seen;
     PropulsionAt(p, b, line, q);

@@ -3,6 +3,7 @@
 // late on purpose: each step turns them for the next.
 #include <cmath>
 
+#include "sim/air.h"
 #include "sim/angles.h"
 #include "sim/flight.h"
 #include "sim/forces.h"
@@ -86,12 +87,14 @@ void CalcPhysics(Simulation& s)
 {
     ThrottleLag(s.step, s.in.ThrottleLever);
     GravityGate(s);  // before the forces, which read it; they do not touch what it reads
+    SetAirVelocity(s);
     const ForceReadings seen = CalcForces(s.par, s.body, s.run.Started, s.step);
     RecordPropulsion(s, seen.Thrust);      // group A
     s.readout.WingAlpha = seen.WingAlpha;  // group B
     s.readout.Stalled = seen.Stalled;      // the stall label
     TurnPropeller(s);
     Integrate(s);
+    AdvanceGust(s);
     RotateSurfaceOffsets(s, s.body.Pitch1);  // the next step's offsets
     RecordFlight(s);
 }

@@ -97,6 +97,9 @@ struct Parameters {
     float PropPitch = 0;                // m
     float MaxThrust = 0;                // N
     float Rho = 0;                      // kg/m^3
+    // m/s, world axes: the air's velocity at the model, which the forces
+    // take the body's velocity relative to. Zero in still air.
+    float AirVx = 0, AirVy = 0;
 };
 
 // The two controls the step reads directly rather than through a variable.
@@ -145,6 +148,17 @@ struct Readouts {
     bool Stalled = false;  // the stall label shown
 };
 
+// The air's own motion, set by the wind and gust controls. The model's nose
+// points along +x at start and it flies that way, so a headwind is air
+// moving along -x: Wind > 0 makes AirVx = -Wind.
+struct AirMotion {
+    float Wind = 0;           // m/s, headwind > 0, tailwind < 0
+    float GustAmplitude = 2;  // m/s, the gust's peak upward air speed; < 0 blows down
+    float GustLength = 20;    // m, along the flight path
+    float GustTravelled = 0;  // m, the model's travel through the air into the gust
+    bool GustOn = false;      // a gust is being flown through
+};
+
 struct Simulation {
     RunControl run;
     BodyState body;
@@ -153,6 +167,7 @@ struct Simulation {
     FlightInputs in;
     Picture pic;
     Readouts readout;
+    AirMotion air;
 };
 
 }  // namespace airlark

@@ -73,6 +73,11 @@ std::string ControlList()
             range = RangeText(n.number) + ", " + std::string(StepText(n.number));
             numbered = ControlName(n.kind, n.number) + " P, P = " + PositionFormula(UnitsOfBar(n.number));
             break;
+        case NamedValue::Tenths:
+            unit = n.unit;
+            range = AirRangeText(n.number) + ", 0.1";
+            numbered = ControlName(n.kind, n.number) + " P, P = 10V";
+            break;
         case NamedValue::Switch:
             unit = "0 or 1";
             numbered = ControlName(n.kind, n.number) + " 0|1";
