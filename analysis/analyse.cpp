@@ -6,7 +6,11 @@ namespace airlark::analysis {
 
 Setup SetupOf(const Simulation& s)
 {
-    return {s.par, float(LeverTarget(s.in.ThrottleLever)), s.in.GravityTicked ? GravityOn : 0.0f};
+    // The analysis is of the flight through the air: trim and modes in still air.
+    Parameters still = s.par;
+    still.AirVx = 0;
+    still.AirVy = 0;
+    return {still, float(LeverTarget(s.in.ThrottleLever)), s.in.GravityTicked ? GravityOn : 0.0f};
 }
 
 std::optional<SteadyFlight> SteadyFlightOf(const Trim& t)
@@ -17,7 +21,13 @@ std::optional<SteadyFlight> SteadyFlightOf(const Trim& t)
 
 std::optional<SteadyFlight> FindSteadyFlight(const Simulation& s)
 {
-    return SteadyFlightOf(FindTrim(SetupOf(s)));
+    std::optional<SteadyFlight> f = SteadyFlightOf(FindTrim(SetupOf(s)));
+    // Through the air as in still air, carried along by it over the ground.
+    if (f && (s.par.AirVx != 0 || s.par.AirVy != 0)) {
+        f->Vx = float(double(f->Vx) + double(s.par.AirVx));
+        f->Vy = float(double(f->Vy) + double(s.par.AirVy));
+    }
+    return f;
 }
 
 Analysis Analyse(const Setup& setup)

@@ -14,7 +14,8 @@
 namespace airlark::analysis {
 
 // The setup as the step sees it: the parameters, the throttle's lag settled
-// at the lever's target, and gravity as the box sets it once started.
+// at the lever's target, and gravity as the box sets it once started. SetupOf
+// leaves the air still: the analysis is of the flight relative to the air.
 struct Setup {
     bool operator==(const Setup&) const = default;
     Parameters par;
@@ -95,7 +96,8 @@ std::vector<Mode> ModesAt(const Setup& setup, const FlightState& state);
 Analysis Analyse(const Setup& setup);
 
 // The equilibrium as the Cockpit's StartTrimmed wants it, of a trim or of the
-// simulation's setup.
+// simulation's setup; FindSteadyFlight's velocity is over the ground, the
+// trim's through the air plus the air's own.
 std::optional<SteadyFlight> SteadyFlightOf(const Trim& t);
 std::optional<SteadyFlight> FindSteadyFlight(const Simulation& s);
 
