@@ -113,6 +113,11 @@ TEST(NamedLines, ReadAsTheirNumberedEvents)
         {"8 camera following", "8 RadioButton2"},
         {"9 pause", "9 Pause"},
         {"9 start_trimmed", "9 StartTrimmed"},
+        {"11 wind 7.5", "11 Air1 75"},
+        {"11 wind -15", "11 Air1 -150"},
+        {"11 gust_amplitude -2.0", "11 Air2 -20"},
+        {"11 gust_length 12", "11 Air3 120"},
+        {"11 gust", "11 Air4 0"},
         {"\t10\tthrottle  +100\r", "10 ScrollBar5 -50"},
     };
     for (const Row& r : rows) {
@@ -163,6 +168,10 @@ TEST(NamedLines, RefusedValuesNameTheirLine)
         {"5 prop_pitch 10.5", "value '10.5' for 'prop_pitch' is outside 1 .. 10"},
         {"5 static_thrust 99999999999999999999999999",
          "value '99999999999999999999999999' for 'static_thrust' is outside 1 .. 1500"},
+        {"5 wind 2.55", "value '2.55' for 'wind' falls between two steps of 0.1"},
+        {"5 wind 15.1", "value '15.1' for 'wind' is outside -15 .. 15"},
+        {"5 gust_length 0.5", "value '0.5' for 'gust_length' is outside 1 .. 100"},
+        {"5 gust_amplitude 1e2", "malformed value '1e2' for 'gust_amplitude' (a number such as 60 or -2.5)"},
         {"5 Throttle 60", "unknown control 'Throttle'"},
         {"5 throttle_lever 60", "unknown control 'throttle_lever'"},
         {"5 zero_throttle", "unknown control 'zero_throttle'"},
