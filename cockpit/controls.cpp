@@ -256,8 +256,10 @@ const AirRange* AirRangeOf(int air)
 
 bool Cockpit::SetAir(Air air, std::int64_t tenths)
 {
+    // The parameters follow at once, so a trim found before the next step is relative to the air.
     if (air == Air::Gust) {
         FireGust(sim_.air);
+        SetAirVelocity(sim_);
         return true;
     }
     const AirRange* range = AirRangeOf(Number(air));
@@ -273,6 +275,7 @@ bool Cockpit::SetAir(Air air, std::int64_t tenths)
     case Air::GustLength: sim_.air.GustLength = value; break;
     case Air::Gust: break;
     }
+    SetAirVelocity(sim_);
     return true;
 }
 
