@@ -43,6 +43,7 @@ bool ApplyKeyAction(Cockpit& cockpit, KeyAction action)
     case KeyAction::Vectors: return Toggle(cockpit, Check::Vectors);
     case KeyAction::Gravity: return Toggle(cockpit, Check::Gravity);
     case KeyAction::ThrustAxis: return Toggle(cockpit, Check::Axis);
+    case KeyAction::Gust: return cockpit.Apply(Air::Gust);
     case KeyAction::ReplayHold:
     case KeyAction::ReplaySlower:
     case KeyAction::ReplayFaster:

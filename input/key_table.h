@@ -23,6 +23,7 @@ enum class KeyAction : std::uint8_t {
     Vectors,
     Gravity,
     ThrustAxis,
+    Gust,  // fires one gust of the air controls' amplitude and length
     // A replay's own controls, the window's to do (no control moves):
     ReplayHold,    // hold the replay still, and go on
     ReplaySlower,  // the replay's speed down a step (1/4x ... 8x)
@@ -47,7 +48,7 @@ struct KeyBinding {
 
 // Digits rather than letters: they are the same keys in the Russian layout.
 // (The key list's words for each action are the window's, for translation.)
-inline constexpr std::array<KeyBinding, 18> kKeys = {{
+inline constexpr std::array<KeyBinding, 19> kKeys = {{
     {"Up", KeyAction::ElevatorNoseDown, true},
     {"Down", KeyAction::ElevatorNoseUp, true},
     {"PgUp", KeyAction::ThrottleUp, true},
@@ -60,6 +61,7 @@ inline constexpr std::array<KeyBinding, 18> kKeys = {{
     {"4", KeyAction::Vectors, false},
     {"5", KeyAction::Gravity, false},
     {"6", KeyAction::ThrustAxis, false},
+    {"7", KeyAction::Gust, false},
     {"F5", KeyAction::ReplayHold, false},
     {"F6", KeyAction::ReplaySlower, false},
     {"F7", KeyAction::ReplayFaster, false},

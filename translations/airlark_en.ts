@@ -407,6 +407,37 @@
     </message>
 </context>
 <context>
+    <name>airlark::AirDialog</name>
+    <message>
+        <source>Ветер</source>
+        <translation>Wind</translation>
+    </message>
+    <message>
+        <source>Ветер, м/с (встречный &gt; 0)</source>
+        <translation>Wind, m/s (headwind &gt; 0)</translation>
+    </message>
+    <message>
+        <source>Порыв: амплитуда, м/с (вверх &gt; 0)</source>
+        <translation>Gust amplitude, m/s (up &gt; 0)</translation>
+    </message>
+    <message>
+        <source>Порыв: длина, м</source>
+        <translation>Gust length, m</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Порыв</source>
+        <translation>Gust</translation>
+    </message>
+    <message>
+        <source>Без ветра и порывов полёт тот же, что и всегда.</source>
+        <translation>Without wind and gusts the flight is the same as ever.</translation>
+    </message>
+</context>
+<context>
     <name>airlark::BalanceTools</name>
     <message>
         <source>%1 мм вперёд</source>
@@ -1022,6 +1053,10 @@ The elevator goes to the nearest 0.5° step for it.</translation>
         <source>руководство</source>
         <translation>the guide</translation>
     </message>
+    <message>
+        <source>порыв ветра (Полёт → Ветер…)</source>
+        <translation>a gust of wind (Flight → Wind…)</translation>
+    </message>
 </context>
 <context>
     <name>airlark::MainWindow</name>
@@ -1072,6 +1107,14 @@ The elevator goes to the nearest 0.5° step for it.</translation>
     <message>
         <source>Клавиши управления…</source>
         <translation>Keys…</translation>
+    </message>
+    <message>
+        <source>Ветер…</source>
+        <translation>Wind…</translation>
+    </message>
+    <message>
+        <source>Порыв</source>
+        <translation>Gust</translation>
     </message>
 </context>
 <context>

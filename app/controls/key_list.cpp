@@ -59,6 +59,7 @@ QString KeyListDialog::What(input::KeyAction action)
     case A::Vectors: return tr("силы и скорости включить или выключить");
     case A::Gravity: return tr("гравитация включить или выключить");
     case A::ThrustAxis: return tr("ось винта включить или выключить");
+    case A::Gust: return tr("порыв ветра (Полёт → Ветер…)");
     case A::ReplayHold: return tr("повтор полёта: остановить и продолжить");
     case A::ReplaySlower: return tr("повтор полёта медленнее (¼× … 8×)");
     case A::ReplayFaster: return tr("повтор полёта быстрее");

@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QStyle>
 
+#include "app/controls/air_dialog.h"
 #include "app/controls/key_control.h"
 #include "app/controls/key_list.h"
 #include "app/controls/stick_control.h"
@@ -83,6 +84,14 @@ void MainWindow::ShowStickDialog()
     stickDialog_->activateWindow();
 }
 
+void MainWindow::ShowAirDialog()
+{
+    if (!airDialog_) airDialog_ = new AirDialog(form_->cockpit(), this);
+    airDialog_->show();
+    airDialog_->raise();
+    airDialog_->activateWindow();
+}
+
 void MainWindow::ShowGuide(const QString& section)
 {
     if (!guide_) guide_ = new GuideWindow(this);
@@ -116,6 +125,11 @@ void MainWindow::BuildMenus()
     });
     pause_->setObjectName("actionPause");
     pause_->setCheckable(true);
+    flight_->addSeparator();
+    airAction_ = flight_->addAction(QString(), this, [this] { ShowAirDialog(); });
+    airAction_->setObjectName("actionAir");
+    gustAction_ = flight_->addAction(QString(), this, [this] { form_->cockpit().Apply(Air::Gust); });
+    gustAction_->setObjectName("actionGust");
     flight_->addSeparator();
     sticksAction_ = flight_->addAction(QString(), this, [this] { ShowStickDialog(); });
     sticksAction_->setObjectName("actionSticks");
@@ -171,6 +185,8 @@ void MainWindow::Retranslate()
     start_->setText(withKey(tr("Пуск"), input::KeyAction::StartOrPause));
     stop_->setText(withKey(tr("Стоп"), input::KeyAction::Stop));
     pause_->setText(withKey(tr("Пауза"), input::KeyAction::StartOrPause));
+    airAction_->setText(tr("Ветер…"));
+    gustAction_->setText(withKey(tr("Порыв"), input::KeyAction::Gust));
     sticksAction_->setText(tr("Пульт и джойстик…"));
     keysAction_->setText(withKey(tr("Клавиши управления…"), input::KeyAction::KeyList));
     about_->setText(tr("О программе…"));
@@ -191,12 +207,16 @@ void MainWindow::changeEvent(QEvent* event)
         // show lives in the joysticks and the settings store, not in them.
         const bool keysShown = keyList_ && keyList_->isVisible();
         const bool sticksShown = stickDialog_ && stickDialog_->isVisible();
-        for (QDialog* d : {static_cast<QDialog*>(keyList_), static_cast<QDialog*>(stickDialog_)})
+        const bool airShown = airDialog_ && airDialog_->isVisible();
+        for (QDialog* d :
+             {static_cast<QDialog*>(keyList_), static_cast<QDialog*>(stickDialog_), static_cast<QDialog*>(airDialog_)})
             if (d) d->deleteLater();
         keyList_ = nullptr;
         stickDialog_ = nullptr;
+        airDialog_ = nullptr;
         if (keysShown) ShowKeyList();
         if (sticksShown) ShowStickDialog();
+        if (airShown) ShowAirDialog();
     }
     QMainWindow::changeEvent(event);
 }

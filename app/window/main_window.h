@@ -26,6 +26,7 @@ class KeyControl;
 class KeyListDialog;
 class StickControl;
 class StickDialog;
+class AirDialog;
 class StabilityWindow;
 class TrailView;
 
@@ -56,6 +57,7 @@ public:
     StickControl& sticks() { return *sticks_; }
     void ShowKeyList();      // F1, "Справка → Клавиши управления…"
     void ShowStickDialog();  // "Полёт → Пульт и джойстик…"
+    void ShowAirDialog();    // "Полёт → Ветер…"
 
     // Opens the guide ("Справка → Руководство") at a section, or at the top.
     void ShowGuide(const QString& section = QString());
@@ -97,6 +99,9 @@ private:
     StickDialog* stickDialog_ = nullptr;
     QAction* pause_ = nullptr;
     QAction* sticksAction_ = nullptr;
+    QAction* airAction_ = nullptr;
+    QAction* gustAction_ = nullptr;
+    AirDialog* airDialog_ = nullptr;
     QAction* keysAction_ = nullptr;
 };
 

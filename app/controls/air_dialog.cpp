@@ -1,0 +1,89 @@
+#include "app/controls/air_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace airlark {
+
+namespace {
+
+std::int32_t HeldTenths(const ControlState& ui, Air air)
+{
+    switch (air) {
+    case Air::Wind: return ui.wind;
+    case Air::GustAmplitude: return ui.gustAmplitude;
+    case Air::GustLength: return ui.gustLength;
+    case Air::Gust: break;
+    }
+    return 0;
+}
+
+}  // namespace
+
+AirDialog::AirDialog(Cockpit& cockpit, QWidget* parent) : QDialog(parent), cockpit_(cockpit)
+{
+    setObjectName("AirDialog");
+    setWindowTitle(tr("Ветер"));
+    wind_ = Box(Air::Wind, "windBox");
+    amplitude_ = Box(Air::GustAmplitude, "gustAmplitudeBox");
+    length_ = Box(Air::GustLength, "gustLengthBox");
+
+    auto* form = new QFormLayout;
+    form->addRow(tr("Ветер, м/с (встречный > 0)"), wind_);
+    form->addRow(tr("Порыв: амплитуда, м/с (вверх > 0)"), amplitude_);
+    form->addRow(tr("Порыв: длина, м"), length_);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    buttons->button(QDialogButtonBox::Close)->setText(tr("Закрыть"));
+    QPushButton* gust = buttons->addButton(tr("Порыв"), QDialogButtonBox::ActionRole);
+    gust->setObjectName("gustButton");
+    gust->setAutoDefault(false);
+    connect(gust, &QPushButton::clicked, this, [this] { cockpit_.Apply(Air::Gust); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    auto* note = new QLabel(tr("Без ветра и порывов полёт тот же, что и всегда."));
+    note->setWordWrap(true);
+    layout->addWidget(note);
+    layout->addWidget(buttons);
+    Sync();
+}
+
+QDoubleSpinBox* AirDialog::Box(Air air, const char* name)
+{
+    const AirRange& range = *AirRangeOf(Number(air));
+    auto* box = new QDoubleSpinBox(this);
+    box->setObjectName(name);
+    box->setDecimals(1);
+    box->setSingleStep(0.1);
+    box->setRange(range.min / 10.0, range.max / 10.0);
+    box->setKeyboardTracking(false);
+    connect(box, &QDoubleSpinBox::valueChanged, this, [this, air](double v) {
+        if (!syncing_) cockpit_.Apply(air, std::lround(v * 10));
+    });
+    return box;
+}
+
+void AirDialog::Sync()
+{
+    syncing_ = true;
+    const ControlState& ui = cockpit_.ui();
+    wind_->setValue(HeldTenths(ui, Air::Wind) / 10.0);
+    amplitude_->setValue(HeldTenths(ui, Air::GustAmplitude) / 10.0);
+    length_->setValue(HeldTenths(ui, Air::GustLength) / 10.0);
+    syncing_ = false;
+}
+
+void AirDialog::showEvent(QShowEvent* event)
+{
+    Sync();
+    QDialog::showEvent(event);
+}
+
+}  // namespace airlark
