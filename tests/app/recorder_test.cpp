@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -164,6 +165,50 @@ TEST_F(RecorderTest, WindowAndRunnerFlyTheSameRows)
     std::getline(last, y, ',');
     EXPECT_EQ(std::stof(x), form().sim().body.X0);
     EXPECT_EQ(std::stof(y), form().sim().body.Y0);
+}
+
+// The air's dialog, its gust button, the menu's Порыв and the gust key are
+// hands like any other: the recording flies in airlark-trace to the same rows,
+// and without its air lines it flies elsewhere.
+TEST_F(RecorderTest, MovingAirRecordsAndFliesTheSameRows)
+{
+    ASSERT_EQ(recorder().TraceTo(Path("window.tsv")), "");
+    Action("actionAir")->trigger();
+    auto* wind = Find<QDoubleSpinBox>(QStringLiteral("windBox"));
+    auto* amplitude = Find<QDoubleSpinBox>(QStringLiteral("gustAmplitudeBox"));
+    auto* length = Find<QDoubleSpinBox>(QStringLiteral("gustLengthBox"));
+    ASSERT_TRUE(wind && amplitude && length);
+    Fly(
+        {
+            {0, [&] { wind->setValue(6.5); }},
+            {0, [&] { Click(Button(1)); }},
+            {50, [&] { QTest::keyClick(Bar(6), Qt::Key_7); }},
+            {80, [&] { amplitude->setValue(-3); }},
+            {80, [&] { length->setValue(8.5); }},
+            {90, [&] { Action("actionGust")->trigger(); }},
+            {150, [&] { Click(Find<QPushButton>(QStringLiteral("gustButton"))); }},
+            {200, [&] { wind->setValue(-4); }},
+        },
+        400);
+    EXPECT_EQ(form().cockpit().ui().wind, -40);
+    ASSERT_EQ(recorder().SaveTo(Path("air.txt")), "");
+    const std::string window = Slurp(Path("window.tsv"));
+    EXPECT_TRUE(Trace(Path("air.txt"), 400, Path("runner.tsv")) == window) << "the rows differ";
+
+    std::istringstream recorded(Slurp(Path("air.txt")));
+    std::string still, line;
+    int airLines = 0;
+    while (std::getline(recorded, line)) {
+        const bool comment = line.empty() || line.front() == '#';
+        const bool air =
+            !comment && (line.find(" Air") != std::string::npos || line.find(" wind") != std::string::npos ||
+                         line.find(" gust") != std::string::npos);
+        airLines += air;
+        if (!air) still += line + '\n';
+    }
+    EXPECT_EQ(airLines, 7) << Slurp(Path("air.txt"));
+    std::ofstream(Path("still.txt").toStdString()) << still;
+    EXPECT_FALSE(Trace(Path("still.txt"), 400, Path("runner.tsv")) == window);
 }
 
 // The replay's strip and keys: held, the flight stands; faster and slower it

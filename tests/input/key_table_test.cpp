@@ -69,6 +69,12 @@ TEST(KeyTable, ActionsOnTheCockpit)
              EXPECT_FALSE(s.run.Paused);
              EXPECT_TRUE(ui.enabled(Button::Start));
          }},
+        {"7 fires a gust",
+         {A::Gust},
+         [](const Simulation& s, const ControlState&) {
+             EXPECT_TRUE(s.air.GustOn);
+             EXPECT_EQ(s.air.GustTravelled, 0.0f);
+         }},
         {"cameras",
          {A::StaticCamera},
          [](const Simulation& s, const ControlState& ui) {
