@@ -5,8 +5,10 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 namespace airlark {
 
@@ -53,6 +55,11 @@ AirDialog::AirDialog(Cockpit& cockpit, QWidget* parent) : QDialog(parent), cockp
     layout->addWidget(note);
     layout->addWidget(buttons);
     Sync();
+
+    // A replay, a script or a new flight moves the air without the dialog.
+    auto* follow = new QTimer(this);
+    connect(follow, &QTimer::timeout, this, &AirDialog::Sync);
+    follow->start(250);
 }
 
 QDoubleSpinBox* AirDialog::Box(Air air, const char* name)
@@ -74,9 +81,13 @@ void AirDialog::Sync()
 {
     syncing_ = true;
     const ControlState& ui = cockpit_.ui();
-    wind_->setValue(HeldTenths(ui, Air::Wind) / 10.0);
-    amplitude_->setValue(HeldTenths(ui, Air::GustAmplitude) / 10.0);
-    length_->setValue(HeldTenths(ui, Air::GustLength) / 10.0);
+    const std::pair<QDoubleSpinBox*, Air> boxes[] = {
+        {wind_, Air::Wind}, {amplitude_, Air::GustAmplitude}, {length_, Air::GustLength}};
+    for (const auto& [box, air] : boxes) {
+        // Not under the user's typing.
+        const double held = HeldTenths(ui, air) / 10.0;
+        if (!box->hasFocus() && box->value() != held) box->setValue(held);
+    }
     syncing_ = false;
 }
 

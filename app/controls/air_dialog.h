@@ -16,7 +16,8 @@ class AirDialog : public QDialog {
 public:
     AirDialog(Cockpit& cockpit, QWidget* parent = nullptr);
 
-    // The boxes from the Cockpit: a replay or a script may have moved the air.
+    // The boxes from the Cockpit, shown and then four times a second: a
+    // replay or a script may have moved the air.
     void Sync();
 
 protected:
