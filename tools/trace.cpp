@@ -65,8 +65,6 @@ std::string ControlList()
     Column(out, "RANGE, STEP", 18);
     out += "NUMBERED FORM\n";
     for (const ScriptName& n : kScriptNames) {
-        // The table is the designed form's controls; the manual lists the air's.
-        if (n.kind == ControlKind::Air) continue;
         std::string unit, range, numbered;
         switch (n.value) {
         case NamedValue::None: numbered = ControlName(n.kind, n.number); break;

@@ -433,7 +433,7 @@ TEST(Executable, ListControlsTellsWhatTheReaderTakes)
         while (cell >> word) text += (text.empty() ? "" : " ") + word;
         return text;
     };
-    std::size_t names = 0, bars = 0;
+    std::size_t names = 0, bars = 0, air = 0;
     for (; std::getline(lines, line); ++names) {
         SCOPED_TRACE(line);
         const std::string name = column(0, valueAt), value = column(valueAt, rangeAt), range = column(rangeAt, formAt),
@@ -449,7 +449,6 @@ TEST(Executable, ListControlsTellsWhatTheReaderTakes)
             EXPECT_EQ(form.rfind(written.substr(2, written.find_first_of(" \n", 2) - 2), 0), 0u) << written;
             continue;
         }
-        ++bars;
         // "LOW .. HIGH, STEP"
         const std::size_t dots = range.find(" .. "), comma = range.find(", ");
         const std::string low = range.substr(0, dots), high = range.substr(dots + 4, comma - dots - 4);
@@ -457,10 +456,22 @@ TEST(Executable, ListControlsTellsWhatTheReaderTakes)
         const LineResult atLow = ParseLine("0 " + name + " " + low, previous);
         const LineResult atHigh = ParseLine("0 " + name + " " + high, previous);
         ASSERT_TRUE(atLow.event && atHigh.event) << atLow.fault << atHigh.fault;
-        const int bar = atLow.event->number;
-        EXPECT_EQ(form.rfind("ScrollBar" + std::to_string(bar) + " P, P = ", 0), 0u);
-        EXPECT_EQ(std::min(atLow.event->value, atHigh.event->value), BarRangeOf(Bar(bar)).min);
-        EXPECT_EQ(std::max(atLow.event->value, atHigh.event->value), BarRangeOf(Bar(bar)).max);
+        const int number = atLow.event->number;
+        std::int32_t min = 0, max = 0;
+        if (atLow.event->kind == ControlKind::Air) {
+            ++air;
+            EXPECT_EQ(form.rfind("Air" + std::to_string(number) + " P, P = ", 0), 0u);
+            ASSERT_NE(AirRangeOf(number), nullptr);
+            min = AirRangeOf(number)->min;
+            max = AirRangeOf(number)->max;
+        } else {
+            ++bars;
+            EXPECT_EQ(form.rfind("ScrollBar" + std::to_string(number) + " P, P = ", 0), 0u);
+            min = BarRangeOf(Bar(number)).min;
+            max = BarRangeOf(Bar(number)).max;
+        }
+        EXPECT_EQ(std::min(atLow.event->value, atHigh.event->value), min);
+        EXPECT_EQ(std::max(atLow.event->value, atHigh.event->value), max);
         const auto text = [](double v) {
             std::ostringstream o;
             o << v;
@@ -474,7 +485,9 @@ TEST(Executable, ListControlsTellsWhatTheReaderTakes)
                   std::string::npos);
     }
     EXPECT_EQ(bars, std::size_t(kBarCount));
-    EXPECT_EQ(names, std::size_t(kBarCount + kButtonCount + kCheckBoxCount + 3));  // camera, pause, start_trimmed
+    EXPECT_EQ(air, std::size_t(kAirCount - 1));  // the gust itself takes no value
+    EXPECT_EQ(names,
+              std::size_t(kBarCount + kButtonCount + kCheckBoxCount + kAirCount + 3));  // camera, pause, start_trimmed
 }
 
 // GNU conventions: --help and --version answer on standard output, exit 0,
