@@ -20,6 +20,7 @@
 
 #include "app/files/model_menu.h"
 #include "app/session/language.h"
+#include "app/views/stability_window.h"
 #include "app/views/xy_plot.h"
 #include "app/window/main_window.h"
 #include "sim/angles.h"
@@ -80,13 +81,10 @@ QString Unit(const SweepParameter& p)
     return DependenciesWindow::tr(TextOf(p).unit);
 }
 
-// Places after the separator; never "-0".
+// Places after the separator; never "-0" (the stability window's rule).
 QString Number(double v, int decimals, char decimal)
 {
-    QString s = QString::number(v, 'f', decimals);
-    if (s.toDouble() == 0) s = QString::number(0.0, 'f', decimals);
-    s.replace(QLatin1Char('.'), QLatin1Char(decimal));
-    return s;
+    return DecimalText(v, decimals, decimal);
 }
 
 // A value of the parameter with its unit: "800 г", "-2,5°".
