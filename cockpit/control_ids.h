@@ -140,12 +140,38 @@ enum class Label : int {
 };
 
 // The moving air: no widget on the designed form, so numbered apart from it
-// (scripts say AirK). Values are tenths of the unit: m/s, or m for the length.
+// (scripts say AirK). Values are tenths of the unit (m/s, m), except the
+// seed's (a whole number) and the profile's (0|1).
 enum class Air : int {
-    Wind = 1,           // headwind > 0 (air against the direction the model flies at start)
-    GustAmplitude = 2,  // upward > 0
-    GustLength = 3,     // along the flight path
-    Gust = 4,           // fires one gust; no value
+    Wind = 1,            // headwind > 0 (air against the direction the model flies at start)
+    GustAmplitude = 2,   // upward > 0
+    GustLength = 3,      // along the flight path
+    Gust = 4,            // fires one gust; no value
+    Turbulence = 5,      // intensity: each gust component's rms; 0 is none
+    TurbulenceSeed = 6,  // whole number: the turbulence's random sequence
+    WindProfile = 7,     // 0|1: the wind grows with height near the ground
+    Thermal1X = 8,       // m along the flight's axis
+    Thermal1Speed = 9,   // m/s, the core's upward speed; 0 is no thermal
+    Thermal1Radius = 10,
+    Thermal2X = 11,
+    Thermal2Speed = 12,
+    Thermal2Radius = 13,
+    Thermal3X = 14,
+    Thermal3Speed = 15,
+    Thermal3Radius = 16,
+};
+
+// The airfield: no widget on the designed form either (scripts say FieldK).
+// Values are whole numbers: 0|1, tenths of m/s and of a degree, mm.
+enum class Field : int {
+    Airfield = 1,     // 0|1: ground at y = 0, the model on its wheels at the threshold
+    HandLaunch = 2,   // a hand launch now; no value
+    LaunchSpeed = 3,  // tenths of m/s
+    LaunchAngle = 4,  // tenths of a degree, climbing > 0
+    MainWheelX = 5,   // mm from the CG, body frame: the main wheels' contact point
+    MainWheelY = 6,
+    TailWheelX = 7,  // the tail wheel's (or skid's)
+    TailWheelY = 8,
 };
 
 constexpr int Number(Bar c)
@@ -173,6 +199,10 @@ constexpr int Number(Label c)
     return int(c);
 }
 constexpr int Number(Air c)
+{
+    return int(c);
+}
+constexpr int Number(Field c)
 {
     return int(c);
 }

@@ -10,6 +10,7 @@
 #include "sim/air.h"
 #include "sim/angles.h"
 #include "sim/flight.h"
+#include "sim/ground.h"
 
 namespace airlark {
 
@@ -190,6 +191,10 @@ Cockpit::Cockpit(Simulation& sim, char decimal, SteadyFlightFinder findSteadyFli
     ui_.checked(Check::Gravity) = true;
     ui_.buttonsEnabled.Fill(true);
     ui_.buttonsEnabled[Button::Stop] = false;
+    for (int n = 1; n <= kAirCount; ++n)
+        if (const AirRange* r = AirRangeOf(n)) ui_.airValues[Air(n)] = r->design;
+    for (int n = 1; n <= kFieldCount; ++n)
+        if (const AirRange* r = FieldRangeOf(n)) ui_.fieldValues[Field(n)] = r->design;
     SettingsButtonUpdate();
     ui_.wingArea = oneDecimal("21", '4');
     ui_.wingLoading = WordsOf(language_).wingLoadingCaption;
@@ -234,6 +239,7 @@ bool Cockpit::Apply(ControlKind kind, int number, std::int64_t value)
     case ControlKind::Pause: return TogglePause();
     case ControlKind::StartTrimmed: return StartTrimmed();
     case ControlKind::Air: return SetAir(Air(number), value);
+    case ControlKind::Field: return SetField(Field(number), value);
     }
     return false;
 }
@@ -241,16 +247,65 @@ bool Cockpit::Apply(ControlKind kind, int number, std::int64_t value)
 const AirRange* AirRangeOf(int air)
 {
     // clang-format off
-    static constexpr AirRange kWind{-150, 150, 0};        // -15 .. 15 m/s
-    static constexpr AirRange kAmplitude{-100, 100, 20};  // -10 .. 10 m/s
-    static constexpr AirRange kLength{10, 1000, 200};     // 1 .. 100 m
+    static constexpr AirRange kWind{-150, 150, 0};           // -15 .. 15 m/s
+    static constexpr AirRange kAmplitude{-100, 100, 20};     // -10 .. 10 m/s
+    static constexpr AirRange kLength{10, 1000, 200};        // 1 .. 100 m
+    static constexpr AirRange kTurbulence{0, 50, 0};         // 0 .. 5 m/s rms
+    static constexpr AirRange kSeed{0, 99999, 1};            // whole numbers
+    static constexpr AirRange kSwitch{0, 1, 0};
+    static constexpr AirRange kThermalX[3]{{-10000, 10000, 70}, {-10000, 10000, 400}, {-10000, 10000, 800}};  // m
+    static constexpr AirRange kThermalSpeed{0, 50, 0};       // 0 .. 5 m/s
+    static constexpr AirRange kThermalRadius{10, 1000, 100}; // 1 .. 100 m
     // clang-format on
     switch (Air(air)) {
     case Air::Wind: return &kWind;
     case Air::GustAmplitude: return &kAmplitude;
     case Air::GustLength: return &kLength;
     case Air::Gust: break;
+    case Air::Turbulence: return &kTurbulence;
+    case Air::TurbulenceSeed: return &kSeed;
+    case Air::WindProfile: return &kSwitch;
+    case Air::Thermal1X:
+    case Air::Thermal2X:
+    case Air::Thermal3X: return &kThermalX[(air - Number(Air::Thermal1X)) / 3];
+    case Air::Thermal1Speed:
+    case Air::Thermal2Speed:
+    case Air::Thermal3Speed: return &kThermalSpeed;
+    case Air::Thermal1Radius:
+    case Air::Thermal2Radius:
+    case Air::Thermal3Radius: return &kThermalRadius;
     }
+    return nullptr;
+}
+
+const AirRange* FieldRangeOf(int field)
+{
+    // clang-format off
+    static constexpr AirRange kSwitch{0, 1, 0};
+    static constexpr AirRange kLaunchSpeed{10, 300, 70};     // 1 .. 30 m/s
+    static constexpr AirRange kLaunchAngle{-300, 600, 100};  // -30 .. 60 degrees
+    static constexpr AirRange kMainX{-300, 500, 60};         // mm
+    static constexpr AirRange kMainY{-500, 0, -120};
+    static constexpr AirRange kTailX{-1500, 300, -580};
+    static constexpr AirRange kTailY{-500, 200, -30};
+    // clang-format on
+    switch (Field(field)) {
+    case Field::Airfield: return &kSwitch;
+    case Field::HandLaunch: break;
+    case Field::LaunchSpeed: return &kLaunchSpeed;
+    case Field::LaunchAngle: return &kLaunchAngle;
+    case Field::MainWheelX: return &kMainX;
+    case Field::MainWheelY: return &kMainY;
+    case Field::TailWheelX: return &kTailX;
+    case Field::TailWheelY: return &kTailY;
+    }
+    return nullptr;
+}
+
+const AirRange* ValueRangeOf(ControlKind kind, int number)
+{
+    if (kind == ControlKind::Air) return AirRangeOf(number);
+    if (kind == ControlKind::Field) return FieldRangeOf(number);
     return nullptr;
 }
 
@@ -265,17 +320,59 @@ bool Cockpit::SetAir(Air air, std::int64_t tenths)
     const AirRange* range = AirRangeOf(Number(air));
     if (!range) return false;
     const std::int32_t v = std::int32_t(std::clamp<std::int64_t>(tenths, range->min, range->max));
-    std::int32_t& held = air == Air::Wind ? ui_.wind : air == Air::GustAmplitude ? ui_.gustAmplitude : ui_.gustLength;
-    if (v == held) return false;
-    held = v;
+    if (v == ui_.airValues[air]) return false;
+    ui_.airValues[air] = v;
     const float value = float(double(v) / 10.0);
+    AirMotion& a = sim_.air;
+    const int n = Number(air);
     switch (air) {
-    case Air::Wind: sim_.air.Wind = value; break;
-    case Air::GustAmplitude: sim_.air.GustAmplitude = value; break;
-    case Air::GustLength: sim_.air.GustLength = value; break;
+    case Air::Wind: a.Wind = value; break;
+    case Air::GustAmplitude: a.GustAmplitude = value; break;
+    case Air::GustLength: a.GustLength = value; break;
     case Air::Gust: break;
+    case Air::Turbulence: a.Turbulence = value; break;
+    case Air::TurbulenceSeed: a.TurbulenceSeed = std::uint32_t(v); break;
+    case Air::WindProfile: a.WindProfile = v != 0; break;
+    case Air::Thermal1X:
+    case Air::Thermal2X:
+    case Air::Thermal3X: a.Thermals[std::size_t((n - Number(Air::Thermal1X)) / 3)].X = value; break;
+    case Air::Thermal1Speed:
+    case Air::Thermal2Speed:
+    case Air::Thermal3Speed: a.Thermals[std::size_t((n - Number(Air::Thermal1X)) / 3)].CoreSpeed = value; break;
+    case Air::Thermal1Radius:
+    case Air::Thermal2Radius:
+    case Air::Thermal3Radius: a.Thermals[std::size_t((n - Number(Air::Thermal1X)) / 3)].Radius = value; break;
     }
     SetAirVelocity(sim_);
+    return true;
+}
+
+bool Cockpit::SetField(Field field, std::int64_t value)
+{
+    if (field == Field::HandLaunch) {
+        if (!sim_.field.Airfield) return false;  // a launch needs the ground to start above
+        LaunchFromHand(sim_);
+        ui_.buttonsEnabled[Button::Start] = false;
+        ui_.buttonsEnabled[Button::Stop] = true;
+        return true;
+    }
+    const AirRange* range = FieldRangeOf(Number(field));
+    if (!range) return false;
+    const std::int32_t v = std::int32_t(std::clamp<std::int64_t>(value, range->min, range->max));
+    if (v == ui_.fieldValues[field]) return false;
+    ui_.fieldValues[field] = v;
+    FieldState& f = sim_.field;
+    switch (field) {
+    case Field::Airfield: SetAirfield(sim_, v != 0); break;
+    case Field::HandLaunch: break;
+    case Field::LaunchSpeed: f.LaunchSpeed = float(double(v) / 10.0); break;
+    case Field::LaunchAngle: f.LaunchAngle = float(double(v) / 10.0 * kPi / 180.0); break;
+    case Field::MainWheelX: f.MainWheelX = Metres(v); break;
+    case Field::MainWheelY: f.MainWheelY = Metres(v); break;
+    case Field::TailWheelX: f.TailWheelX = Metres(v); break;
+    case Field::TailWheelY: f.TailWheelY = Metres(v); break;
+    }
+    if (field != Field::Airfield && field != Field::LaunchSpeed && field != Field::LaunchAngle) WheelsMoved(sim_);
     return true;
 }
 

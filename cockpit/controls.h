@@ -38,16 +38,20 @@ inline constexpr int kButtonCount = 13;
 inline constexpr int kCheckBoxCount = 4;
 inline constexpr int kLabelCount = 50;
 
-inline constexpr int kAirCount = 4;
+inline constexpr int kAirCount = 16;
+inline constexpr int kFieldCount = 8;
 
-// An air control's values in tenths (m/s or m), and its start-up value.
+// The values of a control off the designed form (the air's, the airfield's),
+// in its own steps (tenths of m/s, mm, ...), and its start-up value.
 struct AirRange {
     std::int32_t min;
     std::int32_t max;
     std::int32_t design;
 };
-// null for Air::Gust, which takes no value, or a number out of range.
+// null for a control that takes no value (Air::Gust, Field::HandLaunch), or a
+// number out of range.
 const AirRange* AirRangeOf(int air);
+const AirRange* FieldRangeOf(int field);
 
 // In the bars' order on the designed form.
 extern const std::array<BarRange, kBarCount> kBars;
@@ -133,18 +137,22 @@ struct ControlState {
     bool panelVisible = false;    // the settings panel
     std::string settingsCaption;  // the settings button's: show or hide
     bool osdVisible = false;      // the readouts over the picture and the chart
-    // The air controls, in tenths: m/s for the wind and the gust's amplitude, m for its length.
-    std::int32_t wind = 0;
-    std::int32_t gustAmplitude = 20;
-    std::int32_t gustLength = 200;
+    // The air's and the airfield's controls, in their steps (AirRangeOf, FieldRangeOf).
+    std::int32_t air(Air a) const { return airValues[a]; }
+    std::int32_t field(Field f) const { return fieldValues[f]; }
+    ByControl<Air, std::int32_t, kAirCount> airValues;
+    ByControl<Field, std::int32_t, kFieldCount> fieldValues;
     // The settings panel's figures.
     std::string wingArea, wingLoading, stabArea, stabAspectRatio, wingAspectRatio;
 };
 
 // The kinds of control a user action reaches. Scripts name them ScrollBarK,
 // ButtonK, CheckBoxK and RadioButtonK, and Pause and StartTrimmed (no number),
-// and AirK (the moving air, not on the designed form).
-enum class ControlKind : std::uint8_t { ScrollBar, Button, CheckBox, RadioButton, Pause, StartTrimmed, Air };
+// and AirK and FieldK (the moving air and the airfield, not on the designed form).
+enum class ControlKind : std::uint8_t { ScrollBar, Button, CheckBox, RadioButton, Pause, StartTrimmed, Air, Field };
+
+// An Air or Field control's range; null for every other kind.
+const AirRange* ValueRangeOf(ControlKind kind, int number);
 
 // The equilibrium of the setup as it stands, if there is one. sim/ cannot
 // reach the analysis, so whoever builds a Cockpit passes it in.
@@ -177,6 +185,9 @@ public:
     // The air: a value in tenths (clamped to its range) for the wind and the
     // gust's amplitude and length; Air::Gust fires one gust.
     bool SetAir(Air air, std::int64_t tenths);
+    // The airfield: a value in its steps (clamped to its range);
+    // Field::HandLaunch launches the model from the hand.
+    bool SetField(Field field, std::int64_t value);
 
     // Any of the above by kind: the one door for scripts, replays, keys,
     // sticks and menus. number is the control's (Number()), as scripts and
@@ -188,6 +199,7 @@ public:
     bool Apply(Check check, bool ticked) { return Apply(ControlKind::CheckBox, Number(check), ticked ? 1 : 0); }
     bool Apply(Radio radio) { return Apply(ControlKind::RadioButton, Number(radio), 0); }
     bool Apply(Air air, std::int64_t tenths = 0) { return Apply(ControlKind::Air, Number(air), tenths); }
+    bool Apply(Field field, std::int64_t value = 0) { return Apply(ControlKind::Field, Number(field), value); }
 
     // Hears every event that comes through Apply, before its handler runs
     // (a handler may open a dialog whose loop lets further events in).

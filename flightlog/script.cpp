@@ -35,6 +35,7 @@ constexpr ScriptControl kScriptControls[] = {
     {"Pause", ControlKind::Pause, 0, ScriptValue::None},
     {"StartTrimmed", ControlKind::StartTrimmed, 0, ScriptValue::None},
     {"Air", ControlKind::Air, kAirCount, ScriptValue::Tenths},
+    {"Field", ControlKind::Field, kFieldCount, ScriptValue::Tenths},
 };
 
 const ScriptControl* ControlOfKind(ControlKind kind)
@@ -212,12 +213,27 @@ LineResult ParseNamed(const ScriptName& named, std::int64_t tick, std::span<cons
         const std::string_view text = fields[1];
         const std::optional<std::int64_t> tenths = IsScriptNumber(text) ? TenthsOf(text) : std::nullopt;
         if (!tenths) return Fault({ScriptFault::MalformedNumber, Shown(text), Shown(fields[0]), 0, {}});
-        const AirRange& range = *AirRangeOf(named.number);
+        const AirRange& range = *ValueRangeOf(named.kind, named.number);
         if (*tenths == kBetweenTenths)
             return Fault({ScriptFault::BetweenSteps, Shown(text), Shown(fields[0]), 0, "0.1"});
         if (*tenths < range.min || *tenths > range.max)
-            return Fault({ScriptFault::OutOfRange, Shown(text), Shown(fields[0]), 0, AirRangeText(named.number)});
+            return Fault(
+                {ScriptFault::OutOfRange, Shown(text), Shown(fields[0]), 0, ValueRangeText(named.kind, named.number)});
         e.value = std::int32_t(*tenths);
+        break;
+    }
+    case NamedValue::Whole: {
+        const std::string_view text = fields[1];
+        const std::optional<std::int64_t> tenths = IsScriptNumber(text) ? TenthsOf(text) : std::nullopt;
+        if (!tenths) return Fault({ScriptFault::MalformedNumber, Shown(text), Shown(fields[0]), 0, {}});
+        if (*tenths == kBetweenTenths || *tenths % 10 != 0)
+            return Fault({ScriptFault::BetweenSteps, Shown(text), Shown(fields[0]), 0, "1"});
+        const AirRange& range = *ValueRangeOf(named.kind, named.number);
+        const std::int64_t n = *tenths / 10;
+        if (n < range.min || n > range.max)
+            return Fault(
+                {ScriptFault::OutOfRange, Shown(text), Shown(fields[0]), 0, ValueRangeText(named.kind, named.number)});
+        e.value = std::int32_t(n);
         break;
     }
     case NamedValue::Switch:
@@ -431,7 +447,7 @@ std::optional<ScriptEvent> ScriptEventOf(std::int64_t tick, ControlKind kind, in
     }
     case ScriptValue::Tick: e.value = value != 0; break;
     case ScriptValue::Tenths:
-        if (const AirRange* range = AirRangeOf(number))
+        if (const AirRange* range = ValueRangeOf(kind, number))
             e.value = std::int32_t(std::clamp<std::int64_t>(value, range->min, range->max));
         break;
     }
@@ -460,6 +476,7 @@ void AppendEvent(std::string& out, const ScriptEvent& e, ScriptForm form)
         case NamedValue::Units: out += ' ' + UnitsText(e.number, e.value); break;
         case NamedValue::Switch: out += e.value != 0 ? " 1" : " 0"; break;
         case NamedValue::Tenths: out += ' ' + TenthsText(e.value); break;
+        case NamedValue::Whole: out += ' ' + std::to_string(e.value); break;
         case NamedValue::Camera:
             for (const CameraWord& w : kCameraWords)
                 if (w.radio == e.number) (out += ' ') += w.word;

@@ -67,10 +67,14 @@ std::string TenthsText(std::int64_t tenths)
     return text;
 }
 
-std::string AirRangeText(int air)
+std::string ValueRangeText(ControlKind kind, int number)
 {
-    const AirRange* range = AirRangeOf(air);
-    return range ? TenthsText(range->min) + " .. " + TenthsText(range->max) : std::string();
+    const AirRange* range = ValueRangeOf(kind, number);
+    const ScriptName* named = ScriptNameOf(kind, number);
+    if (!range) return std::string();
+    if (named && named->value == NamedValue::Whole)
+        return std::to_string(range->min) + " .. " + std::to_string(range->max);
+    return TenthsText(range->min) + " .. " + TenthsText(range->max);
 }
 
 }  // namespace airlark

@@ -22,7 +22,8 @@ enum class NamedValue : std::uint8_t {
     Units,   // a bar's value in its box's unit; without a box, the position itself
     Switch,  // 0 or 1
     Camera,  // static or following
-    Tenths,  // an air control's value in m/s or m, to 0.1
+    Tenths,  // an air or airfield control's value in m/s, m or degrees, to 0.1
+    Whole,   // an air or airfield control's whole number (a seed, mm)
 };
 
 struct ScriptName {
@@ -33,7 +34,7 @@ struct ScriptName {
     std::string_view unit;  // of a bar's value, as the box's caption says it
 };
 
-inline constexpr std::array<ScriptName, 45> kScriptNames{{
+inline constexpr std::array<ScriptName, 65> kScriptNames{{
     {"throttle", ControlKind::ScrollBar, Number(Bar::Throttle), NamedValue::Units, "%"},
     {"elevator", ControlKind::ScrollBar, Number(Bar::Elevator), NamedValue::Units, "degrees, nose up < 0"},
     {"incidence", ControlKind::ScrollBar, Number(Bar::WingIncidence), NamedValue::Units, "degrees"},
@@ -79,6 +80,26 @@ inline constexpr std::array<ScriptName, 45> kScriptNames{{
     {"gust_amplitude", ControlKind::Air, Number(Air::GustAmplitude), NamedValue::Tenths, "m/s, up > 0"},
     {"gust_length", ControlKind::Air, Number(Air::GustLength), NamedValue::Tenths, "m"},
     {"gust", ControlKind::Air, Number(Air::Gust), NamedValue::None, ""},
+    {"turbulence", ControlKind::Air, Number(Air::Turbulence), NamedValue::Tenths, "m/s rms, 0 = still"},
+    {"turbulence_seed", ControlKind::Air, Number(Air::TurbulenceSeed), NamedValue::Whole, ""},
+    {"wind_profile", ControlKind::Air, Number(Air::WindProfile), NamedValue::Switch, ""},
+    {"thermal1_x", ControlKind::Air, Number(Air::Thermal1X), NamedValue::Tenths, "m"},
+    {"thermal1_speed", ControlKind::Air, Number(Air::Thermal1Speed), NamedValue::Tenths, "m/s, 0 = none"},
+    {"thermal1_radius", ControlKind::Air, Number(Air::Thermal1Radius), NamedValue::Tenths, "m"},
+    {"thermal2_x", ControlKind::Air, Number(Air::Thermal2X), NamedValue::Tenths, "m"},
+    {"thermal2_speed", ControlKind::Air, Number(Air::Thermal2Speed), NamedValue::Tenths, "m/s, 0 = none"},
+    {"thermal2_radius", ControlKind::Air, Number(Air::Thermal2Radius), NamedValue::Tenths, "m"},
+    {"thermal3_x", ControlKind::Air, Number(Air::Thermal3X), NamedValue::Tenths, "m"},
+    {"thermal3_speed", ControlKind::Air, Number(Air::Thermal3Speed), NamedValue::Tenths, "m/s, 0 = none"},
+    {"thermal3_radius", ControlKind::Air, Number(Air::Thermal3Radius), NamedValue::Tenths, "m"},
+    {"airfield", ControlKind::Field, Number(Field::Airfield), NamedValue::Switch, ""},
+    {"launch_hand", ControlKind::Field, Number(Field::HandLaunch), NamedValue::None, ""},
+    {"launch_speed", ControlKind::Field, Number(Field::LaunchSpeed), NamedValue::Tenths, "m/s"},
+    {"launch_angle", ControlKind::Field, Number(Field::LaunchAngle), NamedValue::Tenths, "degrees, climbing > 0"},
+    {"main_wheel_x", ControlKind::Field, Number(Field::MainWheelX), NamedValue::Whole, "mm"},
+    {"main_wheel_y", ControlKind::Field, Number(Field::MainWheelY), NamedValue::Whole, "mm"},
+    {"tail_wheel_x", ControlKind::Field, Number(Field::TailWheelX), NamedValue::Whole, "mm"},
+    {"tail_wheel_y", ControlKind::Field, Number(Field::TailWheelY), NamedValue::Whole, "mm"},
 }};
 
 // The camera's values and the radio button each clicks.
@@ -113,7 +134,8 @@ std::string RangeText(int bar);
 
 // Tenths as a script writes them: "5", "-2.5".
 std::string TenthsText(std::int64_t tenths);
-// An air control's range in its unit: "-15 .. 15".
-std::string AirRangeText(int air);
+// An air or airfield control's range in its unit: "-15 .. 15" (tenths
+// written as such, whole numbers as they are).
+std::string ValueRangeText(ControlKind kind, int number);
 
 }  // namespace airlark

@@ -151,12 +151,40 @@ struct Readouts {
 // The air's own motion, set by the wind and gust controls. The model's nose
 // points along +x at start and it flies that way, so a headwind is air
 // moving along -x: Wind > 0 makes AirVx = -Wind.
+// A rising column of air, the same at every height.
+struct Thermal {
+    float X = 0;          // m, the column's axis along the flight's axis
+    float CoreSpeed = 0;  // m/s, upward at the axis; 0 is no thermal
+    float Radius = 10;    // m
+};
+
 struct AirMotion {
-    float Wind = 0;           // m/s, headwind > 0, tailwind < 0
-    float GustAmplitude = 2;  // m/s, the gust's peak upward air speed; < 0 blows down
-    float GustLength = 20;    // m, along the flight path
-    float GustTravelled = 0;  // m, the model's travel through the air into the gust
-    bool GustOn = false;      // a gust is being flown through
+    float Wind = 0;                    // m/s, headwind > 0, tailwind < 0
+    float GustAmplitude = 2;           // m/s, the gust's peak upward air speed; < 0 blows down
+    float GustLength = 20;             // m, along the flight path
+    float GustTravelled = 0;           // m, the model's travel through the air into the gust
+    bool GustOn = false;               // a gust is being flown through
+    bool WindProfile = false;          // the wind grows with height above the ground
+    float Turbulence = 0;              // m/s, each random gust component's rms; 0 is none
+    std::uint32_t TurbulenceSeed = 1;  // picks the random sequence
+    std::array<Thermal, 3> Thermals{{{7, 0, 10}, {40, 0, 10}, {80, 0, 10}}};
+};
+
+// How the last touch-down went.
+enum class Verdict : std::uint8_t { None, Gentle, Firm, Crash };
+
+// The airfield: ground at y = 0 and what the model touches it with. The
+// wheels' points are in the body frame from the CG, like the outlines.
+struct FieldState {
+    bool Airfield = false;
+    float MainWheelX = 0.06f, MainWheelY = -0.12f;   // m
+    float TailWheelX = -0.58f, TailWheelY = -0.03f;  // m
+    float LaunchSpeed = 7;                           // m/s, a hand launch's airspeed
+    float LaunchAngle = 0.17453292f;                 // rad, its climb angle (10 degrees)
+    bool OnGround = false;                           // a point of the model touched the ground in the last step
+    bool Crashed = false;                            // the flight ended on the ground; the model lies still
+    Verdict LastVerdict = Verdict::None;
+    float TouchdownSink = 0;  // m/s, the last touch-down's sink
 };
 
 struct Simulation {
@@ -168,6 +196,7 @@ struct Simulation {
     Picture pic;
     Readouts readout;
     AirMotion air;
+    FieldState field;
 };
 
 }  // namespace airlark

@@ -75,8 +75,13 @@ std::string ControlList()
             break;
         case NamedValue::Tenths:
             unit = n.unit;
-            range = AirRangeText(n.number) + ", 0.1";
+            range = ValueRangeText(n.kind, n.number) + ", 0.1";
             numbered = ControlName(n.kind, n.number) + " P, P = 10V";
+            break;
+        case NamedValue::Whole:
+            unit = n.unit;
+            range = ValueRangeText(n.kind, n.number) + ", 1";
+            numbered = ControlName(n.kind, n.number) + " V";
             break;
         case NamedValue::Switch:
             unit = "0 or 1";

@@ -12,21 +12,6 @@
 
 namespace airlark {
 
-namespace {
-
-std::int32_t HeldTenths(const ControlState& ui, Air air)
-{
-    switch (air) {
-    case Air::Wind: return ui.wind;
-    case Air::GustAmplitude: return ui.gustAmplitude;
-    case Air::GustLength: return ui.gustLength;
-    case Air::Gust: break;
-    }
-    return 0;
-}
-
-}  // namespace
-
 AirDialog::AirDialog(Cockpit& cockpit, QWidget* parent) : QDialog(parent), cockpit_(cockpit)
 {
     setObjectName("AirDialog");
@@ -85,7 +70,7 @@ void AirDialog::Sync()
         {wind_, Air::Wind}, {amplitude_, Air::GustAmplitude}, {length_, Air::GustLength}};
     for (const auto& [box, air] : boxes) {
         // Not under the user's typing.
-        const double held = HeldTenths(ui, air) / 10.0;
+        const double held = ui.air(air) / 10.0;
         if (!box->hasFocus() && box->value() != held) box->setValue(held);
     }
     syncing_ = false;

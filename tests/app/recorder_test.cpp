@@ -190,7 +190,7 @@ TEST_F(RecorderTest, MovingAirRecordsAndFliesTheSameRows)
             {200, [&] { wind->setValue(-4); }},
         },
         400);
-    EXPECT_EQ(form().cockpit().ui().wind, -40);
+    EXPECT_EQ(form().cockpit().ui().air(Air::Wind), -40);
     ASSERT_EQ(recorder().SaveTo(Path("air.txt")), "");
     const std::string window = Slurp(Path("window.tsv"));
     EXPECT_TRUE(Trace(Path("air.txt"), 400, Path("runner.tsv")) == window) << "the rows differ";

@@ -458,12 +458,11 @@ TEST(Executable, ListControlsTellsWhatTheReaderTakes)
         ASSERT_TRUE(atLow.event && atHigh.event) << atLow.fault << atHigh.fault;
         const int number = atLow.event->number;
         std::int32_t min = 0, max = 0;
-        if (atLow.event->kind == ControlKind::Air) {
+        if (const AirRange* values = ValueRangeOf(atLow.event->kind, number)) {
             ++air;
-            EXPECT_EQ(form.rfind("Air" + std::to_string(number) + " P, P = ", 0), 0u);
-            ASSERT_NE(AirRangeOf(number), nullptr);
-            min = AirRangeOf(number)->min;
-            max = AirRangeOf(number)->max;
+            EXPECT_EQ(form.rfind(ControlName(atLow.event->kind, number) + (step < 1 ? " P, P = " : " V"), 0), 0u);
+            min = values->min;
+            max = values->max;
         } else {
             ++bars;
             EXPECT_EQ(form.rfind("ScrollBar" + std::to_string(number) + " P, P = ", 0), 0u);
@@ -485,9 +484,10 @@ TEST(Executable, ListControlsTellsWhatTheReaderTakes)
                   std::string::npos);
     }
     EXPECT_EQ(bars, std::size_t(kBarCount));
-    EXPECT_EQ(air, std::size_t(kAirCount - 1));  // the gust itself takes no value
-    EXPECT_EQ(names,
-              std::size_t(kBarCount + kButtonCount + kCheckBoxCount + kAirCount + 3));  // camera, pause, start_trimmed
+    // Neither the gust, the hand launch nor the two switches take a ranged value.
+    EXPECT_EQ(air, std::size_t(kAirCount - 2 + kFieldCount - 2));
+    EXPECT_EQ(names, std::size_t(kBarCount + kButtonCount + kCheckBoxCount + kAirCount + kFieldCount +
+                                 3));  // camera, pause, start_trimmed
 }
 
 // GNU conventions: --help and --version answer on standard output, exit 0,
