@@ -11,7 +11,8 @@ void FlyFrame(Simulation& s, bool staticCamera, const FrameShow& show)
 {
     const bool wasBusy = std::exchange(s.run.Busy, true);
     FrameStep(s);
-    if (staticCamera) WrapWorld(s.body, s.run.Scale, kPictureWidth, kPictureHeight);
+    // Over the airfield the world is the field itself: the camera pages instead.
+    if (staticCamera && !s.field.Airfield) WrapWorld(s.body, s.run.Scale, kPictureWidth, kPictureHeight);
     if (show) show();
     UpdateNU(s);
     s.run.Busy = wasBusy;

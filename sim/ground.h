@@ -23,4 +23,8 @@ void WheelsMoved(Simulation& s);
 // through the air along LaunchAngle, the pitch on that path, no pitch rate.
 void LaunchFromHand(Simulation& s);
 
+// m: how high the lower of the two wheels is above the ground (0 standing on
+// the runway), for the picture's readout and the CSV.
+float HeightAboveGround(const Simulation& s);
+
 }  // namespace airlark
