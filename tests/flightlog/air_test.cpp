@@ -212,6 +212,13 @@ TEST(Air, TurbulentFlightReplaysExactlyAndItsSeedPicksTheAir)
 
     // Another seed: other air from the first tick on, until the seed is set
     // alike at 250 (the flights have parted by then, so they stay apart).
+    // Setting a seed starts its sequence over, whatever ran before.
+    std::string reseeded = scriptWithSeed(42);
+    reseeded.insert(0, "0 turbulence 2\n0 turbulence_seed 5\n");
+    const std::vector<Row> over = fly(reseeded);
+    ASSERT_EQ(over.size(), first.size());
+    EXPECT_EQ(std::memcmp(over.data(), first.data(), first.size() * sizeof(Row)), 0);
+
     const std::vector<Row> other = fly(scriptWithSeed(41));
     ASSERT_EQ(other.size(), first.size());
     EXPECT_NE(std::memcmp(&other[0].air, &first[0].air, sizeof(Row::air)), 0);
