@@ -29,6 +29,17 @@ double Uniform(AirMotion& air)
     return (double(NextRandom(air)) + 0.5) / 4294967296.0;
 }
 
+// Two independent standard normal numbers from the air's own generator
+// (Box-Muller), not a library's distribution, whose numbers differ between
+// libraries; one returned, one in `second`.
+double NextNormalPair(AirMotion& air, double& second)
+{
+    const double radius = std::sqrt(-2.0 * std::log(Uniform(air)));
+    const double angle = 2.0 * std::numbers::pi * Uniform(air);
+    second = radius * std::sin(angle);
+    return radius * std::cos(angle);
+}
+
 // The vertical component from the second-order filter's stages (units of the rms).
 double VerticalOf(double w1, double w2)
 {
@@ -92,15 +103,6 @@ float ThermalSpeed(const Thermal& t, float d)
     if (t.CoreSpeed == 0 || !(t.Radius > 0)) return 0.0f;
     const double r = double(d) / double(t.Radius);
     return float(double(t.CoreSpeed) * std::exp(-r * r));
-}
-
-double NextNormalPair(AirMotion& air, double& second)
-{
-    // Box-Muller: two uniforms make two independent standard normals.
-    const double radius = std::sqrt(-2.0 * std::log(Uniform(air)));
-    const double angle = 2.0 * std::numbers::pi * Uniform(air);
-    second = radius * std::sin(angle);
-    return radius * std::cos(angle);
 }
 
 void SeedTurbulence(AirMotion& air)

@@ -42,10 +42,6 @@ float ThermalSpeed(const Thermal& t, float d);
 // drawn from their steady spread, the past samples all the present one.
 void SeedTurbulence(AirMotion& air);
 
-// One standard normal number from the air's own generator (PCG32, Box-Muller),
-// the same on every platform's integer arithmetic.
-double NextNormalPair(AirMotion& air, double& second);
-
 // The air's velocity for this step into Parameters::AirVx, AirVy (at the
 // CG) and the surfaces' WingAirV*, StabAirV*. Still air with no gust writes
 // nothing, so the step runs as it always did.
