@@ -1,4 +1,5 @@
 #include "analysis/stability.h"
+#include "sim/air.h"
 #include "sim/flight.h"
 #include "sim/propulsion.h"
 
@@ -8,8 +9,9 @@ Setup SetupOf(const Simulation& s)
 {
     // The analysis is of the flight through the air: trim and modes in still air.
     Parameters still = s.par;
-    still.AirVx = 0;
-    still.AirVy = 0;
+    still.AirVx = still.AirVy = 0;
+    still.WingAirVx = still.WingAirVy = 0;
+    still.StabAirVx = still.StabAirVy = 0;
     return {still, float(LeverTarget(s.in.ThrottleLever)), s.in.GravityTicked ? GravityOn : 0.0f};
 }
 
@@ -22,10 +24,13 @@ std::optional<SteadyFlight> SteadyFlightOf(const Trim& t)
 std::optional<SteadyFlight> FindSteadyFlight(const Simulation& s)
 {
     std::optional<SteadyFlight> f = SteadyFlightOf(FindTrim(SetupOf(s)));
-    // Through the air as in still air, carried along by it over the ground.
-    if (f && (s.par.AirVx != 0 || s.par.AirVy != 0)) {
-        f->Vx = float(double(f->Vx) + double(s.par.AirVx));
-        f->Vy = float(double(f->Vy) + double(s.par.AirVy));
+    // Through the air as in still air, carried along over the ground by the
+    // steady wind at the CG's height; gusts, turbulence and thermals are
+    // what the trimmed model then meets.
+    const float wind = SteadyWindAt(s.air, s.body.Y0);
+    if (f && wind != 0) {
+        f->Vx = float(double(f->Vx) - double(wind));
+        f->Vy = float(double(f->Vy) + 0.0);  // the sum it has always had: a -0 comes out +0
     }
     return f;
 }

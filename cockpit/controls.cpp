@@ -330,8 +330,18 @@ bool Cockpit::SetAir(Air air, std::int64_t tenths)
     case Air::GustAmplitude: a.GustAmplitude = value; break;
     case Air::GustLength: a.GustLength = value; break;
     case Air::Gust: break;
-    case Air::Turbulence: a.Turbulence = value; break;
-    case Air::TurbulenceSeed: a.TurbulenceSeed = std::uint32_t(v); break;
+    case Air::Turbulence:
+        // Switched on, the turbulence starts from its seed: the same air every time.
+        if (a.Turbulence == 0) {
+            a.Turbulence = value;
+            SeedTurbulence(a);
+        }
+        a.Turbulence = value;
+        break;
+    case Air::TurbulenceSeed:
+        a.TurbulenceSeed = std::uint32_t(v);
+        SeedTurbulence(a);
+        break;
     case Air::WindProfile: a.WindProfile = v != 0; break;
     case Air::Thermal1X:
     case Air::Thermal2X:

@@ -105,22 +105,29 @@ void ForcesAndMoment(const Parameters& p, const ThrustLine& line, StepQuantities
 
 ForceReadings CalcForces(const Parameters& p, const BodyState& body, bool thrustOn, StepQuantities& q)
 {
-    // The laws see the velocity through the air. In still air they take the
-    // body as it is, so not one operation of the designed arithmetic changes.
-    BodyState relative;
-    const bool airMoves = p.AirVx != 0 || p.AirVy != 0;
+    // The laws see the velocity through the air, the thrust at the CG and each
+    // surface at its own point. In still air they take the body as it is, so
+    // not one operation of the designed arithmetic changes.
+    const bool airMoves =
+        p.AirVx != 0 || p.AirVy != 0 || p.WingAirVx != 0 || p.WingAirVy != 0 || p.StabAirVx != 0 || p.StabAirVy != 0;
+    BodyState relative, wing, stab;
     if (airMoves) {
-        relative = body;
-        relative.Vx0 = float(double(body.Vx0) - double(p.AirVx));
-        relative.Vy0 = float(double(body.Vy0) - double(p.AirVy));
+        auto through = [&body](BodyState& r, float airVx, float airVy) {
+            r = body;
+            r.Vx0 = float(double(body.Vx0) - double(airVx));
+            r.Vy0 = float(double(body.Vy0) - double(airVy));
+        };
+        through(relative, p.AirVx, p.AirVy);
+        through(wing, p.WingAirVx, p.WingAirVy);
+        through(stab, p.StabAirVx, p.StabAirVy);
     }
     const BodyState& b = airMoves ? relative : body;
     const ThrustLine line = ThrustLineOf(p, b);  // Pitch0 and ThrustAngle hold throughout
     ForceReadings seen;
     PropulsionAt(p, b, line, q);
     seen.Thrust = q.Thrust;
-    Wing(p, b, q, seen);
-    Stabiliser(p, b, q);
+    Wing(p, airMoves ? wing : body, q, seen);
+    Stabiliser(p, airMoves ? stab : body, q);
     if (!thrustOn) q.Thrust = 0;  // the run-state gate
     ForcesAndMoment(p, line, q);
     return seen;

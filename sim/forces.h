@@ -15,9 +15,9 @@ struct ForceReadings {
 };
 
 // Reads the velocity, attitude and pitch rate of the 0 set (Vx0, Vy0, Pitch0,
-// Omega0; never the position: the air is the same everywhere), the air's
-// velocity AirVx, AirVy (the laws take the body's velocity relative to it,
-// thrust and both surfaces alike), and in q the
+// Omega0; never the position: where the air moves is already in p), the air's
+// velocity at the CG AirVx, AirVy (the thrust takes the body's velocity
+// relative to it) and at each surface WingAirV*, StabAirV*, and in q the
 // surface offsets WingWX .. StabWY, the lagged Throttle and Gravity.
 // Writes in q the propulsion figures ThrottleK .. Thrust (the thrust gated
 // to 0 unless thrustOn), both surfaces' airflow, coefficients and forces, the

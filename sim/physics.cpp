@@ -94,7 +94,7 @@ void CalcPhysics(Simulation& s)
     s.readout.Stalled = seen.Stalled;      // the stall label
     TurnPropeller(s);
     Integrate(s);
-    AdvanceGust(s);
+    AdvanceAir(s);
     RotateSurfaceOffsets(s, s.body.Pitch1);  // the next step's offsets
     RecordFlight(s);
 }

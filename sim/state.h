@@ -97,9 +97,13 @@ struct Parameters {
     float PropPitch = 0;                // m
     float MaxThrust = 0;                // N
     float Rho = 0;                      // kg/m^3
-    // m/s, world axes: the air's velocity at the model, which the forces
-    // take the body's velocity relative to. Zero in still air.
+    // m/s, world axes: the air's velocity at the model (the CG), which the
+    // forces take the body's velocity relative to. Zero in still air.
     float AirVx = 0, AirVy = 0;
+    // m/s, the air's velocity at each surface's point: thermals, gusts and
+    // turbulence differ along the model. Zero in still air.
+    float WingAirVx = 0, WingAirVy = 0;
+    float StabAirVx = 0, StabAirVy = 0;
 };
 
 // The two controls the step reads directly rather than through a variable.
@@ -168,6 +172,19 @@ struct AirMotion {
     float Turbulence = 0;              // m/s, each random gust component's rms; 0 is none
     std::uint32_t TurbulenceSeed = 1;  // picks the random sequence
     std::array<Thermal, 3> Thermals{{{7, 0, 10}, {40, 0, 10}, {80, 0, 10}}};
+
+    // The turbulence's whole state, so a replay flies the same air: the
+    // generator (PCG32: state and stream), the Dryden filters' states in
+    // units of the rms (u: one stage; w: two, the second order's), and the
+    // last samples with the travel through the air between them, from
+    // which a surface behind the CG takes what the CG met earlier.
+    std::uint64_t RandomState = 0, RandomStream = 1;
+    float TurbU = 0;                   // the horizontal component / rms
+    float TurbW1 = 0, TurbW2 = 0;      // the vertical filter's two stages
+    std::int32_t PastNewest = 0;       // index of the newest sample
+    std::array<float, 64> PastStep{};  // m, travel from the sample before to this one
+    std::array<float, 64> PastU{};     // m/s
+    std::array<float, 64> PastW{};     // m/s
 };
 
 // How the last touch-down went.

@@ -433,8 +433,36 @@
         <translation>Gust</translation>
     </message>
     <message>
-        <source>Без ветра и порывов полёт тот же, что и всегда.</source>
-        <translation>Without wind and gusts the flight is the same as ever.</translation>
+        <source>Ветер растёт с высотой (как над травой; заданный — на 10 м)</source>
+        <translation>The wind grows with height (as over grass; the set wind at 10 m)</translation>
+    </message>
+    <message>
+        <source>Турбулентность, м/с (СКО, 0 — нет)</source>
+        <translation>Turbulence, m/s (rms, 0 = none)</translation>
+    </message>
+    <message>
+        <source>Турбулентность: зерно</source>
+        <translation>Turbulence seed</translation>
+    </message>
+    <message>
+        <source>Термики: подъём в ядре w₀ exp(−(d/R)²)</source>
+        <translation>Thermals: rising w₀ exp(−(d/R)²) about the axis</translation>
+    </message>
+    <message>
+        <source>x оси, м</source>
+        <translation>axis x, m</translation>
+    </message>
+    <message>
+        <source>подъём, м/с (0 — нет)</source>
+        <translation>core lift, m/s (0 = none)</translation>
+    </message>
+    <message>
+        <source>радиус R, м</source>
+        <translation>radius R, m</translation>
+    </message>
+    <message>
+        <source>Без ветра, порывов, турбулентности и термиков полёт тот же, что и всегда.</source>
+        <translation>Without wind, gusts, turbulence and thermals the flight is the same as ever.</translation>
     </message>
 </context>
 <context>

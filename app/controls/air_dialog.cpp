@@ -1,10 +1,14 @@
 #include "app/controls/air_dialog.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
@@ -16,14 +20,43 @@ AirDialog::AirDialog(Cockpit& cockpit, QWidget* parent) : QDialog(parent), cockp
 {
     setObjectName("AirDialog");
     setWindowTitle(tr("Ветер"));
-    wind_ = Box(Air::Wind, "windBox");
-    amplitude_ = Box(Air::GustAmplitude, "gustAmplitudeBox");
-    length_ = Box(Air::GustLength, "gustLengthBox");
 
     auto* form = new QFormLayout;
-    form->addRow(tr("Ветер, м/с (встречный > 0)"), wind_);
-    form->addRow(tr("Порыв: амплитуда, м/с (вверх > 0)"), amplitude_);
-    form->addRow(tr("Порыв: длина, м"), length_);
+    form->addRow(tr("Ветер, м/с (встречный > 0)"), Box(Air::Wind, "windBox"));
+    profile_ = new QCheckBox(tr("Ветер растёт с высотой (как над травой; заданный — на 10 м)"), this);
+    profile_->setObjectName("windProfileBox");
+    connect(profile_, &QCheckBox::toggled, this, [this](bool on) {
+        if (!syncing_) cockpit_.Apply(Air::WindProfile, on ? 1 : 0);
+    });
+    form->addRow(profile_);
+    form->addRow(tr("Порыв: амплитуда, м/с (вверх > 0)"), Box(Air::GustAmplitude, "gustAmplitudeBox"));
+    form->addRow(tr("Порыв: длина, м"), Box(Air::GustLength, "gustLengthBox"));
+    form->addRow(tr("Турбулентность, м/с (СКО, 0 — нет)"), Box(Air::Turbulence, "turbulenceBox"));
+    const AirRange& seedRange = *AirRangeOf(Number(Air::TurbulenceSeed));
+    seed_ = new QSpinBox(this);
+    seed_->setObjectName("turbulenceSeedBox");
+    seed_->setRange(seedRange.min, seedRange.max);
+    seed_->setKeyboardTracking(false);
+    connect(seed_, &QSpinBox::valueChanged, this, [this](int v) {
+        if (!syncing_) cockpit_.Apply(Air::TurbulenceSeed, v);
+    });
+    form->addRow(tr("Турбулентность: зерно"), seed_);
+
+    auto* thermals = new QGroupBox(tr("Термики: подъём в ядре w₀ exp(−(d/R)²)"), this);
+    auto* grid = new QGridLayout(thermals);
+    grid->addWidget(new QLabel(tr("x оси, м")), 0, 1);
+    grid->addWidget(new QLabel(tr("подъём, м/с (0 — нет)")), 0, 2);
+    grid->addWidget(new QLabel(tr("радиус R, м")), 0, 3);
+    const Air columns[3][3] = {{Air::Thermal1X, Air::Thermal1Speed, Air::Thermal1Radius},
+                               {Air::Thermal2X, Air::Thermal2Speed, Air::Thermal2Radius},
+                               {Air::Thermal3X, Air::Thermal3Speed, Air::Thermal3Radius}};
+    const char* const parts[3] = {"X", "Speed", "Radius"};
+    for (int i = 0; i < 3; ++i) {
+        grid->addWidget(new QLabel(QString::number(i + 1)), i + 1, 0);
+        for (int k = 0; k < 3; ++k)
+            grid->addWidget(Box(columns[i][k], QStringLiteral("thermal%1%2Box").arg(i + 1).arg(parts[k])), i + 1,
+                            k + 1);
+    }
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     buttons->button(QDialogButtonBox::Close)->setText(tr("Закрыть"));
@@ -35,7 +68,8 @@ AirDialog::AirDialog(Cockpit& cockpit, QWidget* parent) : QDialog(parent), cockp
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    auto* note = new QLabel(tr("Без ветра и порывов полёт тот же, что и всегда."));
+    layout->addWidget(thermals);
+    auto* note = new QLabel(tr("Без ветра, порывов, турбулентности и термиков полёт тот же, что и всегда."));
     note->setWordWrap(true);
     layout->addWidget(note);
     layout->addWidget(buttons);
@@ -47,7 +81,7 @@ AirDialog::AirDialog(Cockpit& cockpit, QWidget* parent) : QDialog(parent), cockp
     follow->start(250);
 }
 
-QDoubleSpinBox* AirDialog::Box(Air air, const char* name)
+QDoubleSpinBox* AirDialog::Box(Air air, const QString& name)
 {
     const AirRange& range = *AirRangeOf(Number(air));
     auto* box = new QDoubleSpinBox(this);
@@ -59,6 +93,7 @@ QDoubleSpinBox* AirDialog::Box(Air air, const char* name)
     connect(box, &QDoubleSpinBox::valueChanged, this, [this, air](double v) {
         if (!syncing_) cockpit_.Apply(air, std::lround(v * 10));
     });
+    boxes_.emplace_back(box, air);
     return box;
 }
 
@@ -66,13 +101,14 @@ void AirDialog::Sync()
 {
     syncing_ = true;
     const ControlState& ui = cockpit_.ui();
-    const std::pair<QDoubleSpinBox*, Air> boxes[] = {
-        {wind_, Air::Wind}, {amplitude_, Air::GustAmplitude}, {length_, Air::GustLength}};
-    for (const auto& [box, air] : boxes) {
-        // Not under the user's typing.
+    // Not under the user's typing.
+    for (const auto& [box, air] : boxes_) {
         const double held = ui.air(air) / 10.0;
         if (!box->hasFocus() && box->value() != held) box->setValue(held);
     }
+    const int seed = ui.air(Air::TurbulenceSeed);
+    if (!seed_->hasFocus() && seed_->value() != seed) seed_->setValue(seed);
+    profile_->setChecked(ui.air(Air::WindProfile) != 0);
     syncing_ = false;
 }
 

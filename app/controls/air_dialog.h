@@ -1,13 +1,17 @@
-// "Полёт → Ветер…": the moving air's controls, the steady wind and the next
-// gust's amplitude and length, and a button that fires the gust. Every change
-// goes through the Cockpit's door, so the recorder hears it like any hand.
+// "Полёт → Ветер…": the moving air's controls: the steady wind and its
+// profile, the next gust's amplitude and length with a button that fires it,
+// the turbulence's intensity and seed, and three thermals. Every change goes
+// through the Cockpit's door, so the recorder hears it like any hand.
 #pragma once
 
 #include <QDialog>
+#include <vector>
 
 #include "cockpit/controls.h"
 
+class QCheckBox;
 class QDoubleSpinBox;
+class QSpinBox;
 
 namespace airlark {
 
@@ -24,12 +28,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QDoubleSpinBox* Box(Air air, const char* name);
+    // A box in the control's unit, to a tenth.
+    QDoubleSpinBox* Box(Air air, const QString& name);
 
     Cockpit& cockpit_;
-    QDoubleSpinBox* wind_;
-    QDoubleSpinBox* amplitude_;
-    QDoubleSpinBox* length_;
+    std::vector<std::pair<QDoubleSpinBox*, Air>> boxes_;
+    QSpinBox* seed_;
+    QCheckBox* profile_;
     bool syncing_ = false;
 };
 

@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -209,6 +210,50 @@ TEST_F(RecorderTest, MovingAirRecordsAndFliesTheSameRows)
     EXPECT_EQ(airLines, 7) << Slurp(Path("air.txt"));
     std::ofstream(Path("still.txt").toStdString()) << still;
     EXPECT_FALSE(Trace(Path("still.txt"), 400, Path("runner.tsv")) == window);
+}
+
+// The dialog's turbulence, seed, profile and thermal boxes are hands too: the
+// recording flies in airlark-trace to the window's rows, turbulence and all;
+// and the open dialog follows what a replay of it sets.
+TEST_F(RecorderTest, TurbulenceAndThermalsFromTheDialogRecordAndFollowAReplay)
+{
+    ASSERT_EQ(recorder().TraceTo(Path("window.tsv")), "");
+    Action("actionAir")->trigger();
+    auto* turbulence = Find<QDoubleSpinBox>(QStringLiteral("turbulenceBox"));
+    auto* seed = Find<QSpinBox>(QStringLiteral("turbulenceSeedBox"));
+    auto* profile = Find<QCheckBox>(QStringLiteral("windProfileBox"));
+    auto* wind = Find<QDoubleSpinBox>(QStringLiteral("windBox"));
+    auto* lift = Find<QDoubleSpinBox>(QStringLiteral("thermal2SpeedBox"));
+    auto* axis = Find<QDoubleSpinBox>(QStringLiteral("thermal2XBox"));
+    ASSERT_TRUE(turbulence && seed && profile && wind && lift && axis);
+    Fly(
+        {
+            {0, [&] { turbulence->setValue(1.2); }},
+            {0, [&] { seed->setValue(77); }},
+            {0, [&] { Click(Button(1)); }},
+            {40, [&] { wind->setValue(4); }},
+            {40, [&] { profile->setChecked(true); }},
+            {60, [&] { axis->setValue(30); }},
+            {60, [&] { lift->setValue(2.5); }},
+            {120, [&] { seed->setValue(78); }},
+        },
+        300);
+    EXPECT_EQ(form().cockpit().ui().air(Air::Turbulence), 12);
+    EXPECT_EQ(form().cockpit().ui().air(Air::Thermal2X), 300);
+    ASSERT_EQ(recorder().SaveTo(Path("turbulent.txt")), "");
+    const std::string window = Slurp(Path("window.tsv"));
+    EXPECT_TRUE(Trace(Path("turbulent.txt"), 300, Path("runner.tsv")) == window) << Slurp(Path("turbulent.txt"));
+
+    // A replay's air reaches the shown boxes.
+    std::ofstream(Path("air.txt").toStdString()) << "0 turbulence 0.4\n0 turbulence_seed 5\n0 wind_profile 0\n"
+                                                    "0 thermal2_speed 1.5\n";
+    ASSERT_EQ(recorder().ReplayFile(Path("air.txt")), "");
+    Ticks(3);
+    QTest::qWait(300);
+    EXPECT_DOUBLE_EQ(turbulence->value(), 0.4);
+    EXPECT_EQ(seed->value(), 5);
+    EXPECT_FALSE(profile->isChecked());
+    EXPECT_DOUBLE_EQ(lift->value(), 1.5);
 }
 
 // The replay's strip and keys: held, the flight stands; faster and slower it

@@ -38,6 +38,18 @@ def test_trace_rows_are_the_runners_bytes(script):
     assert ("\n".join(rows) + "\n").encode() == flown.stdout
 
 
+def test_turbulent_air_is_the_runners_air():
+    # The generator lives in the flight, so the module flies the same gusts.
+    script = ("0 camera static\n0 turbulence 2\n0 turbulence_seed 9\n0 thermal1_speed 2\n0 wind 3\n"
+              "0 wind_profile 1\n0 start_trimmed\n300 turbulence_seed 10\n")
+    rows = airlark.fly(script, 900, rows="trace")
+    flown = run(TRACE, "--ticks", "900", "-", stdin=script.encode())
+    assert flown.returncode == 0
+    assert ("\n".join(rows) + "\n").encode() == flown.stdout
+    calm = run(TRACE, "--ticks", "900", "-", stdin=script.replace("turbulence 2", "turbulence 0").encode())
+    assert calm.stdout != flown.stdout
+
+
 def test_arrays_are_the_csv_figures():
     # The golden flight with slow motion, stops and a restart: time, flight
     # and flying have something to show.
