@@ -52,6 +52,10 @@ struct StabilityFigures {
     QString noTrim;  // why there is no equilibrium; empty when there is one
     QString speed, wingAlpha, pitch, pathAngle, liftToDrag, climbRate;
     QString thrust;  // in grams, as the thrust gauge reads it
+    // Over the ground, the trim being relative to the air: the speed along
+    // it (the airspeed's horizontal part less the headwind) and the glide's
+    // angle with how far it carries for a metre of height.
+    QString groundSpeed, groundAngle;
     struct ModeRow {
         QString name, period, damping, time, hint;
     };
@@ -96,7 +100,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    static constexpr int kTrimRows = 7;
+    static constexpr int kTrimRows = 9;
     static constexpr int kStaticRows = 7;    // the neutral point, the margin, then the balancing
     static constexpr int kModeColumns = 6;   // the reference's is the fifth
     static constexpr int kModesWidth = 720;  // the table's width when the window first opens
