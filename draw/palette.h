@@ -30,6 +30,6 @@ constexpr QRgb kRunway = FromBgr(0x585858);   // the runway's strip under the su
 constexpr QRgb kMark = FromBgr(0xE0E0E0);     // the distance marks and their numbers
 constexpr QRgb kWheel = FromBgr(0x303030);    // a wheel's face
 constexpr QRgb kLeg = FromBgr(0xC0C0C0);      // the legs and the wheels' rims
-constexpr QRgb kThermal = FromBgr(0x182838);  // a faint warm column of rising air
+constexpr QRgb kThermal = FromBgr(0x141C26);  // a faint warm column of rising air
 
 }  // namespace airlark::palette

@@ -2,12 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 
 #include "app/session/command_line.h"
+#include "app/session/language.h"
 #include "app/window/main_window.h"
+#include "sim/ground.h"
 #include "timer/hr_timer.h"
 
 namespace airlark::testing {
@@ -55,6 +59,59 @@ TEST_F(MainWindowTest, FlightMenuPressesTheDesignButtons)
     Action("actionStop")->trigger();
     EXPECT_TRUE(start->isEnabled());
     EXPECT_FALSE(stop->isEnabled());
+}
+
+// "Полёт → Аэродром": the hand launch waits for it; on the picture the height
+// over the ground HeightAboveGround gives and a crash's words, in either
+// language, with the window's decimal separator; all hidden again when off.
+TEST_F(MainWindowTest, AirfieldShowsTheHeightAndTheVerdict)
+{
+    QLabel* height = window_.form().findChild<QLabel*>("HeightReadout");
+    QLabel* verdict = window_.form().findChild<QLabel*>("VerdictCaption");
+    ASSERT_TRUE(height && verdict);
+    emit window_.flightMenu()->aboutToShow();
+    EXPECT_FALSE(Action("actionAirfield")->isChecked());
+    EXPECT_FALSE(Action("actionHandLaunch")->isEnabled());
+    window_.form().TimerTick();
+    EXPECT_FALSE(height->isVisible());
+
+    Action("actionAirfield")->trigger();
+    EXPECT_TRUE(window_.form().sim().field.Airfield);
+    EXPECT_TRUE(Action("actionHandLaunch")->isEnabled());
+    Simulation& s = window_.form().sim();
+    const struct {
+        Language language;
+        const char* height;
+        const char* crash;
+    } cases[] = {{Language::Russian, "Высота 3,2 м", "Авария — пробел: снова"},
+                 {Language::English, "Height 3,2 m", "Crash — Space: start again"}};
+    for (const auto& c : cases) {
+        SetLanguage(c.language);
+        QCoreApplication::processEvents();
+        s.body.Pitch0 = 0;
+        s.body.Y0 = 3.2f - s.field.MainWheelY;
+        window_.form().Redraw();
+        EXPECT_NEAR(HeightAboveGround(s), 3.2, 1e-6);
+        EXPECT_TRUE(height->isVisible());
+        EXPECT_EQ(height->text(), QString::fromUtf8(c.height));
+
+        s.field.Crashed = true;
+        window_.form().TimerTick();
+        EXPECT_TRUE(verdict->isVisible());
+        EXPECT_EQ(verdict->text(), QString::fromUtf8(c.crash));
+        s.field.Crashed = false;
+        window_.form().TimerTick();
+        EXPECT_FALSE(verdict->isVisible());
+    }
+    SetLanguage(Language::Russian);
+    QCoreApplication::processEvents();
+
+    Action("actionAirfield")->trigger();
+    EXPECT_FALSE(window_.form().sim().field.Airfield);
+    window_.form().TimerTick();
+    EXPECT_FALSE(height->isVisible());
+    emit window_.flightMenu()->aboutToShow();
+    EXPECT_FALSE(Action("actionHandLaunch")->isEnabled());
 }
 
 TEST(CommandLine, FaultsAndAnswers)
