@@ -1057,10 +1057,6 @@ The elevator goes to the nearest 0.5° step for it.</translation>
         <translation>throttle −5 %</translation>
     </message>
     <message>
-        <source>«Пуск»; в полёте пауза и продолжение</source>
-        <translation>“Start”; in flight, pause and resume</translation>
-    </message>
-    <message>
         <source>«Стоп»: модель на место старта</source>
         <translation>“Stop”: the model back to its start point</translation>
     </message>
@@ -1119,6 +1115,10 @@ The elevator goes to the nearest 0.5° step for it.</translation>
     <message>
         <source>порыв ветра (Полёт → Ветер…)</source>
         <translation>a gust of wind (Flight → Wind…)</translation>
+    </message>
+    <message>
+        <source>«Пуск»; в полёте пауза и продолжение; после аварии на аэродроме — снова у начала полосы</source>
+        <translation>“Start”; in flight, pause and resume; after a crash on the airfield, start again at the threshold</translation>
     </message>
 </context>
 <context>

@@ -51,7 +51,8 @@ QString KeyListDialog::What(input::KeyAction action)
     case A::ElevatorNoseUp: return tr("руль высоты на кабрирование, 0,5° (ручка на себя)");
     case A::ThrottleUp: return tr("газ +5 %");
     case A::ThrottleDown: return tr("газ −5 %");
-    case A::StartOrPause: return tr("«Пуск»; в полёте пауза и продолжение");
+    case A::StartOrPause:
+        return tr("«Пуск»; в полёте пауза и продолжение; после аварии на аэродроме — снова у начала полосы");
     case A::Stop: return tr("«Стоп»: модель на место старта");
     case A::StaticCamera: return tr("статичная камера");
     case A::FollowingCamera: return tr("следящая камера");
