@@ -62,8 +62,10 @@ struct StabilityFigures {
     std::vector<ModeRow> modes;
 };
 StabilityFigures FiguresOf(const analysis::Analysis& a, char decimal);
-// The same with the balancing of the setup the analysis is of.
-StabilityFigures FiguresOf(const analysis::Analysis& a, const analysis::Setup& setup, char decimal);
+// The same with the balancing of the setup the analysis is of, and the
+// figures over the ground in a steady headwind (m/s, < 0 a tailwind).
+StabilityFigures FiguresOf(const analysis::Analysis& a, const analysis::Setup& setup, char decimal,
+                           double headwind = 0);
 
 // Why there is no equilibrium, in the window's words.
 QString NoTrimText(analysis::NoTrim reason);
@@ -119,6 +121,7 @@ private:
 
     MainWindow& window_;
     std::optional<analysis::Setup> analysed_;  // the setup the figures are of
+    float headwind_ = 0;                       // m/s, the steady wind the ground figures are for
     analysis::Analysis analysis_;
     // The pinned model: its bars, name, and the setup its figures are of.
     std::optional<Parameters> referencePar_;
