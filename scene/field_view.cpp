@@ -121,7 +121,7 @@ void VerdictShow::Tick(const FieldState& f, bool stepped)
         left_ = 0;
         return;
     }
-    if (touchDown && f.LastVerdict != Verdict::None) {
+    if (touchDown && stepped && f.LastVerdict != Verdict::None) {
         shown_ = f.LastVerdict;
         sink_ = f.TouchdownSink;
         left_ = kVerdictTicks;

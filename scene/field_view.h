@@ -71,7 +71,8 @@ Column ThermalColumn(const Thermal& t, const WorldView& v);
 inline constexpr int kVerdictTicks = 300;  // 3 s at 100 ticks a second
 class VerdictShow {
 public:
-    // stepped: the flight moved this tick (not paused).
+    // stepped: the flight moved this tick (started, not paused); a model put
+    // back on its wheels by Stop or a new flight has not touched down.
     void Tick(const FieldState& f, bool stepped);
     Verdict shown() const { return shown_; }
     float sink() const { return sink_; }  // m/s, of the touch-down shown

@@ -2,11 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
 
 #include "app/session/command_line.h"
 #include "app/session/language.h"
@@ -105,6 +110,11 @@ TEST_F(MainWindowTest, AirfieldShowsTheHeightAndTheVerdict)
     }
     SetLanguage(Language::Russian);
     QCoreApplication::processEvents();
+    EXPECT_FALSE(s.run.Started);
+    Action("actionHandLaunch")->trigger();  // the flight starts from the hand
+    EXPECT_TRUE(s.run.Started);
+    EXPECT_FALSE(window_.form().findChild<QPushButton*>("Button1")->isEnabled());
+    window_.Press(Button::Stop);
 
     Action("actionAirfield")->trigger();
     EXPECT_FALSE(window_.form().sim().field.Airfield);
@@ -112,6 +122,38 @@ TEST_F(MainWindowTest, AirfieldShowsTheHeightAndTheVerdict)
     EXPECT_FALSE(height->isVisible());
     emit window_.flightMenu()->aboutToShow();
     EXPECT_FALSE(Action("actionHandLaunch")->isEnabled());
+}
+
+// "Полёт → Аэродром и колёса…": its boxes move the Cockpit's values, in the
+// controls' steps, and follow values moved without it (a replay, a script).
+TEST_F(MainWindowTest, FieldDialogSetsAndFollowsTheValues)
+{
+    Action("actionField")->trigger();
+    auto* dialog = window_.findChild<QDialog*>("FieldDialog");
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    auto* speed = dialog->findChild<QDoubleSpinBox*>("launchSpeedBox");
+    auto* mainX = dialog->findChild<QSpinBox*>("mainWheelXBox");
+    auto* airfield = dialog->findChild<QCheckBox*>("airfieldBox");
+    auto* launch = dialog->findChild<QPushButton*>("launchButton");
+    ASSERT_TRUE(speed && mainX && airfield && launch);
+    const ControlState& ui = window_.form().cockpit().ui();
+    EXPECT_EQ(speed->value(), 7.0);
+    EXPECT_FALSE(launch->isEnabled());
+    speed->setValue(11.5);
+    mainX->setValue(80);
+    airfield->setChecked(true);
+    EXPECT_EQ(ui.field(Field::LaunchSpeed), 115);
+    EXPECT_EQ(ui.field(Field::MainWheelX), 80);
+    EXPECT_FLOAT_EQ(window_.form().sim().field.MainWheelX, 0.08f);
+    EXPECT_TRUE(window_.form().sim().field.Airfield);
+    EXPECT_TRUE(launch->isEnabled());
+
+    window_.form().cockpit().Apply(Field::TailWheelY, -50);
+    window_.form().cockpit().Apply(Field::Airfield, 0);
+    QTest::qWait(300);  // the dialog looks four times a second
+    EXPECT_EQ(dialog->findChild<QSpinBox*>("tailWheelYBox")->value(), -50);
+    EXPECT_FALSE(airfield->isChecked());
+    EXPECT_FALSE(launch->isEnabled());
 }
 
 TEST(CommandLine, FaultsAndAnswers)

@@ -160,6 +160,14 @@ TEST(VerdictShowTest, LandingShowsForAWhileCrashUntilRestart)
     v.Tick(f, true);
     EXPECT_EQ(v.shown(), Verdict::None);
 
+    // Stop puts the model back on its wheels: no touch-down, whatever the last verdict.
+    f.OnGround = false;
+    v.Tick(f, true);
+    f.OnGround = true;
+    f.LastVerdict = Verdict::Firm;
+    v.Tick(f, false);
+    EXPECT_EQ(v.shown(), Verdict::None);
+
     f.OnGround = false;
     v.Tick(f, true);
     f.OnGround = true;
