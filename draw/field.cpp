@@ -1,7 +1,6 @@
 #include "draw/field.h"
 
 #include <array>
-#include <cstdlib>
 #include <string>
 
 #include "draw/palette.h"

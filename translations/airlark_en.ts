@@ -1120,6 +1120,10 @@ The elevator goes to the nearest 0.5° step for it.</translation>
         <source>«Пуск»; в полёте пауза и продолжение; после аварии на аэродроме — снова у начала полосы</source>
         <translation>“Start”; in flight, pause and resume; after a crash on the airfield, start again at the threshold</translation>
     </message>
+    <message>
+        <source>На аэродроме («Полёт → Аэродром») модель взлетает с полосы или с руки («Полёт → Запуск с руки»); после касания видна оценка посадки, после аварии пробел начинает снова у начала полосы.</source>
+        <translation>On the airfield (“Flight → Airfield”) the model takes off from the runway or from the hand (“Flight → Hand launch”); a touch-down shows the landing’s verdict, and after a crash Space starts again at the threshold.</translation>
+    </message>
 </context>
 <context>
     <name>airlark::MainWindow</name>

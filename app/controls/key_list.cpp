@@ -32,6 +32,11 @@ KeyListDialog::KeyListDialog(QWidget* parent) : QDialog(parent)
     addRow(QKeySequence(Qt::SHIFT | Qt::Key_F1), tr("руководство"));
     auto* note = new QLabel(tr("Клавиши действуют, какой бы элемент окна ни был в фокусе."));
     note->setWordWrap(true);
+    auto* field =
+        new QLabel(tr("На аэродроме («Полёт → Аэродром») модель взлетает с полосы или с руки "
+                      "(«Полёт → Запуск с руки»); после касания видна оценка посадки, "
+                      "после аварии пробел начинает снова у начала полосы."));
+    field->setWordWrap(true);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     buttons->button(QDialogButtonBox::Close)->setText(tr("Закрыть"));
@@ -40,6 +45,7 @@ KeyListDialog::KeyListDialog(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(note);
+    layout->addWidget(field);
     layout->addWidget(buttons);
 }
 
