@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "draw/draw_trail.h"
+#include "draw/field.h"
 #include "draw/palette.h"
 #include "scene/saturate.h"
 #include "sim/aero_laws.h"
@@ -82,11 +83,15 @@ void FlightPicture::DrawScene(const Simulation& s, const DrawFlags& flags)
     c.Erase(shown_, kBlack);
     drawing_.Clear();
     c.SetLog(&drawing_);
+    const std::int32_t w = image_.width(), h = image_.height();
+    DrawThermals(c, s, flags.following, w, h);
     for (const ScreenPoint& d : pic.DotScr) c.SetPixel(d.x, d.y, kDot);
     c.pen.color = kDot;
     if (flags.following) DrawStreaks(s);
+    DrawGround(c, s, flags.following, w, h);
     if (flags.trail) DrawTrail(c, s, *flags.trail, flags.following, image_.height());
     if (flags.ghost) DrawGhost(c, s, *flags.ghost, flags.following, image_.height());
+    DrawWheels(c, s, flags.following, w, h);
     DrawSilhouette(pic);
     if (flags.following) {
         c.pen.color = kBlack;

@@ -1,8 +1,8 @@
 #include "draw/draw_trail.h"
 
 #include "draw/palette.h"
-#include "scene/saturate.h"
-#include "sim/rounding.h"
+#include "scene/field_view.h"
+#include "sim/world_wrap.h"
 
 namespace airlark {
 
@@ -16,15 +16,8 @@ void DrawTrailOf(Canvas& canvas, const Simulation& camera, const Trail& trail, b
                  QRgb colour, const ModelPoint* end)
 {
     // The cameras' own rule: the scaled offset rounded, then the centre added.
-    const double scale = double(camera.run.Scale);
-    const double ox = following ? double(camera.body.X1) : 0.0;
-    const double oy = following ? double(camera.body.Y1) : 0.0;
-    const std::int32_t cx = following ? camera.run.CenterX : 0;
-    const std::int32_t cy = following ? camera.run.CenterY : h;
-    const auto project = [&](float x, float y) {
-        return ScreenPoint{AddSat(RoundHalfEven((double(x) - ox) * scale), cx),
-                           SubSat(cy, RoundHalfEven((double(y) - oy) * scale))};
-    };
+    const WorldView view = ViewOf(camera, following, kPictureWidth, h);
+    const auto project = [&](float x, float y) { return view(double(x), double(y)); };
 
     canvas.pen.color = colour;
     const RecentPast<TrailPoint>& points = trail.points();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "scene/field_view.h"
 #include "scene/outlines.h"
 #include "scene/saturate.h"
 #include "sim/rounding.h"
@@ -119,15 +120,17 @@ void CalcDynamicScreenCoords(Simulation& s, std::int32_t w, std::int32_t h, bool
                  Projector{double(s.run.Scale), s.run.CenterX, s.run.CenterY});
 }
 
-void CalcStaticScreenCoords(Simulation& s, std::int32_t h)
+void CalcStaticScreenCoords(Simulation& s, std::int32_t h, std::int32_t w)
 {
-    // World x = 0 is column 0, world y = 0 is row h, just below the picture.
+    // World x = 0 is column 0, world y = 0 is row h, just below the picture;
+    // over the airfield the page's corner instead.
+    const WorldView v = ViewOf(s, false, w, h);
     ProjectModel(s.body, s.step, s.par, s.pic, s.pic, double(s.body.X1), double(s.body.Y1),
-                 Projector{double(s.run.Scale), 0, h});
+                 Projector{double(s.run.Scale), v.cx, v.cy});
 }
 
 void CalcBesideScreenCoords(const Simulation& other, const Simulation& present, bool following, std::int32_t h,
-                            Picture& out)
+                            Picture& out, std::int32_t w)
 {
     const double scale = double(present.run.Scale);
     if (following) {
@@ -137,8 +140,9 @@ void CalcBesideScreenCoords(const Simulation& other, const Simulation& present, 
         ProjectModel(other.body, other.step, other.par, other.pic, out, x0, y0,
                      Projector{scale, present.run.CenterX, present.run.CenterY});
     } else {
+        const WorldView v = ViewOf(present, false, w, h);  // the present flight's page
         ProjectModel(other.body, other.step, other.par, other.pic, out, double(other.body.X1), double(other.body.Y1),
-                     Projector{scale, 0, h});
+                     Projector{scale, v.cx, v.cy});
     }
 }
 

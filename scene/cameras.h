@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "sim/state.h"
+#include "sim/world_wrap.h"
 
 namespace airlark {
 
@@ -19,14 +20,16 @@ void CalcDynamicScreenCoords(Simulation& s, std::int32_t w, std::int32_t h, bool
 
 // Static camera: the picture is a window onto the world with the origin at
 // its bottom-left corner, h pixels high. The frame has already wrapped X1, Y1
-// back into it (FlyFrame); leaves the dots and CenterX, CenterY alone.
-void CalcStaticScreenCoords(Simulation& s, std::int32_t h);
+// back into it (FlyFrame); leaves the dots and CenterX, CenterY alone. Over
+// the airfield the world does not wrap: the picture shows the page of the
+// field the CG is in (StaticPageOf, w pixels wide).
+void CalcStaticScreenCoords(Simulation& s, std::int32_t h, std::int32_t w = kPictureWidth);
 
 // Another flight in the camera of the present one's frame (called after that
 // camera): its outlines and vector ends from its own tables and state into
 // out's screen points. Under the following camera it sits at its offset from
 // the present CG; under the static one at its own world place.
 void CalcBesideScreenCoords(const Simulation& other, const Simulation& present, bool following, std::int32_t h,
-                            Picture& out);
+                            Picture& out, std::int32_t w = kPictureWidth);
 
 }  // namespace airlark

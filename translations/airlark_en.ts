@@ -405,6 +405,22 @@
         <source>Введите число и нажмите Enter; Esc — отмена</source>
         <translation>Type a number and press Enter; Esc cancels</translation>
     </message>
+    <message>
+        <source>Высота %1 м</source>
+        <translation>Height %1 m</translation>
+    </message>
+    <message>
+        <source>Мягкая посадка, %1 м/с</source>
+        <translation>Soft landing, %1 m/s</translation>
+    </message>
+    <message>
+        <source>Жёсткая посадка, %1 м/с</source>
+        <translation>Hard landing, %1 m/s</translation>
+    </message>
+    <message>
+        <source>Авария — пробел: снова</source>
+        <translation>Crash — Space: start again</translation>
+    </message>
 </context>
 <context>
     <name>airlark::AirDialog</name>
@@ -812,6 +828,53 @@ The elevator goes to the nearest 0.5° step for it.</translation>
     </message>
 </context>
 <context>
+    <name>airlark::FieldDialog</name>
+    <message>
+        <source>Аэродром и колёса</source>
+        <translation>Airfield and wheels</translation>
+    </message>
+    <message>
+        <source>Аэродром: земля, полоса, взлёт и посадка</source>
+        <translation>Airfield: ground, runway, take-off and landing</translation>
+    </message>
+    <message>
+        <source>Запуск с руки: скорость, м/с</source>
+        <translation>Hand launch: speed, m/s</translation>
+    </message>
+    <message>
+        <source>Запуск с руки: угол, ° (вверх &gt; 0)</source>
+        <translation>Hand launch: angle, ° (up &gt; 0)</translation>
+    </message>
+    <message>
+        <source>Основные колёса: X, мм от ЦТ</source>
+        <translation>Main wheels: X, mm from the CG</translation>
+    </message>
+    <message>
+        <source>Основные колёса: Y, мм от ЦТ</source>
+        <translation>Main wheels: Y, mm from the CG</translation>
+    </message>
+    <message>
+        <source>Хвостовое колесо: X, мм от ЦТ</source>
+        <translation>Tail wheel: X, mm from the CG</translation>
+    </message>
+    <message>
+        <source>Хвостовое колесо: Y, мм от ЦТ</source>
+        <translation>Tail wheel: Y, mm from the CG</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Запуск с руки</source>
+        <translation>Hand launch</translation>
+    </message>
+    <message>
+        <source>Колёса — точки касания земли в осях модели: X вперёд, Y вверх. Без аэродрома полёт тот же, что и всегда.</source>
+        <translation>The wheels are the points that touch the ground, in the model&apos;s axes: X forward, Y up. Without the airfield the flight is the same as always.</translation>
+    </message>
+</context>
+<context>
     <name>airlark::FlightPlots</name>
     <message>
         <source>Графики</source>
@@ -1022,10 +1085,6 @@ The elevator goes to the nearest 0.5° step for it.</translation>
         <translation>throttle −5 %</translation>
     </message>
     <message>
-        <source>«Пуск»; в полёте пауза и продолжение</source>
-        <translation>“Start”; in flight, pause and resume</translation>
-    </message>
-    <message>
         <source>«Стоп»: модель на место старта</source>
         <translation>“Stop”: the model back to its start point</translation>
     </message>
@@ -1085,6 +1144,14 @@ The elevator goes to the nearest 0.5° step for it.</translation>
         <source>порыв ветра (Полёт → Ветер…)</source>
         <translation>a gust of wind (Flight → Wind…)</translation>
     </message>
+    <message>
+        <source>«Пуск»; в полёте пауза и продолжение; после аварии на аэродроме — снова у начала полосы</source>
+        <translation>“Start”; in flight, pause and resume; after a crash on the airfield, start again at the threshold</translation>
+    </message>
+    <message>
+        <source>На аэродроме («Полёт → Аэродром») модель взлетает с полосы или с руки («Полёт → Запуск с руки»); после касания видна оценка посадки, после аварии пробел начинает снова у начала полосы.</source>
+        <translation>On the airfield (“Flight → Airfield”) the model takes off from the runway or from the hand (“Flight → Hand launch”); a touch-down shows the landing’s verdict, and after a crash Space starts again at the threshold.</translation>
+    </message>
 </context>
 <context>
     <name>airlark::MainWindow</name>
@@ -1143,6 +1210,18 @@ The elevator goes to the nearest 0.5° step for it.</translation>
     <message>
         <source>Порыв</source>
         <translation>Gust</translation>
+    </message>
+    <message>
+        <source>Аэродром</source>
+        <translation>Airfield</translation>
+    </message>
+    <message>
+        <source>Запуск с руки</source>
+        <translation>Hand launch</translation>
+    </message>
+    <message>
+        <source>Аэродром и колёса…</source>
+        <translation>Airfield and wheels…</translation>
     </message>
 </context>
 <context>
@@ -1679,6 +1758,34 @@ The elevator goes to the nearest 0.5° step for it.</translation>
     <message>
         <source>Хорда крыла от передней кромки (слева): ЦТ — треугольник, нейтральная точка — лиловая черта, зелёным — ЦТ для запаса от 15 до 5 %.</source>
         <translation>The wing chord from the leading edge (left): the CG is the triangle, the neutral point the magenta line, in green the CG for a margin from 15 to 5 %.</translation>
+    </message>
+    <message>
+        <source>%1 м/с</source>
+        <translation>%1 m/s</translation>
+    </message>
+    <message>
+        <source>%1 м/с назад</source>
+        <translation>%1 m/s backwards</translation>
+    </message>
+    <message>
+        <source>ветер сносит назад</source>
+        <translation>the wind carries it backwards</translation>
+    </message>
+    <message>
+        <source>%1 (%2 м вперёд на метр высоты)</source>
+        <translation>%1 (%2 m forward per metre of height)</translation>
+    </message>
+    <message>
+        <source>%1 (без снижения)</source>
+        <translation>%1 (no sink)</translation>
+    </message>
+    <message>
+        <source>Скорость над землёй:</source>
+        <translation>Ground speed:</translation>
+    </message>
+    <message>
+        <source>Планирование над землёй:</source>
+        <translation>Glide over the ground:</translation>
     </message>
 </context>
 <context>

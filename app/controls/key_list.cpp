@@ -32,6 +32,11 @@ KeyListDialog::KeyListDialog(QWidget* parent) : QDialog(parent)
     addRow(QKeySequence(Qt::SHIFT | Qt::Key_F1), tr("руководство"));
     auto* note = new QLabel(tr("Клавиши действуют, какой бы элемент окна ни был в фокусе."));
     note->setWordWrap(true);
+    auto* field =
+        new QLabel(tr("На аэродроме («Полёт → Аэродром») модель взлетает с полосы или с руки "
+                      "(«Полёт → Запуск с руки»); после касания видна оценка посадки, "
+                      "после аварии пробел начинает снова у начала полосы."));
+    field->setWordWrap(true);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     buttons->button(QDialogButtonBox::Close)->setText(tr("Закрыть"));
@@ -40,6 +45,7 @@ KeyListDialog::KeyListDialog(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(note);
+    layout->addWidget(field);
     layout->addWidget(buttons);
 }
 
@@ -51,7 +57,8 @@ QString KeyListDialog::What(input::KeyAction action)
     case A::ElevatorNoseUp: return tr("руль высоты на кабрирование, 0,5° (ручка на себя)");
     case A::ThrottleUp: return tr("газ +5 %");
     case A::ThrottleDown: return tr("газ −5 %");
-    case A::StartOrPause: return tr("«Пуск»; в полёте пауза и продолжение");
+    case A::StartOrPause:
+        return tr("«Пуск»; в полёте пауза и продолжение; после аварии на аэродроме — снова у начала полосы");
     case A::Stop: return tr("«Стоп»: модель на место старта");
     case A::StaticCamera: return tr("статичная камера");
     case A::FollowingCamera: return tr("следящая камера");

@@ -53,6 +53,24 @@ QString Angle(double radians, char decimal)
     return Number(Degrees(radians), 1, decimal) + QStringLiteral("°");
 }
 
+// Over the ground in a steady headwind: how fast the trimmed flight goes
+// along the ground and how far it glides there for its height.
+void GroundFigures(StabilityFigures& f, const Trim& t, double headwind, char decimal)
+{
+    const double along = double(t.vx) - headwind;  // the airspeed's horizontal part less the headwind
+    const double up = double(t.vy);
+    f.groundSpeed = along >= 0 ? StabilityWindow::tr("%1 м/с").arg(Number(along, 1, decimal))
+                               : StabilityWindow::tr("%1 м/с назад").arg(Number(-along, 1, decimal));
+    if (!(along > 0)) {
+        f.groundAngle = StabilityWindow::tr("ветер сносит назад");
+        return;
+    }
+    const QString angle = Angle(std::atan2(up, along), decimal);
+    f.groundAngle =
+        up < 0 ? StabilityWindow::tr("%1 (%2 м вперёд на метр высоты)").arg(angle, Number(along / -up, 1, decimal))
+               : StabilityWindow::tr("%1 (без снижения)").arg(angle);
+}
+
 // A column's heading in the figures' groups.
 QLabel* Head(QWidget* parent)
 {
@@ -193,6 +211,7 @@ StabilityFigures FiguresOf(const Analysis& a, char decimal)
     f.climbRate =
         t.vy < 0 ? StabilityWindow::tr("%1 м/с вниз").arg(climb) : StabilityWindow::tr("%1 м/с вверх").arg(climb);
     f.thrust = StabilityWindow::tr("%1 г").arg(Number(Grams(t.thrust), 0, decimal));
+    GroundFigures(f, t, 0, decimal);  // still air unless the setup says otherwise
 
     for (const Mode& m : a.modes) {
         StabilityFigures::ModeRow row;
@@ -208,7 +227,7 @@ StabilityFigures FiguresOf(const Analysis& a, char decimal)
     return f;
 }
 
-StabilityFigures FiguresOf(const Analysis& a, const Setup& setup, char decimal)
+StabilityFigures FiguresOf(const Analysis& a, const Setup& setup, char decimal, double headwind)
 {
     StabilityFigures f = FiguresOf(a, decimal);
     const Balancing b = BalancingOf(setup, a.neutral);
@@ -219,6 +238,7 @@ StabilityFigures FiguresOf(const Analysis& a, const Setup& setup, char decimal)
     f.tailVolume = Number(b.tailVolume, 2, decimal);
     f.cgRange = StabilityWindow::tr("%1–%2 % хорды")
                     .arg(Number(b.cgForwardPercent, 1, decimal), Number(b.cgAftPercent, 1, decimal));
+    if (a.trim.found) GroundFigures(f, a.trim, headwind, decimal);
     return f;
 }
 
@@ -435,9 +455,15 @@ void StabilityWindow::Retranslate()
     placeCg_->setText(tools_->placeCgAction()->text());  // the buttons say what their actions say
     trimSpeed_->setText(tools_->trimSpeedAction()->text());
     trim_->setTitle(tr("Равновесие"));
-    const QString names[kTrimRows] = {
-        tr("Скорость:"), tr("Угол атаки крыла:"),      tr("Тангаж:"), tr("Угол траектории:"),
-        tr("Качество:"), tr("Вертикальная скорость:"), tr("Тяга:")};
+    const QString names[kTrimRows] = {tr("Скорость:"),
+                                      tr("Угол атаки крыла:"),
+                                      tr("Тангаж:"),
+                                      tr("Угол траектории:"),
+                                      tr("Качество:"),
+                                      tr("Вертикальная скорость:"),
+                                      tr("Тяга:"),
+                                      tr("Скорость над землёй:"),
+                                      tr("Планирование над землёй:")};
     for (int i = 0; i < kTrimRows; ++i) trimNames_[std::size_t(i)]->setText(names[i]);
     dynamics_->setTitle(tr("Движения после возмущения"));
     modes_->setHorizontalHeaderLabels(
@@ -447,7 +473,7 @@ void StabilityWindow::Retranslate()
     startTrimmed_->setText(tr("Пуск в равновесии"));
     status_->hide();  // a message of the moment, in the words of its moment
     report_->hide();
-    if (analysed_) Show(FiguresOf(analysis_, *analysed_, window_.form().cockpit().decimal()));
+    if (analysed_) Show(FiguresOf(analysis_, *analysed_, window_.form().cockpit().decimal(), headwind_));
     ShowHeight();
 }
 
@@ -512,7 +538,10 @@ void StabilityWindow::Update()
         reference = Setup{*referencePar_, setup.throttle, setup.gravity};
         reference->par.ElevatorAngle = setup.par.ElevatorAngle;
     }
-    if (analysed_ == setup && referenceAnalysed_ == reference) return;
+    // The analysis is through still air; the steady wind moves only the figures over the ground.
+    const float headwind = form.sim().air.Wind;
+    if (analysed_ == setup && referenceAnalysed_ == reference && headwind_ == headwind) return;
+    headwind_ = headwind;
     if (analysed_ != setup) {
         analysed_ = setup;
         analysis_ = Analyse(setup);
@@ -522,7 +551,7 @@ void StabilityWindow::Update()
         referenceAnalysis_.reset();
         if (reference) referenceAnalysis_ = Analyse(*reference);
     }
-    Show(FiguresOf(analysis_, *analysed_, form.cockpit().decimal()));
+    Show(FiguresOf(analysis_, *analysed_, form.cockpit().decimal(), headwind_));
     ShowMarker();
 }
 
@@ -551,7 +580,7 @@ void StabilityWindow::Show(const StabilityFigures& f)
         rows.push_back({{m.name, m.period, m.damping, m.time, QStringLiteral("—"), m.hint}});
     std::optional<StabilityFigures> reference;
     if (referenceAnalysis_) {
-        reference = FiguresOf(*referenceAnalysis_, *referenceAnalysed_, window_.form().cockpit().decimal());
+        reference = FiguresOf(*referenceAnalysis_, *referenceAnalysed_, window_.form().cockpit().decimal(), headwind_);
         const StabilityFigures& rf = *reference;
         const std::size_t current = rows.size();
         std::vector<bool> taken(current, false);
@@ -628,7 +657,8 @@ void StabilityWindow::Fill(Column& column, const StabilityFigures& f, const QStr
     column.meanChord->setText(f.meanChord);
     column.tailVolume->setText(f.tailVolume);
     column.cgRange->setText(f.cgRange);
-    const QString values[kTrimRows] = {f.speed, f.wingAlpha, f.pitch, f.pathAngle, f.liftToDrag, f.climbRate, f.thrust};
+    const QString values[kTrimRows] = {f.speed,     f.wingAlpha, f.pitch,       f.pathAngle,  f.liftToDrag,
+                                       f.climbRate, f.thrust,    f.groundSpeed, f.groundAngle};
     for (int i = 0; i < kTrimRows; ++i)
         column.trim[std::size_t(i)]->setText(f.noTrim.isEmpty() ? values[i] : QStringLiteral("—"));
     column.noTrim->setText(noTrimFormat.arg(f.noTrim));

@@ -52,14 +52,20 @@ struct StabilityFigures {
     QString noTrim;  // why there is no equilibrium; empty when there is one
     QString speed, wingAlpha, pitch, pathAngle, liftToDrag, climbRate;
     QString thrust;  // in grams, as the thrust gauge reads it
+    // Over the ground, the trim being relative to the air: the speed along
+    // it (the airspeed's horizontal part less the headwind) and the glide's
+    // angle with how far it carries for a metre of height.
+    QString groundSpeed, groundAngle;
     struct ModeRow {
         QString name, period, damping, time, hint;
     };
     std::vector<ModeRow> modes;
 };
 StabilityFigures FiguresOf(const analysis::Analysis& a, char decimal);
-// The same with the balancing of the setup the analysis is of.
-StabilityFigures FiguresOf(const analysis::Analysis& a, const analysis::Setup& setup, char decimal);
+// The same with the balancing of the setup the analysis is of, and the
+// figures over the ground in a steady headwind (m/s, < 0 a tailwind).
+StabilityFigures FiguresOf(const analysis::Analysis& a, const analysis::Setup& setup, char decimal,
+                           double headwind = 0);
 
 // Why there is no equilibrium, in the window's words.
 QString NoTrimText(analysis::NoTrim reason);
@@ -96,7 +102,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    static constexpr int kTrimRows = 7;
+    static constexpr int kTrimRows = 9;
     static constexpr int kStaticRows = 7;    // the neutral point, the margin, then the balancing
     static constexpr int kModeColumns = 6;   // the reference's is the fifth
     static constexpr int kModesWidth = 720;  // the table's width when the window first opens
@@ -115,6 +121,7 @@ private:
 
     MainWindow& window_;
     std::optional<analysis::Setup> analysed_;  // the setup the figures are of
+    float headwind_ = 0;                       // m/s, the steady wind the ground figures are for
     analysis::Analysis analysis_;
     // The pinned model: its bars, name, and the setup its figures are of.
     std::optional<Parameters> referencePar_;

@@ -37,6 +37,7 @@
 #include "scene/cameras.h"
 #include "scene/outlines.h"
 #include "sim/frame.h"
+#include "sim/ground.h"
 #include "sim/world_wrap.h"
 #include "timer/hr_timer.h"
 
@@ -332,6 +333,23 @@ void TForm1::BuildOverlays()
     pauseCaption_->setStyleSheet(QStringLiteral("color: white; border: 2px solid white; padding: 2px 14px;"));
     pauseCaption_->setAttribute(Qt::WA_TransparentForMouseEvents);
     pauseCaption_->hide();
+
+    // The airfield's: hidden while it is off, so the designed picture is untouched.
+    heightReadout_ = new QLabel(this);
+    heightReadout_->setObjectName("HeightReadout");
+    heightReadout_->setTextFormat(Qt::PlainText);
+    SetColor(heightReadout_, QPalette::WindowText, QColor(192, 192, 192));
+    heightReadout_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Under the display's three texts; no size until it has a text.
+    heightReadout_->setGeometry(design::kImage1.x + 16, design::kImage1.y + 77, 0, 0);
+    heightReadout_->hide();
+    verdictCaption_ = new QLabel(this);
+    verdictCaption_->setObjectName("VerdictCaption");
+    verdictCaption_->setTextFormat(Qt::PlainText);
+    verdictCaption_->setFont(StallFont());
+    verdictCaption_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    verdictCaption_->setGeometry(design::kImage1.x + design::kImage1.w / 2, design::kImage1.y + 64, 0, 0);
+    verdictCaption_->hide();
 }
 
 void TForm1::PlacePauseCaption()
@@ -459,6 +477,7 @@ void TForm1::FormCreate()
 
 void TForm1::RestartFlight()
 {
+    verdicts_ = {};
     cockpit_.Restart();
     SyncControls();
     RedrawChart();
@@ -507,6 +526,7 @@ void TForm1::RunTick()
         for (const auto& hook : beforeStep_) hook();
         for (const auto& hook : step_) hook();
         FlyFrame(sim_, cockpit_.staticCamera(), [this] { DrawFrame(); });  // paused: drawn, not stepped
+        verdicts_.Tick(sim_.field, sim_.run.Started && !cockpit_.paused());
         ShowReadouts();
         ++frames_;
         pendingPicture_ |= picture_.Changed();  // nothing when the frame stands still
@@ -567,6 +587,49 @@ void TForm1::ShowReadouts()
         LabelWidget(Label::ThrustGrams)->setText(thrust);
     shape1_->setGeometry(design::kGaugeLeft, r.GaugeTop, design::kGaugeWidth, r.GaugeHeight);
     LabelWidget(Label::Stall)->setVisible(r.Stalled);
+    ShowFieldReadouts();
+}
+
+void TForm1::ShowFieldReadouts()
+{
+    const bool on = sim_.field.Airfield;
+    if (on) {
+        const QString height =
+            tr("Высота %1 м").arg(Text(FormatReadout(double(HeightAboveGround(sim_)), cockpit_.decimal())));
+        if (heightReadout_->text() != height) {
+            heightReadout_->setText(height);
+            heightReadout_->adjustSize();
+        }
+    }
+    heightReadout_->setVisible(on);
+
+    QString verdict;
+    QColor colour;
+    const QString sink = Text(FormatReadout(double(verdicts_.sink()), cockpit_.decimal()));
+    switch (verdicts_.shown()) {
+    case Verdict::None: break;
+    case Verdict::Gentle:
+        verdict = tr("Мягкая посадка, %1 м/с").arg(sink);
+        colour = QColor(128, 255, 128);
+        break;
+    case Verdict::Firm:
+        verdict = tr("Жёсткая посадка, %1 м/с").arg(sink);
+        colour = QColor(255, 255, 0);
+        break;
+    case Verdict::Crash:
+        verdict = tr("Авария — пробел: снова");
+        colour = QColor(255, 96, 96);
+        break;
+    }
+    if (verdictCaption_->text() != verdict) {
+        verdictCaption_->setText(verdict);
+        SetColor(verdictCaption_, QPalette::WindowText, colour);
+        verdictCaption_->adjustSize();
+        // Centred over the picture, under the stall warning's place.
+        verdictCaption_->move(design::kImage1.x + design::kImage1.w / 2 - verdictCaption_->width() / 2,
+                              design::kImage1.y + 64);
+    }
+    verdictCaption_->setVisible(!verdict.isEmpty());
 }
 
 void TForm1::RedrawChart()

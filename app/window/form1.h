@@ -18,6 +18,7 @@
 #include "app/window/label_sizes.h"
 #include "cockpit/controls.h"
 #include "draw/draw_scene.h"
+#include "scene/field_view.h"
 #include "sim/state.h"
 
 class QCheckBox;
@@ -125,6 +126,7 @@ private:
     void ShowPicture(bool held);
     void DrawFrame();
     void ShowReadouts();
+    void ShowFieldReadouts();  // the height above the ground and the landing's verdict
     void RedrawChart();
     void ShowAbout();
 
@@ -179,5 +181,9 @@ private:
     QFrame* panel1_ = nullptr;
     QTabWidget* pageControl1_ = nullptr;
     QLabel* pauseCaption_ = nullptr;  // over the picture while paused
+    // Over the picture while the airfield is on.
+    QLabel* heightReadout_ = nullptr;
+    QLabel* verdictCaption_ = nullptr;
+    airlark::VerdictShow verdicts_;
     std::array<QWidget*, 5> tabs_{};
 };

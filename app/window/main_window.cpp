@@ -12,6 +12,7 @@
 #include <QStyle>
 
 #include "app/controls/air_dialog.h"
+#include "app/controls/field_dialog.h"
 #include "app/controls/key_control.h"
 #include "app/controls/key_list.h"
 #include "app/controls/stick_control.h"
@@ -92,6 +93,17 @@ void MainWindow::ShowAirDialog()
     airDialog_->activateWindow();
 }
 
+void MainWindow::ShowFieldDialog()
+{
+    if (!fieldDialog_) {
+        fieldDialog_ = new FieldDialog(form_->cockpit(), this);
+        fieldDialog_->changed = [this] { form_->SyncControls(); };
+    }
+    fieldDialog_->show();
+    fieldDialog_->raise();
+    fieldDialog_->activateWindow();
+}
+
 void MainWindow::ShowGuide(const QString& section)
 {
     if (!guide_) guide_ = new GuideWindow(this);
@@ -131,6 +143,22 @@ void MainWindow::BuildMenus()
     gustAction_ = flight_->addAction(QString(), this, [this] { form_->cockpit().Apply(Air::Gust); });
     gustAction_->setObjectName("actionGust");
     flight_->addSeparator();
+    airfieldAction_ = flight_->addAction(QString(), this, [this](bool on) {
+        form_->cockpit().Apply(Field::Airfield, on ? 1 : 0);
+        form_->SyncControls();
+        launchAction_->setEnabled(form_->cockpit().ui().field(Field::Airfield) != 0);
+    });
+    airfieldAction_->setObjectName("actionAirfield");
+    airfieldAction_->setCheckable(true);
+    launchAction_ = flight_->addAction(QString(), this, [this] {
+        form_->cockpit().Apply(Field::HandLaunch);
+        form_->SyncControls();
+    });
+    launchAction_->setObjectName("actionHandLaunch");
+    launchAction_->setEnabled(false);  // with the airfield on
+    fieldAction_ = flight_->addAction(QString(), this, [this] { ShowFieldDialog(); });
+    fieldAction_->setObjectName("actionField");
+    flight_->addSeparator();
     sticksAction_ = flight_->addAction(QString(), this, [this] { ShowStickDialog(); });
     sticksAction_->setObjectName("actionSticks");
     connect(flight_, &QMenu::aboutToShow, this, [this] {
@@ -138,6 +166,10 @@ void MainWindow::BuildMenus()
         stop_->setEnabled(form_->cockpit().ui().enabled(Button::Stop));
         pause_->setEnabled(form_->sim().run.Started);
         pause_->setChecked(form_->cockpit().paused());
+        // A replay or a script may have moved the airfield since.
+        const bool airfield = form_->cockpit().ui().field(Field::Airfield) != 0;
+        airfieldAction_->setChecked(airfield);
+        launchAction_->setEnabled(airfield);
     });
 
     // F1 stays with the key list; the guide has a section on the keys too.
@@ -187,6 +219,9 @@ void MainWindow::Retranslate()
     pause_->setText(withKey(tr("Пауза"), input::KeyAction::StartOrPause));
     airAction_->setText(tr("Ветер…"));
     gustAction_->setText(withKey(tr("Порыв"), input::KeyAction::Gust));
+    airfieldAction_->setText(tr("Аэродром"));
+    launchAction_->setText(tr("Запуск с руки"));
+    fieldAction_->setText(tr("Аэродром и колёса…"));
     sticksAction_->setText(tr("Пульт и джойстик…"));
     keysAction_->setText(withKey(tr("Клавиши управления…"), input::KeyAction::KeyList));
     about_->setText(tr("О программе…"));
@@ -208,15 +243,18 @@ void MainWindow::changeEvent(QEvent* event)
         const bool keysShown = keyList_ && keyList_->isVisible();
         const bool sticksShown = stickDialog_ && stickDialog_->isVisible();
         const bool airShown = airDialog_ && airDialog_->isVisible();
-        for (QDialog* d :
-             {static_cast<QDialog*>(keyList_), static_cast<QDialog*>(stickDialog_), static_cast<QDialog*>(airDialog_)})
+        const bool fieldShown = fieldDialog_ && fieldDialog_->isVisible();
+        for (QDialog* d : {static_cast<QDialog*>(keyList_), static_cast<QDialog*>(stickDialog_),
+                           static_cast<QDialog*>(airDialog_), static_cast<QDialog*>(fieldDialog_)})
             if (d) d->deleteLater();
         keyList_ = nullptr;
         stickDialog_ = nullptr;
         airDialog_ = nullptr;
+        fieldDialog_ = nullptr;
         if (keysShown) ShowKeyList();
         if (sticksShown) ShowStickDialog();
         if (airShown) ShowAirDialog();
+        if (fieldShown) ShowFieldDialog();
     }
     QMainWindow::changeEvent(event);
 }

@@ -27,6 +27,7 @@ class KeyListDialog;
 class StickControl;
 class StickDialog;
 class AirDialog;
+class FieldDialog;
 class StabilityWindow;
 class TrailView;
 
@@ -58,6 +59,8 @@ public:
     void ShowKeyList();      // F1, "Справка → Клавиши управления…"
     void ShowStickDialog();  // "Полёт → Пульт и джойстик…"
     void ShowAirDialog();    // "Полёт → Ветер…"
+    // "Полёт → Аэродром и колёса…"; "Полёт → Аэродром" and "Запуск с руки" act at once.
+    void ShowFieldDialog();
 
     // Opens the guide ("Справка → Руководство") at a section, or at the top.
     void ShowGuide(const QString& section = QString());
@@ -102,6 +105,10 @@ private:
     QAction* airAction_ = nullptr;
     QAction* gustAction_ = nullptr;
     AirDialog* airDialog_ = nullptr;
+    QAction* airfieldAction_ = nullptr;
+    QAction* launchAction_ = nullptr;
+    QAction* fieldAction_ = nullptr;
+    FieldDialog* fieldDialog_ = nullptr;
     QAction* keysAction_ = nullptr;
 };
 

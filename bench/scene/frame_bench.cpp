@@ -105,6 +105,34 @@ void BM_StaticFrame(benchmark::State& state)
 }
 BENCHMARK(BM_StaticFrame)->ArgName("trail")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// Over the airfield, low over the runway at 100 px/m: the ground, its marks
+// and the wheels on every frame (arg 1: following, the marks moving; 0:
+// static, with a thermal's column).
+void BM_AirfieldFrame(benchmark::State& state)
+{
+    Simulation s = Flying();
+    s.run.Scale = 100;
+    s.field.Airfield = true;
+    s.air.Thermals[0] = {6, 2, 1.5f};
+    const bool following = state.range(0) != 0;
+    FlightPicture picture;
+    const DrawFlags all{following, true, true, true};
+    float x = 20;
+    for (auto _ : state) {
+        s.body.X0 = x;
+        s.body.X1 = x = x + 0.1f;  // on through the marks
+        if (x > 60) x = 20;
+        s.body.Y0 = s.body.Y1 = 1.5f;
+        if (following)
+            CalcDynamicScreenCoords(s, kPictureWidth, kPictureHeight, false);
+        else
+            CalcStaticScreenCoords(s, kPictureHeight);
+        picture.DrawScene(s, all);
+        benchmark::DoNotOptimize(picture.image().constBits());
+    }
+}
+BENCHMARK(BM_AirfieldFrame)->ArgName("following")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 void BM_CxCyDraw(benchmark::State& state)
 {
     const Simulation s = Flying();

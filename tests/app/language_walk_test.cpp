@@ -204,9 +204,11 @@ TEST_P(LanguageWalk, EveryWindowSpeaksOneLanguage)
     // stability window's reference column.
     Trigger("actionModel_1");
     Trigger("actionPinModel");
+    Trigger("actionAirfield");  // the height over the ground on the picture
     window_.form().TimerTick();
     Check(window_, "main window with its menus");
-    for (const char* tool : {"actionStability", "actionPlots", "actionKeys", "actionSticks", "actionGuide"}) {
+    for (const char* tool :
+         {"actionStability", "actionPlots", "actionKeys", "actionSticks", "actionField", "actionGuide"}) {
         Trigger(tool);
         QCoreApplication::processEvents();
     }

@@ -2,12 +2,21 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDoubleSpinBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
 
 #include "app/session/command_line.h"
+#include "app/session/language.h"
 #include "app/window/main_window.h"
+#include "sim/ground.h"
 #include "timer/hr_timer.h"
 
 namespace airlark::testing {
@@ -55,6 +64,96 @@ TEST_F(MainWindowTest, FlightMenuPressesTheDesignButtons)
     Action("actionStop")->trigger();
     EXPECT_TRUE(start->isEnabled());
     EXPECT_FALSE(stop->isEnabled());
+}
+
+// "Полёт → Аэродром": the hand launch waits for it; on the picture the height
+// over the ground HeightAboveGround gives and a crash's words, in either
+// language, with the window's decimal separator; all hidden again when off.
+TEST_F(MainWindowTest, AirfieldShowsTheHeightAndTheVerdict)
+{
+    QLabel* height = window_.form().findChild<QLabel*>("HeightReadout");
+    QLabel* verdict = window_.form().findChild<QLabel*>("VerdictCaption");
+    ASSERT_TRUE(height && verdict);
+    emit window_.flightMenu()->aboutToShow();
+    EXPECT_FALSE(Action("actionAirfield")->isChecked());
+    EXPECT_FALSE(Action("actionHandLaunch")->isEnabled());
+    window_.form().TimerTick();
+    EXPECT_FALSE(height->isVisible());
+
+    Action("actionAirfield")->trigger();
+    EXPECT_TRUE(window_.form().sim().field.Airfield);
+    EXPECT_TRUE(Action("actionHandLaunch")->isEnabled());
+    Simulation& s = window_.form().sim();
+    const struct {
+        Language language;
+        const char* height;
+        const char* crash;
+    } cases[] = {{Language::Russian, "Высота 3,2 м", "Авария — пробел: снова"},
+                 {Language::English, "Height 3,2 m", "Crash — Space: start again"}};
+    for (const auto& c : cases) {
+        SetLanguage(c.language);
+        QCoreApplication::processEvents();
+        s.body.Pitch0 = 0;
+        s.body.Y0 = 3.2f - s.field.MainWheelY;
+        window_.form().Redraw();
+        EXPECT_NEAR(HeightAboveGround(s), 3.2, 1e-6);
+        EXPECT_TRUE(height->isVisible());
+        EXPECT_EQ(height->text(), QString::fromUtf8(c.height));
+
+        s.field.Crashed = true;
+        window_.form().TimerTick();
+        EXPECT_TRUE(verdict->isVisible());
+        EXPECT_EQ(verdict->text(), QString::fromUtf8(c.crash));
+        s.field.Crashed = false;
+        window_.form().TimerTick();
+        EXPECT_FALSE(verdict->isVisible());
+    }
+    SetLanguage(Language::Russian);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(s.run.Started);
+    Action("actionHandLaunch")->trigger();  // the flight starts from the hand
+    EXPECT_TRUE(s.run.Started);
+    EXPECT_FALSE(window_.form().findChild<QPushButton*>("Button1")->isEnabled());
+    window_.Press(Button::Stop);
+
+    Action("actionAirfield")->trigger();
+    EXPECT_FALSE(window_.form().sim().field.Airfield);
+    window_.form().TimerTick();
+    EXPECT_FALSE(height->isVisible());
+    emit window_.flightMenu()->aboutToShow();
+    EXPECT_FALSE(Action("actionHandLaunch")->isEnabled());
+}
+
+// "Полёт → Аэродром и колёса…": its boxes move the Cockpit's values, in the
+// controls' steps, and follow values moved without it (a replay, a script).
+TEST_F(MainWindowTest, FieldDialogSetsAndFollowsTheValues)
+{
+    Action("actionField")->trigger();
+    auto* dialog = window_.findChild<QDialog*>("FieldDialog");
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    auto* speed = dialog->findChild<QDoubleSpinBox*>("launchSpeedBox");
+    auto* mainX = dialog->findChild<QSpinBox*>("mainWheelXBox");
+    auto* airfield = dialog->findChild<QCheckBox*>("airfieldBox");
+    auto* launch = dialog->findChild<QPushButton*>("launchButton");
+    ASSERT_TRUE(speed && mainX && airfield && launch);
+    const ControlState& ui = window_.form().cockpit().ui();
+    EXPECT_EQ(speed->value(), 7.0);
+    EXPECT_FALSE(launch->isEnabled());
+    speed->setValue(11.5);
+    mainX->setValue(80);
+    airfield->setChecked(true);
+    EXPECT_EQ(ui.field(Field::LaunchSpeed), 115);
+    EXPECT_EQ(ui.field(Field::MainWheelX), 80);
+    EXPECT_FLOAT_EQ(window_.form().sim().field.MainWheelX, 0.08f);
+    EXPECT_TRUE(window_.form().sim().field.Airfield);
+    EXPECT_TRUE(launch->isEnabled());
+
+    window_.form().cockpit().Apply(Field::TailWheelY, -50);
+    window_.form().cockpit().Apply(Field::Airfield, 0);
+    QTest::qWait(300);  // the dialog looks four times a second
+    EXPECT_EQ(dialog->findChild<QSpinBox*>("tailWheelYBox")->value(), -50);
+    EXPECT_FALSE(airfield->isChecked());
+    EXPECT_FALSE(launch->isEnabled());
 }
 
 TEST(CommandLine, FaultsAndAnswers)

@@ -256,6 +256,46 @@ TEST_F(RecorderTest, TurbulenceAndThermalsFromTheDialogRecordAndFollowAReplay)
     EXPECT_DOUBLE_EQ(lift->value(), 1.5);
 }
 
+// The airfield through its menu and its dialog is recorded like any hand: the
+// recording flies in airlark-trace to the window's rows (under the static
+// camera, where the field's end of the world wrap shows in the rows), and
+// without its field lines it flies elsewhere.
+TEST_F(RecorderTest, AirfieldRecordsAndFliesTheSameRows)
+{
+    ASSERT_EQ(recorder().TraceTo(Path("window.tsv")), "");
+    Action("actionField")->trigger();
+    auto* speed = Find<QDoubleSpinBox>(QStringLiteral("launchSpeedBox"));
+    ASSERT_TRUE(speed);
+    Fly(
+        {
+            {0, [&] { Click(Radio(1)); }},
+            {0, [&] { Action("actionAirfield")->trigger(); }},
+            {0, [&] { Click(Button(1)); }},
+            {120, [&] { speed->setValue(9.5); }},
+        },
+        600);
+    EXPECT_EQ(form().cockpit().ui().field(Field::Airfield), 1);
+    EXPECT_EQ(form().cockpit().ui().field(Field::LaunchSpeed), 95);
+    ASSERT_EQ(recorder().SaveTo(Path("field.txt")), "");
+    const std::string window = Slurp(Path("window.tsv"));
+    EXPECT_TRUE(Trace(Path("field.txt"), 600, Path("runner.tsv")) == window) << "the rows differ";
+
+    std::istringstream recorded(Slurp(Path("field.txt")));
+    std::string still, line;
+    int fieldLines = 0;
+    while (std::getline(recorded, line)) {
+        const bool comment = line.empty() || line.front() == '#';
+        const bool field =
+            !comment && (line.find(" Field") != std::string::npos || line.find(" airfield") != std::string::npos ||
+                         line.find(" launch_speed") != std::string::npos);
+        fieldLines += field;
+        if (!field) still += line + '\n';
+    }
+    EXPECT_EQ(fieldLines, 2) << Slurp(Path("field.txt"));
+    std::ofstream(Path("still.txt").toStdString()) << still;
+    EXPECT_FALSE(Trace(Path("still.txt"), 600, Path("runner.tsv")) == window);
+}
+
 // The replay's strip and keys: held, the flight stands; faster and slower it
 // runs more or fewer ticks a frame; a seek re-flies it, on or back, to the
 // very state the runner reaches; none of it takes over, a control does.

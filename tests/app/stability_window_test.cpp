@@ -1,5 +1,8 @@
 // The stability tool window beside the design area: live figures, the
 // neutral point on the model, the start from the equilibrium.
+#include <cmath>
+#include <numbers>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -106,6 +109,39 @@ TEST_F(StabilityWindowTest, FiguresOfTheDesignAndTheirLiveChange)
     Ticks(1);
     EXPECT_GT(tool().current().trim.thrust, 0.0);
     EXPECT_GT(tool().current().trim.pathAngle, 0.0);  // a climb at 50 %
+}
+
+// The trim is relative to the air: a headwind leaves the airspeed and the
+// path through the air as they were, and takes its speed off the ground
+// speed, so the glide over the ground is steeper and carries less far.
+TEST_F(StabilityWindowTest, HeadwindSlowsTheGroundSpeedAndShortensTheGlide)
+{
+    Find<QAction>("actionStability")->trigger();
+    Ticks(1);
+    const analysis::Trim still = tool().current().trim;
+    ASSERT_TRUE(still.found);
+    const double sink = -double(still.vy);
+    EXPECT_EQ(Text("trim7"), DecimalText(double(still.vx), 1, ',') + QStringLiteral(" м/с"));
+    EXPECT_EQ(Text("trim8"), QStringLiteral("%1° (%2 м вперёд на метр высоты)")
+                                 .arg(DecimalText(std::atan2(-sink, double(still.vx)) * 180 / std::numbers::pi, 1, ','),
+                                      DecimalText(double(still.vx) / sink, 1, ',')));
+
+    window_.form().cockpit().Apply(Air::Wind, 40);  // 4 m/s against the model
+    Ticks(1);
+    const analysis::Trim windy = tool().current().trim;
+    EXPECT_NEAR(windy.speed, still.speed, 1e-3);
+    EXPECT_NEAR(windy.pathAngle, still.pathAngle, 1e-4);
+    const double ground = double(windy.vx) - 4;
+    EXPECT_EQ(Text("trim7"), DecimalText(ground, 1, ',') + QStringLiteral(" м/с"));
+    EXPECT_EQ(Text("trim8"),
+              QStringLiteral("%1° (%2 м вперёд на метр высоты)")
+                  .arg(DecimalText(std::atan2(double(windy.vy), ground) * 180 / std::numbers::pi, 1, ','),
+                       DecimalText(ground / -double(windy.vy), 1, ',')));
+
+    window_.form().cockpit().Apply(Air::Wind, 150);  // faster than the model flies
+    Ticks(1);
+    EXPECT_TRUE(Text("trim7").endsWith(QStringLiteral(" м/с назад")));
+    EXPECT_EQ(Text("trim8"), QStringLiteral("ветер сносит назад"));
 }
 
 TEST_F(StabilityWindowTest, NeutralPointMarkerInBothCamerasOnlyWhenTicked)

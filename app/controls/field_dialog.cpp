@@ -1,0 +1,116 @@
+#include "app/controls/field_dialog.h"
+
+#include <cmath>
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace airlark {
+
+FieldDialog::FieldDialog(Cockpit& cockpit, QWidget* parent) : QDialog(parent), cockpit_(cockpit)
+{
+    setObjectName("FieldDialog");
+    setWindowTitle(tr("Аэродром и колёса"));
+    airfield_ = new QCheckBox(tr("Аэродром: земля, полоса, взлёт и посадка"), this);
+    airfield_->setObjectName("airfieldBox");
+    connect(airfield_, &QCheckBox::toggled, this, [this](bool on) { Act(Field::Airfield, on ? 1 : 0); });
+
+    auto* form = new QFormLayout;
+    form->addRow(tr("Запуск с руки: скорость, м/с"), Box(Field::LaunchSpeed, "launchSpeedBox", 10, 1));
+    form->addRow(tr("Запуск с руки: угол, ° (вверх > 0)"), Box(Field::LaunchAngle, "launchAngleBox", 10, 1));
+    form->addRow(tr("Основные колёса: X, мм от ЦТ"), Box(Field::MainWheelX, "mainWheelXBox", 1, 0));
+    form->addRow(tr("Основные колёса: Y, мм от ЦТ"), Box(Field::MainWheelY, "mainWheelYBox", 1, 0));
+    form->addRow(tr("Хвостовое колесо: X, мм от ЦТ"), Box(Field::TailWheelX, "tailWheelXBox", 1, 0));
+    form->addRow(tr("Хвостовое колесо: Y, мм от ЦТ"), Box(Field::TailWheelY, "tailWheelYBox", 1, 0));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    buttons->button(QDialogButtonBox::Close)->setText(tr("Закрыть"));
+    launch_ = buttons->addButton(tr("Запуск с руки"), QDialogButtonBox::ActionRole);
+    launch_->setObjectName("launchButton");
+    launch_->setAutoDefault(false);
+    connect(launch_, &QPushButton::clicked, this, [this] { Act(Field::HandLaunch, 0); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(airfield_);
+    layout->addLayout(form);
+    auto* note =
+        new QLabel(tr("Колёса — точки касания земли в осях модели: X вперёд, Y вверх. "
+                      "Без аэродрома полёт тот же, что и всегда."));
+    note->setWordWrap(true);
+    layout->addWidget(note);
+    layout->addWidget(buttons);
+    Sync();
+
+    // A replay, a script or a new flight moves these without the dialog.
+    auto* follow = new QTimer(this);
+    connect(follow, &QTimer::timeout, this, &FieldDialog::Sync);
+    follow->start(250);
+}
+
+void FieldDialog::Act(Field field, std::int64_t value)
+{
+    if (syncing_) return;
+    cockpit_.Apply(field, value);
+    Sync();
+    if (changed) changed();
+}
+
+QAbstractSpinBox* FieldDialog::Box(Field field, const char* name, int divisor, int decimals)
+{
+    const AirRange& range = *FieldRangeOf(Number(field));
+    QAbstractSpinBox* made = nullptr;
+    if (decimals > 0) {
+        auto* box = new QDoubleSpinBox(this);
+        box->setDecimals(decimals);
+        box->setSingleStep(1.0 / divisor);
+        box->setRange(double(range.min) / divisor, double(range.max) / divisor);
+        connect(box, &QDoubleSpinBox::valueChanged, this,
+                [this, field, divisor](double v) { Act(field, std::lround(v * divisor)); });
+        made = box;
+    } else {
+        auto* box = new QSpinBox(this);
+        box->setRange(range.min, range.max);
+        box->setSingleStep(5);
+        connect(box, &QSpinBox::valueChanged, this, [this, field](int v) { Act(field, v); });
+        made = box;
+    }
+    made->setObjectName(QString::fromLatin1(name));
+    made->setKeyboardTracking(false);
+    boxes_.push_back({made, field, divisor});
+    return made;
+}
+
+void FieldDialog::Sync()
+{
+    syncing_ = true;
+    const ControlState& ui = cockpit_.ui();
+    const bool on = ui.field(Field::Airfield) != 0;
+    if (airfield_->isChecked() != on) airfield_->setChecked(on);
+    if (launch_) launch_->setEnabled(on);
+    for (const Boxed& b : boxes_) {
+        if (b.box->hasFocus()) continue;  // not under the user's typing
+        const std::int32_t held = ui.field(b.field);
+        if (auto* d = qobject_cast<QDoubleSpinBox*>(b.box)) {
+            if (d->value() != double(held) / b.divisor) d->setValue(double(held) / b.divisor);
+        } else if (auto* i = qobject_cast<QSpinBox*>(b.box); i && i->value() != held) {
+            i->setValue(held);
+        }
+    }
+    syncing_ = false;
+}
+
+void FieldDialog::showEvent(QShowEvent* event)
+{
+    Sync();
+    QDialog::showEvent(event);
+}
+
+}  // namespace airlark

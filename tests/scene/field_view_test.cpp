@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include "scene/cameras.h"
+#include "scene/field_view.h"
+#include "scene/outlines.h"
+#include "sim/flight.h"
+#include "sim/ground.h"
+
+namespace airlark {
+namespace {
+
+constexpr std::int32_t W = 889;
+constexpr std::int32_t H = 497;
+
+class FieldViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetStartupValues(s);
+        FillOutlineTables(s.pic);
+        s.run.Scale = 50;
+        s.field.Airfield = true;
+    }
+    void At(float x, float y)
+    {
+        s.body.X1 = s.body.X0 = x;
+        s.body.Y1 = s.body.Y0 = y;
+    }
+    Simulation s;
+};
+
+// Over the airfield the static camera shows the page the CG is in, 889 x 497
+// px (17.78 x 9.94 m at 50 px/m), the ground 1 m (50 px) over page 0's bottom.
+TEST_F(FieldViewTest, StaticCameraPagesTheField)
+{
+    struct Case {
+        float x, y;
+        std::int64_t column, row;
+        std::int32_t cgX, cgY;
+    };
+    const Case cases[] = {
+        {5, 2, 0, 0, 250, 347},       // first page: 497 - 50 - 100
+        {20, 2, 1, 0, 111, 347},      // second page: 1000 - 889
+        {17.78f, 2, 1, 0, 0, 347},    // 889 px: the second page's first column
+        {-1, 0, -1, 0, 839, 447},     // behind the threshold's page
+        {20, 12, 1, 1, 111, 344},     // one page up: 497 - 50 + 497 - 600
+        {20, -0.5f, 1, 0, 111, 472},  // below the ground, still page 0
+    };
+    for (const Case& c : cases) {
+        At(c.x, c.y);
+        const StaticPage page = StaticPageOf(s, W, H);
+        EXPECT_EQ(page.column, c.column) << c.x << ' ' << c.y;
+        EXPECT_EQ(page.row, c.row) << c.x << ' ' << c.y;
+        const ScreenPoint cg = ViewOf(s, false, W, H)(double(c.x), double(c.y));
+        EXPECT_EQ(cg.x, c.cgX) << c.x << ' ' << c.y;
+        EXPECT_EQ(cg.y, c.cgY) << c.x << ' ' << c.y;
+    }
+}
+
+// The model's outline on the second page is the unpaged projection moved by
+// exactly one page and the ground's metre; without the airfield it is not moved.
+TEST_F(FieldViewTest, ModelOnTheSecondPageMovesByOnePage)
+{
+    At(20, 2);
+    s.field.Airfield = false;
+    CalcStaticScreenCoords(s, H);  // no wrap: the world's own pixels
+    const Picture unpaged = s.pic;
+    EXPECT_EQ(ViewOf(s, false, W, H).cx, 0);
+    EXPECT_EQ(ViewOf(s, false, W, H).cy, H);
+    s.field.Airfield = true;
+    CalcStaticScreenCoords(s, H);
+    for (std::size_t i = 0; i < unpaged.FuselageScr.size(); ++i) {
+        EXPECT_EQ(s.pic.FuselageScr[i].x, unpaged.FuselageScr[i].x - W) << i;
+        EXPECT_EQ(s.pic.FuselageScr[i].y, unpaged.FuselageScr[i].y - 50) << i;
+    }
+    EXPECT_EQ(s.pic.WingCenter.x, unpaged.WingCenter.x - W);
+}
+
+// The following camera: marks 10 m apart from the threshold (x = 2 m), the
+// ones the picture shows (with room for a label at either edge).
+TEST_F(FieldViewTest, FollowingCameraFindsTheMarks)
+{
+    s.run.Scale = 60;
+    s.run.CenterX = 444;
+    s.run.CenterY = 248;
+    At(kThresholdX + 15, 3);
+    const WorldView v = ViewOf(s, true, W, H);
+    EXPECT_EQ(v.Row(0), 248 + 180);
+    const MarkRange marks = VisibleMarks(v, W);
+    EXPECT_EQ(marks.first, 1);
+    EXPECT_EQ(marks.last, 2);
+    EXPECT_EQ(v.Column(MarkX(1)), 444 - 300);
+    EXPECT_EQ(v.Column(MarkX(2)), 444 + 300);
+}
+
+// Standing level on the main wheels, the main wheel's contact point lies on
+// the ground's row, the tail wheel's above it.
+TEST_F(FieldViewTest, WheelsTouchWhereTheHeightSaysZero)
+{
+    s.run.Scale = 100;
+    s.run.CenterX = 444;
+    s.run.CenterY = 248;
+    s.body.Pitch1 = s.body.Pitch0 = 0;
+    At(kThresholdX, -s.field.MainWheelY);
+    EXPECT_FLOAT_EQ(HeightAboveGround(s), 0);
+    for (const bool following : {true, false}) {
+        const WorldView v = ViewOf(s, following, W, H);
+        const WheelPicture main = WheelOf(s, v, true);
+        const WheelPicture tail = WheelOf(s, v, false);
+        EXPECT_EQ(main.contact.y, v.Row(0)) << following;
+        EXPECT_LT(tail.contact.y, v.Row(0)) << following;
+        EXPECT_EQ(main.centre.y, main.contact.y - main.radius) << following;
+        EXPECT_EQ(main.radius, 3) << following;
+        EXPECT_EQ(main.contact.x, v.Column(double(kThresholdX) + 0.06)) << following;
+    }
+}
+
+TEST_F(FieldViewTest, ThermalColumnIsItsDiameterOrNothing)
+{
+    const WorldView v = ViewOf(s, false, W, H);
+    EXPECT_TRUE(ThermalColumn({7, 0, 2}, v).Empty());
+    const Column c = ThermalColumn({7, 1.5f, 2}, v);
+    EXPECT_EQ(c.left, 250);
+    EXPECT_EQ(c.right, 450);
+}
+
+// A touch-down's verdict stays 300 flown ticks (a pause does not count), a
+// crash's until the flight starts again; nothing without the airfield.
+TEST(VerdictShowTest, LandingShowsForAWhileCrashUntilRestart)
+{
+    FieldState f;
+    f.Airfield = true;
+    f.OnGround = true;
+    VerdictShow v;
+    v.Tick(f, true);
+    EXPECT_EQ(v.shown(), Verdict::None);  // standing at the threshold
+    f.OnGround = false;
+    v.Tick(f, true);
+    f.OnGround = true;
+    f.LastVerdict = Verdict::Gentle;
+    f.TouchdownSink = 0.3f;
+    v.Tick(f, true);
+    EXPECT_EQ(v.shown(), Verdict::Gentle);
+    EXPECT_FLOAT_EQ(v.sink(), 0.3f);
+    for (int i = 0; i < 50; ++i) v.Tick(f, false);  // paused
+    for (int i = 1; i < kVerdictTicks; ++i) v.Tick(f, true);
+    EXPECT_EQ(v.shown(), Verdict::Gentle);
+    v.Tick(f, true);
+    EXPECT_EQ(v.shown(), Verdict::None);
+
+    f.OnGround = false;
+    v.Tick(f, true);
+    f.OnGround = true;
+    f.Crashed = true;
+    f.LastVerdict = Verdict::Crash;
+    for (int i = 0; i < 2 * kVerdictTicks; ++i) v.Tick(f, true);
+    EXPECT_EQ(v.shown(), Verdict::Crash);
+    f.Crashed = false;
+    f.LastVerdict = Verdict::None;
+    v.Tick(f, true);
+    EXPECT_EQ(v.shown(), Verdict::None);
+
+    // Stop puts the model back on its wheels: no touch-down, whatever the last verdict.
+    f.OnGround = false;
+    v.Tick(f, true);
+    f.OnGround = true;
+    f.LastVerdict = Verdict::Firm;
+    v.Tick(f, false);
+    EXPECT_EQ(v.shown(), Verdict::None);
+
+    f.OnGround = false;
+    v.Tick(f, true);
+    f.OnGround = true;
+    f.Airfield = false;
+    f.LastVerdict = Verdict::Firm;
+    v.Tick(f, true);
+    EXPECT_EQ(v.shown(), Verdict::None);
+}
+
+}  // namespace
+}  // namespace airlark
