@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include "sim/flight.h"
+#include "sim/ground.h"
 #include "sim/propulsion.h"
 
 namespace airlark {
@@ -140,6 +141,8 @@ void StopRun(Simulation& s)
     b.Vx0 = 0;
     b.Vy0 = 0;
     b.Omega0 = 0;
+    s.field.Crashed = false;
+    if (s.field.Airfield) StandAtThreshold(s);  // back on the runway's threshold
 }
 
 }  // namespace airlark
