@@ -103,7 +103,8 @@ void FrameStep(Simulation& s)
         return;
     }
     // Nothing else is touched: the lagging surface offsets and the filtered
-    // throttle resume exactly where they stopped.
+    // throttle resume exactly where they stopped. No step judged a touch-down.
+    s.field.TouchedDown = false;
     BodyState& b = s.body;
     b.X1 = b.X0;
     b.Y1 = b.Y0;
