@@ -28,6 +28,7 @@ constexpr int kIterations = 8;          // rounds over the points; two wheels ag
 constexpr double kRolling = 0.04;       // rolling friction of a model's wheel on a mown strip
 constexpr double kSliding = 0.4;        // wood or foam sliding on grass
 constexpr double kReachMargin = 0.002;  // m: a point this close counts as reachable
+constexpr double kSettled = 1e-9;       // N*s: a round changing the impulses less has converged
 
 struct Turn {
     explicit Turn(double angle) : c(std::cos(angle)), s(std::sin(angle)) {}
@@ -53,7 +54,7 @@ Reach ReachOf(const std::array<ContactPoint, kContactCount>& points, double y, d
     Reach r{1e30, 0};
     for (const ContactPoint& p : points) {
         r.lowest = std::min(r.lowest, y + t.Y(double(p.at.x), double(p.at.y)));
-        r.radius = std::max(r.radius, std::hypot(double(p.at.x), double(p.at.y)));
+        r.radius = std::max(r.radius, std::sqrt(double(p.at.x) * p.at.x + double(p.at.y) * p.at.y));
     }
     return r;
 }
@@ -79,7 +80,7 @@ Verdict VerdictOfSink(double sink)
 struct Touch {
     double rx, ry;    // m, world axes from the CG
     double gap;       // m, above the ground at the sub-step's start
-    double kn, kt;    // 1 / effective mass along the normal and the ground
+    double mn, mt;    // effective mass along the normal and along the ground
     double mu;        // friction coefficient
     double approach;  // m/s, towards the ground before the impulses
     double jn = 0, jt = 0;
@@ -219,7 +220,9 @@ bool GroundStep(Simulation& s)
         return false;
     }
 
-    const double m = s.par.Mass, inertia = s.par.Inertia;
+    // Reciprocals once: the rounds over the points are a chain of dependent
+    // operations, and a division is several times a multiplication's latency.
+    const double invM = 1 / double(s.par.Mass), invI = 1 / double(s.par.Inertia);
     const double h = dt / kSubSteps;
     double x = b.X0, y = b.Y0, pitch = b.Pitch0, vx = b.Vx0, vy = b.Vy0, w = b.Omega0;
     bool touched = false, crashed = false;
@@ -237,28 +240,32 @@ bool GroundStep(Simulation& s)
             const double gap = y + ry;
             if (gap > near) continue;
             const double mu = p.kind == ContactKind::Wheel ? kRolling : kSliding;
-            touch[n++] = {rx, ry, gap,   1 / m + rx * rx / inertia, 1 / m + ry * ry / inertia, mu, -(vy + w * rx),
+            touch[n++] = {rx, ry, gap,   1 / (invM + rx * rx * invI), 1 / (invM + ry * ry * invI), mu, -(vy + w * rx),
                           0,  0,  p.kind};
         }
         const double sink = -vy;
+        const double invH = 1 / h;
         for (int it = 0; it < kIterations && n > 0; ++it) {
+            double change = 0;
             for (std::size_t i = 0; i < n; ++i) {
                 Touch& c = touch[i];
                 // Normal: the point may just reach the ground by the sub-step's end, never rise off it by a push.
-                const double target = c.gap > 0 ? -c.gap / h : 0.0;
-                const double jn = std::max(0.0, c.jn + (target - (vy + w * c.rx)) / c.kn);
+                const double target = c.gap > 0 ? -c.gap * invH : 0.0;
+                const double jn = std::max(0.0, c.jn + (target - (vy + w * c.rx)) * c.mn);
                 const double dn = jn - c.jn;
                 c.jn = jn;
-                vy += dn / m;
-                w += dn * c.rx / inertia;
+                vy += dn * invM;
+                w += dn * c.rx * invI;
                 // Along the ground: towards no sliding, within mu times the normal impulse.
                 const double limit = c.mu * c.jn;
-                const double jt = std::clamp(c.jt - (vx - w * c.ry) / c.kt, -limit, limit);
+                const double jt = std::clamp(c.jt - (vx - w * c.ry) * c.mt, -limit, limit);
                 const double dt2 = jt - c.jt;
                 c.jt = jt;
-                vx += dt2 / m;
-                w -= dt2 * c.ry / inertia;
+                vx += dt2 * invM;
+                w -= dt2 * c.ry * invI;
+                change = std::max(change, std::fabs(dn) + std::fabs(dt2));
             }
+            if (change < kSettled) break;  // the points agree: further rounds change nothing that shows
         }
         bool here = false;
         for (std::size_t i = 0; i < n; ++i) {
