@@ -46,10 +46,9 @@ def cell(name, text):
         return VERDICTS[text]
     return float(text) if text else float("nan")
 
-
-# The golden flight with slow motion, stops and a restart: time, flight and
-# flying have something to show; a take-off and a dive into the runway: the
-# airfield's columns.
+#The golden flight with slow motion, stops and a restart : time, flight and
+#flying have something to show; a take - off and a dive into the runway : the
+#airfield's columns.
 ARRAY_FLIGHTS = [
     ((SOURCE / "tests" / "golden" / "settings.script").read_text(), None),
     ("0 airfield 1\n1 start\n5 throttle 100\n200 elevator -4\n320 elevator 20\n", 700),
@@ -78,7 +77,7 @@ def test_arrays_are_the_csv_figures(script, ticks, tmp_path):
         elif got.dtype == bool:
             assert numpy.array_equal(got, table[:, i] == 1), name
         else:
-            # The CSV writes the float that reads back as the same float.
+#The CSV writes the float that reads back as the same float.
             assert numpy.array_equal(got.astype(numpy.float32), table[:, i].astype(numpy.float32),
                                      equal_nan=True), name
 
@@ -144,7 +143,7 @@ def test_a_value_the_file_could_not_hold_is_refused_naming_the_key(group, key, v
     path = f"{group}.{key}" if group else key
     assert f'key "{path}"' in str(refused.value)
     assert model == before
-    # The same words as the loader's for a file holding that value.
+#The same words as the loader's for a file holding that value.
     document = json.loads(before.to_json())
     (document[group] if group else document)[key] = value
     bad = tmp_path / "trainer.json"
@@ -184,4 +183,5 @@ def test_flights_in_a_thread_pool_are_the_flights_alone():
     with concurrent.futures.ThreadPoolExecutor(2) as pool:
         again = list(pool.map(lambda _: airlark.fly(setups[1][0], 2000, setups[1][1]), range(2)))
     for other in again:
-        assert all(numpy.array_equal(arrays[k], other[k]) for k in arrays)
+#NaN where a column has no value(the height above an airfield that is off) equals NaN.
+        assert all(numpy.array_equal(arrays[k], other[k], equal_nan=arrays[k].dtype.kind == "f") for k in arrays)
