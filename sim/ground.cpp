@@ -28,6 +28,7 @@ constexpr int kIterations = 8;          // rounds over the points; two wheels ag
 constexpr double kRolling = 0.04;       // rolling friction of a model's wheel on a mown strip
 constexpr double kSliding = 0.4;        // wood or foam sliding on grass
 constexpr double kReachMargin = 0.002;  // m: a point this close counts as reachable
+constexpr double kLiftOut = 1e-4;       // m: a point deeper in the ground was put there, not flown there
 constexpr double kSettled = 1e-9;       // N*s: a round changing the impulses less has converged
 
 struct Turn {
@@ -225,6 +226,10 @@ bool GroundStep(Simulation& s)
     const double invM = 1 / double(s.par.Mass), invI = 1 / double(s.par.Inertia);
     const double h = dt / kSubSteps;
     double x = b.X0, y = b.Y0, pitch = b.Pitch0, vx = b.Vx0, vy = b.Vy0, w = b.Omega0;
+    // A point put into the ground from outside (a trimmed start on the runway,
+    // a wheel lowered while standing) is lifted out at once; the contact
+    // itself never pushes a point out, so it never leaves one this deep.
+    if (reach.lowest < -kLiftOut) y -= reach.lowest;
     bool touched = false, crashed = false;
     double sinceContact = f.SinceContact;
     for (int k = 0; k < kSubSteps && !crashed; ++k) {

@@ -229,7 +229,7 @@ TEST(Airfield, NoPointSinksIntoTheGroundNorPassesThroughIt)
     }
 }
 
-TEST(Airfield, ContactNeverAddsEnergy)
+TEST(Airfield, ContactNeverAddsEnergyNorBounces)
 {
     // No air to do work: gravity and the ground alone.
     struct Case {
@@ -255,19 +255,36 @@ TEST(Airfield, ContactNeverAddsEnergy)
         st.sim.field.SinceContact = 1;
         b.Y0 = float(double(b.Y0) - double(LowestPointHeight(st.sim)) + c.height);
         double before = Energy(st.sim), worst = -1e9;
-        int contacts = 0;
+        int contacts = 0, bounces = 0;
         for (int i = 0; i < 300 && !st.sim.field.Crashed; ++i) {
             st.Tick();
             const double now = Energy(st.sim);
             if (st.sim.field.OnGround) {
                 ++contacts;
                 worst = std::max(worst, now - before);
+            } else if (contacts > 0 && LowestPointHeight(st.sim) > 0.001) {
+                ++bounces;  // off the ground again by more than a millimetre
             }
             before = now;
         }
         EXPECT_FALSE(st.sim.field.Crashed);
         EXPECT_GT(contacts, 100);  // it came to roll or rest on the ground
+        EXPECT_EQ(bounces, 0);
         EXPECT_LE(worst, 2e-6);
+    }
+}
+
+TEST(Airfield, APointPutIntoTheGroundIsLiftedOut)
+{
+    // A trimmed start on the runway pitches the standing model down into it; so does a lowered wheel.
+    for (const char* script : {"0 airfield 1\n1 start_trimmed\n", "0 airfield 1\n1 start\n50 main_wheel_y -200\n"}) {
+        SCOPED_TRACE(script);
+        double deepest = 0;
+        FlyHeadless(Script(script), 100, '.', [&](std::int64_t t, const Simulation& s, const Cockpit&) {
+            if (t > 1 && t != 51) deepest = std::min(deepest, double(LowestPointHeight(s)));
+            return true;
+        });
+        EXPECT_GE(deepest, -1e-4);
     }
 }
 
