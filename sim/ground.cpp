@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "sim/angles.h"
 #include "sim/flight.h"
@@ -144,7 +145,11 @@ void StandAtThreshold(Simulation& s)
 void SetAirfield(Simulation& s, bool on)
 {
     s.field.Airfield = on;
-    if (s.run.Started) return;  // a flight under way flies on; the ground appears or goes beneath it
+    if (s.run.Started) {
+        // A flight under way flies on, the ground appearing beneath it: its first touch is a landing.
+        if (on) s.field.SinceContact = kAirborneTime;
+        return;
+    }
     if (on) {
         StandAtThreshold(s);
         return;
@@ -239,38 +244,57 @@ bool GroundStep(Simulation& s)
         const Turn t(pitch);
         std::array<Touch, kContactCount> touch;
         std::size_t n = 0;
+        std::uint32_t taken = 0;  // bit i: points[i] is in touch
+        const auto take = [&](std::size_t i, double rx, double ry, double gap) {
+            const double mu = points[i].kind == ContactKind::Wheel ? kRolling : kSliding;
+            touch[n++] = {
+                rx, ry, gap,           1 / (invM + rx * rx * invI), 1 / (invM + ry * ry * invI), mu, -(vy + w * rx),
+                0,  0,  points[i].kind};
+            taken |= 1u << i;
+        };
         const double near = (std::fabs(vy) + std::fabs(w) * reach.radius) * h + kReachMargin;
-        for (const ContactPoint& p : points) {
-            const double rx = t.X(double(p.at.x), double(p.at.y)), ry = t.Y(double(p.at.x), double(p.at.y));
-            const double gap = y + ry;
-            if (gap > near) continue;
-            const double mu = p.kind == ContactKind::Wheel ? kRolling : kSliding;
-            touch[n++] = {rx, ry, gap,   1 / (invM + rx * rx * invI), 1 / (invM + ry * ry * invI), mu, -(vy + w * rx),
-                          0,  0,  p.kind};
+        std::array<double, kContactCount> rxs, rys;
+        for (std::size_t i = 0; i < kContactCount; ++i) {
+            const ModelPoint at = points[i].at;
+            rxs[i] = t.X(double(at.x), double(at.y));
+            rys[i] = t.Y(double(at.x), double(at.y));
+            if (y + rys[i] <= near) take(i, rxs[i], rys[i], y + rys[i]);
         }
         const double sink = -vy;
         const double invH = 1 / h;
-        for (int it = 0; it < kIterations && n > 0; ++it) {
-            double change = 0;
-            for (std::size_t i = 0; i < n; ++i) {
-                Touch& c = touch[i];
-                // Normal: the point may just reach the ground by the sub-step's end, never rise off it by a push.
-                const double target = c.gap > 0 ? -c.gap * invH : 0.0;
-                const double jn = std::max(0.0, c.jn + (target - (vy + w * c.rx)) * c.mn);
-                const double dn = jn - c.jn;
-                c.jn = jn;
-                vy += dn * invM;
-                w += dn * c.rx * invI;
-                // Along the ground: towards no sliding, within mu times the normal impulse.
-                const double limit = c.mu * c.jn;
-                const double jt = std::clamp(c.jt - (vx - w * c.ry) * c.mt, -limit, limit);
-                const double dt2 = jt - c.jt;
-                c.jt = jt;
-                vx += dt2 * invM;
-                w -= dt2 * c.ry * invI;
-                change = std::max(change, std::fabs(dn) + std::fabs(dt2));
+        const auto solve = [&] {
+            for (int it = 0; it < kIterations; ++it) {
+                double change = 0;
+                for (std::size_t i = 0; i < n; ++i) {
+                    Touch& c = touch[i];
+                    // Normal: the point may just reach the ground by the sub-step's end, never rise off it by a push.
+                    const double target = c.gap > 0 ? -c.gap * invH : 0.0;
+                    const double jn = std::max(0.0, c.jn + (target - (vy + w * c.rx)) * c.mn);
+                    const double dn = jn - c.jn;
+                    c.jn = jn;
+                    vy += dn * invM;
+                    w += dn * c.rx * invI;
+                    // Along the ground: towards no sliding, within mu times the normal impulse.
+                    const double limit = c.mu * c.jn;
+                    const double jt = std::clamp(c.jt - (vx - w * c.ry) * c.mt, -limit, limit);
+                    const double dt2 = jt - c.jt;
+                    c.jt = jt;
+                    vx += dt2 * invM;
+                    w -= dt2 * c.ry * invI;
+                    change = std::max(change, std::fabs(dn) + std::fabs(dt2));
+                }
+                if (change < kSettled) break;  // the points agree: further rounds change nothing that shows
             }
-            if (change < kSettled) break;  // the points agree: further rounds change nothing that shows
+        };
+        if (n > 0) solve();
+        // A hard strike can swing another point down faster than it was
+        // reckoned near: it joins, and the points are solved again.
+        for (int pass = 0; pass < 2 && n > 0; ++pass) {
+            const std::size_t before = n;
+            for (std::size_t i = 0; i < kContactCount; ++i)
+                if (!(taken & (1u << i)) && y + rys[i] + (vy + w * rxs[i]) * h < 0) take(i, rxs[i], rys[i], y + rys[i]);
+            if (n == before) break;
+            solve();
         }
         bool here = false;
         for (std::size_t i = 0; i < n; ++i) {
