@@ -24,8 +24,8 @@ namespace airlark {
 
 namespace {
 
-constexpr int kSubSteps = 5;            // 2 ms at the designed tick: a wheel moves < 1 cm of a 10 m/s roll
-constexpr int kIterations = 8;          // rounds over the points; two wheels agree within two or three
+constexpr int kSubSteps = 5;            // 2 ms at the designed tick: 2 cm of a 10 m/s roll, 3 mm of a 1.5 m/s sink
+constexpr int kIterations = 8;          // rounds over the points at most; they end once the impulses agree
 constexpr double kRolling = 0.04;       // rolling friction of a model's wheel on a mown strip
 constexpr double kSliding = 0.4;        // wood or foam sliding on grass
 constexpr double kReachMargin = 0.002;  // m: a point this close counts as reachable
