@@ -92,6 +92,13 @@ Trim FindTrim(const Setup& setup);
 NeutralPoint NeutralPointAt(const Setup& setup, const FlightState& state);
 std::vector<Mode> ModesAt(const Setup& setup, const FlightState& state);
 
+// The airfield's lift-off speed, m/s through the air: where the wing's lift,
+// at the ground attitude (both wheels down, GroundPitch) turned nose up by
+// `rotation` rad, carries the weight. Thrust and stabiliser are left out: the
+// wing alone at that attitude, so the speed a take-off must reach at most.
+// None without gravity or where the wing lifts nothing at that attitude.
+std::optional<double> LiftOffSpeed(const Setup& setup, const FieldState& field, double rotation = 0);
+
 // The three above, each at the equilibrium when there is one.
 Analysis Analyse(const Setup& setup);
 

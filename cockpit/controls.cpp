@@ -563,8 +563,8 @@ bool Cockpit::SetCheck(Check check, bool ticked)
 
 bool Cockpit::TogglePause()
 {
-    // A stopped model has no flight to hold.
-    if (!sim_.run.Started) return false;
+    // A stopped model has no flight to hold, a crashed one none to resume.
+    if (!sim_.run.Started || sim_.field.Crashed) return false;
     sim_.run.Paused = !sim_.run.Paused;
     return true;
 }

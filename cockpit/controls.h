@@ -217,6 +217,8 @@ public:
     bool followingCamera() const { return ui_.followingCamera; }
     bool staticCamera() const { return ui_.staticCamera; }
     bool paused() const { return sim_.run.Paused; }
+    // The flight ended on the airfield's ground; only Stop clears it.
+    bool crashed() const { return sim_.field.Crashed; }
 
     // Raised by the About button and after the wing's span or chord changed
     // (the chart must be redrawn), for the window to act on.

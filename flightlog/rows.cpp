@@ -8,6 +8,7 @@
 #include "flightlog/headless.h"
 #include "sim/angles.h"
 #include "sim/flight.h"
+#include "sim/ground.h"
 
 namespace airlark {
 
@@ -156,7 +157,31 @@ void FlightCount::Tick(const Simulation& sim)
 // No field holds a comma, a quote or a line break, so none is quoted.
 const std::string_view kCsvHeader =
     "time (s),x (m),y (m),pitch (deg),vx (m/s),vy (m/s),airspeed (m/s),climb rate (m/s),"
-    "wing angle of attack (deg),throttle (%),thrust (N),elevator (deg),stall (0/1),flight,flying (0/1)\r\n";
+    "wing angle of attack (deg),throttle (%),thrust (N),elevator (deg),stall (0/1),flight,flying (0/1),"
+    "height above ground (m),wind (m/s),contact (0/1),verdict\r\n";
+
+CsvGround CsvGroundOf(const Simulation& sim)
+{
+    const FieldState& f = sim.field;
+    CsvGround g;
+    g.airfield = f.Airfield;
+    if (f.Airfield) g.height = HeightAboveGround(sim);
+    g.wind = float(0.0 - double(sim.par.AirVx));  // still air is 0, not -0
+    g.contact = f.Airfield && f.OnGround;
+    if (f.Airfield && f.TouchedDown) g.verdict = f.LastVerdict;
+    return g;
+}
+
+std::string_view VerdictWord(Verdict v)
+{
+    switch (v) {
+    case Verdict::None: break;
+    case Verdict::Gentle: return "gentle";
+    case Verdict::Firm: return "firm";
+    case Verdict::Crash: return "crash";
+    }
+    return {};
+}
 
 std::array<float, kCsvFigures> CsvFigures(const Simulation& sim)
 {
@@ -185,8 +210,16 @@ void AppendCsvRow(std::string& out, const FlightClock& clock, const FlightCount&
     for (float v : CsvFigures(sim)) CsvReal(out, v);
     Whole(out, sim.readout.Stalled ? 1 : 0, ',');
     Whole(out, flight.number, ',');
-    Whole(out, flight.flying ? 1 : 0, '\r');
-    out += '\n';
+    Whole(out, flight.flying ? 1 : 0, ',');
+    const CsvGround g = CsvGroundOf(sim);
+    if (g.airfield)
+        CsvReal(out, g.height);
+    else
+        out += ',';
+    CsvReal(out, g.wind);
+    Whole(out, g.contact ? 1 : 0, ',');
+    out += VerdictWord(g.verdict);
+    out += "\r\n";
 }
 
 bool WriteRows(RowFormat format, const std::vector<ScriptEvent>& events, std::int64_t ticks, char decimal,

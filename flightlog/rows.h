@@ -61,6 +61,22 @@ struct FlightCount {
 inline constexpr std::size_t kCsvFigures = 11;
 std::array<float, kCsvFigures> CsvFigures(const Simulation& sim);
 
+// The CSV's airfield columns, after the flying flag: the height above the
+// ground (none with the airfield off), the headwind at the CG (-AirVx), whether
+// a point touched the ground in the step, and the verdict given in the step:
+// Verdict::None except at the tick of a touch-down (or a crash).
+struct CsvGround {
+    bool airfield = false;
+    float height = 0;  // m, HeightAboveGround: the lower wheel's
+    float wind = 0;    // m/s
+    bool contact = false;
+    Verdict verdict = Verdict::None;
+};
+CsvGround CsvGroundOf(const Simulation& sim);
+
+// "gentle", "firm", "crash"; empty for Verdict::None.
+std::string_view VerdictWord(Verdict v);
+
 // The CSV header: names with their units, CRLF included.
 extern const std::string_view kCsvHeader;
 

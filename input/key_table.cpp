@@ -35,6 +35,11 @@ bool ApplyKeyAction(Cockpit& cockpit, KeyAction action)
     case KeyAction::StartOrPause:
         // Start is enabled exactly while the model is stopped.
         if (cockpit.ui().enabled(Button::Start)) return cockpit.Apply(Button::Start);
+        // After a crash: Stop puts the model back on the threshold, and it starts again.
+        if (cockpit.crashed()) {
+            cockpit.Apply(Button::Stop);
+            return cockpit.Apply(Button::Start);
+        }
         return cockpit.Apply(ControlKind::Pause, 0, 0);
     case KeyAction::Stop: return cockpit.Apply(Button::Stop);
     case KeyAction::StaticCamera: return cockpit.Apply(Radio::StaticCamera);

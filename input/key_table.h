@@ -15,7 +15,7 @@ enum class KeyAction : std::uint8_t {
     ElevatorNoseUp,    // the stick pulled back
     ThrottleUp,
     ThrottleDown,
-    StartOrPause,  // "Пуск" when stopped, else pause and resume
+    StartOrPause,  // "Пуск" when stopped, after a crash Stop and "Пуск", else pause and resume
     Stop,
     StaticCamera,
     FollowingCamera,

@@ -72,12 +72,22 @@ Model DesignModel()
     return m;
 }
 
+Wheels DesignWheels()
+{
+    Wheels w{};
+    for (std::size_t i = 0; i < kWheelKeyCount; ++i) w[i] = FieldRangeOf(Number(kWheelKeys[i].field))->design;
+    return w;
+}
+
 Model ModelFromCockpit(const Cockpit& cockpit, std::string name, std::string description)
 {
     Model m;
     m.name = std::move(name);
     m.description = std::move(description);
     for (std::size_t i = 0; i < kModelKeyCount; ++i) m.position[i] = cockpit.ui().bar(kModelKeys[i].bar);
+    Wheels w{};
+    for (std::size_t i = 0; i < kWheelKeyCount; ++i) w[i] = cockpit.ui().field(kWheelKeys[i].field);
+    if (w != DesignWheels()) m.wheels = w;
     return m;
 }
 
@@ -92,6 +102,10 @@ Model ModelFromCockpit(const Cockpit& cockpit, const Model& texts)
 void ApplyModel(Cockpit& cockpit, const Model& model)
 {
     for (std::size_t i = 0; i < kModelKeyCount; ++i) cockpit.Apply(kModelKeys[i].bar, model.position[i]);
+    // Only a wheel that moves is applied, so a model without wheels records what it always did.
+    const Wheels wheels = model.wheels.value_or(DesignWheels());
+    for (std::size_t i = 0; i < kWheelKeyCount; ++i)
+        if (cockpit.ui().field(kWheelKeys[i].field) != wheels[i]) cockpit.Apply(kWheelKeys[i].field, wheels[i]);
 }
 
 Simulation SimulationOf(const Model& model)

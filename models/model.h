@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,25 @@ inline constexpr std::array<ModelKey, kModelKeyCount> kModelKeys = {{
     {"motor", "voltage_v", Bar::Voltage, Shown::Position, "volts"},
 }};
 
+// The airfield's wheels, an optional group "wheels" of the file: the Field
+// controls' whole millimetres, body frame from the CG (y up).
+struct WheelKey {
+    std::string_view name;
+    airlark::Field field;
+};
+inline constexpr std::string_view kWheelsGroup = "wheels";
+inline constexpr std::size_t kWheelKeyCount = 4;
+inline constexpr std::array<WheelKey, kWheelKeyCount> kWheelKeys = {{
+    {"main_x_mm", Field::MainWheelX},
+    {"main_y_mm", Field::MainWheelY},
+    {"tail_x_mm", Field::TailWheelX},
+    {"tail_y_mm", Field::TailWheelY},
+}};
+using Wheels = std::array<std::int32_t, kWheelKeyCount>;  // mm, by kWheelKeys
+
+// The design's wheels, where a model without its own stands.
+Wheels DesignWheels();
+
 // "wing.x_mm", or "mass_g" for a top-level key.
 std::string KeyPath(const ModelKey& key);
 
@@ -75,6 +95,8 @@ struct Model {
     std::string nameEn;
     std::string descriptionEn;
     std::array<std::int32_t, kModelKeyCount> position{};  // by kModelKeys
+    // The model's own wheels; none: the design's (a file without "wheels").
+    std::optional<Wheels> wheels;
 
     bool operator==(const Model&) const = default;
 
@@ -99,14 +121,15 @@ const std::string& DescriptionIn(const Model& model, Language language);
 // The model the window starts with: every bar at its design position.
 Model DesignModel();
 
-// The model the bars show now.
+// The model the bars show now, with the wheels when they are not the design's.
 Model ModelFromCockpit(const Cockpit& cockpit, std::string name, std::string description);
 // The same with the names and descriptions (in every language) of `texts`.
 Model ModelFromCockpit(const Cockpit& cockpit, const Model& texts);
 
 // Moves each bar to the model's position in the order of kModelKeys, as the
 // user would: a bar already there runs no handler, the others update their
-// variables, labels and the chart as usual. Allowed in flight.
+// variables, labels and the chart as usual. Then the wheels (the design's
+// when the model has none), each one only when it moves. Allowed in flight.
 void ApplyModel(Cockpit& cockpit, const Model& model);
 
 // A simulation at start-up with the model's bars (throttle at idle, not

@@ -121,6 +121,13 @@ std::string AllowedFor(const ModelKey& key, const Say& say)
 std::string KeysOf(std::string_view group)
 {
     std::string list;
+    if (group == kWheelsGroup) {
+        for (const WheelKey& k : kWheelKeys) {
+            if (!list.empty()) list += ", ";
+            list += k.name;
+        }
+        return list;
+    }
     for (const ModelKey& k : kModelKeys) {
         if (k.group != group) continue;
         if (!list.empty()) list += ", ";
@@ -140,6 +147,8 @@ std::string TopLevelKeys()
         list += top;
         last = top;
     }
+    list += ", ";
+    list += kWheelsGroup;
     return list;
 }
 
@@ -154,11 +163,16 @@ bool IsTopLevelKey(std::string_view name)
         if (name == own) return true;
     for (const ModelKey& k : kModelKeys)
         if ((k.group.empty() ? k.name : k.group) == name) return true;
-    return false;
+    return name == kWheelsGroup;
 }
 
 bool IsKeyOf(std::string_view group, std::string_view name)
 {
+    if (group == kWheelsGroup) {
+        for (const WheelKey& k : kWheelKeys)
+            if (k.name == name) return true;
+        return false;
+    }
     for (const ModelKey& k : kModelKeys)
         if (k.group == group && k.name == name) return true;
     return false;
@@ -285,6 +299,33 @@ std::optional<Fault> CheckValue(const Json& root, const ModelKey& key, std::int3
     return std::nullopt;
 }
 
+// The optional wheels: absent, the model has none of its own; present, all four.
+std::optional<Fault> CheckWheels(const Json& root, std::optional<Wheels>& out, const Say& say)
+{
+    const ModelWords& w = say.w;
+    const std::string g(kWheelsGroup);
+    const auto group = root.find(g);
+    if (group == root.end()) return std::nullopt;
+    if (!group->is_object()) return Fault{g, Shown(*group), IsType(*group, say), GroupAllowed(g, say)};
+    Wheels wheels{};
+    for (std::size_t i = 0; i < kWheelKeyCount; ++i) {
+        const WheelKey& key = kWheelKeys[i];
+        const AirRange& r = *FieldRangeOf(Number(key.field));
+        const std::string path = Cat({g, ".", key.name});
+        const std::string allowed = Cat(
+            {w.whole, UnitIn("millimetres", say.language), w.from, std::to_string(r.min), w.to, std::to_string(r.max)});
+        const auto it = group->find(key.name);
+        if (it == group->end()) return Fault{path, "", w.missing, allowed};
+        if (!it->is_number()) return Fault{path, Shown(*it), IsType(*it, say), allowed};
+        const double v = it->get<double>();
+        if (!(v >= double(r.min) && v <= double(r.max))) return Fault{path, Shown(*it), w.outOfRange, allowed};
+        if (v != std::trunc(v)) return Fault{path, Shown(*it), w.notWhole, allowed};
+        wheels[i] = std::int32_t(v);
+    }
+    out = wheels;
+    return std::nullopt;
+}
+
 std::optional<Fault> CheckModel(const Json& root, Model& m, const Say& say)
 {
     if (!root.is_object())
@@ -297,7 +338,7 @@ std::optional<Fault> CheckModel(const Json& root, Model& m, const Say& say)
     if (auto f = CheckText(root, "description_en", 0, kMaxDescriptionChars, true, m.descriptionEn, say)) return f;
     for (std::size_t i = 0; i < kModelKeyCount; ++i)
         if (auto f = CheckValue(root, kModelKeys[i], m.position[i], say)) return f;
-    return std::nullopt;
+    return CheckWheels(root, m.wheels, say);
 }
 
 // Refuses a key written twice (the library would keep the last silently)
@@ -478,7 +519,14 @@ std::string WriteModel(const Model& model)
         case Shown::Halved: out += Fixed(ValueOf(k, p), 1); break;
         }
     }
-    out += group.empty() ? "\n}\n" : "}\n}\n";
+    if (!group.empty()) out += "}";
+    if (model.wheels) {
+        out += Cat({",\n  \"", kWheelsGroup, "\": {"});
+        for (std::size_t i = 0; i < kWheelKeyCount; ++i)
+            out += Cat({i ? ", \"" : "\"", kWheelKeys[i].name, "\": ", std::to_string((*model.wheels)[i])});
+        out += "}";
+    }
+    out += "\n}\n";
     return out;
 }
 

@@ -80,7 +80,10 @@ def fly(
 
     rows="arrays" (the default) gives dict[str, numpy.ndarray]: time, x, y,
     pitch, vx, vy, airspeed, climb_rate, wing_angle_of_attack, throttle,
-    thrust, elevator (float64), stall and flying (bool), flight (int64).
+    thrust, elevator (float64), stall and flying (bool), flight (int64),
+    and the airfield's height_above_ground (float64, NaN with the airfield
+    off), wind (float64, the headwind at the CG), contact (bool) and verdict
+    (int8: 1 gentle, 2 firm, 3 crash at a touch-down's tick, 0 otherwise).
     rows="trace" gives airlark-trace's lines, header first, and rows="csv"
     the CSV export's, both as list[str] without line ends."""
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -304,6 +305,14 @@ py::object Fly(const py::object& events, std::int64_t ticks, const py::object& m
     const py::array stall = NewColumn(n, stallAt);
     const py::array flight = NewColumn(n, flightAt);
     const py::array flying = NewColumn(n, flyingAt);
+    double* heightAt = nullptr;
+    double* windAt = nullptr;
+    bool* contactAt = nullptr;
+    std::int8_t* verdictAt = nullptr;
+    const py::array height = NewColumn(n, heightAt);
+    const py::array wind = NewColumn(n, windAt);
+    const py::array contact = NewColumn(n, contactAt);
+    const py::array verdict = NewColumn(n, verdictAt);
     {
         py::gil_scoped_release released;
         airlark::FlightClock clock;
@@ -320,6 +329,11 @@ py::object Fly(const py::object& events, std::int64_t ticks, const py::object& m
                 stallAt[i] = sim.readout.Stalled;
                 flightAt[i] = count.number;
                 flyingAt[i] = count.flying;
+                const airlark::CsvGround g = airlark::CsvGroundOf(sim);
+                heightAt[i] = g.airfield ? double(g.height) : std::numeric_limits<double>::quiet_NaN();
+                windAt[i] = double(g.wind);
+                contactAt[i] = g.contact;
+                verdictAt[i] = std::int8_t(g.verdict);
                 return true;
             },
             PrepareOf(flown));
@@ -330,6 +344,10 @@ py::object Fly(const py::object& events, std::int64_t ticks, const py::object& m
     out["stall"] = stall;
     out["flight"] = flight;
     out["flying"] = flying;
+    out["height_above_ground"] = height;
+    out["wind"] = wind;
+    out["contact"] = contact;
+    out["verdict"] = verdict;
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include "sim/angles.h"
 #include "sim/flight.h"
 #include "sim/forces.h"
+#include "sim/ground.h"
 #include "sim/propulsion.h"
 #include "sim/rounding.h"
 
@@ -93,7 +94,8 @@ void CalcPhysics(Simulation& s)
     s.readout.WingAlpha = seen.WingAlpha;  // group B
     s.readout.Stalled = seen.Stalled;      // the stall label
     TurnPropeller(s);
-    Integrate(s);
+    // Over the airfield the ground may take the integration over; off it, nothing here runs.
+    if (!s.field.Airfield || !GroundStep(s)) Integrate(s);
     AdvanceAir(s);
     RotateSurfaceOffsets(s, s.body.Pitch1);  // the next step's offsets
     RecordFlight(s);

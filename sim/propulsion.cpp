@@ -9,10 +9,9 @@ namespace airlark {
 
 namespace {
 
-constexpr int kLeverOffset = 50;      // top of the bar (-50) is 100 %
-constexpr double kLagDivisor = 20;    // per tick, independent of Dt
-constexpr double kPropRest = 0.1;     // %, below it the propeller stands still
-constexpr double kBladeHalf = 0.087;  // m
+constexpr int kLeverOffset = 50;    // top of the bar (-50) is 100 %
+constexpr double kLagDivisor = 20;  // per tick, independent of Dt
+constexpr double kPropRest = 0.1;   // %, below it the propeller stands still
 
 }  // namespace
 

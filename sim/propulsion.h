@@ -8,6 +8,9 @@
 
 namespace airlark {
 
+// m, a blade from the hub to its tip.
+inline constexpr double kBladeHalf = 0.087;
+
 // The throttle the lever asks for, %: the top of the bar (-50) is 100 %.
 int LeverTarget(std::int32_t lever);
 

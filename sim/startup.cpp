@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include "sim/flight.h"
+#include "sim/ground.h"
 #include "sim/propulsion.h"
 
 namespace airlark {
@@ -102,7 +103,8 @@ void FrameStep(Simulation& s)
         return;
     }
     // Nothing else is touched: the lagging surface offsets and the filtered
-    // throttle resume exactly where they stopped.
+    // throttle resume exactly where they stopped. No step judged a touch-down.
+    s.field.TouchedDown = false;
     BodyState& b = s.body;
     b.X1 = b.X0;
     b.Y1 = b.Y0;
@@ -140,6 +142,8 @@ void StopRun(Simulation& s)
     b.Vx0 = 0;
     b.Vy0 = 0;
     b.Omega0 = 0;
+    s.field.Crashed = false;
+    if (s.field.Airfield) StandAtThreshold(s);  // back on the runway's threshold
 }
 
 }  // namespace airlark

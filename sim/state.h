@@ -201,7 +201,11 @@ struct FieldState {
     bool OnGround = false;                           // a point of the model touched the ground in the last step
     bool Crashed = false;                            // the flight ended on the ground; the model lies still
     Verdict LastVerdict = Verdict::None;
-    float TouchdownSink = 0;  // m/s, the last touch-down's sink
+    float TouchdownSink = 0;   // m/s, the last touch-down's sink
+    bool TouchedDown = false;  // the last step judged a touch-down (LastVerdict is its verdict)
+    float SinceContact = 0;    // s since a point last touched; airborne from kAirborneTime on
+    float LiftOffSpeed = 0;    // m/s, the CG's airspeed in the last step with contact: once airborne, at lift-off
+    float LiftOffPitch = 0;    // rad, the pitch then
 };
 
 struct Simulation {

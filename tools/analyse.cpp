@@ -184,6 +184,8 @@ AnalyseResult AnalyseJson(const AnalyseRequest& request)
 
     const airlark::analysis::Setup setup = airlark::analysis::SetupOf(sim);
     Json out = ToJson(airlark::analysis::Analyse(setup), setup);
+    // On the airfield's wheels, as the model stands at the threshold.
+    out["lift_off_speed"] = Optional(airlark::analysis::LiftOffSpeed(setup, sim.field));
     const airlark::BarPositions& bars = cockpit.ui().bars;
     if (const auto& sweep = request.sweep) {
         const airlark::analysis::Sweep swept =

@@ -1,10 +1,18 @@
 // Cost of one CalcPhysics over a real flight: started, full throttle, some
 // down elevator, so the model climbs, loops and stalls in turn; in still air
-// and in moving air.
+// and in moving air. Over the airfield: the same flight high above the
+// ground (only the check that no
+// point can reach it), a roll along the runway at full throttle (every tick
+// in contact), and a hand launch that glides onto the runway and rolls out.
+// The airfield's flights start over from their first state every so many
+// steps, so that each keeps doing what it is named for.
 #include <benchmark/benchmark.h>
+
+#include <cstdint>
 
 #include "cockpit/controls.h"
 #include "sim/flight.h"
+#include "sim/ground.h"
 
 namespace {
 
@@ -44,6 +52,68 @@ void CalcPhysicsInTurbulenceAndAThermal(benchmark::State& state)
     Fly(state, true);
 }
 BENCHMARK(CalcPhysicsInTurbulenceAndAThermal)->MinTime(2.0);
+
+// Steps from `first`, starting over every `cycle` steps (the copy is the
+// cost of a fraction of a step spread over the cycle).
+void FlyCycles(benchmark::State& state, const airlark::Simulation& first, std::int64_t cycle)
+{
+    airlark::Simulation sim = first;
+    std::int64_t n = 0;
+    std::int64_t contacts = 0;
+    for (auto _ : state) {
+        if (++n == cycle) {
+            n = 0;
+            sim = first;
+        }
+        airlark::CalcPhysics(sim);
+        airlark::UpdateNU(sim);
+        contacts += sim.field.OnGround ? 1 : 0;
+        benchmark::DoNotOptimize(sim.body);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["contact"] = double(contacts) / double(state.iterations());  // the share of steps on the ground
+}
+
+void CalcPhysicsHighOverTheAirfield(benchmark::State& state)
+{
+    airlark::Simulation sim;
+    airlark::Cockpit cockpit(sim, ',');
+    cockpit.FormCreate();
+    cockpit.MoveBar(airlark::Bar::Throttle, -50);
+    cockpit.MoveBar(airlark::Bar::Elevator, 6);
+    cockpit.ClickButton(airlark::Button::Start);
+    cockpit.Apply(airlark::Field::Airfield, 1);  // flying: the ground appears 7 m below
+    sim.body.Y0 = 100;
+    FlyCycles(state, sim, 1000);
+}
+BENCHMARK(CalcPhysicsHighOverTheAirfield)->MinTime(2.0);
+
+void CalcPhysicsRollingOnTheRunway(benchmark::State& state)
+{
+    airlark::Simulation sim;
+    airlark::Cockpit cockpit(sim, ',');
+    cockpit.FormCreate();
+    cockpit.Apply(airlark::Field::Airfield, 1);
+    cockpit.MoveBar(airlark::Bar::Throttle, -50);
+    cockpit.ClickButton(airlark::Button::Start);
+    FlyCycles(state, sim, 150);  // lift-off comes near 170 steps
+}
+BENCHMARK(CalcPhysicsRollingOnTheRunway)->MinTime(2.0);
+
+void CalcPhysicsLandingFromTheHand(benchmark::State& state)
+{
+    airlark::Simulation sim;
+    airlark::Cockpit cockpit(sim, ',');
+    cockpit.FormCreate();
+    cockpit.Apply(airlark::Field::Airfield, 1);
+    cockpit.Apply(airlark::Field::LaunchAngle, -100);  // -10 degrees
+    cockpit.Apply(airlark::Field::LaunchSpeed, 80);
+    cockpit.MoveBar(airlark::Bar::Elevator, 6);   // -3 degrees
+    cockpit.MoveBar(airlark::Bar::Throttle, 25);  // 25 %
+    cockpit.Apply(airlark::Field::HandLaunch);
+    FlyCycles(state, sim, 800);  // touches down near 460 steps, skips twice, rolls out
+}
+BENCHMARK(CalcPhysicsLandingFromTheHand)->MinTime(2.0);
 
 }  // namespace
 

@@ -25,11 +25,19 @@ std::vector<std::vector<std::string>> Split(const std::string& text, char cell, 
         std::vector<std::string> fields;
         std::istringstream cells(text.substr(at, end - at));
         for (std::string f; std::getline(cells, f, cell);) fields.push_back(f);
+        if (end > at && text[end - 1] == cell) fields.emplace_back();  // an empty last field
         rows.push_back(fields);
         at = end + lineEnd.size();
     }
     EXPECT_EQ(at, text.size()) << "a row without its line end";
     return rows;
+}
+
+std::vector<ScriptEvent> Script(std::string_view text)
+{
+    std::vector<ScriptEvent> events;
+    EXPECT_FALSE(ReadScript(text, events).has_value()) << text;
+    return events;
 }
 
 std::string Written(RowFormat format, const std::vector<ScriptEvent>& events, std::int64_t ticks)
@@ -96,7 +104,11 @@ TEST(Csv, HeaderUnitsRowsAndTheRunnersValuesInARussianLocale)
                                              "elevator (deg)",
                                              "stall (0/1)",
                                              "flight",
-                                             "flying (0/1)"};
+                                             "flying (0/1)",
+                                             "height above ground (m)",
+                                             "wind (m/s)",
+                                             "contact (0/1)",
+                                             "verdict"};
     EXPECT_EQ(rows[0], header);
 
     const auto trace = Split(Written(RowFormat::Trace, events, ticks), '\t', "\n");
@@ -132,10 +144,43 @@ TEST(Csv, HeaderUnitsRowsAndTheRunnersValuesInARussianLocale)
         stalled += c[12] == "1";
         EXPECT_EQ(c[13], "1");  // started at tick 0, never stopped
         EXPECT_EQ(c[14], "1");
+        // No airfield: no height, still air, no contact, no verdict.
+        EXPECT_EQ(c[15], "");
+        EXPECT_EQ(c[16], "0");
+        EXPECT_EQ(c[17], "0");
+        EXPECT_EQ(c[18], "");
     }
     EXPECT_GT(stalled, 0);
     EXPECT_EQ(rows[1][0], "0.01");
     EXPECT_EQ(rows[900][0], "9.00");
+}
+
+// Over the airfield: the lower wheel's height, the contact, and the verdict
+// only in the tick of the touch-down; a headwind is the wind column.
+TEST(Csv, AirfieldColumnsShowHeightContactAndTheVerdictsTick)
+{
+    const std::string csv =
+        Written(RowFormat::Csv, Script("0 airfield 1\n0 wind 2\n0 launch_angle -20\n1 launch_hand\n"), 200);  // a dive
+    const auto rows = Split(csv, ',', "\r\n");
+    ASSERT_EQ(rows.size(), 201u);
+    int verdicts = 0;
+    bool touched = false;
+    for (std::size_t t = 1; t < rows.size(); ++t) {
+        SCOPED_TRACE(t);
+        const auto& c = rows[t];
+        ASSERT_EQ(c.size(), 19u);
+        EXPECT_EQ(c[16], "2");
+        EXPECT_FALSE(c[15].empty());
+        if (c[18].empty()) continue;
+        ++verdicts;
+        EXPECT_EQ(c[18], "crash");
+        EXPECT_EQ(c[17], "1");
+        EXPECT_LT(std::strtod(c[15].c_str(), nullptr), 0.2);
+        touched = true;
+    }
+    EXPECT_TRUE(touched);
+    EXPECT_EQ(verdicts, 1);                                           // lying still after, no tick judges again
+    EXPECT_NEAR(std::strtod(rows[1][15].c_str(), nullptr), 0, 1e-6);  // standing at the threshold before the launch
 }
 
 // The time is the exact sum of the ticks' steps, 1/p s at slow-down position

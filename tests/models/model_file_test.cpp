@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "models/model.h"
 #include "models/model_file.h"
 
 namespace airlark::models {
@@ -207,6 +208,63 @@ TEST(ModelFile, EnglishFormsAreOptionalAndKeptThroughWriting)
     }
 }
 
+// The wheels are optional: a file without them stands on the design's; with
+// them they are read, written back after the motor and applied to the airfield.
+TEST(ModelFile, WheelsAreOptionalAndKeptThroughWriting)
+{
+    Model plain;
+    ASSERT_EQ(ParseModel(kGood, "trainer.json", plain), std::nullopt);
+    EXPECT_FALSE(plain.wheels.has_value());
+    EXPECT_EQ(WriteModel(plain), kGood);
+
+    const std::string withWheels = Edited("\"voltage_v\": 11}",
+                                          "\"voltage_v\": 11},\n  \"wheels\": {\"main_x_mm\": 80, \"main_y_mm\": -150, "
+                                          "\"tail_x_mm\": -760, \"tail_y_mm\": -20}");
+    Model m;
+    ASSERT_EQ(ParseModel(withWheels, "trainer.json", m), std::nullopt);
+    ASSERT_TRUE(m.wheels.has_value());
+    EXPECT_EQ(*m.wheels, (Wheels{80, -150, -760, -20}));
+    EXPECT_EQ(WriteModel(m), withWheels);
+
+    // Applied, the model stands on them; a model without wheels puts the design's back.
+    Simulation sim;
+    Cockpit cockpit(sim, '.');
+    cockpit.FormCreate();
+    ApplyModel(cockpit, m);
+    EXPECT_FLOAT_EQ(sim.field.MainWheelX, 0.08f);
+    EXPECT_FLOAT_EQ(sim.field.TailWheelX, -0.76f);
+    EXPECT_EQ(ModelFromCockpit(cockpit, m).wheels, m.wheels);
+    ApplyModel(cockpit, plain);
+    EXPECT_FLOAT_EQ(sim.field.MainWheelY, -0.12f);
+    EXPECT_EQ(ModelFromCockpit(cockpit, plain), plain);
+
+    struct Row {
+        std::string document;
+        const char* key;
+        const char* says;
+    };
+    const Row faults[] = {
+        {Edited("\"motor\"", "\"wheels\": 3, \"motor\""), "wheels", "allowed: an object with the keys main_x_mm"},
+        {Edited("\"motor\"", "\"wheels\": {\"main_x_mm\": 60}, \"motor\""), "wheels.main_y_mm", "is missing"},
+        {Edited(
+             "\"motor\"",
+             "\"wheels\": {\"main_x_mm\": 60, \"main_y_mm\": 10, \"tail_x_mm\": -580, \"tail_y_mm\": -30}, \"motor\""),
+         "wheels.main_y_mm", "from -500 to 0"},
+        {Edited("\"motor\"",
+                "\"wheels\": {\"main_x_mm\": 60.5, \"main_y_mm\": -120, \"tail_x_mm\": -580, \"tail_y_mm\": -30}, "
+                "\"motor\""),
+         "wheels.main_x_mm", "not whole"},
+        {Edited("\"motor\"", "\"wheels\": {\"nose_x_mm\": 60}, \"motor\""), "wheels.nose_x_mm", "is unknown"},
+    };
+    for (const Row& r : faults) {
+        SCOPED_TRACE(r.document);
+        const auto error = ParseModel(r.document, "x.json", m);
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->key, r.key);
+        EXPECT_NE(error->message.find(r.says), std::string::npos) << error->message;
+    }
+}
+
 // Latin words of `message` outside its quotes and its first `skip` bytes,
 // but for those `allowed`.
 std::vector<std::string> LatinWords(const std::string& message, std::size_t skip, const std::set<std::string>& allowed)
@@ -233,6 +291,8 @@ TEST(ModelFile, FaultsAreWordedInTheLanguageShown)
 {
     std::set<std::string> allowed = {"JSON",    "UTF",  "Airlark",     "true",    "null",           "format",
                                      "version", "name", "description", "name_en", "description_en", "e"};
+    allowed.insert(std::string(kWheelsGroup));
+    for (const WheelKey& k : kWheelKeys) allowed.insert(std::string(k.name));
     for (const ModelKey& k : kModelKeys) {
         allowed.insert(std::string(k.name));
         allowed.insert(std::string(k.group));

@@ -50,18 +50,36 @@ def test_turbulent_air_is_the_runners_air():
     assert calm.stdout != flown.stdout
 
 
-def test_arrays_are_the_csv_figures():
-    # The golden flight with slow motion, stops and a restart: time, flight
-    # and flying have something to show.
-    script = SOURCE / "tests" / "golden" / "settings.script"
-    ticks = ticks_of(script)
-    columns = airlark.fly(script.read_text(), ticks, model="glider")
-    csv = run(TRACE, "--csv", "--model", str(MODELS / "glider.json"), "--ticks", str(ticks), str(script))
+VERDICTS = {"": 0, "gentle": 1, "firm": 2, "crash": 3}
+
+
+def cell(name, text):
+    if name == "verdict":
+        return VERDICTS[text]
+    return float(text) if text else float("nan")
+
+# The golden flight with slow motion, stops and a restart: time, flight and
+# flying have something to show; a take-off and a dive into the runway: the
+# airfield's columns.
+ARRAY_FLIGHTS = [
+    ((SOURCE / "tests" / "golden" / "settings.script").read_text(), None),
+    ("0 airfield 1\n1 start\n5 throttle 100\n200 elevator -4\n320 elevator 20\n", 700),
+]
+
+
+@pytest.mark.parametrize("script,ticks", ARRAY_FLIGHTS, ids=["golden", "airfield"])
+def test_arrays_are_the_csv_figures(script, ticks, tmp_path):
+    if ticks is None:
+        ticks = int(re.search(r"^# ticks (\d+)$", script, re.M).group(1))
+    columns = airlark.fly(script, ticks, model="glider")
+    script_file = tmp_path / "flight.script"
+    script_file.write_text(script)
+    csv = run(TRACE, "--csv", "--model", str(MODELS / "glider.json"), "--ticks", str(ticks), str(script_file))
     assert csv.returncode == 0
     lines = csv.stdout.decode().split("\r\n")[:-1]
     names = [re.sub(r" \(.*\)$", "", n).replace(" ", "_") for n in lines[0].split(",")]
     assert list(columns) == names
-    table = numpy.array([[float(v) for v in line.split(",")] for line in lines[1:]])
+    table = numpy.array([[cell(n, v) for n, v in zip(names, line.split(","))] for line in lines[1:]])
     assert len(table) == ticks
     for i, name in enumerate(names):
         got = columns[name]
@@ -71,8 +89,9 @@ def test_arrays_are_the_csv_figures():
         elif got.dtype == bool:
             assert numpy.array_equal(got, table[:, i] == 1), name
         else:
-            # The CSV writes the float that reads back as the same float.
-            assert numpy.array_equal(got.astype(numpy.float32), table[:, i].astype(numpy.float32)), name
+#The CSV writes the float that reads back as the same float.
+            assert numpy.array_equal(got.astype(numpy.float32), table[:, i].astype(numpy.float32),
+                                     equal_nan=True), name
 
 
 def test_a_model_and_a_list_of_events_fly_as_the_runner_flies_them():
@@ -136,7 +155,7 @@ def test_a_value_the_file_could_not_hold_is_refused_naming_the_key(group, key, v
     path = f"{group}.{key}" if group else key
     assert f'key "{path}"' in str(refused.value)
     assert model == before
-    # The same words as the loader's for a file holding that value.
+#The same words as the loader's for a file holding that value.
     document = json.loads(before.to_json())
     (document[group] if group else document)[key] = value
     bad = tmp_path / "trainer.json"
@@ -176,4 +195,5 @@ def test_flights_in_a_thread_pool_are_the_flights_alone():
     with concurrent.futures.ThreadPoolExecutor(2) as pool:
         again = list(pool.map(lambda _: airlark.fly(setups[1][0], 2000, setups[1][1]), range(2)))
     for other in again:
-        assert all(numpy.array_equal(arrays[k], other[k]) for k in arrays)
+#NaN where a column has no value(the height above an airfield that is off) equals NaN.
+        assert all(numpy.array_equal(arrays[k], other[k], equal_nan=arrays[k].dtype.kind == "f") for k in arrays)

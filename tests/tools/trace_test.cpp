@@ -755,6 +755,23 @@ TEST(AnalyseExecutable, DesignOptionsAddTheirObjects)
     }
 }
 
+// The lift-off speed carries the weight on the wing at the ground attitude:
+// twice the mass lifts off at sqrt(2) times the speed, and wheels that tilt
+// the model further nose up lift it off sooner.
+TEST(AnalyseExecutable, LiftOffSpeedGrowsWithTheWeightAndFallsWithTheGroundAttitude)
+{
+    const auto speed = [](const std::string& script) {
+        const Outcome run = Execute("-", script, AIRLARK_ANALYSE_EXE);
+        EXPECT_EQ(run.status, 0) << run.err;
+        return nlohmann::json::parse(run.out)["lift_off_speed"].get<double>();
+    };
+    const double design = speed("");
+    EXPECT_GT(design, 4.0);
+    EXPECT_LT(design, 10.0);
+    EXPECT_NEAR(speed("0 mass 1400\n") / design, std::sqrt(2.0), 1e-4);
+    EXPECT_LT(speed("0 tail_wheel_y 0\n"), design);
+}
+
 TEST(AnalyseExecutable, DesignOptionsRefuseBadValues)
 {
     struct Row {
