@@ -1,9 +1,9 @@
 // Cost of one CalcPhysics over a real flight: started, full throttle, some
 // down elevator, so the model climbs, loops and stalls in turn; in still air
 // and in moving air. Over the airfield: the same flight high above the
-// ground (only the check that no
-// point can reach it), a roll along the runway at full throttle (every tick
-// in contact), and a hand launch that glides onto the runway and rolls out.
+// ground (only the check that no point can reach it), a roll along the
+// runway at full throttle (every tick in contact), and a hand launch that
+// glides onto the runway and rolls out.
 // The airfield's flights start over from their first state every so many
 // steps, so that each keeps doing what it is named for.
 #include <benchmark/benchmark.h>
