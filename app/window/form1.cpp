@@ -444,7 +444,7 @@ void TForm1::FormCreate()
     hrTimer_ = std::make_unique<THRTimer>(
         [this](std::function<void()> fn) { QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection); });
     hrTimer_->SetInterval(10);
-    hrTimer_->SetOnTimer([this](THRTimer&) { TimerTick(); });
+    hrTimer_->SetOnTimer([this](THRTimer&) { ClockTick(); });
     hrTimer_->SetEnabled(true);
     // Qt paints every widget through its backing store: double-buffered.
 
@@ -486,10 +486,33 @@ std::optional<SteadyFlight> TForm1::FindTrimmedFlight(const Simulation& s) const
     return analysis::SteadyFlightOf(t);
 }
 
+namespace {
+
+// 15 ms: at 100 frames a second every other frame is shown.
+constexpr std::chrono::milliseconds kPictureInterval{15};
+
+}  // namespace
+
 void TForm1::TimerTick()
 {
+    Tick(true);
+}
+
+void TForm1::ClockTick()
+{
+    Tick(false);
+}
+
+void TForm1::Tick(bool everyPicture)
+{
     const int ticks = tickGate_ ? tickGate_() : 1;
-    for (int i = 0; i < ticks; ++i) RunTick();
+    // Only the last tick's picture can reach the screen, and only once the
+    // one shown before has stood for the picture interval; every frame is
+    // painted on black from the state alone, so a skipped one changes no
+    // later pixel.
+    const auto now = std::chrono::steady_clock::now();
+    const bool due = everyPicture || now - picturePainted_ >= kPictureInterval;
+    for (int i = 0; i < ticks; ++i) RunTick(everyPicture || (due && i + 1 == ticks));
     ShowPicture(ticks == 0);
 }
 
@@ -500,16 +523,19 @@ void TForm1::Redraw()
     image1_->update(picture_.Changed());
 }
 
-void TForm1::RunTick()
+void TForm1::RunTick(bool shown)
 {
     if (!sim_.run.Busy) {
         sim_.run.Busy = true;
         for (const auto& hook : beforeStep_) hook();
         for (const auto& hook : step_) hook();
-        FlyFrame(sim_, cockpit_.staticCamera(), [this] { DrawFrame(); });  // paused: drawn, not stepped
-        ShowReadouts();
+        FlyFrame(sim_, cockpit_.staticCamera(), [this, shown] { DrawFrame(shown); });  // paused: drawn, not stepped
+        if (shown) {
+            ShowReadouts();
+            pendingPicture_ |= picture_.Changed();  // nothing when the frame stands still
+            picturePainted_ = std::chrono::steady_clock::now();
+        }
         ++frames_;
-        pendingPicture_ |= picture_.Changed();  // nothing when the frame stands still
         for (const auto& hook : afterTick_) hook();
     }
     sim_.run.Busy = false;
@@ -517,8 +543,6 @@ void TForm1::RunTick()
 
 void TForm1::ShowPicture(bool held)
 {
-    // 15 ms: at 100 frames a second every other frame is shown, about 67 a second.
-    constexpr std::chrono::milliseconds kPictureInterval{15};
     if (pendingPicture_.isEmpty()) return;
     const auto now = std::chrono::steady_clock::now();
     if (!held && now - pictureShown_ < kPictureInterval) return;
@@ -527,7 +551,7 @@ void TForm1::ShowPicture(bool held)
     pictureShown_ = now;
 }
 
-void TForm1::DrawFrame()
+void TForm1::DrawFrame(bool paint)
 {
     DrawFlags flags;
     flags.axis = CheckWidget(Check::Axis)->isChecked();
@@ -539,12 +563,12 @@ void TForm1::DrawFrame()
     if (followingCamera_->isChecked()) {
         CalcDynamicScreenCoords(sim_, kPictureWidth, kPictureHeight, cockpit_.ui().panelVisible);
         flags.following = true;
-        picture_.DrawScene(sim_, flags);
+        if (paint) picture_.DrawScene(sim_, flags);
     }
     if (staticCamera_->isChecked()) {
         CalcStaticScreenCoords(sim_, kPictureHeight);
         flags.following = false;
-        picture_.DrawScene(sim_, flags);
+        if (paint) picture_.DrawScene(sim_, flags);
     }
 }
 

@@ -57,8 +57,10 @@ public:
     void CreateAboutWindow();
     airlark::TForm2* AboutWindow() const { return about_; }
 
-    // One frame; called by the timer every Interval. It runs the ticks the
-    // tick gate allows (a replay's speed: 0 while held, up to 8), one unset.
+    // One frame, the ticks the tick gate allows (a replay's speed: 0 while
+    // held, up to 8), one unset; each tick's picture and readouts drawn. For
+    // frames driven one after another (tests, screenshots); the timer's own
+    // ticks draw only what reaches the screen (ClockTick).
     void TimerTick();
     void SetTickGate(std::function<int()> gate) { tickGate_ = std::move(gate); }
 
@@ -121,9 +123,15 @@ private:
     void FormCreate();
 
     std::optional<airlark::SteadyFlight> FindTrimmedFlight(const airlark::Simulation& s) const;
-    void RunTick();
+    // The timer's frame: as TimerTick, but the picture and the readouts only
+    // for the tick that will be shown.
+    void ClockTick();
+    void Tick(bool everyPicture);
+    // shown: the frame's picture is painted and its readouts set; else only
+    // its camera projects, which carries state from frame to frame.
+    void RunTick(bool shown);
     void ShowPicture(bool held);
-    void DrawFrame();
+    void DrawFrame(bool paint = true);
     void ShowReadouts();
     void RedrawChart();
     void ShowAbout();
@@ -148,6 +156,9 @@ private:
     // waits here, and the frame after it is shown with it.
     QRect pendingPicture_;
     std::chrono::steady_clock::time_point pictureShown_{};
+    // When the timer's ticks last painted the picture: those in between are
+    // never seen, so they skip painting.
+    std::chrono::steady_clock::time_point picturePainted_{};
     airlark::TForm2* about_ = nullptr;
     const airlark::Trail* trail_ = nullptr;
     std::vector<std::function<void()>> beforeStep_;
