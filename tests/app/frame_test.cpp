@@ -2,12 +2,14 @@
 // layers on screen, Start and Stop, the About dialog, and shutdown.
 #include <cstring>
 #include <tuple>
+#include <vector>
 
 #include <QTimer>
 
 #include "app/about/about_dialog.h"
 #include "app/window/picture_box.h"
 #include "cockpit/readout_format.h"
+#include "scene/trail.h"
 #include "tests/app/window_fixture.h"
 
 namespace airlark::testing {
@@ -135,6 +137,60 @@ TEST_F(WindowTest, FlightPictureReachesTheScreenWhole)
     const QImage shown = image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown, image1->image().convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(shown.size(), QSize(889, 497));
+}
+
+// The clock's frames paint only the ticks that reach the screen: whatever the
+// window shows, picture and readouts, is a frame a window painting every tick
+// painted, and some ticks are left unpainted.
+TEST_F(WindowTest, TheClocksFramesShowOnlyFramesEveryTickWouldPaint)
+{
+    TForm1 twin(',');  // painting every tick, one tick behind the clock's
+    twin.HRTimer()->SetEnabled(false);
+    twin.sim().pic = sim().pic;  // the same background dots
+    Trail trail;
+    form().SetTrail(&trail);
+    twin.SetTrail(&trail);
+    for (TForm1* f : {&form(), &twin}) {
+        f->cockpit().Apply(Bar::Throttle, -50);
+        f->cockpit().Apply(Check::Osd, true);
+        f->cockpit().Apply(Check::Vectors, true);
+        f->cockpit().Apply(Button::Start);
+        f->SyncControls();
+    }
+    struct Shown {
+        QImage picture;
+        QString speed;
+    };
+    std::vector<Shown> painted;
+    const auto* image1 = Find<PictureBox>("Image1");
+    int fresh = 0, stale = 0, foreign = 0;
+    form().AddAfterTick([&] {
+        twin.TimerTick();  // the same tick, painted whole
+        painted.push_back(
+            {twin.findChild<PictureBox*>("Image1")->image().copy(), twin.findChild<QLabel*>("Label8")->text()});
+        // The latest frame of the twin's that the clock's window shows.
+        std::size_t k = painted.size();
+        while (k > 0 && !(painted[k - 1].picture == image1->image() && painted[k - 1].speed == Label(8)->text())) --k;
+        if (k == 0)
+            ++foreign;
+        else if (k == painted.size())
+            ++fresh;
+        else
+            ++stale;
+        trail.Add(sim());
+    });
+    form().HRTimer()->SetEnabled(true);
+    QElapsedTimer t;
+    t.start();
+    while (painted.size() < 100 && t.elapsed() < 10000) Spin(10ms);
+    form().HRTimer()->SetEnabled(false);
+    ASSERT_GE(painted.size(), 100u);
+    EXPECT_EQ(foreign, 0);
+    EXPECT_GT(fresh, 20);
+    if (t.elapsed() < 1500) {
+        EXPECT_GT(stale, 20);  // at 10 ms a tick, every other frame is not shown
+    }
+    EXPECT_EQ(std::memcmp(&sim().body, &twin.sim().body, sizeof(BodyState)), 0);  // the same flight
 }
 
 TEST_F(WindowTest, PausedFramesDrawButHoldTheFlight)
