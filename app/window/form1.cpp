@@ -396,6 +396,12 @@ void TForm1::Retranslate()
     if (frames_ > 0) ShowReadouts();
 }
 
+void TForm1::showEvent(QShowEvent* event)
+{
+    if (frames_ > 0) ShowReadouts();
+    QWidget::showEvent(event);
+}
+
 void TForm1::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) labelSizes_.Forget();
@@ -435,6 +441,9 @@ void TForm1::ConnectControls()
     }
     valueBoxes_ =
         new ValueBoxes([this](Box box) { return BoxWidget(box); }, cockpit_, [this] { SyncControls(); }, this);
+    connect(pageControl1_, &QTabWidget::currentChanged, this, [this] {
+        if (frames_ > 0) ShowReadouts();  // the propulsion readouts come into sight
+    });
     cockpit_.onAbout = [this] { ShowAbout(); };
     cockpit_.onWingShapeChanged = [this] { RedrawChart(); };
 }
@@ -512,18 +521,19 @@ void TForm1::Tick(bool everyPicture)
     // later pixel.
     const auto now = std::chrono::steady_clock::now();
     const bool due = everyPicture || now - picturePainted_ >= kPictureInterval;
-    for (int i = 0; i < ticks; ++i) RunTick(everyPicture || (due && i + 1 == ticks));
+    for (int i = 0; i < ticks; ++i) RunTick(everyPicture || (due && i + 1 == ticks), everyPicture);
     ShowPicture(ticks == 0);
 }
 
 void TForm1::Redraw()
 {
     DrawFrame();
+    shownReadout_ = sim_.readout;
     ShowReadouts();
     image1_->update(picture_.Changed());
 }
 
-void TForm1::RunTick(bool shown)
+void TForm1::RunTick(bool shown, bool everyLabel)
 {
     if (!sim_.run.Busy) {
         sim_.run.Busy = true;
@@ -531,7 +541,8 @@ void TForm1::RunTick(bool shown)
         for (const auto& hook : step_) hook();
         FlyFrame(sim_, cockpit_.staticCamera(), [this, shown] { DrawFrame(shown); });  // paused: drawn, not stepped
         if (shown) {
-            ShowReadouts();
+            shownReadout_ = sim_.readout;
+            ShowReadouts(everyLabel);
             pendingPicture_ |= picture_.Changed();  // nothing when the frame stands still
             picturePainted_ = std::chrono::steady_clock::now();
         }
@@ -572,9 +583,9 @@ void TForm1::DrawFrame(bool paint)
     }
 }
 
-void TForm1::ShowReadouts()
+void TForm1::ShowReadouts(bool everyLabel)
 {
-    const Readouts& r = sim_.readout;
+    const Readouts& r = shownReadout_;
     const LabelTexts t = FormatLabels(r, cockpit_.decimal(), cockpit_.language());
     // clang-format off
     const std::pair<Label, const std::string*> texts[] = {
@@ -585,7 +596,11 @@ void TForm1::ShowReadouts()
         {Label::ClimbRate, &t.climbRate}, {Label::GlideAngle, &t.glideAngle},
     };
     // clang-format on
-    for (const auto& [label, text] : texts) labelSizes_.SetText(LabelWidget(label), Text(*text));
+    // Sizing a new text lays it out: the settings panel's labels, closed, and
+    // the display's, switched off, are written when they come into sight
+    // (SyncControls, the panel's tabs, showEvent).
+    for (const auto& [label, text] : texts)
+        if (everyLabel || LabelWidget(label)->isVisible()) labelSizes_.SetText(LabelWidget(label), Text(*text));
     // Set only on a change: the thrust holds still in steady flight.
     if (const QString thrust = Text(t.thrustGrams); LabelWidget(Label::ThrustGrams)->text() != thrust)
         LabelWidget(Label::ThrustGrams)->setText(thrust);
@@ -651,4 +666,5 @@ void TForm1::SyncControls()
     const QLabel* loading = LabelWidget(Label::WingLoading);
     QLabel* squared = LabelWidget(Label::WingLoadingSquare);
     squared->move(loading->x() + loading->width() + 1, squared->y());
+    if (frames_ > 0) ShowReadouts();  // a label out of sight may have come into sight
 }

@@ -110,6 +110,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildControls();
@@ -129,10 +130,12 @@ private:
     void Tick(bool everyPicture);
     // shown: the frame's picture is painted and its readouts set; else only
     // its camera projects, which carries state from frame to frame.
-    void RunTick(bool shown);
+    void RunTick(bool shown, bool everyLabel);
     void ShowPicture(bool held);
     void DrawFrame(bool paint = true);
-    void ShowReadouts();
+    // The readouts of the frame shown last into their labels; everyLabel:
+    // also those out of sight, else they wait until they come into sight.
+    void ShowReadouts(bool everyLabel = true);
     void RedrawChart();
     void ShowAbout();
 
@@ -159,6 +162,7 @@ private:
     // When the timer's ticks last painted the picture: those in between are
     // never seen, so they skip painting.
     std::chrono::steady_clock::time_point picturePainted_{};
+    airlark::Readouts shownReadout_;  // the readouts of the frame on screen
     airlark::TForm2* about_ = nullptr;
     const airlark::Trail* trail_ = nullptr;
     std::vector<std::function<void()>> beforeStep_;
