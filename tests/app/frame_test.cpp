@@ -216,8 +216,8 @@ TEST_F(WindowTest, TheClocksFramesShowOnlyFramesEveryTickWouldPaint)
     Click(Check(3));
     EXPECT_EQ(foreign, 0);
     ASSERT_TRUE(Label(8)->isVisible());
-    EXPECT_EQ(Label(8)->text(), painted[onScreen].speed);
-    EXPECT_EQ(Label(21)->text(), painted[onScreen].thrust);
+    EXPECT_EQ(Label(8)->text().toStdString(), painted[onScreen].speed.toStdString());
+    EXPECT_EQ(Label(21)->text().toStdString(), painted[onScreen].thrust.toStdString());
 }
 
 TEST_F(WindowTest, PausedFramesDrawButHoldTheFlight)
