@@ -414,6 +414,12 @@ void TForm1::Retranslate()
     if (frames_ > 0) ShowReadouts();
 }
 
+void TForm1::showEvent(QShowEvent* event)
+{
+    if (frames_ > 0) ShowReadouts();
+    QWidget::showEvent(event);
+}
+
 void TForm1::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) labelSizes_.Forget();
@@ -453,6 +459,9 @@ void TForm1::ConnectControls()
     }
     valueBoxes_ =
         new ValueBoxes([this](Box box) { return BoxWidget(box); }, cockpit_, [this] { SyncControls(); }, this);
+    connect(pageControl1_, &QTabWidget::currentChanged, this, [this] {
+        if (frames_ > 0) ShowReadouts();  // the propulsion readouts come into sight
+    });
     cockpit_.onAbout = [this] { ShowAbout(); };
     cockpit_.onWingShapeChanged = [this] { RedrawChart(); };
 }
@@ -462,7 +471,7 @@ void TForm1::FormCreate()
     hrTimer_ = std::make_unique<THRTimer>(
         [this](std::function<void()> fn) { QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection); });
     hrTimer_->SetInterval(10);
-    hrTimer_->SetOnTimer([this](THRTimer&) { TimerTick(); });
+    hrTimer_->SetOnTimer([this](THRTimer&) { ClockTick(); });
     hrTimer_->SetEnabled(true);
     // Qt paints every widget through its backing store: double-buffered.
 
@@ -505,31 +514,59 @@ std::optional<SteadyFlight> TForm1::FindTrimmedFlight(const Simulation& s) const
     return analysis::SteadyFlightOf(t);
 }
 
+namespace {
+
+// 15 ms: at 100 frames a second every other frame is shown.
+constexpr std::chrono::milliseconds kPictureInterval{15};
+
+}  // namespace
+
 void TForm1::TimerTick()
 {
+    Tick(true);
+}
+
+void TForm1::ClockTick()
+{
+    Tick(false);
+}
+
+void TForm1::Tick(bool everyPicture)
+{
     const int ticks = tickGate_ ? tickGate_() : 1;
-    for (int i = 0; i < ticks; ++i) RunTick();
+    // Only the last tick's picture can reach the screen, and only once the
+    // one shown before has stood for the picture interval; every frame is
+    // painted on black from the state alone, so a skipped one changes no
+    // later pixel.
+    const auto now = std::chrono::steady_clock::now();
+    const bool due = everyPicture || now - picturePainted_ >= kPictureInterval;
+    for (int i = 0; i < ticks; ++i) RunTick(everyPicture || (due && i + 1 == ticks), everyPicture);
     ShowPicture(ticks == 0);
 }
 
 void TForm1::Redraw()
 {
     DrawFrame();
+    shownReadout_ = sim_.readout;
     ShowReadouts();
     image1_->update(picture_.Changed());
 }
 
-void TForm1::RunTick()
+void TForm1::RunTick(bool shown, bool everyLabel)
 {
     if (!sim_.run.Busy) {
         sim_.run.Busy = true;
         for (const auto& hook : beforeStep_) hook();
         for (const auto& hook : step_) hook();
-        FlyFrame(sim_, cockpit_.staticCamera(), [this] { DrawFrame(); });  // paused: drawn, not stepped
-        verdicts_.Tick(sim_.field, sim_.run.Started && !cockpit_.paused());
-        ShowReadouts();
+        FlyFrame(sim_, cockpit_.staticCamera(), [this, shown] { DrawFrame(shown); });  // paused: drawn, not stepped
+        verdicts_.Tick(sim_.field, sim_.run.Started && !cockpit_.paused());  // every tick: it counts flown time
+        if (shown) {
+            shownReadout_ = sim_.readout;
+            ShowReadouts(everyLabel);
+            pendingPicture_ |= picture_.Changed();  // nothing when the frame stands still
+            picturePainted_ = std::chrono::steady_clock::now();
+        }
         ++frames_;
-        pendingPicture_ |= picture_.Changed();  // nothing when the frame stands still
         for (const auto& hook : afterTick_) hook();
     }
     sim_.run.Busy = false;
@@ -537,8 +574,6 @@ void TForm1::RunTick()
 
 void TForm1::ShowPicture(bool held)
 {
-    // 15 ms: at 100 frames a second every other frame is shown, about 67 a second.
-    constexpr std::chrono::milliseconds kPictureInterval{15};
     if (pendingPicture_.isEmpty()) return;
     const auto now = std::chrono::steady_clock::now();
     if (!held && now - pictureShown_ < kPictureInterval) return;
@@ -547,7 +582,7 @@ void TForm1::ShowPicture(bool held)
     pictureShown_ = now;
 }
 
-void TForm1::DrawFrame()
+void TForm1::DrawFrame(bool paint)
 {
     DrawFlags flags;
     flags.axis = CheckWidget(Check::Axis)->isChecked();
@@ -559,18 +594,18 @@ void TForm1::DrawFrame()
     if (followingCamera_->isChecked()) {
         CalcDynamicScreenCoords(sim_, kPictureWidth, kPictureHeight, cockpit_.ui().panelVisible);
         flags.following = true;
-        picture_.DrawScene(sim_, flags);
+        if (paint) picture_.DrawScene(sim_, flags);
     }
     if (staticCamera_->isChecked()) {
         CalcStaticScreenCoords(sim_, kPictureHeight);
         flags.following = false;
-        picture_.DrawScene(sim_, flags);
+        if (paint) picture_.DrawScene(sim_, flags);
     }
 }
 
-void TForm1::ShowReadouts()
+void TForm1::ShowReadouts(bool everyLabel)
 {
-    const Readouts& r = sim_.readout;
+    const Readouts& r = shownReadout_;
     const LabelTexts t = FormatLabels(r, cockpit_.decimal(), cockpit_.language());
     // clang-format off
     const std::pair<Label, const std::string*> texts[] = {
@@ -581,7 +616,11 @@ void TForm1::ShowReadouts()
         {Label::ClimbRate, &t.climbRate}, {Label::GlideAngle, &t.glideAngle},
     };
     // clang-format on
-    for (const auto& [label, text] : texts) labelSizes_.SetText(LabelWidget(label), Text(*text));
+    // Sizing a new text lays it out: the settings panel's labels, closed, and
+    // the display's, switched off, are written when they come into sight
+    // (SyncControls, the panel's tabs, showEvent).
+    for (const auto& [label, text] : texts)
+        if (everyLabel || LabelWidget(label)->isVisible()) labelSizes_.SetText(LabelWidget(label), Text(*text));
     // Set only on a change: the thrust holds still in steady flight.
     if (const QString thrust = Text(t.thrustGrams); LabelWidget(Label::ThrustGrams)->text() != thrust)
         LabelWidget(Label::ThrustGrams)->setText(thrust);
@@ -690,4 +729,5 @@ void TForm1::SyncControls()
     const QLabel* loading = LabelWidget(Label::WingLoading);
     QLabel* squared = LabelWidget(Label::WingLoadingSquare);
     squared->move(loading->x() + loading->width() + 1, squared->y());
+    if (frames_ > 0) ShowReadouts();  // a label out of sight may have come into sight
 }

@@ -58,8 +58,10 @@ public:
     void CreateAboutWindow();
     airlark::TForm2* AboutWindow() const { return about_; }
 
-    // One frame; called by the timer every Interval. It runs the ticks the
-    // tick gate allows (a replay's speed: 0 while held, up to 8), one unset.
+    // One frame, the ticks the tick gate allows (a replay's speed: 0 while
+    // held, up to 8), one unset; each tick's picture and readouts drawn. For
+    // frames driven one after another (tests, screenshots); the timer's own
+    // ticks draw only what reaches the screen (ClockTick).
     void TimerTick();
     void SetTickGate(std::function<int()> gate) { tickGate_ = std::move(gate); }
 
@@ -109,6 +111,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildControls();
@@ -122,10 +125,18 @@ private:
     void FormCreate();
 
     std::optional<airlark::SteadyFlight> FindTrimmedFlight(const airlark::Simulation& s) const;
-    void RunTick();
+    // The timer's frame: as TimerTick, but the picture and the readouts only
+    // for the tick that will be shown.
+    void ClockTick();
+    void Tick(bool everyPicture);
+    // shown: the frame's picture is painted and its readouts set; else only
+    // its camera projects, which carries state from frame to frame.
+    void RunTick(bool shown, bool everyLabel);
     void ShowPicture(bool held);
-    void DrawFrame();
-    void ShowReadouts();
+    void DrawFrame(bool paint = true);
+    // The readouts of the frame shown last into their labels; everyLabel:
+    // also those out of sight, else they wait until they come into sight.
+    void ShowReadouts(bool everyLabel = true);
     void ShowFieldReadouts();  // the height above the ground and the landing's verdict
     void RedrawChart();
     void ShowAbout();
@@ -150,6 +161,10 @@ private:
     // waits here, and the frame after it is shown with it.
     QRect pendingPicture_;
     std::chrono::steady_clock::time_point pictureShown_{};
+    // When the timer's ticks last painted the picture: those in between are
+    // never seen, so they skip painting.
+    std::chrono::steady_clock::time_point picturePainted_{};
+    airlark::Readouts shownReadout_;  // the readouts of the frame on screen
     airlark::TForm2* about_ = nullptr;
     const airlark::Trail* trail_ = nullptr;
     std::vector<std::function<void()>> beforeStep_;

@@ -1,6 +1,6 @@
 // The window benchmarks measure each case in a fresh process: this program
-// run again with other arguments, on Qt's offscreen platform, its standard
-// output read line by line as it comes.
+// run again with other arguments, on Qt's offscreen platform unless another
+// is named, its standard output read line by line as it comes.
 #pragma once
 
 #include <spawn.h>
@@ -17,9 +17,10 @@ extern char** environ;
 
 // args[0] is the program; a null argument ends the list early. False when
 // the child could not be started.
-inline bool RunChild(std::initializer_list<const char*> args, const std::function<void(const char* line)>& onLine)
+inline bool RunChild(std::initializer_list<const char*> args, const std::function<void(const char* line)>& onLine,
+                     const char* platform = "offscreen")
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_QPA_PLATFORM", platform, 1);
     std::vector<char*> argv;
     for (const char* a : args) argv.push_back(const_cast<char*>(a));
     argv.push_back(nullptr);

@@ -1,13 +1,16 @@
 // The frame cycle as the window runs it: readouts, gauge, camera choice,
 // layers on screen, Start and Stop, the About dialog, and shutdown.
 #include <cstring>
+#include <functional>
 #include <tuple>
+#include <vector>
 
 #include <QTimer>
 
 #include "app/about/about_dialog.h"
 #include "app/window/picture_box.h"
 #include "cockpit/readout_format.h"
+#include "scene/trail.h"
 #include "tests/app/window_fixture.h"
 
 namespace airlark::testing {
@@ -135,6 +138,86 @@ TEST_F(WindowTest, FlightPictureReachesTheScreenWhole)
     const QImage shown = image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown, image1->image().convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(shown.size(), QSize(889, 497));
+}
+
+// The clock's frames paint only the ticks that reach the screen: whatever the
+// window shows, picture and readouts, is a frame a window painting every tick
+// painted, and some ticks are left unpainted. The display's labels, out of
+// sight, show the frame on screen as soon as they are switched on.
+TEST_F(WindowTest, TheClocksFramesShowOnlyFramesEveryTickWouldPaint)
+{
+    TForm1 twin(',');  // painting every tick, one tick behind the clock's
+    twin.HRTimer()->SetEnabled(false);
+    twin.sim().pic = sim().pic;  // the same background dots
+    Trail trail;
+    form().SetTrail(&trail);
+    twin.SetTrail(&trail);
+    const auto both = [&](const std::function<void(TForm1&)>& act) {
+        act(form());
+        act(twin);
+    };
+    both([](TForm1& f) {
+        f.cockpit().Apply(Bar::Throttle, -50);
+        f.cockpit().Apply(Check::Osd, true);
+        f.cockpit().Apply(Check::Vectors, true);
+        f.cockpit().Apply(Button::Start);
+        f.SyncControls();
+    });
+    struct Shown {
+        QImage picture;
+        QString speed, thrust;
+    };
+    std::vector<Shown> painted;
+    const auto* image1 = Find<PictureBox>("Image1");
+    const auto* twinImage1 = twin.findChild<PictureBox*>("Image1");
+    const auto label = [](TForm1& f, const char* name) { return f.findChild<QLabel*>(name)->text(); };
+    int fresh = 0, stale = 0, foreign = 0;
+    std::size_t onScreen = 0;  // the twin's frame the window shows
+    form().AddAfterTick([&] {
+        twin.TimerTick();  // the same tick, painted whole
+        painted.push_back({twinImage1->image().copy(), label(twin, "Label8"), label(twin, "Label21")});
+        std::size_t k = painted.size();
+        const auto same = [&](const Shown& p) {
+            return p.picture == image1->image() && (!Label(8)->isVisible() || p.speed == Label(8)->text());
+        };
+        while (k > 0 && !same(painted[k - 1])) --k;
+        if (k == 0)
+            ++foreign;
+        else if (k == painted.size())
+            ++fresh;
+        else
+            ++stale;
+        if (k > 0) onScreen = k - 1;
+        trail.Add(sim());
+    });
+    const auto fly = [&](std::size_t ticks) {
+        form().HRTimer()->SetEnabled(true);
+        QElapsedTimer t;
+        t.start();
+        const std::size_t end = painted.size() + ticks;
+        while (painted.size() < end && t.elapsed() < 10000) Spin(10ms);
+        form().HRTimer()->SetEnabled(false);
+        return t.elapsed();
+    };
+    const qint64 ms = fly(100);
+    ASSERT_GE(painted.size(), 100u);
+    EXPECT_EQ(foreign, 0);
+    EXPECT_GT(fresh, 20);
+    if (ms < 1500) {
+        EXPECT_GT(stale, 20);  // at 10 ms a tick, every other frame is not shown
+    }
+    EXPECT_EQ(std::memcmp(&sim().body, &twin.sim().body, sizeof(BodyState)), 0);  // the same flight
+
+    both([](TForm1& f) {
+        f.cockpit().Apply(Check::Osd, false);
+        f.SyncControls();
+    });
+    fly(30);
+    Click(Check(3));
+    EXPECT_EQ(foreign, 0);
+    ASSERT_TRUE(Label(8)->isVisible());
+    EXPECT_EQ(Label(8)->text().toStdString(), painted[onScreen].speed.toStdString());
+    EXPECT_EQ(Label(21)->text().toStdString(), painted[onScreen].thrust.toStdString());
 }
 
 TEST_F(WindowTest, PausedFramesDrawButHoldTheFlight)
