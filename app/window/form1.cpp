@@ -526,7 +526,7 @@ void TForm1::RunTick()
         for (const auto& hook : beforeStep_) hook();
         for (const auto& hook : step_) hook();
         FlyFrame(sim_, cockpit_.staticCamera(), [this] { DrawFrame(); });  // paused: drawn, not stepped
-        verdicts_.Tick(sim_.field, sim_.run.Started && !cockpit_.paused());
+        verdicts_.Tick(sim_.field, sim_.run.Started, cockpit_.paused());
         ShowReadouts();
         ++frames_;
         pendingPicture_ |= picture_.Changed();  // nothing when the frame stands still
