@@ -106,10 +106,9 @@ Column ThermalColumn(const Thermal& t, const WorldView& v)
     return {v.Column(double(t.X) - double(t.Radius)), v.Column(double(t.X) + double(t.Radius))};
 }
 
-void VerdictShow::Tick(const FieldState& f, bool stepped)
+void VerdictShow::Tick(const FieldState& f, bool started, bool paused)
 {
-    const bool touchDown = f.OnGround && !wasOnGround_;
-    wasOnGround_ = f.OnGround;
+    const bool stepped = started && !paused;
     if (!f.Airfield) {
         shown_ = Verdict::None;
         left_ = 0;
@@ -121,14 +120,20 @@ void VerdictShow::Tick(const FieldState& f, bool stepped)
         left_ = 0;
         return;
     }
-    if (touchDown && stepped && f.LastVerdict != Verdict::None) {
+    // The ground judges a touch-down itself: a skip on the roll or a bounce
+    // meets the ground again without one, and shows nothing new.
+    if (stepped && f.TouchedDown && f.LastVerdict != Verdict::None) {
         shown_ = f.LastVerdict;
         sink_ = f.TouchdownSink;
         left_ = kVerdictTicks;
         return;
     }
-    // A crash ends when the flight starts again; a landing's words fade with time.
-    if (shown_ == Verdict::Crash) shown_ = Verdict::None;
+    // A crash ends when the flight starts again; a landing's words fade with
+    // time, or go with the flight when Stop puts the model back on its wheels.
+    if (shown_ == Verdict::Crash || !started) {
+        shown_ = Verdict::None;
+        left_ = 0;
+    }
     if (stepped && left_ > 0 && --left_ == 0) shown_ = Verdict::None;
 }
 

@@ -67,20 +67,19 @@ struct Column {
 Column ThermalColumn(const Thermal& t, const WorldView& v);
 
 // The landing's verdict on the picture: a touch-down's for kVerdictTicks
-// flown ticks, a crash's until the flight starts again. Fed once a tick.
+// flown ticks or until Stop, a crash's until the flight starts again. Fed once a tick.
 inline constexpr int kVerdictTicks = 300;  // 3 s at 100 ticks a second
 class VerdictShow {
 public:
-    // stepped: the flight moved this tick (started, not paused); a model put
-    // back on its wheels by Stop or a new flight has not touched down.
-    void Tick(const FieldState& f, bool stepped);
+    // started, paused: the flight's, after this tick's step; a started flight
+    // not paused moved, so the ground's TouchedDown is this tick's.
+    void Tick(const FieldState& f, bool started, bool paused);
     Verdict shown() const { return shown_; }
     float sink() const { return sink_; }  // m/s, of the touch-down shown
 
 private:
     Verdict shown_ = Verdict::None;
     float sink_ = 0;
-    bool wasOnGround_ = true;
     int left_ = 0;
 };
 

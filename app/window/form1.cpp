@@ -559,7 +559,7 @@ void TForm1::RunTick(bool shown, bool everyLabel)
         for (const auto& hook : beforeStep_) hook();
         for (const auto& hook : step_) hook();
         FlyFrame(sim_, cockpit_.staticCamera(), [this, shown] { DrawFrame(shown); });  // paused: drawn, not stepped
-        verdicts_.Tick(sim_.field, sim_.run.Started && !cockpit_.paused());  // every tick: it counts flown time
+        verdicts_.Tick(sim_.field, sim_.run.Started, cockpit_.paused());  // every tick: it counts flown time
         if (shown) {
             shownReadout_ = sim_.readout;
             ShowReadouts(everyLabel);

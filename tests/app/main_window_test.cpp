@@ -124,6 +124,69 @@ TEST_F(MainWindowTest, AirfieldShowsTheHeightAndTheVerdict)
     EXPECT_FALSE(Action("actionHandLaunch")->isEnabled());
 }
 
+// Hand-launched glides flown in the window: the words of the ground's own
+// verdict appear in the tick the model touches down, in either language; a
+// crash's stay until Space starts the flight again at the threshold.
+TEST_F(MainWindowTest, ATouchDownShowsItsVerdictAndSpaceStartsAgainAfterACrash)
+{
+    QLabel* verdict = window_.form().findChild<QLabel*>("VerdictCaption");
+    ASSERT_TRUE(verdict);
+    Cockpit& cockpit = window_.form().cockpit();
+    Simulation& s = window_.form().sim();
+    cockpit.Apply(Field::Airfield, 1);
+    const struct {
+        int throttle, angle, elevator;  // bar positions (50 is idle), tenths of a degree
+        Language language;
+        Verdict verdict;
+        const char* words;
+    } cases[] = {
+        {20, -20, 4, Language::Russian, Verdict::Gentle, "Мягкая посадка, "},
+        {20, -20, 4, Language::English, Verdict::Gentle, "Soft landing, "},
+        {50, -50, 6, Language::Russian, Verdict::Firm, "Жёсткая посадка, "},
+        {50, -50, 6, Language::English, Verdict::Firm, "Hard landing, "},
+        {50, 0, 0, Language::Russian, Verdict::Crash, "Авария — пробел: снова"},
+        {50, 0, 0, Language::English, Verdict::Crash, "Crash — Space: start again"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        SetLanguage(c.language);
+        QCoreApplication::processEvents();
+        window_.Press(Button::Stop);
+        cockpit.Apply(Bar::Throttle, c.throttle);
+        cockpit.Apply(Field::LaunchAngle, c.angle);
+        cockpit.Apply(Bar::Elevator, c.elevator);
+        for (int i = 0; i < 50; ++i) window_.form().TimerTick();  // the motor runs up on the runway
+        cockpit.Apply(Field::HandLaunch);
+        int tick = 0;
+        for (; tick < 600 && !s.field.TouchedDown; ++tick) {
+            EXPECT_FALSE(verdict->isVisible()) << tick;
+            window_.form().TimerTick();
+        }
+        ASSERT_TRUE(s.field.TouchedDown);
+        EXPECT_EQ(s.field.LastVerdict, c.verdict);
+        EXPECT_TRUE(verdict->isVisible());
+        EXPECT_TRUE(verdict->text().startsWith(QString::fromUtf8(c.words))) << verdict->text().toStdString();
+        if (c.verdict != Verdict::Crash) {
+            // The roll after it is no new touch-down; the words stay a while.
+            for (int i = 0; i < 100; ++i) window_.form().TimerTick();
+            EXPECT_TRUE(verdict->isVisible());
+            continue;
+        }
+        for (int i = 0; i < 100; ++i) window_.form().TimerTick();
+        EXPECT_TRUE(verdict->isVisible());
+        EXPECT_TRUE(s.field.Crashed);
+        QTest::keyClick(&window_.form(), Qt::Key_Space);
+        window_.form().TimerTick();
+        EXPECT_FALSE(s.field.Crashed);
+        EXPECT_TRUE(s.run.Started);
+        EXPECT_FALSE(s.run.Paused);
+        EXPECT_NEAR(s.body.X0, kThresholdX, 1e-3);
+        EXPECT_FALSE(verdict->isVisible());
+    }
+    SetLanguage(Language::Russian);
+    QCoreApplication::processEvents();
+}
+
 // "Полёт → Аэродром и колёса…": its boxes move the Cockpit's values, in the
 // controls' steps, and follow values moved without it (a replay, a script).
 TEST_F(MainWindowTest, FieldDialogSetsAndFollowsTheValues)

@@ -100,6 +100,7 @@ TEST(Airfield, StandsOnBothWheelsAtTheThresholdAndStopAndSwitchingPutItBack)
     EXPECT_NEAR(s.body.X0, kThresholdX, 1e-5);
     EXPECT_GT(s.body.Pitch0, 0.1);  // a tail-dragger sits nose up
     EXPECT_TRUE(f.OnGround);
+    EXPECT_FALSE(s.readout.Stalled);  // no air moves over a wing at rest: no stall label
 
     // Rolled away at full throttle, Stop stands it on the threshold again.
     st.cockpit.Apply(Bar::Throttle, -50);

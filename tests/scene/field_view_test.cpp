@@ -124,56 +124,73 @@ TEST_F(FieldViewTest, ThermalColumnIsItsDiameterOrNothing)
     EXPECT_EQ(c.right, 450);
 }
 
-// A touch-down's verdict stays 300 flown ticks (a pause does not count), a
-// crash's until the flight starts again; nothing without the airfield.
+// A touch-down's verdict stays 300 flown ticks (a pause does not count) or
+// until Stop, a crash's until the flight starts again; nothing without the
+// airfield. Only the ground's own TouchedDown shows one: meeting the ground
+// again on a skip or a bounce, or Stop's return to the wheels, shows nothing.
 TEST(VerdictShowTest, LandingShowsForAWhileCrashUntilRestart)
 {
     FieldState f;
     f.Airfield = true;
     f.OnGround = true;
     VerdictShow v;
-    v.Tick(f, true);
+    v.Tick(f, true, false);
     EXPECT_EQ(v.shown(), Verdict::None);  // standing at the threshold
     f.OnGround = false;
-    v.Tick(f, true);
+    v.Tick(f, true, false);
     f.OnGround = true;
+    f.TouchedDown = true;
     f.LastVerdict = Verdict::Gentle;
     f.TouchdownSink = 0.3f;
-    v.Tick(f, true);
+    v.Tick(f, true, false);
     EXPECT_EQ(v.shown(), Verdict::Gentle);
     EXPECT_FLOAT_EQ(v.sink(), 0.3f);
-    for (int i = 0; i < 50; ++i) v.Tick(f, false);  // paused
-    for (int i = 1; i < kVerdictTicks; ++i) v.Tick(f, true);
+    f.TouchedDown = false;
+    for (int i = 0; i < 50; ++i) v.Tick(f, true, true);  // paused
+    for (int i = 1; i < kVerdictTicks; ++i) v.Tick(f, true, false);
     EXPECT_EQ(v.shown(), Verdict::Gentle);
-    v.Tick(f, true);
+    v.Tick(f, true, false);
+    EXPECT_EQ(v.shown(), Verdict::None);
+
+    // Stop ends a landing's words at once.
+    f.TouchedDown = true;
+    v.Tick(f, true, false);
+    EXPECT_EQ(v.shown(), Verdict::Gentle);
+    f.TouchedDown = false;
+    v.Tick(f, false, false);
+    EXPECT_EQ(v.shown(), Verdict::None);
+
+    // The next take-off's roll skips: off the ground and on again, no touch-down.
+    f.OnGround = false;
+    v.Tick(f, true, false);
+    f.OnGround = true;
+    v.Tick(f, true, false);
     EXPECT_EQ(v.shown(), Verdict::None);
 
     f.OnGround = false;
-    v.Tick(f, true);
+    v.Tick(f, true, false);
     f.OnGround = true;
+    f.TouchedDown = true;
     f.Crashed = true;
     f.LastVerdict = Verdict::Crash;
-    for (int i = 0; i < 2 * kVerdictTicks; ++i) v.Tick(f, true);
+    v.Tick(f, true, true);  // a crash pauses the flight in its own step
+    EXPECT_EQ(v.shown(), Verdict::Crash);
+    f.TouchedDown = false;
+    for (int i = 0; i < 2 * kVerdictTicks; ++i) v.Tick(f, true, true);
     EXPECT_EQ(v.shown(), Verdict::Crash);
     f.Crashed = false;
-    f.LastVerdict = Verdict::None;
-    v.Tick(f, true);
+    v.Tick(f, false, false);  // Stop: back on the wheels, the last verdict still the crash
     EXPECT_EQ(v.shown(), Verdict::None);
-
-    // Stop puts the model back on its wheels: no touch-down, whatever the last verdict.
-    f.OnGround = false;
-    v.Tick(f, true);
-    f.OnGround = true;
-    f.LastVerdict = Verdict::Firm;
-    v.Tick(f, false);
+    v.Tick(f, true, false);
     EXPECT_EQ(v.shown(), Verdict::None);
 
     f.OnGround = false;
-    v.Tick(f, true);
+    v.Tick(f, true, false);
     f.OnGround = true;
+    f.TouchedDown = true;
     f.Airfield = false;
     f.LastVerdict = Verdict::Firm;
-    v.Tick(f, true);
+    v.Tick(f, true, false);
     EXPECT_EQ(v.shown(), Verdict::None);
 }
 
