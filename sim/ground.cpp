@@ -31,6 +31,7 @@ constexpr double kSliding = 0.4;        // wood or foam sliding on grass
 constexpr double kReachMargin = 0.002;  // m: a point this close counts as reachable
 constexpr double kLiftOut = 1e-4;       // m: a point deeper in the ground was put there, not flown there
 constexpr double kSettled = 1e-9;       // N*s: a round changing the impulses less has converged
+constexpr double kAtRest = 1e-4;        // m/s: slower, a point on the ground stands (0.1 mm/s)
 
 struct Turn {
     explicit Turn(double angle) : c(std::cos(angle)), s(std::sin(angle)) {}
@@ -326,6 +327,10 @@ bool GroundStep(Simulation& s)
         vx = vy = w = 0;
         f.Crashed = true;
         s.run.Paused = true;
+    } else if (touched && std::hypot(vx, vy) + std::fabs(w) * reach.radius < kAtRest) {
+        // Friction holds a model this slow: it stands, rather than creeping on
+        // the impulses' last roundings (which would point its airflow anywhere).
+        vx = vy = w = 0;
     }
     if (std::fabs(pitch) > kPi) pitch = std::remainder(pitch, 2 * kPi);
     b.X1 = float(x);

@@ -18,7 +18,6 @@ namespace {
 constexpr double kVelocityLimit = 100;      // m/s, per component
 constexpr double kRateLimit = 4 * kPi;      // rad/s
 constexpr double kPositionGuard = 1.7e37;   // m
-constexpr double kNoFlowSpeed = 1e-3;       // m/s: air this slow over the wing is none (a model at rest on the runway)
 constexpr std::int32_t kGaugeFull = 130;    // px
 constexpr std::int32_t kGaugeBottom = 138;  // px, window client y
 
@@ -93,9 +92,7 @@ void CalcPhysics(Simulation& s)
     const ForceReadings seen = CalcForces(s.par, s.body, s.run.Started, s.step);
     RecordPropulsion(s, seen.Thrust);      // group A
     s.readout.WingAlpha = seen.WingAlpha;  // group B
-    // The stall label; a model at rest on the ground in still air has no flow
-    // to separate, whatever angle the contact's last rounding points it at.
-    s.readout.Stalled = seen.Stalled && !(s.field.Airfield && s.step.WingSpeed < kNoFlowSpeed);
+    s.readout.Stalled = seen.Stalled;      // the stall label
     TurnPropeller(s);
     // Over the airfield the ground may take the integration over; off it, nothing here runs.
     if (!s.field.Airfield || !GroundStep(s)) Integrate(s);
