@@ -100,6 +100,24 @@ void CalcPhysicsRollingOnTheRunway(benchmark::State& state)
 }
 BENCHMARK(CalcPhysicsRollingOnTheRunway)->MinTime(2.0);
 
+// The airfield and the moving air together: the roll in turbulence, a
+// thermal and a profiled headwind, the case the field's budget is set for.
+void CalcPhysicsRollingInTurbulence(benchmark::State& state)
+{
+    airlark::Simulation sim;
+    airlark::Cockpit cockpit(sim, ',');
+    cockpit.FormCreate();
+    cockpit.Apply(airlark::Field::Airfield, 1);
+    cockpit.SetAir(airlark::Air::Turbulence, 15);
+    cockpit.SetAir(airlark::Air::Thermal1Speed, 20);
+    cockpit.SetAir(airlark::Air::Wind, 30);
+    cockpit.SetAir(airlark::Air::WindProfile, 1);
+    cockpit.MoveBar(airlark::Bar::Throttle, -50);
+    cockpit.ClickButton(airlark::Button::Start);
+    FlyCycles(state, sim, 150);
+}
+BENCHMARK(CalcPhysicsRollingInTurbulence)->MinTime(2.0);
+
 void CalcPhysicsLandingFromTheHand(benchmark::State& state)
 {
     airlark::Simulation sim;
