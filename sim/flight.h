@@ -26,6 +26,9 @@ void FrameStep(Simulation& s);
 // Commits the 1 set into the 0 set.
 void UpdateNU(Simulation& s);
 
+// The 1 set is the 0 set: a step that moves nothing.
+void HoldStill(BodyState& b);
+
 // The simulated seconds the last frame's step took: Dt, or none while paused.
 // The flight's clock for its rows, plots and trail.
 inline double FrameSeconds(const Simulation& s)

@@ -62,16 +62,6 @@ Reach ReachOf(const std::array<ContactPoint, kContactCount>& points, double y, d
     return r;
 }
 
-void Still(BodyState& b)
-{
-    b.X1 = b.X0;
-    b.Y1 = b.Y0;
-    b.Pitch1 = b.Pitch0;
-    b.Vx1 = b.Vx0;
-    b.Vy1 = b.Vy0;
-    b.Omega1 = b.Omega0;
-}
-
 Verdict VerdictOfSink(double sink)
 {
     if (sink <= double(kGentleSink)) return Verdict::Gentle;
@@ -135,7 +125,7 @@ void StandAtThreshold(Simulation& s)
     b.Vx0 = 0;
     b.Vy0 = 0;
     b.Omega0 = 0;
-    Still(b);
+    HoldStill(b);
     RotateSurfaceOffsets(s, pitch);
     f.OnGround = true;
     f.Crashed = false;
@@ -159,7 +149,7 @@ void SetAirfield(Simulation& s, bool on)
     b = BodyState{};
     b.X0 = kStartX;
     b.Y0 = kStartY;
-    Still(b);
+    HoldStill(b);
     RotateSurfaceOffsets(s, 0);
 }
 
@@ -180,7 +170,7 @@ void LaunchFromHand(Simulation& s)
     b.Vy0 = float(speed * std::sin(angle) + double(s.par.AirVy));
     b.Pitch0 = f.LaunchAngle;
     b.Omega0 = 0;
-    Still(b);
+    HoldStill(b);
     RotateSurfaceOffsets(s, b.Pitch0);
     s.field.Crashed = false;
     s.field.OnGround = false;
@@ -212,7 +202,7 @@ bool GroundStep(Simulation& s)
     f.TouchedDown = false;
     if (!s.run.Started) {
         // Unstarted the model waits where it was put: on its wheels, or wherever Stop left it.
-        Still(b);
+        HoldStill(b);
         return true;
     }
     const double dt = s.run.Dt;

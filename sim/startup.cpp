@@ -105,7 +105,11 @@ void FrameStep(Simulation& s)
     // Nothing else is touched: the lagging surface offsets and the filtered
     // throttle resume exactly where they stopped. No step judged a touch-down.
     s.field.TouchedDown = false;
-    BodyState& b = s.body;
+    HoldStill(s.body);
+}
+
+void HoldStill(BodyState& b)
+{
     b.X1 = b.X0;
     b.Y1 = b.Y0;
     b.Pitch1 = b.Pitch0;
