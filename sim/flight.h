@@ -2,6 +2,7 @@
 // reads a clock, and every function runs on the caller's thread.
 #pragma once
 
+#include "sim/angles.h"
 #include "sim/state.h"
 
 namespace airlark {
@@ -28,6 +29,14 @@ void UpdateNU(Simulation& s);
 
 // The 1 set is the 0 set: a step that moves nothing.
 void HoldStill(BodyState& b);
+
+inline constexpr double kVelocityLimit = 100;  // m/s, per component
+inline constexpr double kRateLimit = 4 * kPi;  // rad/s
+
+// The step's limits on the 1 set: a velocity component over 100 m/s or a
+// pitch rate over 4 pi rad/s keeps its start-of-step value, a position past
+// the guard goes to 0, the pitch is wrapped into [-pi, pi].
+void KeepWithinLimits(BodyState& b);
 
 // The simulated seconds the last frame's step took: Dt, or none while paused.
 // The flight's clock for its rows, plots and trail.

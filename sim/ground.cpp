@@ -25,7 +25,7 @@ namespace airlark {
 namespace {
 
 constexpr int kSubSteps = 5;            // 2 ms at the designed tick: 2 cm of a 10 m/s roll, 3 mm of a 1.5 m/s sink
-constexpr int kIterations = 8;          // rounds over the points at most; they end once the impulses agree
+constexpr int kIterations = 32;         // rounds over the points at most; they end once the impulses agree
 constexpr double kRolling = 0.04;       // rolling friction of a model's wheel on a mown strip
 constexpr double kSliding = 0.4;        // wood or foam sliding on grass
 constexpr double kReachMargin = 0.002;  // m: a point this close counts as reachable
@@ -106,8 +106,15 @@ std::array<ContactPoint, kContactCount> ContactPointsOf(const Parameters& p, con
 
 float GroundPitch(const FieldState& f)
 {
-    // sin(pitch) (mx - tx) + cos(pitch) (my - ty) = 0: both wheels at one height.
-    return float(std::atan2(double(f.TailWheelY) - double(f.MainWheelY), double(f.MainWheelX) - double(f.TailWheelX)));
+    // sin(pitch) (mx - tx) + cos(pitch) (my - ty) = 0: both wheels at one
+    // height, the model upright (a "tail" wheel ahead of the main wheels is a
+    // nose wheel). Wheels one above the other stand it level, on the lower.
+    double dx = double(f.MainWheelX) - double(f.TailWheelX), dy = double(f.TailWheelY) - double(f.MainWheelY);
+    if (dx < 0) {
+        dx = -dx;
+        dy = -dy;
+    }
+    return dx > 0 ? float(std::atan2(dy, dx)) : 0.0f;
 }
 
 void StandAtThreshold(Simulation& s)
@@ -201,8 +208,10 @@ bool GroundStep(Simulation& s)
     const StepQuantities& q = s.step;
     f.TouchedDown = false;
     if (!s.run.Started) {
-        // Unstarted the model waits where it was put: on its wheels, or wherever Stop left it.
-        HoldStill(b);
+        // Unstarted the model stands on its wheels at the threshold, and
+        // settles again when a bar moves a wing, the stabiliser or the
+        // propeller below them.
+        StandAtThreshold(s);
         return true;
     }
     const double dt = s.run.Dt;
@@ -229,9 +238,11 @@ bool GroundStep(Simulation& s)
     bool touched = false, crashed = false;
     double sinceContact = f.SinceContact;
     for (int k = 0; k < kSubSteps && !crashed; ++k) {
-        vx += double(q.Ax) * h;
-        vy += double(q.Ay) * h;
-        w += double(q.Eps) * h;
+        // Held within the flight's limits on the way too, so no sub-step turns
+        // the model so far that its points' straight paths miss their arcs.
+        vx = std::clamp(vx + double(q.Ax) * h, -kVelocityLimit, kVelocityLimit);
+        vy = std::clamp(vy + double(q.Ay) * h, -kVelocityLimit, kVelocityLimit);
+        w = std::clamp(w + double(q.Eps) * h, -kRateLimit, kRateLimit);
         const Turn t(pitch);
         std::array<Touch, kContactCount> touch;
         std::size_t n = 0;
@@ -322,13 +333,13 @@ bool GroundStep(Simulation& s)
         // the impulses' last roundings (which would point its airflow anywhere).
         vx = vy = w = 0;
     }
-    if (std::fabs(pitch) > kPi) pitch = std::remainder(pitch, 2 * kPi);
     b.X1 = float(x);
     b.Y1 = float(y);
     b.Pitch1 = float(pitch);
     b.Vx1 = float(vx);
     b.Vy1 = float(vy);
     b.Omega1 = float(w);
+    KeepWithinLimits(b);  // the flight's own limits hold on the ground too
     f.OnGround = touched;
     f.SinceContact = float(sinceContact);
     if (touched) {

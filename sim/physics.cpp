@@ -15,8 +15,6 @@ namespace airlark {
 
 namespace {
 
-constexpr double kVelocityLimit = 100;      // m/s, per component
-constexpr double kRateLimit = 4 * kPi;      // rad/s
 constexpr double kPositionGuard = 1.7e37;   // m
 constexpr std::int32_t kGaugeFull = 130;    // px
 constexpr std::int32_t kGaugeBottom = 138;  // px, window client y
@@ -52,15 +50,23 @@ void Integrate(Simulation& s)
     b.Vx1 = float(double(q.Ax) * dt + double(b.Vx0));
     b.Vy1 = float(double(q.Ay) * dt + double(b.Vy0));
     b.Omega1 = float(double(q.Eps) * dt + double(b.Omega0));
+
+    // Constant acceleration from the start-of-step rates; the limits do not enter.
+    b.X1 = float((double(b.Vx0) * dt + double(b.X0)) + dt * dt * double(q.Ax) / 2.0);
+    b.Y1 = float((double(b.Vy0) * dt + double(b.Y0)) + dt * dt * double(q.Ay) / 2.0);
+    b.Pitch1 = float((double(b.Omega0) * dt + double(b.Pitch0)) + dt * dt * double(q.Eps) / 2.0);
+
+    KeepWithinLimits(b);
+}
+
+}  // namespace
+
+void KeepWithinLimits(BodyState& b)
+{
     // A component over its limit keeps its start-of-step value for this step.
     if (std::fabs(double(b.Vx1)) > kVelocityLimit) b.Vx1 = b.Vx0;
     if (std::fabs(double(b.Vy1)) > kVelocityLimit) b.Vy1 = b.Vy0;
     if (!(std::fabs(double(b.Omega1)) <= kRateLimit)) b.Omega1 = b.Omega0;
-
-    // Constant acceleration from the start-of-step rates; the limits above do not enter.
-    b.X1 = float((double(b.Vx0) * dt + double(b.X0)) + dt * dt * double(q.Ax) / 2.0);
-    b.Y1 = float((double(b.Vy0) * dt + double(b.Y0)) + dt * dt * double(q.Ay) / 2.0);
-    b.Pitch1 = float((double(b.Omega0) * dt + double(b.Pitch0)) + dt * dt * double(q.Eps) / 2.0);
 
     if (double(b.X1) > kPositionGuard) b.X1 = 0;
     if (double(b.X1) < -kPositionGuard) b.X1 = 0;
@@ -72,6 +78,8 @@ void Integrate(Simulation& s)
     // One step may turn the model by more than a full turn.
     if (!(std::fabs(double(b.Pitch1)) <= kPi)) b.Pitch1 = float(std::remainder(double(b.Pitch1), 2 * kPi));
 }
+
+namespace {
 
 // Group C, at the very end of the step.
 void RecordFlight(Simulation& s)

@@ -100,11 +100,14 @@ TEST_F(MainWindowTest, AirfieldShowsTheHeightAndTheVerdict)
         EXPECT_TRUE(height->isVisible());
         EXPECT_EQ(height->text(), QString::fromUtf8(c.height));
 
+        // As a crash leaves the flight: started, held.
         s.field.Crashed = true;
+        s.run.Started = s.run.Paused = true;
         window_.form().TimerTick();
         EXPECT_TRUE(verdict->isVisible());
         EXPECT_EQ(verdict->text(), QString::fromUtf8(c.crash));
         s.field.Crashed = false;
+        s.run.Started = s.run.Paused = false;
         window_.form().TimerTick();
         EXPECT_FALSE(verdict->isVisible());
     }

@@ -1,0 +1,142 @@
+// Random flights over the airfield and through moving air: every bar, every
+// field and air control at its ends, inside and far outside its range, wheels
+// moved under a rolling model, launches, crashes and restarts, both cameras.
+// After every tick the state is finite and no point of the model is more
+// than 5 mm in the ground, whatever model the bars make.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "cockpit/controls.h"
+#include "flightlog/headless.h"
+#include "sim/ground.h"
+#include "sim/state.h"
+
+namespace airlark {
+namespace {
+
+#ifdef AIRLARK_ROBUST_SANITIZED
+constexpr std::int64_t kTicks = 20'000;
+#else
+constexpr std::int64_t kTicks = 100'000;
+#endif
+constexpr double kDeepest = 0.005;  // m
+
+// A value for a control of range [lo, hi]: its ends often, inside, now and then far outside.
+std::int64_t Value(std::mt19937_64& rnd, std::int64_t lo, std::int64_t hi)
+{
+    const auto r = rnd() % 100;
+    if (r < 20) return lo;
+    if (r < 40) return hi;
+    if (r < 90) return lo + std::int64_t(rnd() % std::uint64_t(hi - lo + 1));
+    return r % 2 ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
+// The events of a flight as the numbered script form writes them, for a failure's message.
+std::string Heard(const Cockpit&, std::string& log, std::int64_t tick, ControlKind kind, int number, std::int64_t value)
+{
+    log += std::to_string(tick) + ' ' + std::to_string(int(kind)) + ':' + std::to_string(number) + ' ' +
+           std::to_string(value) + '\n';
+    return log;
+}
+
+void RandomEvent(std::mt19937_64& rnd, Cockpit& c)
+{
+    const auto r = rnd() % 100;
+    if (r < 30) {
+        const int k = 1 + int(rnd() % kBarCount);
+        const BarRange& b = BarRangeOf(Bar(k));
+        c.Apply(ControlKind::ScrollBar, k, Value(rnd, b.min, b.max));
+    } else if (r < 50) {
+        const int k = 1 + int(rnd() % kFieldCount);
+        const AirRange* range = FieldRangeOf(k);
+        c.Apply(ControlKind::Field, k, range ? Value(rnd, range->min, range->max) : 0);
+    } else if (r < 62) {
+        const int k = 1 + int(rnd() % kAirCount);
+        const AirRange* range = AirRangeOf(k);
+        c.Apply(ControlKind::Air, k, range ? Value(rnd, range->min, range->max) : 0);
+    } else if (r < 72) {
+        c.Apply(Button::Start);
+    } else if (r < 78) {
+        c.Apply(Button::Stop);
+    } else if (r < 84) {
+        c.Apply(Field::HandLaunch);
+    } else if (r < 88) {
+        c.Apply(ControlKind::Pause, 0, 0);
+    } else if (r < 94) {
+        c.Apply(rnd() % 2 ? Radio::StaticCamera : Radio::FollowingCamera);
+    } else {
+        c.Apply(Check::Gravity, rnd() % 4 != 0);  // mostly on: the ground is what this is about
+    }
+}
+
+bool Finite(const BodyState& b)
+{
+    for (float v : {b.X0, b.Y0, b.Pitch0, b.Vx0, b.Vy0, b.Omega0})
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+class FieldFuzz : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(FieldFuzz, EveryTickIsFiniteAndAboveTheGround)
+{
+    std::mt19937_64 rnd(GetParam());
+    Simulation sim;
+    Cockpit cockpit(sim, ',');
+    cockpit.FormCreate();
+    std::string log;
+    std::int64_t now = 0;
+    cockpit.AddApplyListener([&](ControlKind kind, int number, std::int64_t value) {
+        // The last hundred lines are enough to see what led to a failure.
+        if (std::count(log.begin(), log.end(), '\n') > 100) log.erase(0, log.find('\n') + 1);
+        Heard(cockpit, log, now, kind, number, value);
+    });
+    cockpit.Apply(Field::Airfield, 1);
+    std::int64_t onGround = 0, touchDowns = 0, flying = 0;
+    for (std::int64_t t = 0; t < kTicks; ++t) {
+        now = t;
+        // Mostly flying and rolling undisturbed, with bursts of hands.
+        if (rnd() % 200 == 0)
+            for (int n = 1 + int(rnd() % 4); n > 0; --n) RandomEvent(rnd, cockpit);
+        if (!sim.field.Airfield && rnd() % 4 == 0) cockpit.Apply(Field::Airfield, 1);
+        if (t % 1000 == 0 && rnd() % 2 == 0) {
+            // A throw at idle comes down: touch-downs and crashes of every model the bars make.
+            cockpit.Apply(Bar::Throttle, 50);
+            cockpit.Apply(Bar::SlowDown, 100);
+            cockpit.Apply(Check::Gravity, true);
+            cockpit.Apply(Field::HandLaunch);
+        }
+        HeadlessTick(sim, cockpit);
+        ASSERT_TRUE(Finite(sim.body)) << "seed " << GetParam() << ", tick " << t << '\n' << log;
+        // Paused (or crashed) the flight is held: a bar moved meanwhile may put
+        // a point in the ground, which the next step lifts out.
+        if (!sim.field.Airfield || sim.run.Paused) continue;
+        ASSERT_GE(double(LowestPointHeight(sim)), -kDeepest)
+            << "seed " << GetParam() << ", tick " << t << ", y " << sim.body.Y0 << ", pitch " << sim.body.Pitch0
+            << ", started " << sim.run.Started << ", paused " << sim.run.Paused << ", crashed " << sim.field.Crashed
+            << ", mass " << sim.par.Mass << ", inertia " << sim.par.Inertia << ", vy " << sim.body.Vy0 << ", w "
+            << sim.body.Omega0 << ", vx " << sim.body.Vx0 << "; kind:number value\n"
+            << log;
+        onGround += sim.field.OnGround;
+        touchDowns += sim.field.TouchedDown;
+        flying += sim.run.Started && !sim.field.OnGround;
+    }
+    // The flights went where the field can take them.
+    EXPECT_GT(onGround, 0);
+    std::printf("seed %llu: %lld ticks on the ground, %lld flying, %lld touch-downs\n",
+                static_cast<unsigned long long>(GetParam()), static_cast<long long>(onGround),
+                static_cast<long long>(flying), static_cast<long long>(touchDowns));
+    EXPECT_GT(flying, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FieldFuzz, ::testing::Values(1u, 2u, 3u, 20261231u));
+
+}  // namespace
+}  // namespace airlark
