@@ -26,6 +26,7 @@
 #include "app/window/main_window.h"
 #include "cockpit/readout_format.h"
 #include "models/model.h"
+#include "sim/air.h"
 #include "sim/angles.h"
 
 namespace airlark {
@@ -538,8 +539,12 @@ void StabilityWindow::Update()
         reference = Setup{*referencePar_, setup.throttle, setup.gravity};
         reference->par.ElevatorAngle = setup.par.ElevatorAngle;
     }
-    // The analysis is through still air; the steady wind moves only the figures over the ground.
-    const float headwind = form.sim().air.Wind;
+    // The analysis is through still air; the steady wind where the model is
+    // (with the profile, at its height) moves only the figures over the
+    // ground, taken to the tenth they show so a climb does not rewrite them
+    // every tick.
+    const float headwind =
+        float(std::nearbyint(double(SteadyWindAt(form.sim().air, form.sim().body.Y0)) * 10.0) / 10.0);
     if (analysed_ == setup && referenceAnalysed_ == reference && headwind_ == headwind) return;
     headwind_ = headwind;
     if (analysed_ != setup) {

@@ -138,6 +138,15 @@ TEST_F(StabilityWindowTest, HeadwindSlowsTheGroundSpeedAndShortensTheGlide)
                   .arg(DecimalText(std::atan2(double(windy.vy), ground) * 180 / std::numbers::pi, 1, ','),
                        DecimalText(ground / -double(windy.vy), 1, ',')));
 
+    // With the profile the wind where the model is counts: at 7 m, less than the 4 m/s set for 10 m.
+    window_.form().cockpit().Apply(Air::WindProfile, 1);
+    Ticks(1);
+    const double y = window_.form().sim().body.Y0;
+    const double atHeight = std::round(4 * std::log(y / 0.03) / std::log(10 / 0.03) * 10) / 10;
+    ASSERT_LT(atHeight, 3.95);
+    EXPECT_EQ(Text("trim7"), DecimalText(double(windy.vx) - atHeight, 1, ',') + QStringLiteral(" м/с"));
+    window_.form().cockpit().Apply(Air::WindProfile, 0);
+
     window_.form().cockpit().Apply(Air::Wind, 150);  // faster than the model flies
     Ticks(1);
     EXPECT_TRUE(Text("trim7").endsWith(QStringLiteral(" м/с назад")));
