@@ -74,29 +74,36 @@ void FlyCycles(benchmark::State& state, const airlark::Simulation& first, std::i
     state.counters["contact"] = double(contacts) / double(state.iterations());  // the share of steps on the ground
 }
 
-void CalcPhysicsHighOverTheAirfield(benchmark::State& state)
+// A flight set up from start-up by `setup`, flown in cycles of `cycle` steps.
+template <class Setup>
+void FlyFromStartUp(benchmark::State& state, std::int64_t cycle, Setup setup)
 {
     airlark::Simulation sim;
     airlark::Cockpit cockpit(sim, ',');
     cockpit.FormCreate();
-    cockpit.MoveBar(airlark::Bar::Throttle, -50);
-    cockpit.MoveBar(airlark::Bar::Elevator, 6);
-    cockpit.ClickButton(airlark::Button::Start);
-    cockpit.Apply(airlark::Field::Airfield, 1);  // flying: the ground appears 7 m below
-    sim.body.Y0 = 100;
-    FlyCycles(state, sim, 1000);
+    setup(cockpit, sim);
+    FlyCycles(state, sim, cycle);
+}
+
+void CalcPhysicsHighOverTheAirfield(benchmark::State& state)
+{
+    FlyFromStartUp(state, 1000, [](airlark::Cockpit& cockpit, airlark::Simulation& sim) {
+        cockpit.MoveBar(airlark::Bar::Throttle, -50);
+        cockpit.MoveBar(airlark::Bar::Elevator, 6);
+        cockpit.ClickButton(airlark::Button::Start);
+        cockpit.Apply(airlark::Field::Airfield, 1);  // flying: the ground appears 7 m below
+        sim.body.Y0 = 100;
+    });
 }
 BENCHMARK(CalcPhysicsHighOverTheAirfield)->MinTime(2.0);
 
 void CalcPhysicsRollingOnTheRunway(benchmark::State& state)
 {
-    airlark::Simulation sim;
-    airlark::Cockpit cockpit(sim, ',');
-    cockpit.FormCreate();
-    cockpit.Apply(airlark::Field::Airfield, 1);
-    cockpit.MoveBar(airlark::Bar::Throttle, -50);
-    cockpit.ClickButton(airlark::Button::Start);
-    FlyCycles(state, sim, 150);  // lift-off comes near 170 steps
+    FlyFromStartUp(state, 150, [](airlark::Cockpit& cockpit, airlark::Simulation&) {
+        cockpit.Apply(airlark::Field::Airfield, 1);
+        cockpit.MoveBar(airlark::Bar::Throttle, -50);
+        cockpit.ClickButton(airlark::Button::Start);
+    });  // 150 steps: lift-off comes near 170
 }
 BENCHMARK(CalcPhysicsRollingOnTheRunway)->MinTime(2.0);
 
@@ -104,32 +111,28 @@ BENCHMARK(CalcPhysicsRollingOnTheRunway)->MinTime(2.0);
 // thermal and a profiled headwind, the case the field's budget is set for.
 void CalcPhysicsRollingInTurbulence(benchmark::State& state)
 {
-    airlark::Simulation sim;
-    airlark::Cockpit cockpit(sim, ',');
-    cockpit.FormCreate();
-    cockpit.Apply(airlark::Field::Airfield, 1);
-    cockpit.SetAir(airlark::Air::Turbulence, 15);
-    cockpit.SetAir(airlark::Air::Thermal1Speed, 20);
-    cockpit.SetAir(airlark::Air::Wind, 30);
-    cockpit.SetAir(airlark::Air::WindProfile, 1);
-    cockpit.MoveBar(airlark::Bar::Throttle, -50);
-    cockpit.ClickButton(airlark::Button::Start);
-    FlyCycles(state, sim, 150);
+    FlyFromStartUp(state, 150, [](airlark::Cockpit& cockpit, airlark::Simulation&) {
+        cockpit.Apply(airlark::Field::Airfield, 1);
+        cockpit.SetAir(airlark::Air::Turbulence, 15);
+        cockpit.SetAir(airlark::Air::Thermal1Speed, 20);
+        cockpit.SetAir(airlark::Air::Wind, 30);
+        cockpit.SetAir(airlark::Air::WindProfile, 1);
+        cockpit.MoveBar(airlark::Bar::Throttle, -50);
+        cockpit.ClickButton(airlark::Button::Start);
+    });
 }
 BENCHMARK(CalcPhysicsRollingInTurbulence)->MinTime(2.0);
 
 void CalcPhysicsLandingFromTheHand(benchmark::State& state)
 {
-    airlark::Simulation sim;
-    airlark::Cockpit cockpit(sim, ',');
-    cockpit.FormCreate();
-    cockpit.Apply(airlark::Field::Airfield, 1);
-    cockpit.Apply(airlark::Field::LaunchAngle, -100);  // -10 degrees
-    cockpit.Apply(airlark::Field::LaunchSpeed, 80);
-    cockpit.MoveBar(airlark::Bar::Elevator, 6);   // -3 degrees
-    cockpit.MoveBar(airlark::Bar::Throttle, 25);  // 25 %
-    cockpit.Apply(airlark::Field::HandLaunch);
-    FlyCycles(state, sim, 800);  // touches down near 460 steps, skips twice, rolls out
+    FlyFromStartUp(state, 800, [](airlark::Cockpit& cockpit, airlark::Simulation&) {
+        cockpit.Apply(airlark::Field::Airfield, 1);
+        cockpit.Apply(airlark::Field::LaunchAngle, -100);  // -10 degrees
+        cockpit.Apply(airlark::Field::LaunchSpeed, 80);
+        cockpit.MoveBar(airlark::Bar::Elevator, 6);   // -3 degrees
+        cockpit.MoveBar(airlark::Bar::Throttle, 25);  // 25 %
+        cockpit.Apply(airlark::Field::HandLaunch);
+    });  // 800 steps: touches down near 460, skips twice, rolls out
 }
 BENCHMARK(CalcPhysicsLandingFromTheHand)->MinTime(2.0);
 
