@@ -10,22 +10,11 @@
 #include "app/files/flight_recorder.h"
 #include "app/window/form1.h"
 #include "app/window/main_window.h"
+#include "cockpit/control_spec.h"
 #include "flightlog/headless.h"
 #include "scene/outlines.h"
 
 namespace airlark {
-
-namespace {
-
-// The buttons that put a bar of the model back to its design place.
-// clang-format off
-constexpr Button kShapeResets[] = {
-    Button::ZeroIncidence, Button::ZeroThrustLine, Button::ZeroPropX, Button::ZeroPropY,
-    Button::ResetStabX, Button::ZeroWingX, Button::ZeroStabY, Button::ZeroWingY,
-};
-// clang-format on
-
-}  // namespace
 
 GhostFlight::GhostFlight(const models::Model& model, char decimal) : model_(model), decimal_(decimal)
 {
@@ -34,13 +23,7 @@ GhostFlight::GhostFlight(const models::Model& model, char decimal) : model_(mode
 
 bool GhostFlight::Shared(ControlKind kind, int number)
 {
-    if (kind == ControlKind::ScrollBar)
-        return std::none_of(models::kModelKeys.begin(), models::kModelKeys.end(),
-                            [number](const models::ModelKey& k) { return Number(k.bar) == number; });
-    if (kind == ControlKind::Button)
-        return std::none_of(std::begin(kShapeResets), std::end(kShapeResets),
-                            [number](Button b) { return Number(b) == number; });
-    return true;
+    return !ShapesTheModel(kind, number);
 }
 
 void GhostFlight::Hear(std::int64_t tick, ControlKind kind, int number, std::int64_t value)
