@@ -11,8 +11,6 @@ namespace airlark::analysis {
 
 namespace {
 
-// A CG shift slides the propeller, the wing and the stabiliser alike.
-constexpr Bar kCgBars[] = {Bar::PropX, Bar::WingX, Bar::StabX};
 constexpr double kLiftBehindLeadingEdge = 0.3;  // of the chord, as the wing's outline is drawn
 
 std::string Figure(double v, const char* format = "%.3g")
@@ -258,21 +256,14 @@ Polar GlidePolar(const Simulation& s, const BarPositions& bars)
 
 const std::vector<SweepParameter>& SweepParameters()
 {
-    static const std::vector<SweepParameter> kParameters = {
-        {"throttle", Bar::Throttle},
-        {"elevator", Bar::Elevator},
-        {"incidence", Bar::WingIncidence},
-        {"thrust_line", Bar::ThrustLine},
-        {"wing_x", Bar::WingX},
-        {"stab_x", Bar::StabX},
-        {"prop_x", Bar::PropX},
-        {"stab_span", Bar::StabSpan},
-        {"stab_chord", Bar::StabChord},
-        {"wing_span", Bar::WingSpan},
-        {"wing_chord", Bar::WingChord},
-        {"mass", Bar::Mass},
-        {"cg", std::nullopt},
-    };
+    // The bars' rows that can be swept, in their order, then the CG shift.
+    static const std::vector<SweepParameter> kParameters = [] {
+        std::vector<SweepParameter> all(std::size_t(CountOf([](const ControlSpec& c) { return c.sweepOrder > 0; })));
+        for (const ControlSpec& c : kControls)
+            if (c.sweepOrder > 0) all.at(std::size_t(c.sweepOrder - 1)) = {c.script.data(), Bar(c.number)};
+        all.push_back({"cg", std::nullopt});
+        return all;
+    }();
     return kParameters;
 }
 

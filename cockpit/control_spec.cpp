@@ -2,39 +2,36 @@
 
 namespace airlark {
 
-bool ShapesTheModel(ControlKind kind, int number)
+namespace {
+
+constexpr auto kAirRanges = spec::ValueRanges<ControlKind::Air, kAirCount>();
+constexpr auto kFieldRanges = spec::ValueRanges<ControlKind::Field, kFieldCount>();
+
+template <ControlKind Kind, std::size_t N>
+const AirRange* RangeIn(const std::array<AirRange, N>& ranges, int number)
 {
-    switch (kind) {
-    case ControlKind::ScrollBar:
-        switch (Bar(number)) {
-        case Bar::Throttle:
-        case Bar::Elevator:
-        case Bar::Zoom:
-        case Bar::SlowDown: return false;
-        default: return number >= 1 && number <= kBarCount;
-        }
-    case ControlKind::Button:
-        switch (Button(number)) {
-        case Button::ZeroIncidence:
-        case Button::ZeroThrustLine:
-        case Button::ZeroPropX:
-        case Button::ZeroPropY:
-        case Button::ResetStabX:
-        case Button::ZeroWingX:
-        case Button::ZeroStabY:
-        case Button::ZeroWingY: return true;
-        default: return false;
-        }
-    case ControlKind::Field:
-        switch (Field(number)) {
-        case Field::MainWheelX:
-        case Field::MainWheelY:
-        case Field::TailWheelX:
-        case Field::TailWheelY: return true;
-        default: return false;
-        }
-    default: return false;
-    }
+    if (number < 1 || number >= int(N)) return nullptr;
+    const ControlSpec* c = SpecOf(Kind, number);
+    return c && c->ranged ? &ranges[std::size_t(number)] : nullptr;
+}
+
+}  // namespace
+
+const AirRange* AirRangeOf(int air)
+{
+    return RangeIn<ControlKind::Air>(kAirRanges, air);
+}
+
+const AirRange* FieldRangeOf(int field)
+{
+    return RangeIn<ControlKind::Field>(kFieldRanges, field);
+}
+
+const AirRange* ValueRangeOf(ControlKind kind, int number)
+{
+    if (kind == ControlKind::Air) return AirRangeOf(number);
+    if (kind == ControlKind::Field) return FieldRangeOf(number);
+    return nullptr;
 }
 
 }  // namespace airlark

@@ -1,13 +1,513 @@
-// Facts about each control that more than one hand needs.
+// Every control's facts in one table: its range and design value, how its
+// value is shown and typed, its script name, the model file's key, the CG
+// shift and the sweep, its hint. The bars' and boxes' tables, the air's and
+// the airfield's ranges, the script names, the model file's keys, the sweep
+// list, the hints and the reference model's sharing rule are all read from
+// here, so a new control is one row (docs/architecture.md).
 #pragma once
 
-#include "cockpit/controls.h"
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "cockpit/control_ids.h"
 
 namespace airlark {
 
-// Whether an event shapes the aeroplane rather than flies it: a bar a model
-// file keeps, a button that puts such a bar back, the wheels. A reference
-// model flying beside keeps its own shape and hears only the other events.
-bool ShapesTheModel(ControlKind kind, int number);
+// The kinds of control a user action reaches. Scripts name them ScrollBarK,
+// ButtonK, CheckBoxK and RadioButtonK, and Pause and StartTrimmed (no number),
+// and AirK and FieldK (the moving air and the airfield, not on the designed form).
+enum class ControlKind : std::uint8_t { ScrollBar, Button, CheckBox, RadioButton, Pause, StartTrimmed, Air, Field };
+
+// What follows a control's name on a script's line.
+enum class ValueForm : std::uint8_t {
+    None,    // a click
+    Units,   // a bar's value in its box's unit; without a box, the position itself
+    Switch,  // 0 or 1
+    Camera,  // static or following
+    Tenths,  // an air or airfield control's value in m/s, m or degrees, to 0.1
+    Whole,   // an air or airfield control's whole number (a seed, mm)
+};
+
+// A text for the window to translate: the context of its translation and the
+// Russian source. The window's translation tool reads the marker below as
+// Qt's QT_TRANSLATE_NOOP (scripts/translations).
+struct Hint {
+    std::string_view context;
+    std::string_view text;
+};
+#define AIRLARK_HINT(context, text) \
+    ::airlark::Hint                 \
+    {                               \
+        context, text               \
+    }
+
+// The model file's group of the wheels (the airfield's Field controls).
+inline constexpr std::string_view kWheelsGroup = "wheels";
+
+struct ControlSpec {
+    ControlKind kind{};
+    int number = 0;  // Number() of the control; 0 for Pause and StartTrimmed
+
+    // The script's named form: the name ("" : the numbered form only), what
+    // follows it, and the value's unit as written there.
+    std::string_view script;
+    ValueForm form = ValueForm::None;
+    std::string_view unit;
+    std::string_view choice;  // a radio button: the value of its name that clicks it
+
+    // The values in the control's own steps (a bar's positions, tenths, mm);
+    // a click has none. A bar's large change and its direction.
+    bool ranged = false;
+    std::int32_t min = 0, max = 0, design = 0;
+    std::int32_t largeChange = 1;
+    bool vertical = false;  // minimum at the top
+
+    // A bar's number box: it shows (offset + sign * position) / divisor.
+    Box box{};  // Box{} (0): none
+    int sign = 1, offset = 0, divisor = 1;
+
+    // The model file's key ("" : a model does not keep it), in the file's order.
+    std::string_view group, key;
+    int fileOrder = 0;
+    std::string_view fileUnit;  // in messages about the key
+
+    Bar resets{};        // a button: the bar it puts back (Bar{}: none)
+    bool cg = false;     // a bar a CG shift slides
+    int sweepOrder = 0;  // the place in the sweep list; 0: never swept
+    Hint hint{};         // the window's tooltip ("" : a reset button's, which is its bar's)
+
+    constexpr ControlSpec Named(std::string_view name, std::string_view unitText = {}) const
+    {
+        ControlSpec c = *this;
+        c.script = name;
+        c.unit = unitText;
+        return c;
+    }
+    constexpr ControlSpec Picks(std::string_view word) const
+    {
+        ControlSpec c = *this;
+        c.choice = word;
+        return c;
+    }
+    constexpr ControlSpec Shows(Box b, int signOf = 1, int offsetOf = 0, int divisorOf = 1) const
+    {
+        ControlSpec c = *this;
+        c.box = b;
+        c.sign = signOf;
+        c.offset = offsetOf;
+        c.divisor = divisorOf;
+        return c;
+    }
+    constexpr ControlSpec Kept(std::string_view groupOf, std::string_view keyOf, int order,
+                               std::string_view unitOf) const
+    {
+        ControlSpec c = *this;
+        c.group = groupOf;
+        c.key = keyOf;
+        c.fileOrder = order;
+        c.fileUnit = unitOf;
+        return c;
+    }
+    constexpr ControlSpec Resets(Bar bar) const
+    {
+        ControlSpec c = *this;
+        c.resets = bar;
+        return c;
+    }
+    constexpr ControlSpec SlidesWithCg() const
+    {
+        ControlSpec c = *this;
+        c.cg = true;
+        return c;
+    }
+    constexpr ControlSpec Swept(int order) const
+    {
+        ControlSpec c = *this;
+        c.sweepOrder = order;
+        return c;
+    }
+    constexpr ControlSpec Hinted(Hint h) const
+    {
+        ControlSpec c = *this;
+        c.hint = h;
+        return c;
+    }
+};
+
+namespace spec {
+
+inline constexpr bool kTopDown = true;  // a vertical bar: its minimum at the top
+
+constexpr ControlSpec Row(ControlKind kind, int number = 0)
+{
+    ControlSpec c;
+    c.kind = kind;
+    c.number = number;
+    return c;
+}
+
+constexpr ControlSpec OfBar(Bar bar, std::int32_t min, std::int32_t max, std::int32_t design, std::int32_t large = 1,
+                            bool vertical = false)
+{
+    ControlSpec c = Row(ControlKind::ScrollBar, Number(bar));
+    c.form = ValueForm::Units;
+    c.ranged = true;
+    c.min = min;
+    c.max = max;
+    c.design = design;
+    c.largeChange = large;
+    c.vertical = vertical;
+    return c;
+}
+constexpr ControlSpec OfButton(Button button)
+{
+    return Row(ControlKind::Button, Number(button));
+}
+constexpr ControlSpec OfCheck(Check check, bool ticked = false)
+{
+    ControlSpec c = Row(ControlKind::CheckBox, Number(check));
+    c.form = ValueForm::Switch;
+    c.ranged = true;
+    c.max = 1;
+    c.design = ticked ? 1 : 0;
+    return c;
+}
+constexpr ControlSpec OfRadio(Radio radio)
+{
+    ControlSpec c = Row(ControlKind::RadioButton, Number(radio));
+    c.form = ValueForm::Camera;
+    return c;
+}
+// An air or airfield control with a value: tenths of its unit, a whole
+// number, or a switch.
+constexpr ControlSpec OfValue(ControlKind kind, int number, ValueForm form, std::int32_t min, std::int32_t max,
+                              std::int32_t design)
+{
+    ControlSpec c = Row(kind, number);
+    c.form = form;
+    c.ranged = true;
+    c.min = min;
+    c.max = max;
+    c.design = design;
+    c.divisor = form == ValueForm::Tenths ? 10 : 1;
+    return c;
+}
+constexpr ControlSpec OfAir(Air air, ValueForm form, std::int32_t min, std::int32_t max, std::int32_t design)
+{
+    return OfValue(ControlKind::Air, Number(air), form, min, max, design);
+}
+constexpr ControlSpec OfField(Field field, ValueForm form, std::int32_t min, std::int32_t max, std::int32_t design)
+{
+    return OfValue(ControlKind::Field, Number(field), form, min, max, design);
+}
+
+}  // namespace spec
+
+// One row per control, in the order a script's names are listed
+// (airlark-trace --list-controls): the bars, the buttons, the check boxes,
+// the radio buttons, pause and the trimmed start, the air, the airfield.
+// Lengths in mm from the centre of gravity, x forward, y up.
+// clang-format off
+inline constexpr std::array kControls = {
+    // The flight controls first, then the settings panel's (wing span on).
+    spec::OfBar(Bar::Throttle, -50, 50, 50, 1, spec::kTopDown).Named("throttle", "%")  // top is 100 %
+        .Shows(Box::Throttle, -1, 50).Swept(1)
+        .Hinted(AIRLARK_HINT("TForm1", "Ручка газа, % (вверху — 100 %)")),
+    spec::OfBar(Bar::Elevator, -80, 80, 0, 1, spec::kTopDown).Named("elevator", "degrees, nose up < 0")  // top is nose down
+        .Shows(Box::Elevator, -1, 0, 2).Swept(2)
+        .Hinted(AIRLARK_HINT("TForm1", "Руль высоты (РВ), градусы (минус — нос вверх)")),
+    spec::OfBar(Bar::WingIncidence, -15, 15, 3).Named("incidence", "degrees")
+        .Shows(Box::WingIncidence).Kept("wing", "incidence_deg", 6, "degrees").Swept(3)
+        .Hinted(AIRLARK_HINT("TForm1", "Угол установки крыла, градусы")),
+    spec::OfBar(Bar::ThrustLine, -90, 90, 0).Named("thrust_line", "degrees")
+        .Shows(Box::ThrustLine).Kept("propeller", "thrust_line_deg", 13, "degrees").Swept(4)
+        .Hinted(AIRLARK_HINT("TForm1", "Выкос винта: наклон оси тяги, градусы")),
+    spec::OfBar(Bar::PropX, -850, 300, 250).Named("prop_x", "mm")
+        .Shows(Box::PropX).Kept("propeller", "x_mm", 11, "millimetres").SlidesWithCg().Swept(7)
+        .Hinted(AIRLARK_HINT("TForm1", "Положение винта по X, мм от центра тяжести (вперёд — больше)")),
+    spec::OfBar(Bar::PropY, -250, 250, 0, 1, spec::kTopDown).Named("prop_y", "mm")
+        .Shows(Box::PropY, -1).Kept("propeller", "y_mm", 12, "millimetres")
+        .Hinted(AIRLARK_HINT("TForm1", "Положение винта по Y, мм от центра тяжести (вверх — выше)")),
+    spec::OfBar(Bar::WingX, -150, 150, 0).Named("wing_x", "mm")
+        .Shows(Box::WingX).Kept("wing", "x_mm", 4, "millimetres").SlidesWithCg().Swept(5)
+        .Hinted(AIRLARK_HINT("TForm1", "Положение крыла по X, мм от центра тяжести")),
+    spec::OfBar(Bar::WingY, -250, 250, 0, 1, spec::kTopDown).Named("wing_y", "mm")
+        .Shows(Box::WingY, -1).Kept("wing", "y_mm", 5, "millimetres")
+        .Hinted(AIRLARK_HINT("TForm1", "Высота крыла (Y), мм от центра тяжести (вверх — выше)")),
+    spec::OfBar(Bar::StabX, -1000, 1000, -510).Named("stab_x", "mm")
+        .Shows(Box::StabX).Kept("stabiliser", "x_mm", 9, "millimetres").SlidesWithCg().Swept(6)
+        .Hinted(AIRLARK_HINT("TForm1", "Положение стабилизатора по X, мм от центра тяжести")),
+    spec::OfBar(Bar::StabY, -250, 250, -160, 1, spec::kTopDown).Named("stab_y", "mm")
+        .Shows(Box::StabY, -1).Kept("stabiliser", "y_mm", 10, "millimetres")
+        .Hinted(AIRLARK_HINT("TForm1", "Высота стабилизатора (Y), мм от центра тяжести (вверх — выше)")),
+    spec::OfBar(Bar::Zoom, 50, 700, 350, 30).Named("zoom", "px/m")
+        .Hinted(AIRLARK_HINT("TForm1", "Масштаб следящей камеры, пикселей на метр")),
+    spec::OfBar(Bar::SlowDown, 100, 1500, 100, 30).Named("slow_down", "1/s (a tick's step)")
+        .Hinted(AIRLARK_HINT("TForm1", "Замедление: шаг времени от 1/100 до 1/1500 с за кадр")),
+    spec::OfBar(Bar::WingSpan, 1, 3000, 1260, 10).Named("wing_span", "mm")
+        .Shows(Box::WingSpan).Kept("wing", "span_mm", 2, "millimetres").Swept(10)
+        .Hinted(AIRLARK_HINT("TForm1", "Размах крыла, мм")),
+    spec::OfBar(Bar::StabSpan, 1, 3000, 430, 10).Named("stab_span", "mm")
+        .Shows(Box::StabSpan).Kept("stabiliser", "span_mm", 7, "millimetres").Swept(8)
+        .Hinted(AIRLARK_HINT("TForm1", "Размах стабилизатора, мм")),
+    spec::OfBar(Bar::WingChord, 1, 1000, 170, 5).Named("wing_chord", "mm")
+        .Shows(Box::WingChord).Kept("wing", "chord_mm", 3, "millimetres").Swept(11)
+        .Hinted(AIRLARK_HINT("TForm1", "Хорда крыла, мм")),
+    spec::OfBar(Bar::StabChord, 1, 1000, 90, 5).Named("stab_chord", "mm")
+        .Shows(Box::StabChord).Kept("stabiliser", "chord_mm", 8, "millimetres").Swept(9)
+        .Hinted(AIRLARK_HINT("TForm1", "Хорда стабилизатора, мм")),
+    spec::OfBar(Bar::Mass, 30, 4000, 700, 10).Named("mass", "g")
+        .Shows(Box::Mass).Kept("", "mass_g", 1, "grams").Swept(12)
+        .Hinted(AIRLARK_HINT("TForm1", "Масса модели, г")),
+    spec::OfBar(Bar::Voltage, 1, 15, 11).Named("voltage", "V")
+        .Shows(Box::Voltage).Kept("motor", "voltage_v", 17, "volts")
+        .Hinted(AIRLARK_HINT("TForm1", "Напряжение аккумулятора, В")),
+    spec::OfBar(Bar::MotorKv, 300, 3000, 1500, 10).Named("motor_kv", "rpm/V")
+        .Shows(Box::MotorKv).Kept("motor", "kv_rpm_per_v", 16, "rpm per volt")
+        .Hinted(AIRLARK_HINT("TForm1", "kV мотора, об/мин на вольт")),
+    spec::OfBar(Bar::PropPitch, 2, 20, 12).Named("prop_pitch", "inches")  // half-inches
+        .Shows(Box::PropPitch, 1, 0, 2).Kept("propeller", "pitch_in", 14, "inches")
+        .Hinted(AIRLARK_HINT("TForm1", "Шаг винта, дюймы")),
+    spec::OfBar(Bar::StaticThrust, 1, 1500, 700).Named("static_thrust", "g")
+        .Shows(Box::StaticThrust).Kept("propeller", "static_thrust_g", 15, "grams")
+        .Hinted(AIRLARK_HINT("TForm1", "Статическая тяга на полном газе (взвешенная на весах), г")),
+
+    spec::OfButton(Button::Start).Named("start").Hinted(AIRLARK_HINT("TForm1", "Начать полёт")),
+    spec::OfButton(Button::Stop).Named("stop")
+        .Hinted(AIRLARK_HINT("TForm1", "Остановить: модель в начальную точку, в покое")),
+    spec::OfButton(Button::About).Named("about").Hinted(AIRLARK_HINT("TForm1", "Сведения о программе")),
+    spec::OfButton(Button::ZeroIncidence).Named("zero_incidence").Resets(Bar::WingIncidence),
+    spec::OfButton(Button::ZeroThrustLine).Named("zero_thrust_line").Resets(Bar::ThrustLine),
+    spec::OfButton(Button::ZeroPropX).Named("zero_prop_x").Resets(Bar::PropX),
+    spec::OfButton(Button::ZeroPropY).Named("zero_prop_y").Resets(Bar::PropY),
+    spec::OfButton(Button::ZeroElevator).Named("zero_elevator").Resets(Bar::Elevator),
+    spec::OfButton(Button::ResetStabX).Named("reset_stab_x").Resets(Bar::StabX),
+    spec::OfButton(Button::ZeroWingX).Named("zero_wing_x").Resets(Bar::WingX),
+    spec::OfButton(Button::ZeroStabY).Named("zero_stab_y").Resets(Bar::StabY),
+    spec::OfButton(Button::ZeroWingY).Named("zero_wing_y").Resets(Bar::WingY),
+    spec::OfButton(Button::Settings).Named("settings")
+        .Hinted(AIRLARK_HINT("TForm1", "Показать или скрыть настройки: масса, размеры, силовая установка")),
+
+    spec::OfCheck(Check::Axis).Named("axis").Hinted(AIRLARK_HINT("TForm1", "Рисовать ось тяги винта")),
+    spec::OfCheck(Check::Gravity, true).Named("gravity")
+        .Hinted(AIRLARK_HINT("TForm1", "Сила тяжести в полёте: включена или выключена")),
+    spec::OfCheck(Check::Osd).Named("osd")
+        .Hinted(AIRLARK_HINT("TForm1", "Показывать скорость и скороподъёмность (м/с), угол планирования и угол атаки "
+                                       "(градусы) и график Cy, Cx крыла")),
+    spec::OfCheck(Check::Vectors).Named("vectors")
+        .Hinted(AIRLARK_HINT("TForm1", "Показывать векторы подъёмной силы, сопротивления и потока у крыла и стабилизатора")),
+
+    spec::OfRadio(Radio::StaticCamera).Named("camera").Picks("static")
+        .Hinted(AIRLARK_HINT("TForm1", "Неподвижная камера, 60 пикселей на метр")),
+    spec::OfRadio(Radio::FollowingCamera).Named("camera").Picks("following")
+        .Hinted(AIRLARK_HINT("TForm1", "Камера следует за моделью; масштаб — полосой «Масштаб»")),
+    spec::OfRadio(Radio::Profile)
+        .Hinted(AIRLARK_HINT("TForm1", "Профиль крыла: абстрактный симметричный (другого нет)")),
+
+    spec::Row(ControlKind::Pause).Named("pause")
+        .Hinted(AIRLARK_HINT("airlark::MainWindow", "Пауза")),
+    spec::Row(ControlKind::StartTrimmed).Named("start_trimmed")
+        .Hinted(AIRLARK_HINT("airlark::StabilityWindow", "Пуск в равновесии")),
+
+    spec::OfAir(Air::Wind, ValueForm::Tenths, -150, 150, 0).Named("wind", "m/s, headwind > 0")  // -15 .. 15 m/s
+        .Hinted(AIRLARK_HINT("airlark::AirDialog", "Ветер, м/с (встречный > 0)")),
+    spec::OfAir(Air::GustAmplitude, ValueForm::Tenths, -100, 100, 20).Named("gust_amplitude", "m/s, up > 0")
+        .Hinted(AIRLARK_HINT("airlark::AirDialog", "Порыв: амплитуда, м/с (вверх > 0)")),
+    spec::OfAir(Air::GustLength, ValueForm::Tenths, 10, 1000, 200).Named("gust_length", "m")  // 1 .. 100 m
+        .Hinted(AIRLARK_HINT("airlark::AirDialog", "Порыв: длина, м")),
+    spec::Row(ControlKind::Air, Number(Air::Gust)).Named("gust")
+        .Hinted(AIRLARK_HINT("airlark::AirDialog", "Порыв")),
+    spec::OfAir(Air::Turbulence, ValueForm::Tenths, 0, 50, 0).Named("turbulence", "m/s rms, 0 = still")
+        .Hinted(AIRLARK_HINT("airlark::AirDialog", "Турбулентность, м/с (СКО, 0 — нет)")),
+    spec::OfAir(Air::TurbulenceSeed, ValueForm::Whole, 0, 99999, 1).Named("turbulence_seed")
+        .Hinted(AIRLARK_HINT("airlark::AirDialog", "Турбулентность: зерно")),
+    spec::OfAir(Air::WindProfile, ValueForm::Switch, 0, 1, 0).Named("wind_profile")
+        .Hinted(AIRLARK_HINT("airlark::AirDialog", "Ветер растёт с высотой (как над травой; заданный — на 10 м)")),
+    spec::OfAir(Air::Thermal1X, ValueForm::Tenths, -10000, 10000, 70).Named("thermal1_x", "m")
+        .Hinted(AIRLARK_HINT("airlark::AirDialog", "Термик 1: x оси, м")),
+    spec::OfAir(Air::Thermal1Speed, ValueForm::Tenths, 0, 50, 0).Named("thermal1_speed", "m/s, 0 = none")
+        .Hinted(AIRLARK_HINT("airlark::AirDialog", "Термик 1: подъём, м/с (0 — нет)")),
+    spec::OfAir(Air::Thermal1Radius, ValueForm::Tenths, 10, 1000, 100).Named("thermal1_radius", "m")
+        .Hinted(AIRLARK_HINT("airlark::AirDialog", "Термик 1: радиус R, м")),
+    spec::OfAir(Air::Thermal2X, ValueForm::Tenths, -10000, 10000, 400).Named("thermal2_x", "m")
+        .Hinted(AIRLARK_HINT("airlark::AirDialog", "Термик 2: x оси, м")),
+    spec::OfAir(Air::Thermal2Speed, ValueForm::Tenths, 0, 50, 0).Named("thermal2_speed", "m/s, 0 = none")
+        .Hinted(AIRLARK_HINT("airlark::AirDialog", "Термик 2: подъём, м/с (0 — нет)")),
+    spec::OfAir(Air::Thermal2Radius, ValueForm::Tenths, 10, 1000, 100).Named("thermal2_radius", "m")
+        .Hinted(AIRLARK_HINT("airlark::AirDialog", "Термик 2: радиус R, м")),
+    spec::OfAir(Air::Thermal3X, ValueForm::Tenths, -10000, 10000, 800).Named("thermal3_x", "m")
+        .Hinted(AIRLARK_HINT("airlark::AirDialog", "Термик 3: x оси, м")),
+    spec::OfAir(Air::Thermal3Speed, ValueForm::Tenths, 0, 50, 0).Named("thermal3_speed", "m/s, 0 = none")
+        .Hinted(AIRLARK_HINT("airlark::AirDialog", "Термик 3: подъём, м/с (0 — нет)")),
+    spec::OfAir(Air::Thermal3Radius, ValueForm::Tenths, 10, 1000, 100).Named("thermal3_radius", "m")
+        .Hinted(AIRLARK_HINT("airlark::AirDialog", "Термик 3: радиус R, м")),
+
+    spec::OfField(Field::Airfield, ValueForm::Switch, 0, 1, 0).Named("airfield")
+        .Hinted(AIRLARK_HINT("airlark::FieldDialog", "Аэродром: земля, полоса, взлёт и посадка")),
+    spec::Row(ControlKind::Field, Number(Field::HandLaunch)).Named("launch_hand")
+        .Hinted(AIRLARK_HINT("airlark::FieldDialog", "Запуск с руки")),
+    spec::OfField(Field::LaunchSpeed, ValueForm::Tenths, 10, 300, 70).Named("launch_speed", "m/s")  // 1 .. 30 m/s
+        .Hinted(AIRLARK_HINT("airlark::FieldDialog", "Запуск с руки: скорость, м/с")),
+    spec::OfField(Field::LaunchAngle, ValueForm::Tenths, -300, 600, 100).Named("launch_angle", "degrees, climbing > 0")
+        .Hinted(AIRLARK_HINT("airlark::FieldDialog", "Запуск с руки: угол, ° (вверх > 0)")),
+    spec::OfField(Field::MainWheelX, ValueForm::Whole, -300, 500, 60).Named("main_wheel_x", "mm")
+        .Kept(kWheelsGroup, "main_x_mm", 1, "millimetres")
+        .Hinted(AIRLARK_HINT("airlark::FieldDialog", "Основные колёса: X, мм от ЦТ")),
+    spec::OfField(Field::MainWheelY, ValueForm::Whole, -500, 0, -120).Named("main_wheel_y", "mm")
+        .Kept(kWheelsGroup, "main_y_mm", 2, "millimetres")
+        .Hinted(AIRLARK_HINT("airlark::FieldDialog", "Основные колёса: Y, мм от ЦТ")),
+    spec::OfField(Field::TailWheelX, ValueForm::Whole, -1500, 300, -580).Named("tail_wheel_x", "mm")
+        .Kept(kWheelsGroup, "tail_x_mm", 3, "millimetres")
+        .Hinted(AIRLARK_HINT("airlark::FieldDialog", "Хвостовое колесо: X, мм от ЦТ")),
+    spec::OfField(Field::TailWheelY, ValueForm::Whole, -500, 200, -30).Named("tail_wheel_y", "mm")
+        .Kept(kWheelsGroup, "tail_y_mm", 4, "millimetres")
+        .Hinted(AIRLARK_HINT("airlark::FieldDialog", "Хвостовое колесо: Y, мм от ЦТ")),
+};
+// clang-format on
+
+// The control's row; null: no such control.
+constexpr const ControlSpec* SpecOf(ControlKind kind, int number)
+{
+    for (const ControlSpec& c : kControls)
+        if (c.kind == kind && c.number == number) return &c;
+    return nullptr;
+}
+
+// How many rows there are of the kind, and how many of them pass.
+template <class Pass>
+constexpr int CountOf(Pass pass)
+{
+    int n = 0;
+    for (const ControlSpec& c : kControls)
+        if (pass(c)) ++n;
+    return n;
+}
+constexpr int CountOf(ControlKind kind)
+{
+    return CountOf([kind](const ControlSpec& c) { return c.kind == kind; });
+}
+
+inline constexpr int kBarCount = CountOf(ControlKind::ScrollBar);
+inline constexpr int kEditCount = CountOf([](const ControlSpec& c) { return c.box != Box{}; });
+inline constexpr int kButtonCount = CountOf(ControlKind::Button);
+inline constexpr int kCheckBoxCount = CountOf(ControlKind::CheckBox);
+inline constexpr int kAirCount = CountOf(ControlKind::Air);
+inline constexpr int kFieldCount = CountOf(ControlKind::Field);
+
+struct BarRange {
+    Bar id;
+    std::int32_t min;
+    std::int32_t max;
+    std::int32_t design;  // position at start-up
+    std::int32_t largeChange;
+    bool vertical;  // minimum at the top
+};
+
+// The values of a control off the designed form (the air's, the airfield's),
+// in its own steps (tenths of m/s, mm, ...), and its start-up value.
+struct AirRange {
+    std::int32_t min;
+    std::int32_t max;
+    std::int32_t design;
+};
+
+// A number box beside a bar: it shows (offset + sign * position) / divisor
+// in the unit of its caption. The y bars and the throttle lever count the
+// other way (their top is the larger value, or the lever's full throttle),
+// the elevator too (position +p is РВ -p/2 degrees); the elevator and the
+// propeller's pitch move in halves (half-degrees, half-inches) and show one
+// decimal. The zoom and slow-down bars have no box.
+struct BoxOfBar {
+    Box box;
+    Bar bar;
+    int sign;  // +1 or -1
+    int offset;
+    int divisor;  // 1 or 2
+};
+
+namespace spec {
+
+// The rows that pass, in the order of key (1, 2, ...); each key once.
+template <std::size_t N, class Key>
+constexpr std::array<const ControlSpec*, N> RowsBy(Key key)
+{
+    std::array<const ControlSpec*, N> rows{};
+    for (const ControlSpec& c : kControls)
+        if (const int k = key(c); k >= 1 && k <= int(N)) rows[std::size_t(k - 1)] = &c;
+    return rows;
+}
+
+constexpr std::array<BarRange, kBarCount> Bars()
+{
+    std::array<BarRange, kBarCount> bars{};
+    const auto rows =
+        RowsBy<kBarCount>([](const ControlSpec& c) { return c.kind == ControlKind::ScrollBar ? c.number : 0; });
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        const ControlSpec& c = *rows[i];
+        bars[i] = {Bar(c.number), c.min, c.max, c.design, c.largeChange, c.vertical};
+    }
+    return bars;
+}
+
+constexpr std::array<BoxOfBar, kEditCount> Boxes()
+{
+    std::array<BoxOfBar, kEditCount> boxes{};
+    const auto rows = RowsBy<kEditCount>([](const ControlSpec& c) { return Number(c.box); });
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const ControlSpec& c = *rows[i];
+        boxes[i] = {c.box, Bar(c.number), c.sign, c.offset, c.divisor};
+    }
+    return boxes;
+}
+
+template <ControlKind Kind, int Count>
+constexpr std::array<AirRange, Count + 1> ValueRanges()
+{
+    std::array<AirRange, Count + 1> ranges{};  // at the control's number; a click's stays empty
+    for (const ControlSpec& c : kControls)
+        if (c.kind == Kind && c.ranged) ranges[std::size_t(c.number)] = {c.min, c.max, c.design};
+    return ranges;
+}
+
+constexpr int kCgBarCount = CountOf([](const ControlSpec& c) { return c.cg; });
+constexpr std::array<Bar, kCgBarCount> CgBars()
+{
+    std::array<Bar, kCgBarCount> bars{};
+    std::size_t n = 0;
+    for (int number = 1; number <= kBarCount; ++number)
+        if (SpecOf(ControlKind::ScrollBar, number)->cg) bars[n++] = Bar(number);
+    return bars;
+}
+
+}  // namespace spec
+
+// In the bars' order on the designed form.
+inline constexpr std::array<BarRange, kBarCount> kBars = spec::Bars();
+// In the boxes' order on the designed form.
+inline constexpr std::array<BoxOfBar, kEditCount> kBoxes = spec::Boxes();
+// The bars a CG shift slides alike, in the bars' order.
+inline constexpr std::array<Bar, spec::kCgBarCount> kCgBars = spec::CgBars();
+
+// null for a control that takes no value (Air::Gust, Field::HandLaunch), or a
+// number out of range.
+const AirRange* AirRangeOf(int air);
+const AirRange* FieldRangeOf(int field);
+// An Air or Field control's range; null for every other kind.
+const AirRange* ValueRangeOf(ControlKind kind, int number);
+
+// Whether an event shapes the aeroplane rather than flies it: a control a
+// model file keeps (a bar of the geometry or the power, a wheel), or a
+// button that puts such a bar back. A reference model flying beside keeps
+// its own shape and hears only the other events.
+constexpr bool ShapesTheModel(ControlKind kind, int number)
+{
+    const ControlSpec* c = SpecOf(kind, number);
+    if (!c) return false;
+    if (c->resets != Bar{}) c = SpecOf(ControlKind::ScrollBar, Number(c->resets));
+    return !c->key.empty();
+}
 
 }  // namespace airlark

@@ -34,61 +34,10 @@ float Radians(std::int64_t degrees)
 
 }  // namespace
 
-// The flight controls first, then the settings panel's (wing span on).
-// clang-format off
-const std::array<BarRange, kBarCount> kBars = {{
-    {Bar::PropX, -850, 300, 250, 1, false},
-    {Bar::PropY, -250, 250, 0, 1, true},
-    {Bar::WingIncidence, -15, 15, 3, 1, false},
-    {Bar::ThrustLine, -90, 90, 0, 1, false},
-    {Bar::Throttle, -50, 50, 50, 1, true},  // top is 100 %
-    {Bar::Elevator, -80, 80, 0, 1, true},   // top is nose down
-    {Bar::Zoom, 50, 700, 350, 30, false},
-    {Bar::WingX, -150, 150, 0, 1, false},
-    {Bar::StabX, -1000, 1000, -510, 1, false},
-    {Bar::StabY, -250, 250, -160, 1, true},
-    {Bar::WingY, -250, 250, 0, 1, true},
-    {Bar::SlowDown, 100, 1500, 100, 30, false},
-    {Bar::WingSpan, 1, 3000, 1260, 10, false},
-    {Bar::StabSpan, 1, 3000, 430, 10, false},
-    {Bar::WingChord, 1, 1000, 170, 5, false},
-    {Bar::StabChord, 1, 1000, 90, 5, false},
-    {Bar::Mass, 30, 4000, 700, 10, false},
-    {Bar::Voltage, 1, 15, 11, 1, false},
-    {Bar::MotorKv, 300, 3000, 1500, 10, false},
-    {Bar::PropPitch, 2, 20, 12, 1, false},
-    {Bar::StaticThrust, 1, 1500, 700, 1, false},
-}};
-// clang-format on
-
 const BarRange& BarRangeOf(Bar bar)
 {
     return kBars.at(std::size_t(Number(bar) - 1));
 }
-
-// clang-format off
-const std::array<BoxOfBar, kEditCount> kBoxes = {{
-    {Box::WingIncidence, Bar::WingIncidence, 1, 0, 1},
-    {Box::ThrustLine, Bar::ThrustLine, 1, 0, 1},
-    {Box::PropX, Bar::PropX, 1, 0, 1},
-    {Box::PropY, Bar::PropY, -1, 0, 1},
-    {Box::Throttle, Bar::Throttle, -1, 50, 1},  // %
-    {Box::Elevator, Bar::Elevator, -1, 0, 2},   // degrees
-    {Box::StabX, Bar::StabX, 1, 0, 1},
-    {Box::WingX, Bar::WingX, 1, 0, 1},
-    {Box::StabY, Bar::StabY, -1, 0, 1},
-    {Box::WingY, Bar::WingY, -1, 0, 1},
-    {Box::WingSpan, Bar::WingSpan, 1, 0, 1},
-    {Box::StabSpan, Bar::StabSpan, 1, 0, 1},
-    {Box::Mass, Bar::Mass, 1, 0, 1},
-    {Box::WingChord, Bar::WingChord, 1, 0, 1},
-    {Box::StabChord, Bar::StabChord, 1, 0, 1},
-    {Box::Voltage, Bar::Voltage, 1, 0, 1},
-    {Box::MotorKv, Bar::MotorKv, 1, 0, 1},
-    {Box::PropPitch, Bar::PropPitch, 1, 0, 2},  // inches
-    {Box::StaticThrust, Bar::StaticThrust, 1, 0, 1},
-}};
-// clang-format on
 
 const BoxOfBar& BoxOf(Box box)
 {
@@ -188,7 +137,7 @@ Cockpit::Cockpit(Simulation& sim, char decimal, SteadyFlightFinder findSteadyFli
     };
     for (const BarRange& b : kBars) ui_.bar(b.id) = b.design;
     for (const BoxOfBar& box : kBoxes) ui_.edit(box.box) = BoxText(box, BarRangeOf(box.bar).design, decimal);
-    ui_.checked(Check::Gravity) = true;
+    for (int n = 1; n <= kCheckBoxCount; ++n) ui_.checked(Check(n)) = SpecOf(ControlKind::CheckBox, n)->design != 0;
     ui_.buttonsEnabled.Fill(true);
     ui_.buttonsEnabled[Button::Stop] = false;
     for (int n = 1; n <= kAirCount; ++n)
@@ -242,71 +191,6 @@ bool Cockpit::Apply(ControlKind kind, int number, std::int64_t value)
     case ControlKind::Field: return SetField(Field(number), value);
     }
     return false;
-}
-
-const AirRange* AirRangeOf(int air)
-{
-    // clang-format off
-    static constexpr AirRange kWind{-150, 150, 0};           // -15 .. 15 m/s
-    static constexpr AirRange kAmplitude{-100, 100, 20};     // -10 .. 10 m/s
-    static constexpr AirRange kLength{10, 1000, 200};        // 1 .. 100 m
-    static constexpr AirRange kTurbulence{0, 50, 0};         // 0 .. 5 m/s rms
-    static constexpr AirRange kSeed{0, 99999, 1};            // whole numbers
-    static constexpr AirRange kSwitch{0, 1, 0};
-    static constexpr AirRange kThermalX[3]{{-10000, 10000, 70}, {-10000, 10000, 400}, {-10000, 10000, 800}};  // m
-    static constexpr AirRange kThermalSpeed{0, 50, 0};       // 0 .. 5 m/s
-    static constexpr AirRange kThermalRadius{10, 1000, 100}; // 1 .. 100 m
-    // clang-format on
-    switch (Air(air)) {
-    case Air::Wind: return &kWind;
-    case Air::GustAmplitude: return &kAmplitude;
-    case Air::GustLength: return &kLength;
-    case Air::Gust: break;
-    case Air::Turbulence: return &kTurbulence;
-    case Air::TurbulenceSeed: return &kSeed;
-    case Air::WindProfile: return &kSwitch;
-    case Air::Thermal1X:
-    case Air::Thermal2X:
-    case Air::Thermal3X: return &kThermalX[(air - Number(Air::Thermal1X)) / 3];
-    case Air::Thermal1Speed:
-    case Air::Thermal2Speed:
-    case Air::Thermal3Speed: return &kThermalSpeed;
-    case Air::Thermal1Radius:
-    case Air::Thermal2Radius:
-    case Air::Thermal3Radius: return &kThermalRadius;
-    }
-    return nullptr;
-}
-
-const AirRange* FieldRangeOf(int field)
-{
-    // clang-format off
-    static constexpr AirRange kSwitch{0, 1, 0};
-    static constexpr AirRange kLaunchSpeed{10, 300, 70};     // 1 .. 30 m/s
-    static constexpr AirRange kLaunchAngle{-300, 600, 100};  // -30 .. 60 degrees
-    static constexpr AirRange kMainX{-300, 500, 60};         // mm
-    static constexpr AirRange kMainY{-500, 0, -120};
-    static constexpr AirRange kTailX{-1500, 300, -580};
-    static constexpr AirRange kTailY{-500, 200, -30};
-    // clang-format on
-    switch (Field(field)) {
-    case Field::Airfield: return &kSwitch;
-    case Field::HandLaunch: break;
-    case Field::LaunchSpeed: return &kLaunchSpeed;
-    case Field::LaunchAngle: return &kLaunchAngle;
-    case Field::MainWheelX: return &kMainX;
-    case Field::MainWheelY: return &kMainY;
-    case Field::TailWheelX: return &kTailX;
-    case Field::TailWheelY: return &kTailY;
-    }
-    return nullptr;
-}
-
-const AirRange* ValueRangeOf(ControlKind kind, int number)
-{
-    if (kind == ControlKind::Air) return AirRangeOf(number);
-    if (kind == ControlKind::Field) return FieldRangeOf(number);
-    return nullptr;
 }
 
 bool Cockpit::SetAir(Air air, std::int64_t tenths)

@@ -1,5 +1,6 @@
-// The flight controls as data: one table of scroll bars, the state of every
-// control a handler reads or writes, and the handlers themselves. The window
+// The flight controls as data: the state of every control a handler reads
+// or writes, and the handlers themselves (each control's facts are its row
+// in cockpit/control_spec.h). The window
 // and the headless runner both drive this one model, so the toolkit's event
 // rules live here once:
 //   - a bar's change handler runs only when its clamped position differs;
@@ -17,62 +18,16 @@
 #include <vector>
 
 #include "cockpit/control_ids.h"
+#include "cockpit/control_spec.h"
 #include "cockpit/texts.h"
 #include "sim/flight.h"
 #include "sim/state.h"
 
 namespace airlark {
 
-struct BarRange {
-    Bar id;
-    std::int32_t min;
-    std::int32_t max;
-    std::int32_t design;  // position at start-up
-    std::int32_t largeChange;
-    bool vertical;  // minimum at the top
-};
-
-inline constexpr int kBarCount = 21;
-inline constexpr int kEditCount = 19;
-inline constexpr int kButtonCount = 13;
-inline constexpr int kCheckBoxCount = 4;
 inline constexpr int kLabelCount = 50;
 
-inline constexpr int kAirCount = 16;
-inline constexpr int kFieldCount = 8;
-
-// The values of a control off the designed form (the air's, the airfield's),
-// in its own steps (tenths of m/s, mm, ...), and its start-up value.
-struct AirRange {
-    std::int32_t min;
-    std::int32_t max;
-    std::int32_t design;
-};
-// null for a control that takes no value (Air::Gust, Field::HandLaunch), or a
-// number out of range.
-const AirRange* AirRangeOf(int air);
-const AirRange* FieldRangeOf(int field);
-
-// In the bars' order on the designed form.
-extern const std::array<BarRange, kBarCount> kBars;
 const BarRange& BarRangeOf(Bar bar);
-
-// A number box beside a bar: it shows (offset + sign * position) / divisor
-// in the unit of its caption. The y bars and the throttle lever count the
-// other way (their top is the larger value, or the lever's full throttle),
-// the elevator too (position +p is РВ -p/2 degrees); the elevator and the
-// propeller's pitch move in halves (half-degrees, half-inches) and show one
-// decimal. The zoom and slow-down bars have no box.
-struct BoxOfBar {
-    Box box;
-    Bar bar;
-    int sign;  // +1 or -1
-    int offset;
-    int divisor;  // 1 or 2
-};
-
-// In the boxes' order on the designed form.
-extern const std::array<BoxOfBar, kEditCount> kBoxes;
 const BoxOfBar& BoxOf(Box box);
 const BoxOfBar* BoxShowing(Bar bar);  // null: the bar has no box
 
@@ -146,14 +101,6 @@ struct ControlState {
     std::string wingArea, wingLoading, stabArea, stabAspectRatio, wingAspectRatio;
 };
 
-// The kinds of control a user action reaches. Scripts name them ScrollBarK,
-// ButtonK, CheckBoxK and RadioButtonK, and Pause and StartTrimmed (no number),
-// and AirK and FieldK (the moving air and the airfield, not on the designed form).
-enum class ControlKind : std::uint8_t { ScrollBar, Button, CheckBox, RadioButton, Pause, StartTrimmed, Air, Field };
-
-// An Air or Field control's range; null for every other kind.
-const AirRange* ValueRangeOf(ControlKind kind, int number);
-
 // The equilibrium of the setup as it stands, if there is one. sim/ cannot
 // reach the analysis, so whoever builds a Cockpit passes it in.
 using SteadyFlightFinder = std::function<std::optional<SteadyFlight>(const Simulation&)>;
@@ -182,8 +129,10 @@ public:
     // Start from the equilibrium: like Start (and only when Start is
     // enabled), but flying the steady flight the finder gives, if any.
     bool StartTrimmed();
-    // The air: a value in tenths (clamped to its range) for the wind and the
-    // gust's amplitude and length; Air::Gust fires one gust.
+    // The air: a value in its steps (clamped to its range): tenths of m/s
+    // or m for the wind, the gust, the turbulence and the thermals, a whole
+    // number for the turbulence's seed, 0|1 for the wind's profile.
+    // Air::Gust fires one gust.
     bool SetAir(Air air, std::int64_t tenths);
     // The airfield: a value in its steps (clamped to its range);
     // Field::HandLaunch launches the model from the hand.

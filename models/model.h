@@ -1,7 +1,8 @@
 // A model: the positions of the bars that describe the aeroplane rather than
 // fly it (geometry and the settings panel), with a name and a description.
 // Flight controls (throttle, elevator, zoom, slow-down, cameras, switches)
-// are not part of it. Ranges and grids are the bars' own (kBars).
+// are not part of it. The keys, their ranges and grids are the controls'
+// rows' (cockpit/control_spec.h).
 #pragma once
 
 #include <array>
@@ -10,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "cockpit/control_spec.h"
 #include "cockpit/controls.h"
 
 namespace airlark::models {
@@ -29,29 +31,43 @@ struct ModelKey {
     std::string_view unit;  // for messages
 };
 
-inline constexpr std::size_t kModelKeyCount = 17;
+namespace keys {
+
+constexpr bool KeptBar(const ControlSpec& c)
+{
+    return c.kind == ControlKind::ScrollBar && !c.key.empty();
+}
+constexpr bool KeptWheel(const ControlSpec& c)
+{
+    return c.kind == ControlKind::Field && !c.key.empty();
+}
+
+}  // namespace keys
+
+inline constexpr std::size_t kModelKeyCount = std::size_t(CountOf(keys::KeptBar));
+
+namespace keys {
+
+// The box's rule is the file's: a kept bar's box shows the value itself.
+constexpr Shown ShownOf(const ControlSpec& c)
+{
+    return c.divisor == 2 ? Shown::Halved : c.sign < 0 ? Shown::Negated : Shown::Position;
+}
+
+constexpr std::array<ModelKey, kModelKeyCount> ModelKeys()
+{
+    std::array<ModelKey, kModelKeyCount> out{};
+    const auto rows = spec::RowsBy<kModelKeyCount>([](const ControlSpec& c) { return KeptBar(c) ? c.fileOrder : 0; });
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = {rows[i]->group, rows[i]->key, Bar(rows[i]->number), ShownOf(*rows[i]), rows[i]->fileUnit};
+    return out;
+}
+
+}  // namespace keys
 
 // The keys in the order of the file, which is also the order in which a
-// model is applied to the bars.
-inline constexpr std::array<ModelKey, kModelKeyCount> kModelKeys = {{
-    {"", "mass_g", Bar::Mass, Shown::Position, "grams"},
-    {"wing", "span_mm", Bar::WingSpan, Shown::Position, "millimetres"},
-    {"wing", "chord_mm", Bar::WingChord, Shown::Position, "millimetres"},
-    {"wing", "x_mm", Bar::WingX, Shown::Position, "millimetres"},
-    {"wing", "y_mm", Bar::WingY, Shown::Negated, "millimetres"},
-    {"wing", "incidence_deg", Bar::WingIncidence, Shown::Position, "degrees"},
-    {"stabiliser", "span_mm", Bar::StabSpan, Shown::Position, "millimetres"},
-    {"stabiliser", "chord_mm", Bar::StabChord, Shown::Position, "millimetres"},
-    {"stabiliser", "x_mm", Bar::StabX, Shown::Position, "millimetres"},
-    {"stabiliser", "y_mm", Bar::StabY, Shown::Negated, "millimetres"},
-    {"propeller", "x_mm", Bar::PropX, Shown::Position, "millimetres"},
-    {"propeller", "y_mm", Bar::PropY, Shown::Negated, "millimetres"},
-    {"propeller", "thrust_line_deg", Bar::ThrustLine, Shown::Position, "degrees"},
-    {"propeller", "pitch_in", Bar::PropPitch, Shown::Halved, "inches"},
-    {"propeller", "static_thrust_g", Bar::StaticThrust, Shown::Position, "grams"},
-    {"motor", "kv_rpm_per_v", Bar::MotorKv, Shown::Position, "rpm per volt"},
-    {"motor", "voltage_v", Bar::Voltage, Shown::Position, "volts"},
-}};
+// model is applied to the bars: the bars' rows that a model file keeps.
+inline constexpr std::array<ModelKey, kModelKeyCount> kModelKeys = keys::ModelKeys();
 
 // The airfield's wheels, an optional group "wheels" of the file: the Field
 // controls' whole millimetres, body frame from the CG (y up).
@@ -59,14 +75,22 @@ struct WheelKey {
     std::string_view name;
     airlark::Field field;
 };
-inline constexpr std::string_view kWheelsGroup = "wheels";
-inline constexpr std::size_t kWheelKeyCount = 4;
-inline constexpr std::array<WheelKey, kWheelKeyCount> kWheelKeys = {{
-    {"main_x_mm", Field::MainWheelX},
-    {"main_y_mm", Field::MainWheelY},
-    {"tail_x_mm", Field::TailWheelX},
-    {"tail_y_mm", Field::TailWheelY},
-}};
+using airlark::kWheelsGroup;
+inline constexpr std::size_t kWheelKeyCount = std::size_t(CountOf(keys::KeptWheel));
+
+namespace keys {
+
+constexpr std::array<WheelKey, kWheelKeyCount> WheelKeys()
+{
+    std::array<WheelKey, kWheelKeyCount> out{};
+    const auto rows = spec::RowsBy<kWheelKeyCount>([](const ControlSpec& c) { return KeptWheel(c) ? c.fileOrder : 0; });
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = {rows[i]->key, Field(rows[i]->number)};
+    return out;
+}
+
+}  // namespace keys
+
+inline constexpr std::array<WheelKey, kWheelKeyCount> kWheelKeys = keys::WheelKeys();
 using Wheels = std::array<std::int32_t, kWheelKeyCount>;  // mm, by kWheelKeys
 
 // The design's wheels, where a model without its own stands.

@@ -480,6 +480,42 @@
         <source>Без ветра, порывов, турбулентности и термиков полёт тот же, что и всегда.</source>
         <translation>Without wind, gusts, turbulence and thermals the flight is the same as ever.</translation>
     </message>
+    <message>
+        <source>Термик 1: x оси, м</source>
+        <translation>Thermal 1: axis x, m</translation>
+    </message>
+    <message>
+        <source>Термик 1: подъём, м/с (0 — нет)</source>
+        <translation>Thermal 1: core lift, m/s (0 = none)</translation>
+    </message>
+    <message>
+        <source>Термик 1: радиус R, м</source>
+        <translation>Thermal 1: radius R, m</translation>
+    </message>
+    <message>
+        <source>Термик 2: x оси, м</source>
+        <translation>Thermal 2: axis x, m</translation>
+    </message>
+    <message>
+        <source>Термик 2: подъём, м/с (0 — нет)</source>
+        <translation>Thermal 2: core lift, m/s (0 = none)</translation>
+    </message>
+    <message>
+        <source>Термик 2: радиус R, м</source>
+        <translation>Thermal 2: radius R, m</translation>
+    </message>
+    <message>
+        <source>Термик 3: x оси, м</source>
+        <translation>Thermal 3: axis x, m</translation>
+    </message>
+    <message>
+        <source>Термик 3: подъём, м/с (0 — нет)</source>
+        <translation>Thermal 3: core lift, m/s (0 = none)</translation>
+    </message>
+    <message>
+        <source>Термик 3: радиус R, м</source>
+        <translation>Thermal 3: radius R, m</translation>
+    </message>
 </context>
 <context>
     <name>airlark::BalanceTools</name>

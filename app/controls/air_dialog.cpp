@@ -14,6 +14,8 @@
 #include <cmath>
 #include <utility>
 
+#include "app/window/control_hints.h"
+
 namespace airlark {
 
 AirDialog::AirDialog(Cockpit& cockpit, QWidget* parent) : QDialog(parent), cockpit_(cockpit)
@@ -22,16 +24,16 @@ AirDialog::AirDialog(Cockpit& cockpit, QWidget* parent) : QDialog(parent), cockp
     setWindowTitle(tr("Ветер"));
 
     auto* form = new QFormLayout;
-    form->addRow(tr("Ветер, м/с (встречный > 0)"), Box(Air::Wind, "windBox"));
-    profile_ = new QCheckBox(tr("Ветер растёт с высотой (как над травой; заданный — на 10 м)"), this);
+    form->addRow(design::HintOf(Air::Wind), Box(Air::Wind, "windBox"));
+    profile_ = new QCheckBox(design::HintOf(Air::WindProfile), this);
     profile_->setObjectName("windProfileBox");
     connect(profile_, &QCheckBox::toggled, this, [this](bool on) {
         if (!syncing_) cockpit_.Apply(Air::WindProfile, on ? 1 : 0);
     });
     form->addRow(profile_);
-    form->addRow(tr("Порыв: амплитуда, м/с (вверх > 0)"), Box(Air::GustAmplitude, "gustAmplitudeBox"));
-    form->addRow(tr("Порыв: длина, м"), Box(Air::GustLength, "gustLengthBox"));
-    form->addRow(tr("Турбулентность, м/с (СКО, 0 — нет)"), Box(Air::Turbulence, "turbulenceBox"));
+    form->addRow(design::HintOf(Air::GustAmplitude), Box(Air::GustAmplitude, "gustAmplitudeBox"));
+    form->addRow(design::HintOf(Air::GustLength), Box(Air::GustLength, "gustLengthBox"));
+    form->addRow(design::HintOf(Air::Turbulence), Box(Air::Turbulence, "turbulenceBox"));
     const AirRange& seedRange = *AirRangeOf(Number(Air::TurbulenceSeed));
     seed_ = new QSpinBox(this);
     seed_->setObjectName("turbulenceSeedBox");
@@ -40,7 +42,7 @@ AirDialog::AirDialog(Cockpit& cockpit, QWidget* parent) : QDialog(parent), cockp
     connect(seed_, &QSpinBox::valueChanged, this, [this](int v) {
         if (!syncing_) cockpit_.Apply(Air::TurbulenceSeed, v);
     });
-    form->addRow(tr("Турбулентность: зерно"), seed_);
+    form->addRow(design::HintOf(Air::TurbulenceSeed), seed_);
 
     auto* thermals = new QGroupBox(tr("Термики: подъём в ядре w₀ exp(−(d/R)²)"), this);
     auto* grid = new QGridLayout(thermals);
@@ -60,7 +62,7 @@ AirDialog::AirDialog(Cockpit& cockpit, QWidget* parent) : QDialog(parent), cockp
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     buttons->button(QDialogButtonBox::Close)->setText(tr("Закрыть"));
-    QPushButton* gust = buttons->addButton(tr("Порыв"), QDialogButtonBox::ActionRole);
+    QPushButton* gust = buttons->addButton(design::HintOf(Air::Gust), QDialogButtonBox::ActionRole);
     gust->setObjectName("gustButton");
     gust->setAutoDefault(false);
     connect(gust, &QPushButton::clicked, this, [this] { cockpit_.Apply(Air::Gust); });
@@ -86,6 +88,7 @@ QDoubleSpinBox* AirDialog::Box(Air air, const QString& name)
     const AirRange& range = *AirRangeOf(Number(air));
     auto* box = new QDoubleSpinBox(this);
     box->setObjectName(name);
+    box->setToolTip(design::HintOf(air));  // the thermals' grid says only its columns
     box->setDecimals(1);
     box->setSingleStep(0.1);
     box->setRange(range.min / 10.0, range.max / 10.0);

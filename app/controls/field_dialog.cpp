@@ -12,27 +12,29 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/window/control_hints.h"
+
 namespace airlark {
 
 FieldDialog::FieldDialog(Cockpit& cockpit, QWidget* parent) : QDialog(parent), cockpit_(cockpit)
 {
     setObjectName("FieldDialog");
     setWindowTitle(tr("Аэродром и колёса"));
-    airfield_ = new QCheckBox(tr("Аэродром: земля, полоса, взлёт и посадка"), this);
+    airfield_ = new QCheckBox(design::HintOf(Field::Airfield), this);
     airfield_->setObjectName("airfieldBox");
     connect(airfield_, &QCheckBox::toggled, this, [this](bool on) { Act(Field::Airfield, on ? 1 : 0); });
 
     auto* form = new QFormLayout;
-    form->addRow(tr("Запуск с руки: скорость, м/с"), Box(Field::LaunchSpeed, "launchSpeedBox", 10, 1));
-    form->addRow(tr("Запуск с руки: угол, ° (вверх > 0)"), Box(Field::LaunchAngle, "launchAngleBox", 10, 1));
-    form->addRow(tr("Основные колёса: X, мм от ЦТ"), Box(Field::MainWheelX, "mainWheelXBox", 1, 0));
-    form->addRow(tr("Основные колёса: Y, мм от ЦТ"), Box(Field::MainWheelY, "mainWheelYBox", 1, 0));
-    form->addRow(tr("Хвостовое колесо: X, мм от ЦТ"), Box(Field::TailWheelX, "tailWheelXBox", 1, 0));
-    form->addRow(tr("Хвостовое колесо: Y, мм от ЦТ"), Box(Field::TailWheelY, "tailWheelYBox", 1, 0));
+    form->addRow(design::HintOf(Field::LaunchSpeed), Box(Field::LaunchSpeed, "launchSpeedBox"));
+    form->addRow(design::HintOf(Field::LaunchAngle), Box(Field::LaunchAngle, "launchAngleBox"));
+    form->addRow(design::HintOf(Field::MainWheelX), Box(Field::MainWheelX, "mainWheelXBox"));
+    form->addRow(design::HintOf(Field::MainWheelY), Box(Field::MainWheelY, "mainWheelYBox"));
+    form->addRow(design::HintOf(Field::TailWheelX), Box(Field::TailWheelX, "tailWheelXBox"));
+    form->addRow(design::HintOf(Field::TailWheelY), Box(Field::TailWheelY, "tailWheelYBox"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     buttons->button(QDialogButtonBox::Close)->setText(tr("Закрыть"));
-    launch_ = buttons->addButton(tr("Запуск с руки"), QDialogButtonBox::ActionRole);
+    launch_ = buttons->addButton(design::HintOf(Field::HandLaunch), QDialogButtonBox::ActionRole);
     launch_->setObjectName("launchButton");
     launch_->setAutoDefault(false);
     connect(launch_, &QPushButton::clicked, this, [this] { Act(Field::HandLaunch, 0); });
@@ -63,9 +65,13 @@ void FieldDialog::Act(Field field, std::int64_t value)
     if (changed) changed();
 }
 
-QAbstractSpinBox* FieldDialog::Box(Field field, const char* name, int divisor, int decimals)
+QAbstractSpinBox* FieldDialog::Box(Field field, const char* name)
 {
+    // Tenths show one decimal, whole numbers none.
+    const ControlSpec& row = *SpecOf(ControlKind::Field, Number(field));
     const AirRange& range = *FieldRangeOf(Number(field));
+    const int divisor = row.divisor;
+    const int decimals = divisor > 1 ? 1 : 0;
     QAbstractSpinBox* made = nullptr;
     if (decimals > 0) {
         auto* box = new QDoubleSpinBox(this);

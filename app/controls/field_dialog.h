@@ -34,8 +34,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // A box in the control's steps shown as value / divisor with `decimals` places.
-    QAbstractSpinBox* Box(Field field, const char* name, int divisor, int decimals);
+    // A box of the control's value as its row shows it: tenths with one
+    // decimal, whole numbers without.
+    QAbstractSpinBox* Box(Field field, const char* name);
     void Act(Field field, std::int64_t value);
 
     Cockpit& cockpit_;

@@ -18,9 +18,6 @@ namespace airlark {
 
 namespace {
 
-// The bars a CG shift moves, in the order the search moved them.
-constexpr Bar kCgBars[] = {Bar::PropX, Bar::WingX, Bar::StabX};
-
 // A CG shift in words: "12 мм вперёд".
 QString ShiftText(int shift)
 {

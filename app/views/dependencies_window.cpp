@@ -31,8 +31,6 @@ using namespace analysis;
 
 namespace {
 
-constexpr Bar kCgBars[] = {Bar::PropX, Bar::WingX, Bar::StabX};  // as ShiftCg moves them
-
 const QColor kCurve(20, 60, 160);
 const QColor kReference(200, 110, 20);
 const QColor kPresentMark(200, 30, 30);

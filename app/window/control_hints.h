@@ -1,11 +1,14 @@
-// What each control of the main window sets, with its unit: the tooltips.
+// What each control of the main window sets, with its unit: the tooltips,
+// read from the controls' rows (cockpit/control_spec.h).
 // Russian source texts in the context "TForm1"; the number boxes say what
 // their bar says, and how to type a value.
 #pragma once
 
+#include <QString>
 #include <span>
 
 #include "app/window/design.h"
+#include "cockpit/control_spec.h"
 
 namespace airlark::design {
 
@@ -27,5 +30,16 @@ std::span<const ResetHint> ResetHints();
 
 // The line each number box adds under its bar's hint.
 extern const char* const kTypeValueHint;
+
+// A control's hint (its row's) in the window's language; empty: none.
+QString HintOf(ControlKind kind, int number);
+inline QString HintOf(Air air)
+{
+    return HintOf(ControlKind::Air, Number(air));
+}
+inline QString HintOf(Field field)
+{
+    return HintOf(ControlKind::Field, Number(field));
+}
 
 }  // namespace airlark::design
