@@ -9,7 +9,8 @@
 
 namespace airlark {
 
-// Scroll bars. Positions are in the bar's own steps; see kBars for ranges.
+// Scroll bars. Positions are in the bar's own steps; each bar's row in
+// kControls (cockpit/control_spec.h) gives its range.
 enum class Bar : int {
     PropX = 1,          // propeller x, mm
     PropY = 2,          // propeller y, mm, top is higher
@@ -34,7 +35,7 @@ enum class Bar : int {
     StaticThrust = 21,  // g on the scales
 };
 
-// The number boxes beside the bars (EditK); see kBoxes for which bar each shows.
+// The number boxes beside the bars (EditK); the bar's row names its box.
 enum class Box : int {
     WingIncidence = 1,
     ThrustLine = 2,

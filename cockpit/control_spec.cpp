@@ -4,6 +4,19 @@ namespace airlark {
 
 namespace {
 
+// The designed form's controls and the air's and airfield's, whose numbers
+// stored scripts and recordings keep.
+static_assert(kBarCount == 21 && kEditCount == 19 && kButtonCount == 13 && kCheckBoxCount == 4);
+static_assert(kAirCount == 16 && kFieldCount == 8);
+
+constexpr bool OneRowEach()
+{
+    for (const ControlSpec& c : kControls)
+        if (SpecOf(c.kind, c.number) != &c) return false;
+    return true;
+}
+static_assert(OneRowEach(), "a control with two rows");
+
 constexpr auto kAirRanges = spec::ValueRanges<ControlKind::Air, kAirCount>();
 constexpr auto kFieldRanges = spec::ValueRanges<ControlKind::Field, kFieldCount>();
 

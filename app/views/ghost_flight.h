@@ -34,12 +34,11 @@ public:
     GhostFlight& operator=(const GhostFlight&) = delete;
 
     // Whether an event of the present flight is the ghost's too. The model's
-    // shape is its own: a bar of the model file (kModelKeys: masses,
-    // positions, sizes, incidence, thrust line, the power set) and a button
-    // that resets one of them are not shared. Everything else is: throttle,
-    // elevator and its reset, start, stop, pause, the trimmed start, gravity,
-    // the cameras and zoom, slow-down, and what only shows things (the axis,
-    // the readouts, the vectors, the settings panel, About).
+    // shape is its own: what a model file keeps (its bars and its wheels) and
+    // a button that resets such a bar are not shared (ShapesTheModel).
+    // Everything else is: throttle, elevator and its reset, start, stop,
+    // pause, the trimmed start, gravity, the cameras and zoom, slow-down, the
+    // air, the airfield and the hand launch, and what only shows things.
     static bool Shared(ControlKind kind, int number);
 
     // Keeps a shared event, to be applied once `tick` ticks have run.
