@@ -44,6 +44,12 @@ struct Hint {
         context, text               \
     }
 
+// How far a sweep runs by default about the present value, in the box's
+// unit: a half-width, or a factor below and above; neither, the whole range.
+struct SweepSpan {
+    double half = 0, below = 0, above = 0;
+};
+
 // The model file's group of the wheels (the airfield's Field controls).
 inline constexpr std::string_view kWheelsGroup = "wheels";
 
@@ -74,10 +80,12 @@ struct ControlSpec {
     int fileOrder = 0;
     std::string_view fileUnit;  // in messages about the key
 
-    Bar resets{};        // a button: the bar it puts back (Bar{}: none)
-    bool cg = false;     // a bar a CG shift slides
-    int sweepOrder = 0;  // the place in the sweep list; 0: never swept
-    Hint hint{};         // the window's tooltip ("" : a reset button's, which is its bar's)
+    Bar resets{};                    // a button: the bar it puts back (Bar{}: none)
+    bool cg = false;                 // a bar a CG shift slides
+    int sweepOrder = 0;              // the place in the sweep list; 0: never swept
+    Hint sweepTitle{}, sweepUnit{};  // as the dependencies window names the swept value
+    SweepSpan sweepSpan{};
+    Hint hint{};  // the window's tooltip ("" : a reset button's, which is its bar's)
 
     constexpr ControlSpec Named(std::string_view name, std::string_view unitText = {}) const
     {
@@ -123,10 +131,13 @@ struct ControlSpec {
         c.cg = true;
         return c;
     }
-    constexpr ControlSpec Swept(int order) const
+    constexpr ControlSpec Swept(int order, Hint title, Hint unitOf, SweepSpan span) const
     {
         ControlSpec c = *this;
         c.sweepOrder = order;
+        c.sweepTitle = title;
+        c.sweepUnit = unitOf;
+        c.sweepSpan = span;
         return c;
     }
     constexpr ControlSpec Hinted(Hint h) const
@@ -140,6 +151,15 @@ struct ControlSpec {
 namespace spec {
 
 inline constexpr bool kTopDown = true;  // a vertical bar: its minimum at the top
+
+constexpr SweepSpan Around(double half)
+{
+    return {half, 0, 0};
+}
+constexpr SweepSpan Times(double below, double above)
+{
+    return {0, below, above};
+}
 
 constexpr ControlSpec Row(ControlKind kind, int number = 0)
 {
@@ -214,31 +234,38 @@ constexpr ControlSpec OfField(Field field, ValueForm form, std::int32_t min, std
 inline constexpr std::array kControls = {
     // The flight controls first, then the settings panel's (wing span on).
     spec::OfBar(Bar::Throttle, -50, 50, 50, 1, spec::kTopDown).Named("throttle", "%")  // top is 100 %
-        .Shows(Box::Throttle, -1, 50).Swept(1)
+        .Shows(Box::Throttle, -1, 50)
+        .Swept(1, AIRLARK_HINT("airlark::DependenciesWindow", "Газ"), Hint{"airlark::DependenciesWindow", "%"}, SweepSpan{})
         .Hinted(AIRLARK_HINT("TForm1", "Ручка газа, % (вверху — 100 %)")),
     spec::OfBar(Bar::Elevator, -80, 80, 0, 1, spec::kTopDown).Named("elevator", "degrees, nose up < 0")  // top is nose down
-        .Shows(Box::Elevator, -1, 0, 2).Swept(2)
+        .Shows(Box::Elevator, -1, 0, 2)
+        .Swept(2, AIRLARK_HINT("airlark::DependenciesWindow", "Руль высоты"), Hint{"airlark::DependenciesWindow", "°"}, spec::Around(10))
         .Hinted(AIRLARK_HINT("TForm1", "Руль высоты (РВ), градусы (минус — нос вверх)")),
     spec::OfBar(Bar::WingIncidence, -15, 15, 3).Named("incidence", "degrees")
-        .Shows(Box::WingIncidence).Kept("wing", "incidence_deg", 6, "degrees").Swept(3)
+        .Shows(Box::WingIncidence).Kept("wing", "incidence_deg", 6, "degrees")
+        .Swept(3, AIRLARK_HINT("airlark::DependenciesWindow", "Установочный угол крыла"), Hint{"airlark::DependenciesWindow", "°"}, spec::Around(6))
         .Hinted(AIRLARK_HINT("TForm1", "Угол установки крыла, градусы")),
     spec::OfBar(Bar::ThrustLine, -90, 90, 0).Named("thrust_line", "degrees")
-        .Shows(Box::ThrustLine).Kept("propeller", "thrust_line_deg", 13, "degrees").Swept(4)
+        .Shows(Box::ThrustLine).Kept("propeller", "thrust_line_deg", 13, "degrees")
+        .Swept(4, AIRLARK_HINT("airlark::DependenciesWindow", "Угол оси тяги"), Hint{"airlark::DependenciesWindow", "°"}, spec::Around(15))
         .Hinted(AIRLARK_HINT("TForm1", "Выкос винта: наклон оси тяги, градусы")),
     spec::OfBar(Bar::PropX, -850, 300, 250).Named("prop_x", "mm")
-        .Shows(Box::PropX).Kept("propeller", "x_mm", 11, "millimetres").SlidesWithCg().Swept(7)
+        .Shows(Box::PropX).Kept("propeller", "x_mm", 11, "millimetres").SlidesWithCg()
+        .Swept(7, AIRLARK_HINT("airlark::DependenciesWindow", "Положение винта"), AIRLARK_HINT("airlark::DependenciesWindow", "мм"), spec::Around(200))
         .Hinted(AIRLARK_HINT("TForm1", "Положение винта по X, мм от центра тяжести (вперёд — больше)")),
     spec::OfBar(Bar::PropY, -250, 250, 0, 1, spec::kTopDown).Named("prop_y", "mm")
         .Shows(Box::PropY, -1).Kept("propeller", "y_mm", 12, "millimetres")
         .Hinted(AIRLARK_HINT("TForm1", "Положение винта по Y, мм от центра тяжести (вверх — выше)")),
     spec::OfBar(Bar::WingX, -150, 150, 0).Named("wing_x", "mm")
-        .Shows(Box::WingX).Kept("wing", "x_mm", 4, "millimetres").SlidesWithCg().Swept(5)
+        .Shows(Box::WingX).Kept("wing", "x_mm", 4, "millimetres").SlidesWithCg()
+        .Swept(5, AIRLARK_HINT("airlark::DependenciesWindow", "Положение крыла"), AIRLARK_HINT("airlark::DependenciesWindow", "мм"), spec::Around(60))
         .Hinted(AIRLARK_HINT("TForm1", "Положение крыла по X, мм от центра тяжести")),
     spec::OfBar(Bar::WingY, -250, 250, 0, 1, spec::kTopDown).Named("wing_y", "mm")
         .Shows(Box::WingY, -1).Kept("wing", "y_mm", 5, "millimetres")
         .Hinted(AIRLARK_HINT("TForm1", "Высота крыла (Y), мм от центра тяжести (вверх — выше)")),
     spec::OfBar(Bar::StabX, -1000, 1000, -510).Named("stab_x", "mm")
-        .Shows(Box::StabX).Kept("stabiliser", "x_mm", 9, "millimetres").SlidesWithCg().Swept(6)
+        .Shows(Box::StabX).Kept("stabiliser", "x_mm", 9, "millimetres").SlidesWithCg()
+        .Swept(6, AIRLARK_HINT("airlark::DependenciesWindow", "Положение стабилизатора"), AIRLARK_HINT("airlark::DependenciesWindow", "мм"), spec::Around(250))
         .Hinted(AIRLARK_HINT("TForm1", "Положение стабилизатора по X, мм от центра тяжести")),
     spec::OfBar(Bar::StabY, -250, 250, -160, 1, spec::kTopDown).Named("stab_y", "mm")
         .Shows(Box::StabY, -1).Kept("stabiliser", "y_mm", 10, "millimetres")
@@ -248,19 +275,24 @@ inline constexpr std::array kControls = {
     spec::OfBar(Bar::SlowDown, 100, 1500, 100, 30).Named("slow_down", "1/s (a tick's step)")
         .Hinted(AIRLARK_HINT("TForm1", "Замедление: шаг времени от 1/100 до 1/1500 с за кадр")),
     spec::OfBar(Bar::WingSpan, 1, 3000, 1260, 10).Named("wing_span", "mm")
-        .Shows(Box::WingSpan).Kept("wing", "span_mm", 2, "millimetres").Swept(10)
+        .Shows(Box::WingSpan).Kept("wing", "span_mm", 2, "millimetres")
+        .Swept(10, AIRLARK_HINT("airlark::DependenciesWindow", "Размах крыла"), AIRLARK_HINT("airlark::DependenciesWindow", "мм"), spec::Times(0.5, 1.5))
         .Hinted(AIRLARK_HINT("TForm1", "Размах крыла, мм")),
     spec::OfBar(Bar::StabSpan, 1, 3000, 430, 10).Named("stab_span", "mm")
-        .Shows(Box::StabSpan).Kept("stabiliser", "span_mm", 7, "millimetres").Swept(8)
+        .Shows(Box::StabSpan).Kept("stabiliser", "span_mm", 7, "millimetres")
+        .Swept(8, AIRLARK_HINT("airlark::DependenciesWindow", "Размах стабилизатора"), AIRLARK_HINT("airlark::DependenciesWindow", "мм"), spec::Times(0.5, 1.5))
         .Hinted(AIRLARK_HINT("TForm1", "Размах стабилизатора, мм")),
     spec::OfBar(Bar::WingChord, 1, 1000, 170, 5).Named("wing_chord", "mm")
-        .Shows(Box::WingChord).Kept("wing", "chord_mm", 3, "millimetres").Swept(11)
+        .Shows(Box::WingChord).Kept("wing", "chord_mm", 3, "millimetres")
+        .Swept(11, AIRLARK_HINT("airlark::DependenciesWindow", "Хорда крыла"), AIRLARK_HINT("airlark::DependenciesWindow", "мм"), spec::Times(0.5, 1.5))
         .Hinted(AIRLARK_HINT("TForm1", "Хорда крыла, мм")),
     spec::OfBar(Bar::StabChord, 1, 1000, 90, 5).Named("stab_chord", "mm")
-        .Shows(Box::StabChord).Kept("stabiliser", "chord_mm", 8, "millimetres").Swept(9)
+        .Shows(Box::StabChord).Kept("stabiliser", "chord_mm", 8, "millimetres")
+        .Swept(9, AIRLARK_HINT("airlark::DependenciesWindow", "Хорда стабилизатора"), AIRLARK_HINT("airlark::DependenciesWindow", "мм"), spec::Times(0.5, 1.5))
         .Hinted(AIRLARK_HINT("TForm1", "Хорда стабилизатора, мм")),
     spec::OfBar(Bar::Mass, 30, 4000, 700, 10).Named("mass", "g")
-        .Shows(Box::Mass).Kept("", "mass_g", 1, "grams").Swept(12)
+        .Shows(Box::Mass).Kept("", "mass_g", 1, "grams")
+        .Swept(12, AIRLARK_HINT("airlark::DependenciesWindow", "Масса"), AIRLARK_HINT("airlark::DependenciesWindow", "г"), spec::Times(0.5, 2))
         .Hinted(AIRLARK_HINT("TForm1", "Масса модели, г")),
     spec::OfBar(Bar::Voltage, 1, 15, 11).Named("voltage", "V")
         .Shows(Box::Voltage).Kept("motor", "voltage_v", 17, "volts")

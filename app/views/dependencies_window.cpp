@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -23,6 +24,7 @@
 #include "app/views/stability_window.h"
 #include "app/views/xy_plot.h"
 #include "app/window/main_window.h"
+#include "cockpit/control_spec.h"
 #include "sim/angles.h"
 
 namespace airlark {
@@ -38,45 +40,32 @@ const QColor kBestGlide(20, 130, 50);
 const QColor kMinSink(130, 40, 160);
 const QColor kUnstable(235, 170, 170);
 
-// The parameters' names and units by SweepParameter::name, marked for translation.
-struct ParameterText {
-    const char* name;
-    const char* title;
-    const char* unit;
-};
-// clang-format off
-constexpr ParameterText kParameterTexts[] = {
-    {"throttle", QT_TRANSLATE_NOOP("airlark::DependenciesWindow", "Газ"), "%"},
-    {"elevator", QT_TRANSLATE_NOOP("airlark::DependenciesWindow", "Руль высоты"), "°"},
-    {"incidence", QT_TRANSLATE_NOOP("airlark::DependenciesWindow", "Установочный угол крыла"), "°"},
-    {"thrust_line", QT_TRANSLATE_NOOP("airlark::DependenciesWindow", "Угол оси тяги"), "°"},
-    {"wing_x", QT_TRANSLATE_NOOP("airlark::DependenciesWindow", "Положение крыла"), QT_TRANSLATE_NOOP("airlark::DependenciesWindow", "мм")},
-    {"stab_x", QT_TRANSLATE_NOOP("airlark::DependenciesWindow", "Положение стабилизатора"), QT_TRANSLATE_NOOP("airlark::DependenciesWindow", "мм")},
-    {"prop_x", QT_TRANSLATE_NOOP("airlark::DependenciesWindow", "Положение винта"), QT_TRANSLATE_NOOP("airlark::DependenciesWindow", "мм")},
-    {"stab_span", QT_TRANSLATE_NOOP("airlark::DependenciesWindow", "Размах стабилизатора"), QT_TRANSLATE_NOOP("airlark::DependenciesWindow", "мм")},
-    {"stab_chord", QT_TRANSLATE_NOOP("airlark::DependenciesWindow", "Хорда стабилизатора"), QT_TRANSLATE_NOOP("airlark::DependenciesWindow", "мм")},
-    {"wing_span", QT_TRANSLATE_NOOP("airlark::DependenciesWindow", "Размах крыла"), QT_TRANSLATE_NOOP("airlark::DependenciesWindow", "мм")},
-    {"wing_chord", QT_TRANSLATE_NOOP("airlark::DependenciesWindow", "Хорда крыла"), QT_TRANSLATE_NOOP("airlark::DependenciesWindow", "мм")},
-    {"mass", QT_TRANSLATE_NOOP("airlark::DependenciesWindow", "Масса"), QT_TRANSLATE_NOOP("airlark::DependenciesWindow", "г")},
-    {"cg", QT_TRANSLATE_NOOP("airlark::DependenciesWindow", "Сдвиг ЦТ вперёд"), QT_TRANSLATE_NOOP("airlark::DependenciesWindow", "мм")},
-};
-// clang-format on
+// The CG shift is no control: its words and span are the window's own.
+constexpr Hint kCgTitle = AIRLARK_HINT("airlark::DependenciesWindow", "Сдвиг ЦТ вперёд");
+constexpr Hint kCgUnit = AIRLARK_HINT("airlark::DependenciesWindow", "мм");
+constexpr SweepSpan kCgSpan{60, 0, 0};
 
-const ParameterText& TextOf(const SweepParameter& p)
+// The swept bar's row; null for the CG shift.
+const ControlSpec* RowOf(const SweepParameter& p)
 {
-    for (const ParameterText& t : kParameterTexts)
-        if (std::string_view(t.name) == p.name) return t;
-    return kParameterTexts[0];
+    return p.bar ? SpecOf(ControlKind::ScrollBar, Number(*p.bar)) : nullptr;
+}
+
+QString Translated(const Hint& h)
+{
+    return QCoreApplication::translate(h.context.data(), h.text.data());
 }
 
 QString Title(const SweepParameter& p)
 {
-    return DependenciesWindow::tr(TextOf(p).title);
+    const ControlSpec* row = RowOf(p);
+    return Translated(row ? row->sweepTitle : kCgTitle);
 }
 
 QString Unit(const SweepParameter& p)
 {
-    return DependenciesWindow::tr(TextOf(p).unit);
+    const ControlSpec* row = RowOf(p);
+    return Translated(row ? row->sweepUnit : kCgUnit);
 }
 
 // Places after the separator; never "-0" (the stability window's rule).
@@ -220,27 +209,14 @@ SweepRange SweepLimits(const SweepParameter& parameter, const BarPositions& bars
 SweepRange DefaultSweepRange(const SweepParameter& parameter, const BarPositions& bars)
 {
     const SweepRange limits = SweepLimits(parameter, bars);
-    const std::string_view name = parameter.name;
     const double now = parameter.bar ? BoxValue(*parameter.bar, bars[*parameter.bar]) : 0;
     SweepRange r = limits;
-    // A half-width about the present value, or a factor below and above it.
-    struct Span {
-        const char* name;
-        double half, below, above;
-    };
-    // clang-format off
-    constexpr Span kSpans[] = {
-        {"elevator", 10, 0, 0},     {"incidence", 6, 0, 0},    {"thrust_line", 15, 0, 0},
-        {"wing_x", 60, 0, 0},       {"stab_x", 250, 0, 0},     {"prop_x", 200, 0, 0},
-        {"cg", 60, 0, 0},           {"stab_span", 0, 0.5, 1.5}, {"stab_chord", 0, 0.5, 1.5},
-        {"wing_span", 0, 0.5, 1.5}, {"wing_chord", 0, 0.5, 1.5}, {"mass", 0, 0.5, 2},
-    };
-    // clang-format on
-    for (const Span& s : kSpans) {
-        if (name != s.name) continue;
-        r = s.half > 0 ? SweepRange{now - s.half, now + s.half}
-                       : SweepRange{std::round(now * s.below), std::round(now * s.above)};
-    }
+    const ControlSpec* row = RowOf(parameter);
+    const SweepSpan& span = row ? row->sweepSpan : kCgSpan;
+    if (span.half > 0)
+        r = {now - span.half, now + span.half};
+    else if (span.above > 0)
+        r = {std::round(now * span.below), std::round(now * span.above)};
     r.from = std::clamp(r.from, limits.from, limits.to);
     r.to = std::clamp(r.to, limits.from, limits.to);
     return r;

@@ -208,8 +208,9 @@ TEST(ControlTable, EveryBoxRowMatchesItsBar)
     }
 }
 
-// Each sweepable row is in the sweep list by its script name, and a sweep
-// runs over its whole range.
+// Each sweepable row is in the sweep list by its script name, with the
+// words the dependencies window names it by, and a sweep runs over its
+// whole range.
 TEST(ControlTable, EverySweepableRowIsInTheSweepList)
 {
     std::size_t swept = 0;
@@ -223,6 +224,8 @@ TEST(ControlTable, EverySweepableRowIsInTheSweepList)
         const analysis::SweepParameter* p = analysis::SweepParameterNamed(c.script);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->bar, Bar(c.number));
+        EXPECT_FALSE(c.sweepTitle.text.empty());
+        EXPECT_FALSE(c.sweepUnit.text.empty());
         const double low = std::strtod(Written(c, c.sign < 0 ? c.max : c.min).c_str(), nullptr);
         const double high = std::strtod(Written(c, c.sign < 0 ? c.min : c.max).c_str(), nullptr);
         const analysis::Sweep s = analysis::RunSweep(sim, cockpit.ui().bars, *p, low, high, 2);
