@@ -235,37 +235,44 @@ inline constexpr std::array kControls = {
     // The flight controls first, then the settings panel's (wing span on).
     spec::OfBar(Bar::Throttle, -50, 50, 50, 1, spec::kTopDown).Named("throttle", "%")  // top is 100 %
         .Shows(Box::Throttle, -1, 50)
-        .Swept(1, AIRLARK_HINT("airlark::DependenciesWindow", "Газ"), Hint{"airlark::DependenciesWindow", "%"}, SweepSpan{})
+        .Swept(1, AIRLARK_HINT("airlark::DependenciesWindow", "Газ"),
+               Hint{"airlark::DependenciesWindow", "%"}, SweepSpan{})
         .Hinted(AIRLARK_HINT("TForm1", "Ручка газа, % (вверху — 100 %)")),
     spec::OfBar(Bar::Elevator, -80, 80, 0, 1, spec::kTopDown).Named("elevator", "degrees, nose up < 0")  // top is nose down
         .Shows(Box::Elevator, -1, 0, 2)
-        .Swept(2, AIRLARK_HINT("airlark::DependenciesWindow", "Руль высоты"), Hint{"airlark::DependenciesWindow", "°"}, spec::Around(10))
+        .Swept(2, AIRLARK_HINT("airlark::DependenciesWindow", "Руль высоты"),
+               Hint{"airlark::DependenciesWindow", "°"}, spec::Around(10))
         .Hinted(AIRLARK_HINT("TForm1", "Руль высоты (РВ), градусы (минус — нос вверх)")),
     spec::OfBar(Bar::WingIncidence, -15, 15, 3).Named("incidence", "degrees")
         .Shows(Box::WingIncidence).Kept("wing", "incidence_deg", 6, "degrees")
-        .Swept(3, AIRLARK_HINT("airlark::DependenciesWindow", "Установочный угол крыла"), Hint{"airlark::DependenciesWindow", "°"}, spec::Around(6))
+        .Swept(3, AIRLARK_HINT("airlark::DependenciesWindow", "Установочный угол крыла"),
+               Hint{"airlark::DependenciesWindow", "°"}, spec::Around(6))
         .Hinted(AIRLARK_HINT("TForm1", "Угол установки крыла, градусы")),
     spec::OfBar(Bar::ThrustLine, -90, 90, 0).Named("thrust_line", "degrees")
         .Shows(Box::ThrustLine).Kept("propeller", "thrust_line_deg", 13, "degrees")
-        .Swept(4, AIRLARK_HINT("airlark::DependenciesWindow", "Угол оси тяги"), Hint{"airlark::DependenciesWindow", "°"}, spec::Around(15))
+        .Swept(4, AIRLARK_HINT("airlark::DependenciesWindow", "Угол оси тяги"),
+               Hint{"airlark::DependenciesWindow", "°"}, spec::Around(15))
         .Hinted(AIRLARK_HINT("TForm1", "Выкос винта: наклон оси тяги, градусы")),
     spec::OfBar(Bar::PropX, -850, 300, 250).Named("prop_x", "mm")
         .Shows(Box::PropX).Kept("propeller", "x_mm", 11, "millimetres").SlidesWithCg()
-        .Swept(7, AIRLARK_HINT("airlark::DependenciesWindow", "Положение винта"), AIRLARK_HINT("airlark::DependenciesWindow", "мм"), spec::Around(200))
+        .Swept(7, AIRLARK_HINT("airlark::DependenciesWindow", "Положение винта"),
+               AIRLARK_HINT("airlark::DependenciesWindow", "мм"), spec::Around(200))
         .Hinted(AIRLARK_HINT("TForm1", "Положение винта по X, мм от центра тяжести (вперёд — больше)")),
     spec::OfBar(Bar::PropY, -250, 250, 0, 1, spec::kTopDown).Named("prop_y", "mm")
         .Shows(Box::PropY, -1).Kept("propeller", "y_mm", 12, "millimetres")
         .Hinted(AIRLARK_HINT("TForm1", "Положение винта по Y, мм от центра тяжести (вверх — выше)")),
     spec::OfBar(Bar::WingX, -150, 150, 0).Named("wing_x", "mm")
         .Shows(Box::WingX).Kept("wing", "x_mm", 4, "millimetres").SlidesWithCg()
-        .Swept(5, AIRLARK_HINT("airlark::DependenciesWindow", "Положение крыла"), AIRLARK_HINT("airlark::DependenciesWindow", "мм"), spec::Around(60))
+        .Swept(5, AIRLARK_HINT("airlark::DependenciesWindow", "Положение крыла"),
+               AIRLARK_HINT("airlark::DependenciesWindow", "мм"), spec::Around(60))
         .Hinted(AIRLARK_HINT("TForm1", "Положение крыла по X, мм от центра тяжести")),
     spec::OfBar(Bar::WingY, -250, 250, 0, 1, spec::kTopDown).Named("wing_y", "mm")
         .Shows(Box::WingY, -1).Kept("wing", "y_mm", 5, "millimetres")
         .Hinted(AIRLARK_HINT("TForm1", "Высота крыла (Y), мм от центра тяжести (вверх — выше)")),
     spec::OfBar(Bar::StabX, -1000, 1000, -510).Named("stab_x", "mm")
         .Shows(Box::StabX).Kept("stabiliser", "x_mm", 9, "millimetres").SlidesWithCg()
-        .Swept(6, AIRLARK_HINT("airlark::DependenciesWindow", "Положение стабилизатора"), AIRLARK_HINT("airlark::DependenciesWindow", "мм"), spec::Around(250))
+        .Swept(6, AIRLARK_HINT("airlark::DependenciesWindow", "Положение стабилизатора"),
+               AIRLARK_HINT("airlark::DependenciesWindow", "мм"), spec::Around(250))
         .Hinted(AIRLARK_HINT("TForm1", "Положение стабилизатора по X, мм от центра тяжести")),
     spec::OfBar(Bar::StabY, -250, 250, -160, 1, spec::kTopDown).Named("stab_y", "mm")
         .Shows(Box::StabY, -1).Kept("stabiliser", "y_mm", 10, "millimetres")
@@ -276,23 +283,28 @@ inline constexpr std::array kControls = {
         .Hinted(AIRLARK_HINT("TForm1", "Замедление: шаг времени от 1/100 до 1/1500 с за кадр")),
     spec::OfBar(Bar::WingSpan, 1, 3000, 1260, 10).Named("wing_span", "mm")
         .Shows(Box::WingSpan).Kept("wing", "span_mm", 2, "millimetres")
-        .Swept(10, AIRLARK_HINT("airlark::DependenciesWindow", "Размах крыла"), AIRLARK_HINT("airlark::DependenciesWindow", "мм"), spec::Times(0.5, 1.5))
+        .Swept(10, AIRLARK_HINT("airlark::DependenciesWindow", "Размах крыла"),
+               AIRLARK_HINT("airlark::DependenciesWindow", "мм"), spec::Times(0.5, 1.5))
         .Hinted(AIRLARK_HINT("TForm1", "Размах крыла, мм")),
     spec::OfBar(Bar::StabSpan, 1, 3000, 430, 10).Named("stab_span", "mm")
         .Shows(Box::StabSpan).Kept("stabiliser", "span_mm", 7, "millimetres")
-        .Swept(8, AIRLARK_HINT("airlark::DependenciesWindow", "Размах стабилизатора"), AIRLARK_HINT("airlark::DependenciesWindow", "мм"), spec::Times(0.5, 1.5))
+        .Swept(8, AIRLARK_HINT("airlark::DependenciesWindow", "Размах стабилизатора"),
+               AIRLARK_HINT("airlark::DependenciesWindow", "мм"), spec::Times(0.5, 1.5))
         .Hinted(AIRLARK_HINT("TForm1", "Размах стабилизатора, мм")),
     spec::OfBar(Bar::WingChord, 1, 1000, 170, 5).Named("wing_chord", "mm")
         .Shows(Box::WingChord).Kept("wing", "chord_mm", 3, "millimetres")
-        .Swept(11, AIRLARK_HINT("airlark::DependenciesWindow", "Хорда крыла"), AIRLARK_HINT("airlark::DependenciesWindow", "мм"), spec::Times(0.5, 1.5))
+        .Swept(11, AIRLARK_HINT("airlark::DependenciesWindow", "Хорда крыла"),
+               AIRLARK_HINT("airlark::DependenciesWindow", "мм"), spec::Times(0.5, 1.5))
         .Hinted(AIRLARK_HINT("TForm1", "Хорда крыла, мм")),
     spec::OfBar(Bar::StabChord, 1, 1000, 90, 5).Named("stab_chord", "mm")
         .Shows(Box::StabChord).Kept("stabiliser", "chord_mm", 8, "millimetres")
-        .Swept(9, AIRLARK_HINT("airlark::DependenciesWindow", "Хорда стабилизатора"), AIRLARK_HINT("airlark::DependenciesWindow", "мм"), spec::Times(0.5, 1.5))
+        .Swept(9, AIRLARK_HINT("airlark::DependenciesWindow", "Хорда стабилизатора"),
+               AIRLARK_HINT("airlark::DependenciesWindow", "мм"), spec::Times(0.5, 1.5))
         .Hinted(AIRLARK_HINT("TForm1", "Хорда стабилизатора, мм")),
     spec::OfBar(Bar::Mass, 30, 4000, 700, 10).Named("mass", "g")
         .Shows(Box::Mass).Kept("", "mass_g", 1, "grams")
-        .Swept(12, AIRLARK_HINT("airlark::DependenciesWindow", "Масса"), AIRLARK_HINT("airlark::DependenciesWindow", "г"), spec::Times(0.5, 2))
+        .Swept(12, AIRLARK_HINT("airlark::DependenciesWindow", "Масса"),
+               AIRLARK_HINT("airlark::DependenciesWindow", "г"), spec::Times(0.5, 2))
         .Hinted(AIRLARK_HINT("TForm1", "Масса модели, г")),
     spec::OfBar(Bar::Voltage, 1, 15, 11).Named("voltage", "V")
         .Shows(Box::Voltage).Kept("motor", "voltage_v", 17, "volts")
