@@ -183,23 +183,16 @@ XyPlot* AddPage(QTabWidget* tabs, QLayout* above, const char* plotName, QLabel*&
 
 }  // namespace
 
-ShownPolar PolarAt(const Simulation& s, const BarPositions& bars, bool presentThrottle)
+Polar PolarAt(const Simulation& s, const BarPositions& bars, bool presentThrottle)
 {
     Simulation at = s;
     BarPositions positions = bars;
     if (!presentThrottle) at.in.ThrottleLever = positions[Bar::Throttle] = BarRangeOf(Bar::Throttle).max;
-    ShownPolar out{GlidePolar(at, positions), {}};
-    Probe probe(at, positions);
-    for (const PolarPoint& p : out.polar.rows) {
-        probe.Set(Bar::Elevator, p.elevator);
-        const std::vector<Mode> modes = ModesAt(probe.setup(), {p.trim.vx, p.trim.vy, p.trim.pitch});
-        out.stable.push_back(std::all_of(modes.begin(), modes.end(), [](const Mode& m) { return m.real < 0; }));
-    }
-    return out;
+    return GlidePolar(at, positions);
 }
 
-ShownPolar ReferencePolar(const Simulation& s, const BarPositions& bars, const models::Model& reference,
-                          bool presentThrottle)
+Polar ReferencePolar(const Simulation& s, const BarPositions& bars, const models::Model& reference,
+                     bool presentThrottle)
 {
     Simulation other = models::SimulationOf(reference);
     other.in = s.in;  // the same lever and gravity as the flight
@@ -358,19 +351,18 @@ void DependenciesWindow::BuildWidgets()
     };
     polarPlot_->clicked = [this](std::size_t series, std::size_t index) {
         if (series != 0) return;  // the reference's points are not this model's
-        window_.form().cockpit().Apply(Bar::Elevator, polar_.polar.rows[index].elevator);
+        window_.form().cockpit().Apply(Bar::Elevator, polar_.rows[index].elevator);
         window_.form().SyncControls();
         Update();
     };
     polarPlot_->hoverText = [this](std::size_t series, std::size_t index) {
         const char decimal = window_.form().cockpit().decimal();
-        const ShownPolar& shown = series == 0 ? polar_ : *referencePolar_;
-        const PolarPoint& p = shown.polar.rows[index];
+        const PolarPoint& p = (series == 0 ? polar_ : *referencePolar_).rows[index];
         const QString text =
             tr("%1Руль высоты %2°: %3 м/с, снижение %4 м/с, качество %5")
                 .arg(series == 0 ? QString() : tr("Эталон: "), Number(p.elevatorDeg, 1, decimal),
                      Number(p.speed, 2, decimal), Number(p.sink, 2, decimal), Number(p.liftToDrag, 1, decimal));
-        return shown.stable[index] ? text : text + tr(" (неустойчиво)");
+        return p.stable ? text : text + tr(" (неустойчиво)");
     };
 }
 
@@ -623,15 +615,14 @@ void DependenciesWindow::ShowPolar()
     QStringList figures;
     std::optional<QPointF> tangent;
     bool unstable = false;
-    const auto add = [&](const ShownPolar& shown, const QColor& colour, const QString& who) {
-        const Polar& polar = shown.polar;
+    const auto add = [&](const Polar& polar, const QColor& colour, const QString& who) {
         XyPlot::Series s;
         s.colour = colour;
-        for (std::size_t i = 0; i < polar.rows.size(); ++i) {
-            s.points.emplace_back(polar.rows[i].speed, polar.rows[i].sink);
+        for (const PolarPoint& p : polar.rows) {
+            s.points.emplace_back(p.speed, p.sink);
             // An equilibrium the model does not hold by itself: a pale point.
-            s.pointColours.push_back(shown.stable[i] ? colour : kUnstable);
-            unstable = unstable || !shown.stable[i];
+            s.pointColours.push_back(p.stable ? colour : kUnstable);
+            unstable = unstable || !p.stable;
         }
         series.push_back(std::move(s));
         if (!polar.bestGlide || !polar.minSink) {
@@ -640,7 +631,7 @@ void DependenciesWindow::ShowPolar()
         }
         const PolarPoint& best = polar.rows[*polar.bestGlide];
         const PolarPoint& least = polar.rows[*polar.minSink];
-        const bool own = &shown == &polar_;
+        const bool own = &polar == &polar_;
         marks.push_back({{best.speed, best.sink},
                          own ? tr("наибольшее качество %1").arg(Number(best.liftToDrag, 1, decimal)) : QString(),
                          kBestGlide,
@@ -667,7 +658,7 @@ void DependenciesWindow::ShowPolar()
     polarPlot_->SetLegend(std::move(legend));
     // The present elevator's point on the model's curve.
     const std::int32_t elevator = window_.form().cockpit().ui().bar(Bar::Elevator);
-    for (const PolarPoint& p : polar_.polar.rows)
+    for (const PolarPoint& p : polar_.rows)
         if (p.elevator == elevator) marks.push_back({{p.speed, p.sink}, tr("руль сейчас"), kPresentMark});
     polarPlot_->SetAxes(tr("Скорость, м/с"), tr("Скорость снижения, м/с (вниз)"));
     polarPlot_->SetSeries(std::move(series));
@@ -676,10 +667,10 @@ void DependenciesWindow::ShowPolar()
     // The useful part: from the slowest point to twice the best glide's
     // speed, where a dive's steep sink would squash the rest.
     std::optional<QRectF> view;
-    if (polar_.polar.bestGlide) {
-        std::vector<const Polar*> curves = {&polar_.polar};
-        if (referencePolar_) curves.push_back(&referencePolar_->polar);
-        const double hi = polar_.polar.rows[*polar_.polar.bestGlide].speed * 2;
+    if (polar_.bestGlide) {
+        std::vector<const Polar*> curves = {&polar_};
+        if (referencePolar_) curves.push_back(&*referencePolar_);
+        const double hi = polar_.rows[*polar_.bestGlide].speed * 2;
         double lo = HUGE_VAL, sink = 0;
         for (const Polar* curve : curves)
             for (const PolarPoint& p : curve->rows) {

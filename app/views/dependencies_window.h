@@ -33,18 +33,13 @@ class MainWindow;
 class ModelMenu;
 class XyPlot;
 
-// The glide polar at idle or at the lever's present position, and which of
-// its equilibria the model holds by itself (every mode decaying): the
-// others are points a pilot must hold.
-struct ShownPolar {
-    analysis::Polar polar;
-    std::vector<bool> stable;  // by row
-};
-ShownPolar PolarAt(const Simulation& s, const BarPositions& bars, bool presentThrottle);
+// The glide polar at idle or at the lever's present position, each row
+// with whether the model holds it by itself (analysis::PolarPoint::stable).
+analysis::Polar PolarAt(const Simulation& s, const BarPositions& bars, bool presentThrottle);
 
 // Another model's polar, flown with the inputs of s.
-ShownPolar ReferencePolar(const Simulation& s, const BarPositions& bars, const models::Model& reference,
-                          bool presentThrottle);
+analysis::Polar ReferencePolar(const Simulation& s, const BarPositions& bars, const models::Model& reference,
+                               bool presentThrottle);
 
 // The range a sweep opens with: the whole range of a short bar, a sensible
 // part around the present value of a long one, in the box's units (cg: mm
@@ -81,8 +76,8 @@ public:
     const analysis::Sweep& sweep() const { return sweep_; }
     const analysis::SweepParameter& parameter() const;
     double presentValue() const;  // the parameter's value now
-    const ShownPolar& polar() const { return polar_; }
-    const std::optional<ShownPolar>& referencePolar() const { return referencePolar_; }
+    const analysis::Polar& polar() const { return polar_; }
+    const std::optional<analysis::Polar>& referencePolar() const { return referencePolar_; }
     XyPlot& sweepPlot() { return *sweepPlot_; }
     XyPlot& locusPlot() { return *locusPlot_; }
     XyPlot& polarPlot() { return *polarPlot_; }
@@ -133,8 +128,8 @@ private:
     analysis::Sweep sweep_;
     analysis::Analysis present_;  // of the setup now
     double presentValue_ = 0;
-    ShownPolar polar_;
-    std::optional<ShownPolar> referencePolar_;
+    analysis::Polar polar_;
+    std::optional<analysis::Polar> referencePolar_;
     // Which point of the locus is which: the row and the mode.
     struct Root {
         std::size_t row, mode;
