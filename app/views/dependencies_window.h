@@ -11,12 +11,13 @@
 #include <optional>
 #include <vector>
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include "analysis/design.h"
 #include "analysis/stability.h"
+#include "app/window/flight_link.h"
+#include "app/window/tool_window.h"
 #include "models/model.h"
 
 class QAction;
@@ -29,8 +30,6 @@ class QTabWidget;
 
 namespace airlark {
 
-class MainWindow;
-class ModelMenu;
 class XyPlot;
 
 // The glide polar at idle or at the lever's present position, each row
@@ -50,15 +49,18 @@ struct SweepRange {
 SweepRange DefaultSweepRange(const analysis::SweepParameter& parameter, const BarPositions& bars);
 SweepRange SweepLimits(const analysis::SweepParameter& parameter, const BarPositions& bars);
 
-class DependenciesWindow : public QWidget {
+class DependenciesWindow : public ToolWindow {
     Q_OBJECT
 public:
     enum Page { kSweepPage, kLocusPage, kPolarPage };
     static constexpr int kSweepPoints = 51;
 
-    explicit DependenciesWindow(MainWindow& window);
+    DependenciesWindow(const FlightLink& flight, ToolHost& host);
 
-    void Retranslate();  // its texts in the language shown
+    void Retranslate() override;
+
+    // The pinned model, whose polar the polar page draws beside the model's; none: only the model's.
+    void Compare(const std::optional<models::Model>& reference);
 
     // Computes the shown page again if the setup changed since; the ticks
     // call it once each.
@@ -81,12 +83,9 @@ public:
     XyPlot& sweepPlot() { return *sweepPlot_; }
     XyPlot& locusPlot() { return *locusPlot_; }
     XyPlot& polarPlot() { return *polarPlot_; }
-    QAction* action() const { return action_; }
 
 protected:
-    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     void BuildWidgets();
@@ -94,10 +93,9 @@ private:
     void ResetRange();
     void ShowSweep();  // the sweep and locus plots from sweep_
     void ShowPolar();
-    std::optional<models::Model> Pinned();
 
-    MainWindow& window_;
-    QPointer<ModelMenu> models_;  // found once it exists: the pinned model is its
+    FlightLink flight_;
+    std::optional<models::Model> pinned_;
 
     // What the pages were computed for.
     struct SweepKey {
@@ -136,7 +134,6 @@ private:
     };
     std::vector<Root> roots_;
 
-    QAction* action_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QWidget* sweepControls_ = nullptr;
     QLabel* parameterLabel_ = nullptr;

@@ -30,10 +30,10 @@
 #include "analysis/design.h"
 #include "analysis/stability.h"
 #include "app/files/model_menu.h"
+#include "app/session/main_window.h"
 #include "app/session/session_store.h"
 #include "app/views/dependencies_window.h"
 #include "app/views/xy_plot.h"
-#include "app/window/main_window.h"
 #include "models/model.h"
 #include "timer/hr_timer.h"
 
@@ -281,7 +281,7 @@ TEST_F(DependenciesWindowTest, ThePolarsStabilityIsTheAnalyseToolsRowByRow)
 
 TEST_F(DependenciesWindowTest, ThePinnedModelHasThePolarItFliesWith)
 {
-    auto* models = new ModelMenu(window_);
+    auto* models = &window_.models();
     Open();
     tool().ShowPage(DependenciesWindow::kPolarPage);
     EXPECT_FALSE(tool().referencePolar().has_value());
@@ -312,7 +312,7 @@ TEST_F(DependenciesWindowTest, ThePinnedModelHasThePolarItFliesWith)
 
 TEST_F(DependenciesWindowTest, SpeaksEnglishWhenTheWindowDoes)
 {
-    auto* models = new ModelMenu(window_);
+    auto* models = &window_.models();
     window_.findChild<QAction*>(QStringLiteral("actionModel_1"))->trigger();
     window_.findChild<QAction*>(QStringLiteral("actionPinModel"))->trigger();
     window_.findChild<QAction*>(QStringLiteral("actionLanguage_en"))->trigger();
@@ -359,7 +359,7 @@ TEST(DependenciesWindowPlace, OpenAndPlacedAsLeftAcrossARestart)
     const auto run = [&](const std::function<void(MainWindow&)>& act) {
         MainWindow window{','};
         window.form().HRTimer()->SetEnabled(false);
-        auto* models = new ModelMenu(window);
+        auto* models = &window.models();
         auto* session = new Session(window, *models, std::make_unique<QSettings>(store, QSettings::IniFormat));
         EXPECT_EQ(session->Restore().toStdString(), "");
         window.show();
