@@ -16,6 +16,8 @@ class ToolHost {
 public:
     enum class Menu { File, View, Flight, Help };  // "Файл", "Вид", "Полёт", "Справка"
 
+    virtual ~ToolHost() = default;
+
     virtual QWidget& parentWindow() = 0;
     virtual QMenu& menu(Menu menu) = 0;
     // "Файл → Выход", the file menu's last: actions of a document go before it.
@@ -29,9 +31,6 @@ public:
     // Moves a tool window beside the design area, where the screen has room
     // for it; a window the screen has no room for there stays where it is.
     virtual void PlaceBeside(QWidget& tool) = 0;
-
-protected:
-    ~ToolHost() = default;
 };
 
 }  // namespace airlark
