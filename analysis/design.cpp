@@ -243,9 +243,12 @@ Polar GlidePolar(const Simulation& s, const BarPositions& bars)
     // Position +p is the elevator down by p/2 degrees: from the top down runs up to down.
     for (std::int32_t p = range.max; p >= range.min; --p) {
         probe.Set(Bar::Elevator, p);
-        const Trim t = FindTrim(probe.setup());
+        const Setup setup = probe.setup();
+        const Trim t = FindTrim(setup);
         if (!t.found) continue;
-        polar.rows.push_back({p, BoxValue(Bar::Elevator, p), t.speed, -double(t.vy), t.liftToDrag, t});
+        const std::vector<Mode> modes = ModesAt(setup, {t.vx, t.vy, t.pitch});
+        const bool stable = std::all_of(modes.begin(), modes.end(), [](const Mode& m) { return m.real < 0; });
+        polar.rows.push_back({p, BoxValue(Bar::Elevator, p), t.speed, -double(t.vy), t.liftToDrag, t, stable});
     }
     for (std::size_t i = 0; i < polar.rows.size(); ++i) {
         if (!polar.bestGlide || polar.rows[i].liftToDrag > polar.rows[*polar.bestGlide].liftToDrag) polar.bestGlide = i;

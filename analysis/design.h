@@ -98,6 +98,9 @@ struct PolarPoint {
     double sink = 0;   // m/s, positive descending
     double liftToDrag = 0;
     Trim trim;
+    // Every mode about the equilibrium decays: the model holds it by itself;
+    // otherwise it is a point a pilot must hold.
+    bool stable = false;
 };
 struct Polar {
     std::vector<PolarPoint> rows;

@@ -102,4 +102,5 @@ def sweep(
     """As --sweep PARAM FROM TO N."""
 
 def polar(events: Events = "", model: ModelArg = None) -> dict[str, Any]:
-    """As --polar: the glide polar over the elevator's range."""
+    """As --polar: the glide polar over the elevator's range; each row says
+    whether the model holds that equilibrium by itself ("stable")."""

@@ -543,5 +543,6 @@ PYBIND11_MODULE(airlark, m)
     m.def("sweep", &Sweep, py::arg("param"), py::arg("start"), py::arg("stop"), py::arg("n"), py::arg("events") = "",
           py::arg("model") = py::none(), "As --sweep: the analysis at n values of `param` from start to stop.");
     m.def("polar", &Polar, py::arg("events") = "", py::arg("model") = py::none(),
-          "As --polar: the glide polar over the elevator's range at the throttle set.");
+          "As --polar: the glide polar over the elevator's range at the throttle set, each row with "
+          "whether the model holds it by itself (stable).");
 }

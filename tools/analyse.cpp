@@ -136,6 +136,7 @@ Json PolarPointJson(const airlark::analysis::PolarPoint& p)
     out["speed_ms"] = Figure(p.speed);
     out["sink_ms"] = Figure(p.sink);
     out["lift_to_drag"] = Figure(p.liftToDrag);
+    out["stable"] = p.stable;  // as the window's polar draws the point: full or pale
     return out;
 }
 

@@ -675,26 +675,6 @@ The elevator goes to the nearest 0.5° step for it.</translation>
         <translation>CG shift forward</translation>
     </message>
     <message>
-        <source>Короткопериодическое</source>
-        <translation>Short period</translation>
-    </message>
-    <message>
-        <source>Фугоида</source>
-        <translation>Phugoid</translation>
-    </message>
-    <message>
-        <source>Колебание</source>
-        <translation>Oscillation</translation>
-    </message>
-    <message>
-        <source>Затухание</source>
-        <translation>Subsidence</translation>
-    </message>
-    <message>
-        <source>Расхождение</source>
-        <translation>Divergence</translation>
-    </message>
-    <message>
         <source>%1 = %2: %3</source>
         <translation>%1 = %2: %3</translation>
     </message>

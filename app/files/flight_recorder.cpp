@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -32,9 +33,8 @@
 #include "app/controls/key_control.h"
 #include "app/files/file_messages.h"
 #include "app/files/save_whole.h"
-#include "app/session/language.h"
 #include "app/window/form1.h"
-#include "app/window/main_window.h"
+#include "app/window/language.h"
 #include "fileio/regular_file.h"
 #include "flightlog/headless.h"
 #include "flightlog/rows.h"
@@ -92,7 +92,8 @@ QString AskSavePath(QWidget& parent, const QString& title, const QString& kind, 
 
 }  // namespace
 
-FlightRecorder::FlightRecorder(MainWindow& window) : QObject(&window), window_(window), form_(window.form())
+FlightRecorder::FlightRecorder(TForm1& form, QMainWindow& window, QMenu& fileMenu)
+    : QObject(&window), window_(window), form_(form)
 {
     setObjectName("FlightRecorder");
     startFrame_ = form_.FrameCount();
@@ -112,7 +113,7 @@ FlightRecorder::FlightRecorder(MainWindow& window) : QObject(&window), window_(w
     replayLabel_->move(72, 622);
     replayLabel_->hide();
 
-    QMenu* file = window.fileMenu();
+    QMenu* file = &fileMenu;
     QAction* quit = file->actions().isEmpty() ? nullptr : file->actions().constFirst();
     openAction_ = new QAction(this);
     openAction_->setObjectName("actionOpenFlight");

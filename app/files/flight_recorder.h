@@ -25,20 +25,20 @@ class QAction;
 class QComboBox;
 class QFile;
 class QLabel;
+class QMainWindow;
+class QMenu;
 class QSlider;
 class QToolBar;
 class TForm1;
 
 namespace airlark {
 
-class MainWindow;
-
 class FlightRecorder : public QObject {
     Q_OBJECT
 public:
-    // Listens to the window's Cockpit and joins its frame cycle; adds its
-    // actions to the File menu.
-    explicit FlightRecorder(MainWindow& window);
+    // Listens to the form's Cockpit and joins its frame cycle; adds its
+    // actions to the window's File menu and its replay strip to the window.
+    FlightRecorder(TForm1& form, QMainWindow& window, QMenu& fileMenu);
     ~FlightRecorder() override;
 
     // Ticks run since the flight started (start-up, or the start of a replay).
@@ -134,7 +134,7 @@ private:
     void OpenFlight();
     void ExportCsvDialog();
 
-    MainWindow& window_;
+    QMainWindow& window_;
     TForm1& form_;
     FlightRecording recording_;
     std::uint64_t startFrame_ = 0;  // the form's frame count when the flight started

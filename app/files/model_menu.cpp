@@ -18,12 +18,9 @@
 
 #include "analysis/stability.h"
 #include "app/files/file_messages.h"
-#include "app/files/flight_recorder.h"
 #include "app/files/save_whole.h"
-#include "app/session/language.h"
-#include "app/views/ghost_flight.h"
-#include "app/views/stability_window.h"
-#include "app/window/main_window.h"
+#include "app/window/form1.h"
+#include "app/window/language.h"
 #include "models/model_file.h"
 
 static void InitModelResources()
@@ -67,7 +64,12 @@ QString WriteModelFile(const QString& path, const models::Model& model)
     return reason.isEmpty() ? reason : QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
 }
 
-ModelMenu::ModelMenu(MainWindow& window) : QObject(&window), window_(window), caption_(window.windowTitle())
+ModelMenu::ModelMenu(const FlightLink& flight, ToolHost& host)
+    : QObject(&host.parentWindow()),
+      flight_(flight),
+      host_(host),
+      window_(host.parentWindow()),
+      caption_(host.caption())
 {
     saved_ = models::DesignModel();
     name_ = saved_.name;
@@ -89,9 +91,8 @@ ModelMenu::ModelMenu(MainWindow& window) : QObject(&window), window_(window), ca
     };
     // Any hand on the bars, and any tick (a restart moves them without a
     // hand), may change whether the model is modified.
-    window_.form().cockpit().AddApplyListener([this](ControlKind, int, std::int64_t) { Edited(); });
-    window_.form().AddAfterTick([this] { ShowCaption(); });
-    window_.recorder().mayResetModel = [this] { return MayDiscardEdits(); };
+    flight_.cockpit().AddApplyListener([this](ControlKind, int, std::int64_t) { Edited(); });
+    flight_.AfterTick([this] { ShowCaption(); });
     figuresOf = [](const models::Model& m) {
         const analysis::Analysis a = analysis::Analyse(analysis::SetupOf(models::SimulationOf(m)));
         // A typographic minus, as in the descriptions.
@@ -99,13 +100,6 @@ ModelMenu::ModelMenu(MainWindow& window) : QObject(&window), window_(window), ca
         return tr("запас %1 %")
             .arg((percent < 0 ? QStringLiteral("−") : QString()) + QString::number(std::labs(percent)));
     };
-    // The stability window shows the pinned model beside the current one.
-    connect(this, &ModelMenu::pinnedChanged, this, [this] { window_.stability().Compare(pinned_); });
-    // "Вид → Эталон в полёте" flies it beside the present one.
-    connect(this, &ModelMenu::pinnedChanged, this, [this] { window_.ghost().SetModel(pinned_); });
-    // A flight's header names the model as the caption does: an unnamed one not at all.
-    window_.recorder().modelDocument = [this] { return named_ ? models::WriteModel(Current()) : std::string(); };
-    connect(&window_.recorder(), &FlightRecorder::replayStarted, this, &ModelMenu::FromReplay);
     BuildActions();
     window_.installEventFilter(this);
 }
@@ -131,8 +125,8 @@ std::optional<models::Model> ModelMenu::BuiltIn(std::size_t index)
 
 void ModelMenu::BuildActions()
 {
-    QMenu* file = window_.fileMenu();
-    QAction* quit = window_.quitAction();  // the model's actions go before it
+    QMenu* file = &host_.menu(ToolHost::Menu::File);
+    QAction* quit = &host_.quitAction();  // the model's actions go before it
     const auto add = [&](const char* objectName, auto slot) {
         QAction* a = new QAction(file);
         a->setObjectName(QString::fromLatin1(objectName));
@@ -347,7 +341,7 @@ void ModelMenu::FromReplay(const std::string& document)
 
 models::Model ModelMenu::Current() const
 {
-    models::Model m = models::ModelFromCockpit(window_.form().cockpit(), name_, description_);
+    models::Model m = models::ModelFromCockpit(flight_.cockpit(), name_, description_);
     m.nameEn = nameEn_;
     m.descriptionEn = descriptionEn_;
     return m;
@@ -419,9 +413,8 @@ bool ModelMenu::SaveAsDialog()
 
 void ModelMenu::Use(const models::Model& model, const QString& path)
 {
-    TForm1& form = window_.form();
-    models::ApplyModel(form.cockpit(), model);
-    form.SyncControls();
+    models::ApplyModel(flight_.cockpit(), model);
+    flight_.ControlsMoved();
     name_ = model.name;
     description_ = model.description;
     saved_ = model;
@@ -439,16 +432,21 @@ void ModelMenu::Remember(const QString& path)
     recent_ = recent_.mid(0, kRecentCount);
 }
 
+std::string ModelMenu::FlightDocument() const
+{
+    return named_ ? models::WriteModel(Current()) : std::string();
+}
+
 void ModelMenu::ShowCaption()
 {
     // Unnamed and untouched, the design's own caption.
     const bool edited = modified();
-    if (!named_ && !edited) return window_.setWindowTitle(caption_);
+    if (!named_ && !edited) return host_.ShowStatus(QString());
     models::Model names;
     names.name = name_;
     names.nameEn = nameEn_;
     const QString name = Text(models::NameIn(names, CurrentLanguage()));
-    window_.setWindowTitle(name + (edited ? QStringLiteral("*") : QString()) + QStringLiteral(" — ") + caption_);
+    host_.ShowStatus(edited ? name + QStringLiteral("*") : name);
 }
 
 void ModelMenu::Edited()

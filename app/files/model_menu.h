@@ -19,14 +19,15 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/window/flight_link.h"
+#include "app/window/tool_host.h"
 #include "models/model.h"
 
 class QAction;
 class QMenu;
+class QWidget;
 
 namespace airlark {
-
-class MainWindow;
 
 // Writes a model file whole or not at all (QSaveFile): on a fault the old
 // file survives. Returns the fault's text, empty on success.
@@ -35,8 +36,9 @@ QString WriteModelFile(const QString& path, const models::Model& model);
 class ModelMenu : public QObject {
     Q_OBJECT
 public:
-    // Adds the actions to the window's "Файл" menu, before "Выход".
-    explicit ModelMenu(MainWindow& window);
+    // Adds the actions to the host's "Файл" menu, before "Выход"; hears
+    // the flight's controls and shows the model in the caption's status.
+    ModelMenu(const FlightLink& flight, ToolHost& host);
 
     // Loads and applies a model file; a fault is reported and changes nothing.
     bool Open(const QString& path);
@@ -64,6 +66,9 @@ public:
     bool named() const { return named_; }
     const std::optional<models::Model>& pinned() const { return pinned_; }
     const QStringList& recent() const { return recent_; }
+
+    // The model a flight's header names, as the caption does: an unnamed one not at all ("").
+    std::string FlightDocument() const;
 
     // The model as last loaded or saved, and whether the present one differs.
     const models::Model& saved() const { return saved_; }
@@ -114,7 +119,9 @@ private:
     void ShowCaption();
     void Edited();  // a control moved: the caption may change
 
-    MainWindow& window_;
+    FlightLink flight_;
+    ToolHost& host_;
+    QWidget& window_;   // the host's: the dialogs' parent
     QString caption_;   // the design's caption, "Airlark v" and the version
     std::string name_;  // of the current model
     std::string description_;

@@ -13,7 +13,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
-#include "app/session/language.h"
+#include "app/window/language.h"
 
 namespace airlark {
 

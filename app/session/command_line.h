@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/files/screenshot.h"
+#include "app/session/screenshot.h"
 #include "cockpit/texts.h"
 
 namespace airlark {

@@ -15,12 +15,12 @@
 #include "app/controls/stick_control.h"
 #include "app/files/flight_recorder.h"
 #include "app/files/model_menu.h"
-#include "app/files/screenshot.h"
 #include "app/session/command_line.h"
-#include "app/session/language.h"
+#include "app/session/main_window.h"
+#include "app/session/screenshot.h"
 #include "app/session/session_store.h"
 #include "app/window/fonts.h"
-#include "app/window/main_window.h"
+#include "app/window/language.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ int main(int argc, char** argv)
 
     // The screenshots are the same pictures on every machine: no remembered settings.
     const bool fresh = line.fresh || !line.screenshot.isEmpty() || !line.recorderShots.isEmpty();
-    auto* models = new airlark::ModelMenu(window);
+    airlark::ModelMenu* models = &window.models();
     auto* session = new airlark::Session(window, *models, fresh ? nullptr : std::make_unique<QSettings>());
     // Faults met before the window shows are told once it is up.
     QStringList faults;

@@ -20,12 +20,12 @@
 #include "app/controls/stick_control.h"
 #include "app/controls/stick_settings.h"
 #include "app/files/model_menu.h"
-#include "app/session/language.h"
+#include "app/session/main_window.h"
 #include "app/views/dependencies_window.h"
 #include "app/views/flight_plots.h"
 #include "app/views/stability_window.h"
 #include "app/views/trail_view.h"
-#include "app/window/main_window.h"
+#include "app/window/language.h"
 #include "models/model_file.h"
 
 namespace airlark {
@@ -310,7 +310,7 @@ QString SetAsideUnreadableStore(const QString& file)
 }
 
 Session::Session(MainWindow& window, ModelMenu& models, std::unique_ptr<QSettings> store)
-    : QObject(&window), window_(window), models_(models), store_(std::move(store))
+    : QObject(&window), window_(window), flight_(window.form()), models_(models), store_(std::move(store))
 {
     report = [this](const QString& message) { QMessageBox::warning(&window_, window_.windowTitle(), message); };
     AddToolWindow(QStringLiteral("stability"), &window_.stability());
@@ -426,13 +426,13 @@ QString Session::Restore()
     if (s.pinnedModel) models_.SetPinned(s.pinnedModel);
 
     // The zoom first: the static camera then fixes the scale at its own.
-    Cockpit& cockpit = window_.form().cockpit();
+    Cockpit& cockpit = flight_.cockpit();
     if (s.zoom) cockpit.Apply(Bar::Zoom, *s.zoom);
     if (s.staticCamera) cockpit.Apply(*s.staticCamera ? Radio::StaticCamera : Radio::FollowingCamera);
     if (s.slowDown) cockpit.Apply(Bar::SlowDown, *s.slowDown);
     for (std::size_t i = 0; i < std::size(kSwitches); ++i)
         if (s.switches[i]) cockpit.Apply(kSwitches[i].check, *s.switches[i]);
-    window_.form().SyncControls();
+    flight_.ControlsMoved();
     if (s.trail) window_.trail().action()->setChecked(*s.trail);
     if (s.neutralPoint) window_.stability().ShowNeutralPoint(*s.neutralPoint);
 
@@ -458,7 +458,7 @@ QString Session::Save()
         QFile::remove(file);
         store_ = std::make_unique<QSettings>(file, format);
     }
-    const ControlState& ui = window_.form().cockpit().ui();
+    const ControlState& ui = flight_.cockpit().ui();
     QSettings& st = *store_;
     st.beginGroup(kGroup);
     st.remove(QString());  // the whole group, so no key of another version stays behind

@@ -16,6 +16,8 @@
 #include <QPointer>
 #include <QString>
 
+#include "app/window/flight_link.h"
+
 class QSettings;
 class QWidget;
 
@@ -64,6 +66,7 @@ protected:
 
 private:
     MainWindow& window_;
+    FlightLink flight_;  // the window's
     ModelMenu& models_;
     std::unique_ptr<QSettings> store_;
     std::vector<std::pair<QString, QPointer<QWidget>>> tools_;

@@ -11,7 +11,6 @@
 
 #include "analysis/design.h"
 #include "app/views/stability_window.h"
-#include "app/window/main_window.h"
 #include "cockpit/controls.h"
 
 namespace airlark {
@@ -28,25 +27,25 @@ QString ShiftText(int shift)
 
 }  // namespace
 
-BalanceTools::BalanceTools(MainWindow& window, QWidget* dialogParent)
-    : QObject(dialogParent), window_(window), dialogParent_(dialogParent)
+BalanceTools::BalanceTools(const FlightLink& flight, ToolHost& host, QWidget* dialogParent)
+    : QObject(dialogParent), flight_(flight), dialogParent_(dialogParent)
 {
     // At the flight menu's end, after the tools of the flight.
-    QMenu* flight = window.flightMenu();
-    flight->addSeparator();
-    placeCg_ = flight->addAction(QString(), this, &BalanceTools::AskPlaceCg);
+    QMenu* menu = &host.menu(ToolHost::Menu::Flight);
+    menu->addSeparator();
+    placeCg_ = menu->addAction(QString(), this, &BalanceTools::AskPlaceCg);
     placeCg_->setObjectName("actionPlaceCg");
-    trimSpeed_ = flight->addAction(QString(), this, &BalanceTools::AskTrimSpeed);
+    trimSpeed_ = menu->addAction(QString(), this, &BalanceTools::AskTrimSpeed);
     trimSpeed_->setObjectName("actionTrimSpeed");
     // Ctrl+Z is free: the model's and the flight's file actions hold O and S,
     // and a number box being typed into takes the key for its own undo first.
-    undo_ = flight->addAction(QString(), this, &BalanceTools::Undo);
+    undo_ = menu->addAction(QString(), this, &BalanceTools::Undo);
     undo_->setObjectName("actionUndoDesign");
     undo_->setShortcut(QKeySequence::Undo);
 
     // A hand on a bar (after its handler ran), and a tick (a restart moves
     // bars without a hand), may end the undo.
-    window.form().cockpit().AddApplyListener([this](ControlKind, int, std::int64_t) {
+    flight_.cockpit().AddApplyListener([this](ControlKind, int, std::int64_t) {
         if (refreshDue_) return;
         refreshDue_ = true;
         QTimer::singleShot(0, this, [this] {
@@ -54,7 +53,7 @@ BalanceTools::BalanceTools(MainWindow& window, QWidget* dialogParent)
             Refresh();
         });
     });
-    window.form().AddAfterTick([this] {
+    flight_.AfterTick([this] {
         if (!changes_.empty()) Refresh();
     });
     Retranslate();
@@ -69,10 +68,9 @@ void BalanceTools::Retranslate()
 
 BalanceTools::Outcome BalanceTools::PlaceCg(double targetMargin)
 {
-    TForm1& form = window_.form();
-    const Cockpit& cockpit = form.cockpit();
+    const Cockpit& cockpit = flight_.cockpit();
     const char decimal = cockpit.decimal();
-    const analysis::BalanceResult b = analysis::FindBalance(form.sim(), cockpit.ui().bars, targetMargin);
+    const analysis::BalanceResult b = analysis::FindBalance(flight_.sim(), cockpit.ui().bars, targetMargin);
     const QString target = DecimalText(targetMargin * 100, 1, decimal);
     const QString nearest = DecimalText(b.nearestMargin * 100, 1, decimal);
     Outcome out;
@@ -106,10 +104,9 @@ BalanceTools::Outcome BalanceTools::PlaceCg(double targetMargin)
 
 BalanceTools::Outcome BalanceTools::TrimForSpeed(double speed)
 {
-    TForm1& form = window_.form();
-    const Cockpit& cockpit = form.cockpit();
+    const Cockpit& cockpit = flight_.cockpit();
     const char decimal = cockpit.decimal();
-    const analysis::SpeedTrim t = analysis::FindElevatorForSpeed(form.sim(), cockpit.ui().bars, speed);
+    const analysis::SpeedTrim t = analysis::FindElevatorForSpeed(flight_.sim(), cockpit.ui().bars, speed);
     const QString asked = DecimalText(speed, 1, decimal);
     Outcome out;
     if (!t.found) {
@@ -131,13 +128,12 @@ BalanceTools::Outcome BalanceTools::TrimForSpeed(double speed)
 
 void BalanceTools::Set(Kind kind, const Positions& after)
 {
-    TForm1& form = window_.form();
-    Cockpit& cockpit = form.cockpit();
+    Cockpit& cockpit = flight_.cockpit();
     Change change{kind, {}, {}};
     for (const auto& [bar, position] : after) change.before.emplace_back(bar, cockpit.ui().bar(bar));
     // The one door, bar by bar: recorded, and the model is edited.
     for (const auto& [bar, position] : after) cockpit.Apply(bar, position);
-    form.SyncControls();
+    flight_.ControlsMoved();
     for (const auto& [bar, position] : after) change.after.emplace_back(bar, cockpit.ui().bar(bar));
     changes_.push_back(std::move(change));
     if (changes_.size() > kUndoDepth) changes_.erase(changes_.begin());
@@ -146,7 +142,7 @@ void BalanceTools::Set(Kind kind, const Positions& after)
 
 bool BalanceTools::StillAsLeft(const Change& change) const
 {
-    const ControlState& ui = window_.form().cockpit().ui();
+    const ControlState& ui = flight_.cockpit().ui();
     for (const auto& [bar, position] : change.after)
         if (ui.bar(bar) != position) return false;
     return true;
@@ -163,9 +159,8 @@ bool BalanceTools::Undo()
     if (changes_.empty()) return false;
     const Change change = changes_.back();
     changes_.pop_back();
-    TForm1& form = window_.form();
-    for (const auto& [bar, position] : change.before) form.cockpit().Apply(bar, position);
-    form.SyncControls();
+    for (const auto& [bar, position] : change.before) flight_.cockpit().Apply(bar, position);
+    flight_.ControlsMoved();
     Refresh();
     Say({true, change.kind == Kind::Cg ? tr("Подбор ЦТ отменён: крыло, стабилизатор и винт на прежних местах.")
                                        : tr("Подбор руля высоты отменён: руль на прежнем месте.")});
@@ -198,7 +193,7 @@ double BalanceTools::AskNumber(const char* objectName, const QString& title, con
     dialog.setWindowTitle(title);
     dialog.setLabelText(label);
     // The number written as the number boxes write it.
-    QLocale locale = window_.form().cockpit().decimal() == ',' ? QLocale(QLocale::Russian) : QLocale::c();
+    QLocale locale = flight_.decimal() == ',' ? QLocale(QLocale::Russian) : QLocale::c();
     locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
     dialog.setLocale(locale);
     dialog.setInputMode(QInputDialog::DoubleInput);
@@ -211,8 +206,8 @@ double BalanceTools::AskNumber(const char* objectName, const QString& title, con
 
 void BalanceTools::AskPlaceCg()
 {
-    const analysis::Analysis now = analysis::Analyse(analysis::SetupOf(window_.form().sim()));
-    const char decimal = window_.form().cockpit().decimal();
+    const analysis::Analysis now = analysis::Analyse(analysis::SetupOf(flight_.sim()));
+    const char decimal = flight_.decimal();
     bool ok = false;
     const double percent = AskNumber("placeCgDialog", tr("Подобрать ЦТ"),
                                      tr("Запас устойчивости, % хорды (сейчас %1 %).\n"
@@ -226,7 +221,7 @@ void BalanceTools::AskPlaceCg()
 
 void BalanceTools::AskTrimSpeed()
 {
-    const analysis::Trim now = analysis::FindTrim(analysis::SetupOf(window_.form().sim()));
+    const analysis::Trim now = analysis::FindTrim(analysis::SetupOf(flight_.sim()));
     bool ok = false;
     const double speed = AskNumber("trimSpeedDialog", tr("Подобрать руль высоты"),
                                    tr("Скорость равновесия при нынешнем газе, м/с.\n"

@@ -13,6 +13,8 @@
 #include <QObject>
 #include <QString>
 
+#include "app/window/flight_link.h"
+#include "app/window/tool_host.h"
 #include "cockpit/control_ids.h"
 
 class QAction;
@@ -20,13 +22,11 @@ class QWidget;
 
 namespace airlark {
 
-class MainWindow;
-
 class BalanceTools : public QObject {
     Q_OBJECT
 public:
-    // Adds its actions to the flight menu; dialogs open over dialogParent.
-    BalanceTools(MainWindow& window, QWidget* dialogParent);
+    // Adds its actions to the host's flight menu; dialogs open over dialogParent.
+    BalanceTools(const FlightLink& flight, ToolHost& host, QWidget* dialogParent);
 
     // What a tool did, or why it did nothing, in the language shown.
     struct Outcome {
@@ -76,7 +76,7 @@ private:
     double AskNumber(const char* objectName, const QString& title, const QString& label, double value, double min,
                      double max, bool* ok);
 
-    MainWindow& window_;
+    FlightLink flight_;
     QWidget* dialogParent_;
     std::vector<Change> changes_;
     bool refreshDue_ = false;

@@ -19,11 +19,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/files/model_menu.h"
-#include "app/session/language.h"
 #include "app/views/stability_window.h"
 #include "app/views/xy_plot.h"
-#include "app/window/main_window.h"
+#include "app/window/language.h"
 #include "cockpit/control_spec.h"
 #include "sim/angles.h"
 
@@ -93,18 +91,6 @@ int ModeCode(ModeKind kind, Field field)
     return kModeFigure + int(kind) * 10 + int(field);
 }
 
-QString ModeName(ModeKind kind)
-{
-    switch (kind) {
-    case ModeKind::ShortPeriod: return DependenciesWindow::tr("Короткопериодическое");
-    case ModeKind::Phugoid: return DependenciesWindow::tr("Фугоида");
-    case ModeKind::Oscillation: return DependenciesWindow::tr("Колебание");
-    case ModeKind::Subsidence: return DependenciesWindow::tr("Затухание");
-    case ModeKind::Divergence: return DependenciesWindow::tr("Расхождение");
-    }
-    return {};
-}
-
 // The figure's value in a row (the k-th mode of a kind for a mode's), if it has one.
 std::optional<double> ValueOf(const Analysis& a, int code, std::size_t k)
 {
@@ -170,23 +156,16 @@ XyPlot* AddPage(QTabWidget* tabs, QLayout* above, const char* plotName, QLabel*&
 
 }  // namespace
 
-ShownPolar PolarAt(const Simulation& s, const BarPositions& bars, bool presentThrottle)
+Polar PolarAt(const Simulation& s, const BarPositions& bars, bool presentThrottle)
 {
     Simulation at = s;
     BarPositions positions = bars;
     if (!presentThrottle) at.in.ThrottleLever = positions[Bar::Throttle] = BarRangeOf(Bar::Throttle).max;
-    ShownPolar out{GlidePolar(at, positions), {}};
-    Probe probe(at, positions);
-    for (const PolarPoint& p : out.polar.rows) {
-        probe.Set(Bar::Elevator, p.elevator);
-        const std::vector<Mode> modes = ModesAt(probe.setup(), {p.trim.vx, p.trim.vy, p.trim.pitch});
-        out.stable.push_back(std::all_of(modes.begin(), modes.end(), [](const Mode& m) { return m.real < 0; }));
-    }
-    return out;
+    return GlidePolar(at, positions);
 }
 
-ShownPolar ReferencePolar(const Simulation& s, const BarPositions& bars, const models::Model& reference,
-                          bool presentThrottle)
+Polar ReferencePolar(const Simulation& s, const BarPositions& bars, const models::Model& reference,
+                     bool presentThrottle)
 {
     Simulation other = models::SimulationOf(reference);
     other.in = s.in;  // the same lever and gravity as the flight
@@ -222,19 +201,15 @@ SweepRange DefaultSweepRange(const SweepParameter& parameter, const BarPositions
     return r;
 }
 
-DependenciesWindow::DependenciesWindow(MainWindow& window) : QWidget(&window, Qt::Tool), window_(window)
+DependenciesWindow::DependenciesWindow(const FlightLink& flight, ToolHost& host)
+    : ToolWindow(host, "DependenciesWindow", Entry::Ticked), flight_(flight)
 {
-    setObjectName("DependenciesWindow");
     BuildWidgets();
     resize(760, 600);
-
-    action_ = window.viewMenu()->addAction(QString());
-    action_->setObjectName("actionDependencies");
-    action_->setCheckable(true);
-    connect(action_, &QAction::toggled, this, &QWidget::setVisible);
+    action()->setObjectName("actionDependencies");
 
     // Shown, the page follows the setup at most once a tick; hidden, nothing.
-    window.form().AddAfterTick([this] { Update(); });
+    flight_.AfterTick([this] { Update(); });
     Retranslate();
 }
 
@@ -315,13 +290,13 @@ void DependenciesWindow::BuildWidgets()
 
     sweepPlot_->clicked = [this](std::size_t, std::size_t index) { ApplyRow(index); };
     sweepPlot_->hoverText = [this](std::size_t series, std::size_t index) {
-        const char decimal = window_.form().cockpit().decimal();
+        const char decimal = flight_.decimal();
         const QPointF v = sweepPlot_->series()[series].points[index];
         return tr("%1 = %2: %3")
             .arg(Title(parameter()), ValueText(parameter(), v.x(), decimal), Number(v.y(), 2, decimal));
     };
     locusPlot_->hoverText = [this](std::size_t, std::size_t index) {
-        const char decimal = window_.form().cockpit().decimal();
+        const char decimal = flight_.decimal();
         const Root& r = roots_[index];
         const SweepRow& row = sweep_.rows[r.row];
         const Mode& m = row.analysis.modes[r.mode];
@@ -332,26 +307,24 @@ void DependenciesWindow::BuildWidgets()
     };
     polarPlot_->clicked = [this](std::size_t series, std::size_t index) {
         if (series != 0) return;  // the reference's points are not this model's
-        window_.form().cockpit().Apply(Bar::Elevator, polar_.polar.rows[index].elevator);
-        window_.form().SyncControls();
+        flight_.cockpit().Apply(Bar::Elevator, polar_.rows[index].elevator);
+        flight_.ControlsMoved();
         Update();
     };
     polarPlot_->hoverText = [this](std::size_t series, std::size_t index) {
-        const char decimal = window_.form().cockpit().decimal();
-        const ShownPolar& shown = series == 0 ? polar_ : *referencePolar_;
-        const PolarPoint& p = shown.polar.rows[index];
+        const char decimal = flight_.decimal();
+        const PolarPoint& p = (series == 0 ? polar_ : *referencePolar_).rows[index];
         const QString text =
             tr("%1Руль высоты %2°: %3 м/с, снижение %4 м/с, качество %5")
                 .arg(series == 0 ? QString() : tr("Эталон: "), Number(p.elevatorDeg, 1, decimal),
                      Number(p.speed, 2, decimal), Number(p.sink, 2, decimal), Number(p.liftToDrag, 1, decimal));
-        return shown.stable[index] ? text : text + tr(" (неустойчиво)");
+        return p.stable ? text : text + tr(" (неустойчиво)");
     };
 }
 
 void DependenciesWindow::Retranslate()
 {
-    setWindowTitle(tr("Зависимости"));
-    action_->setText(tr("Зависимости"));
+    SetTitle(tr("Зависимости"));
     tabs_->setTabText(kSweepPage, tr("Зависимости от параметра"));
     tabs_->setTabText(kLocusPage, tr("Корневой годограф"));
     tabs_->setTabText(kPolarPage, tr("Поляра планирования"));
@@ -396,28 +369,11 @@ void DependenciesWindow::FillQuantities()
     filling_ = false;
 }
 
-void DependenciesWindow::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange) Retranslate();
-    QWidget::changeEvent(event);
-}
-
 void DependenciesWindow::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
-    {
-        const QSignalBlocker blocker(action_);
-        action_->setChecked(true);
-    }
+    ToolWindow::showEvent(event);
     if (!ranged_) ResetRange();
     Update();
-}
-
-void DependenciesWindow::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-    const QSignalBlocker blocker(action_);
-    action_->setChecked(false);
 }
 
 const SweepParameter& DependenciesWindow::parameter() const
@@ -428,7 +384,7 @@ const SweepParameter& DependenciesWindow::parameter() const
 double DependenciesWindow::presentValue() const
 {
     const SweepParameter& p = parameter();
-    return p.bar ? BoxValue(*p.bar, window_.form().cockpit().ui().bar(*p.bar)) : 0;
+    return p.bar ? BoxValue(*p.bar, flight_.cockpit().ui().bar(*p.bar)) : 0;
 }
 
 void DependenciesWindow::ChooseParameter(std::size_t index)
@@ -458,7 +414,7 @@ void DependenciesWindow::UsePresentThrottle(bool on)
 
 void DependenciesWindow::ResetRange()
 {
-    const BarPositions& bars = window_.form().cockpit().ui().bars;
+    const BarPositions& bars = flight_.cockpit().ui().bars;
     const SweepRange limits = SweepLimits(parameter(), bars);
     const SweepRange r = DefaultSweepRange(parameter(), bars);
     filling_ = true;
@@ -476,24 +432,23 @@ void DependenciesWindow::ResetRange()
     ranged_ = true;
 }
 
-std::optional<models::Model> DependenciesWindow::Pinned()
+void DependenciesWindow::Compare(const std::optional<models::Model>& reference)
 {
-    if (!models_) models_ = window_.findChild<ModelMenu*>(QString(), Qt::FindDirectChildrenOnly);
-    return models_ ? models_->pinned() : std::nullopt;
+    pinned_ = reference;
+    Update();
 }
 
 void DependenciesWindow::Update()
 {
     if (!isVisible()) return;
-    TForm1& form = window_.form();
-    const Simulation& sim = form.sim();
-    const BarPositions& bars = form.cockpit().ui().bars;
+    const Simulation& sim = flight_.sim();
+    const BarPositions& bars = flight_.cockpit().ui().bars;
     BarPositions key = bars;
     key[Bar::Zoom] = key[Bar::SlowDown] = 0;  // the picture's, not the model's
     const Setup setup = SetupOf(sim);
 
     if (tabs_->currentIndex() == kPolarPage) {
-        PolarKey now{setup, key, throttleBox_->isChecked(), Pinned()};
+        PolarKey now{setup, key, throttleBox_->isChecked(), pinned_};
         if (polared_ == now) return;
         // The pinned model's curve depends on none of the present bars but
         // the lever: a bar's drag works out only the model's own.
@@ -525,7 +480,7 @@ void DependenciesWindow::Update()
 
 void DependenciesWindow::ShowSweep()
 {
-    const char decimal = window_.form().cockpit().decimal();
+    const char decimal = flight_.decimal();
     const QString axis = tr("%1, %2").arg(Title(parameter()), Unit(parameter()));
     const int code = quantityBox_->currentData().toInt();
 
@@ -591,21 +546,20 @@ void DependenciesWindow::ShowSweep()
 
 void DependenciesWindow::ShowPolar()
 {
-    const char decimal = window_.form().cockpit().decimal();
+    const char decimal = flight_.decimal();
     std::vector<XyPlot::Series> series;
     std::vector<XyPlot::Mark> marks;
     QStringList figures;
     std::optional<QPointF> tangent;
     bool unstable = false;
-    const auto add = [&](const ShownPolar& shown, const QColor& colour, const QString& who) {
-        const Polar& polar = shown.polar;
+    const auto add = [&](const Polar& polar, const QColor& colour, const QString& who) {
         XyPlot::Series s;
         s.colour = colour;
-        for (std::size_t i = 0; i < polar.rows.size(); ++i) {
-            s.points.emplace_back(polar.rows[i].speed, polar.rows[i].sink);
+        for (const PolarPoint& p : polar.rows) {
+            s.points.emplace_back(p.speed, p.sink);
             // An equilibrium the model does not hold by itself: a pale point.
-            s.pointColours.push_back(shown.stable[i] ? colour : kUnstable);
-            unstable = unstable || !shown.stable[i];
+            s.pointColours.push_back(p.stable ? colour : kUnstable);
+            unstable = unstable || !p.stable;
         }
         series.push_back(std::move(s));
         if (!polar.bestGlide || !polar.minSink) {
@@ -614,7 +568,7 @@ void DependenciesWindow::ShowPolar()
         }
         const PolarPoint& best = polar.rows[*polar.bestGlide];
         const PolarPoint& least = polar.rows[*polar.minSink];
-        const bool own = &shown == &polar_;
+        const bool own = &polar == &polar_;
         marks.push_back({{best.speed, best.sink},
                          own ? tr("наибольшее качество %1").arg(Number(best.liftToDrag, 1, decimal)) : QString(),
                          kBestGlide,
@@ -640,8 +594,8 @@ void DependenciesWindow::ShowPolar()
     }
     polarPlot_->SetLegend(std::move(legend));
     // The present elevator's point on the model's curve.
-    const std::int32_t elevator = window_.form().cockpit().ui().bar(Bar::Elevator);
-    for (const PolarPoint& p : polar_.polar.rows)
+    const std::int32_t elevator = flight_.cockpit().ui().bar(Bar::Elevator);
+    for (const PolarPoint& p : polar_.rows)
         if (p.elevator == elevator) marks.push_back({{p.speed, p.sink}, tr("руль сейчас"), kPresentMark});
     polarPlot_->SetAxes(tr("Скорость, м/с"), tr("Скорость снижения, м/с (вниз)"));
     polarPlot_->SetSeries(std::move(series));
@@ -650,10 +604,10 @@ void DependenciesWindow::ShowPolar()
     // The useful part: from the slowest point to twice the best glide's
     // speed, where a dive's steep sink would squash the rest.
     std::optional<QRectF> view;
-    if (polar_.polar.bestGlide) {
-        std::vector<const Polar*> curves = {&polar_.polar};
-        if (referencePolar_) curves.push_back(&referencePolar_->polar);
-        const double hi = polar_.polar.rows[*polar_.polar.bestGlide].speed * 2;
+    if (polar_.bestGlide) {
+        std::vector<const Polar*> curves = {&polar_};
+        if (referencePolar_) curves.push_back(&*referencePolar_);
+        const double hi = polar_.rows[*polar_.bestGlide].speed * 2;
         double lo = HUGE_VAL, sink = 0;
         for (const Polar* curve : curves)
             for (const PolarPoint& p : curve->rows) {
@@ -671,8 +625,7 @@ void DependenciesWindow::ShowPolar()
 void DependenciesWindow::ApplyRow(std::size_t row)
 {
     if (row >= sweep_.rows.size()) return;
-    TForm1& form = window_.form();
-    Cockpit& cockpit = form.cockpit();
+    Cockpit& cockpit = flight_.cockpit();
     const SweepParameter& p = parameter();
     const double value = sweep_.rows[row].value;
     // Through the one door, as a hand on the bar: recorded like any control.
@@ -683,7 +636,7 @@ void DependenciesWindow::ApplyRow(std::size_t row)
         const int shift = int(std::lround(value));
         for (const Bar bar : kCgBars) cockpit.Apply(bar, bars[bar] - shift);
     }
-    form.SyncControls();
+    flight_.ControlsMoved();
     Update();
 }
 

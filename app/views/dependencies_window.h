@@ -11,12 +11,13 @@
 #include <optional>
 #include <vector>
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include "analysis/design.h"
 #include "analysis/stability.h"
+#include "app/window/flight_link.h"
+#include "app/window/tool_window.h"
 #include "models/model.h"
 
 class QAction;
@@ -29,22 +30,15 @@ class QTabWidget;
 
 namespace airlark {
 
-class MainWindow;
-class ModelMenu;
 class XyPlot;
 
-// The glide polar at idle or at the lever's present position, and which of
-// its equilibria the model holds by itself (every mode decaying): the
-// others are points a pilot must hold.
-struct ShownPolar {
-    analysis::Polar polar;
-    std::vector<bool> stable;  // by row
-};
-ShownPolar PolarAt(const Simulation& s, const BarPositions& bars, bool presentThrottle);
+// The glide polar at idle or at the lever's present position, each row
+// with whether the model holds it by itself (analysis::PolarPoint::stable).
+analysis::Polar PolarAt(const Simulation& s, const BarPositions& bars, bool presentThrottle);
 
 // Another model's polar, flown with the inputs of s.
-ShownPolar ReferencePolar(const Simulation& s, const BarPositions& bars, const models::Model& reference,
-                          bool presentThrottle);
+analysis::Polar ReferencePolar(const Simulation& s, const BarPositions& bars, const models::Model& reference,
+                               bool presentThrottle);
 
 // The range a sweep opens with: the whole range of a short bar, a sensible
 // part around the present value of a long one, in the box's units (cg: mm
@@ -55,15 +49,18 @@ struct SweepRange {
 SweepRange DefaultSweepRange(const analysis::SweepParameter& parameter, const BarPositions& bars);
 SweepRange SweepLimits(const analysis::SweepParameter& parameter, const BarPositions& bars);
 
-class DependenciesWindow : public QWidget {
+class DependenciesWindow : public ToolWindow {
     Q_OBJECT
 public:
     enum Page { kSweepPage, kLocusPage, kPolarPage };
     static constexpr int kSweepPoints = 51;
 
-    explicit DependenciesWindow(MainWindow& window);
+    DependenciesWindow(const FlightLink& flight, ToolHost& host);
 
-    void Retranslate();  // its texts in the language shown
+    void Retranslate() override;
+
+    // The pinned model, whose polar the polar page draws beside the model's; none: only the model's.
+    void Compare(const std::optional<models::Model>& reference);
 
     // Computes the shown page again if the setup changed since; the ticks
     // call it once each.
@@ -81,17 +78,14 @@ public:
     const analysis::Sweep& sweep() const { return sweep_; }
     const analysis::SweepParameter& parameter() const;
     double presentValue() const;  // the parameter's value now
-    const ShownPolar& polar() const { return polar_; }
-    const std::optional<ShownPolar>& referencePolar() const { return referencePolar_; }
+    const analysis::Polar& polar() const { return polar_; }
+    const std::optional<analysis::Polar>& referencePolar() const { return referencePolar_; }
     XyPlot& sweepPlot() { return *sweepPlot_; }
     XyPlot& locusPlot() { return *locusPlot_; }
     XyPlot& polarPlot() { return *polarPlot_; }
-    QAction* action() const { return action_; }
 
 protected:
-    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     void BuildWidgets();
@@ -99,10 +93,9 @@ private:
     void ResetRange();
     void ShowSweep();  // the sweep and locus plots from sweep_
     void ShowPolar();
-    std::optional<models::Model> Pinned();
 
-    MainWindow& window_;
-    QPointer<ModelMenu> models_;  // found once it exists: the pinned model is its
+    FlightLink flight_;
+    std::optional<models::Model> pinned_;
 
     // What the pages were computed for.
     struct SweepKey {
@@ -133,15 +126,14 @@ private:
     analysis::Sweep sweep_;
     analysis::Analysis present_;  // of the setup now
     double presentValue_ = 0;
-    ShownPolar polar_;
-    std::optional<ShownPolar> referencePolar_;
+    analysis::Polar polar_;
+    std::optional<analysis::Polar> referencePolar_;
     // Which point of the locus is which: the row and the mode.
     struct Root {
         std::size_t row, mode;
     };
     std::vector<Root> roots_;
 
-    QAction* action_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QWidget* sweepControls_ = nullptr;
     QLabel* parameterLabel_ = nullptr;

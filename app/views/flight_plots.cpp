@@ -14,8 +14,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/window/form1.h"
-#include "app/window/main_window.h"
 #include "cockpit/readout_format.h"
 #include "scene/plot_trace.h"
 #include "sim/angles.h"
@@ -320,12 +318,13 @@ void PlotArea::Paint(QPainter& p, QSize size)
     }
 }
 
-FlightPlots::FlightPlots(MainWindow& window)
-    : QWidget(&window, Qt::Tool), sim_(window.form().sim()), history_(kSpan, kSpacing), shown_(kSpan, kSpacing)
+FlightPlots::FlightPlots(const FlightLink& flight, ToolHost& host)
+    : ToolWindow(host, "FlightPlots", Entry::Ticked),
+      sim_(flight.sim()),
+      history_(kSpan, kSpacing),
+      shown_(kSpan, kSpacing)
 {
-    setObjectName("FlightPlots");
-
-    area_ = new PlotArea(window.form().cockpit().decimal(), this);
+    area_ = new PlotArea(flight.decimal(), this);
     area_->SetHistory(&history_);
     freeze_ = new QPushButton(this);
     freeze_->setObjectName("FreezeButton");
@@ -350,28 +349,18 @@ FlightPlots::FlightPlots(MainWindow& window)
         area_->update();
     });
 
-    action_ = window.viewMenu()->addAction(QString());
-    action_->setObjectName("actionPlots");
-    action_->setCheckable(true);
-    connect(action_, &QAction::toggled, this, &QWidget::setVisible);
+    action()->setObjectName("actionPlots");
 
     // Sampled from start-up, shown or not: opening the window shows the last minute.
-    window.form().AddAfterTick([this] { AfterTick(); });
+    flight.AfterTick([this] { AfterTick(); });
     Retranslate();
 }
 
 void FlightPlots::Retranslate()
 {
-    setWindowTitle(tr("Графики"));
-    action_->setText(tr("Графики"));
+    SetTitle(tr("Графики"));
     hint_->setText(tr("Последние 60 с полёта. Наведите мышь, чтобы увидеть значения в любой момент."));
     freeze_->setText(frozen_ ? tr("Продолжить") : tr("Заморозить"));
-}
-
-void FlightPlots::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange) Retranslate();
-    QWidget::changeEvent(event);
 }
 
 void FlightPlots::AfterTick()
@@ -393,17 +382,13 @@ void FlightPlots::SetFrozen(bool frozen)
 
 void FlightPlots::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
-    const QSignalBlocker blocker(action_);
-    action_->setChecked(true);
+    ToolWindow::showEvent(event);
     repaint_->start();
 }
 
 void FlightPlots::hideEvent(QHideEvent* event)
 {
-    QWidget::hideEvent(event);
-    const QSignalBlocker blocker(action_);
-    action_->setChecked(false);
+    ToolWindow::hideEvent(event);
     repaint_->stop();
 }
 

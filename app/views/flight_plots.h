@@ -14,6 +14,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "app/window/flight_link.h"
+#include "app/window/tool_window.h"
 #include "scene/height_above_start.h"
 #include "scene/recent_past.h"
 #include "sim/state.h"
@@ -24,8 +26,6 @@ class QPushButton;
 class QTimer;
 
 namespace airlark {
-
-class MainWindow;
 
 // What one tick shows: the committed state and the step's figures.
 enum PlotValue {  // no "::" here: lupdate would lose the namespace
@@ -79,21 +79,20 @@ private:
     std::vector<AxisText> timeAxis_;
 };
 
-class FlightPlots : public QWidget {
+class FlightPlots : public ToolWindow {
     Q_OBJECT
 public:
-    // A tool window of the program's window; it samples every tick from now on.
-    explicit FlightPlots(MainWindow& window);
+    // A tool window of the host's; it samples every tick from now on.
+    FlightPlots(const FlightLink& flight, ToolHost& host);
 
     const PlotHistory& history() const { return history_; }
     PlotArea& area() { return *area_; }
     bool frozen() const { return frozen_; }
     void SetFrozen(bool frozen);
 
-    void Retranslate();  // its texts in the language shown
+    void Retranslate() override;
 
 protected:
-    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -109,7 +108,6 @@ private:
     QPushButton* freeze_ = nullptr;
     QLabel* hint_ = nullptr;
     QTimer* repaint_ = nullptr;
-    QAction* action_ = nullptr;  // "Вид → Графики", ticked while shown
     bool frozen_ = false;
     bool fresh_ = false;  // samples added since the last repaint
 };

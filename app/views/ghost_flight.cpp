@@ -9,7 +9,6 @@
 #include "analysis/stability.h"
 #include "app/files/flight_recorder.h"
 #include "app/window/form1.h"
-#include "app/window/main_window.h"
 #include "cockpit/control_spec.h"
 #include "flightlog/headless.h"
 #include "scene/outlines.h"
@@ -64,11 +63,10 @@ void GhostFlight::Restart()
     trail_.Clear();
 }
 
-GhostView::GhostView(MainWindow& window) : QObject(&window), window_(window)
+GhostView::GhostView(TForm1& form, FlightRecorder& recorder, ToolHost& host)
+    : QObject(&host.parentWindow()), form_(form), recorder_(recorder)
 {
     setObjectName("GhostView");
-    TForm1& form = window.form();
-    FlightRecorder& recorder = window.recorder();
     // The recorder's tick count is the flight's, through replays and seeks.
     form.cockpit().AddApplyListener([this, &recorder](ControlKind kind, int number, std::int64_t value) {
         if (flight_) flight_->Hear(recorder.TicksRun(), kind, number, value);
@@ -83,7 +81,7 @@ GhostView::GhostView(MainWindow& window) : QObject(&window), window_(window)
         if (flight_) flight_->FlyTo(recorder.TicksRun());
     });
 
-    action_ = window.viewMenu()->addAction(QString());
+    action_ = host.menu(ToolHost::Menu::View).addAction(QString());
     action_->setObjectName("actionGhost");
     action_->setCheckable(true);
     action_->setEnabled(false);  // until a model is pinned
@@ -100,13 +98,13 @@ void GhostView::SetModel(const std::optional<models::Model>& model)
 
 void GhostView::Rebuild()
 {
-    TForm1& form = window_.form();
+    TForm1& form = form_;
     form.SetGhost(nullptr);
     flight_.reset();
     if (action_->isChecked() && model_) {
         flight_ = std::make_unique<GhostFlight>(*model_, form.cockpit().decimal());
         // Shown mid-flight, the pinned model has flown the flight so far.
-        const FlightRecorder& recorder = window_.recorder();
+        const FlightRecorder& recorder = recorder_;
         for (const ScriptEvent& e : recorder.recording().Events()) flight_->Hear(e.tick, e.kind, e.number, e.value);
         flight_->FlyTo(recorder.TicksRun());
         form.SetGhost(&flight_->scene());

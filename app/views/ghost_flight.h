@@ -11,6 +11,7 @@
 
 #include <QObject>
 
+#include "app/window/tool_host.h"
 #include "cockpit/controls.h"
 #include "draw/ghost.h"
 #include "flightlog/script.h"
@@ -19,10 +20,11 @@
 #include "sim/state.h"
 
 class QAction;
+class TForm1;
 
 namespace airlark {
 
-class MainWindow;
+class FlightRecorder;
 
 // The pinned model's flight, as airlark-trace --model flies it: start-up,
 // the model's bars, then the present flight's shared events at the ticks
@@ -67,8 +69,9 @@ private:
 class GhostView : public QObject {
     Q_OBJECT
 public:
-    // Adds its action to the window's "Вид" menu and joins the frame cycle.
-    explicit GhostView(MainWindow& window);
+    // Adds its action to the host's "Вид" menu and joins the form's frame
+    // cycle, at the recorder's ticks.
+    GhostView(TForm1& form, FlightRecorder& recorder, ToolHost& host);
 
     // The model to fly beside (the pinned one); none: nothing flies and the
     // action waits disabled.
@@ -83,7 +86,8 @@ private:
     // A new ghost when shown with a model, flown through the flight so far.
     void Rebuild();
 
-    MainWindow& window_;
+    TForm1& form_;
+    FlightRecorder& recorder_;
     std::optional<models::Model> model_;
     std::unique_ptr<GhostFlight> flight_;
     QAction* action_ = nullptr;

@@ -5,7 +5,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/session/language.h"
+#include "app/window/language.h"
 
 namespace airlark {
 

@@ -20,10 +20,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/session/language.h"
 #include "app/views/balance_tools.h"
 #include "app/views/chord_band.h"
-#include "app/window/main_window.h"
+#include "app/window/form1.h"
+#include "app/window/language.h"
 #include "cockpit/readout_format.h"
 #include "models/model.h"
 #include "sim/air.h"
@@ -103,18 +103,6 @@ QString Seconds(double s, char decimal)
     return StabilityWindow::tr("%1 с").arg(Number(s, s < 10 ? 2 : 1, decimal));
 }
 
-QString ModeName(ModeKind kind)
-{
-    switch (kind) {
-    case ModeKind::ShortPeriod: return StabilityWindow::tr("Короткопериодическое");
-    case ModeKind::Phugoid: return StabilityWindow::tr("Фугоида");
-    case ModeKind::Oscillation: return StabilityWindow::tr("Колебание");
-    case ModeKind::Subsidence: return StabilityWindow::tr("Затухание");
-    case ModeKind::Divergence: return StabilityWindow::tr("Расхождение");
-    }
-    return {};
-}
-
 // What the mode means to the one holding the transmitter.
 QString ModeHint(const Mode& m)
 {
@@ -148,6 +136,18 @@ QString ReferenceCell(const StabilityFigures::ModeRow& m)
 }
 
 }  // namespace
+
+QString ModeName(ModeKind kind)
+{
+    switch (kind) {
+    case ModeKind::ShortPeriod: return StabilityWindow::tr("Короткопериодическое");
+    case ModeKind::Phugoid: return StabilityWindow::tr("Фугоида");
+    case ModeKind::Oscillation: return StabilityWindow::tr("Колебание");
+    case ModeKind::Subsidence: return StabilityWindow::tr("Затухание");
+    case ModeKind::Divergence: return StabilityWindow::tr("Расхождение");
+    }
+    return {};
+}
 
 QString NoTrimText(NoTrim reason)
 {
@@ -243,34 +243,28 @@ StabilityFigures FiguresOf(const Analysis& a, const Setup& setup, char decimal, 
     return f;
 }
 
-StabilityWindow::StabilityWindow(MainWindow& window) : QWidget(&window, Qt::Tool), window_(window)
+StabilityWindow::StabilityWindow(const FlightLink& flight, ToolHost& host)
+    : ToolWindow(host, "StabilityWindow", Entry::Brings), flight_(flight), host_(host)
 {
-    setObjectName("StabilityWindow");
     BuildWidgets();
-
-    viewAction_ = window.viewMenu()->addAction(QString(), this, [this] {
-        QWidget::show();
-        raise();
-        activateWindow();
-    });
-    viewAction_->setObjectName("actionStability");
+    action()->setObjectName("actionStability");
 
     // Beside Start in the flight menu, enabled as Start is.
-    QMenu* flight = window.flightMenu();
+    QMenu* menu = &host.menu(ToolHost::Menu::Flight);
     startAction_ = new QAction(this);
     startAction_->setObjectName("actionStartTrimmed");
     connect(startAction_, &QAction::triggered, this, &StabilityWindow::StartTrimmed);
     QAction* after = nullptr;
-    const QList<QAction*> actions = flight->actions();
+    const QList<QAction*> actions = menu->actions();
     for (int i = 0; i + 1 < actions.size(); ++i)
         if (actions[i]->objectName() == QLatin1String("actionStart")) after = actions[i + 1];
-    flight->insertAction(after, startAction_);
-    connect(flight, &QMenu::aboutToShow, startAction_,
-            [this] { startAction_->setEnabled(window_.form().cockpit().ui().enabled(Button::Start)); });
+    menu->insertAction(after, startAction_);
+    connect(menu, &QMenu::aboutToShow, startAction_,
+            [this] { startAction_->setEnabled(flight_.cockpit().ui().enabled(Button::Start)); });
 
     // The design tools: their actions at the flight menu's end, their
     // buttons here, and what they did said here.
-    tools_ = new BalanceTools(window, this);
+    tools_ = new BalanceTools(flight, host, this);
     tools_->said = [this](const BalanceTools::Outcome& o) { SayDesign(o.done, o.text); };
     connect(placeCg_, &QPushButton::clicked, tools_->placeCgAction(), &QAction::trigger);
     connect(trimSpeed_, &QPushButton::clicked, tools_->trimSpeedAction(), &QAction::trigger);
@@ -279,9 +273,9 @@ StabilityWindow::StabilityWindow(MainWindow& window) : QWidget(&window, Qt::Tool
 
     // Whoever starts trimmed (menu, button, key, replay), the window says why
     // when there is no equilibrium.
-    window.form().AddNoTrimListener([this](NoTrim reason) { SayNoTrim(reason); });
-    window.form().AddAfterTick([this] {
-        flightHeight_.Add(window_.form().sim());
+    flight_.OnNoTrim([this](NoTrim reason) { SayNoTrim(reason); });
+    flight_.AfterTick([this] {
+        flightHeight_.Add(flight_.sim());
         Update();
     });
 }
@@ -438,8 +432,7 @@ void StabilityWindow::BuildWidgets()
 
 void StabilityWindow::Retranslate()
 {
-    setWindowTitle(tr("Устойчивость"));
-    viewAction_->setText(tr("Устойчивость"));
+    SetTitle(tr("Устойчивость"));
     startAction_->setText(tr("Пуск в равновесии"));
     statics_->setTitle(tr("Статическая устойчивость"));
     staticNames_[0]->setText(tr("Нейтральная точка:"));
@@ -474,31 +467,20 @@ void StabilityWindow::Retranslate()
     startTrimmed_->setText(tr("Пуск в равновесии"));
     status_->hide();  // a message of the moment, in the words of its moment
     report_->hide();
-    if (analysed_) Show(FiguresOf(analysis_, *analysed_, window_.form().cockpit().decimal(), headwind_));
+    if (analysed_) Show(FiguresOf(analysis_, *analysed_, flight_.decimal(), headwind_));
     ShowHeight();
-}
-
-void StabilityWindow::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange) Retranslate();
-    QWidget::changeEvent(event);
 }
 
 void StabilityWindow::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
+    ToolWindow::showEvent(event);
     Update();
     if (placed_) return;
     placed_ = true;
     if (!testAttribute(Qt::WA_Resized)) FitToContents();  // unless its size was given
     // The first time beside the main window, where the screen leaves room,
     // unless it has a place already (the remembered one).
-    if (testAttribute(Qt::WA_Moved)) return;
-    const QRect main = window_.frameGeometry();
-    const QScreen* screen = window_.screen();
-    const QRect room = screen ? screen->availableGeometry() : QRect();
-    const QPoint beside = main.topRight() + QPoint(8, 0);
-    if (room.contains(QRect(beside, size()))) move(beside);
+    if (!testAttribute(Qt::WA_Moved)) host_.PlaceBeside(*this);
 }
 
 void StabilityWindow::FitToContents()
@@ -514,25 +496,24 @@ void StabilityWindow::FitToContents()
     const int pageHeight = page->hasHeightForWidth() ? page->heightForWidth(pageWidth) : page->sizeHint().height();
     QSize want(width(), below + pageHeight);
     // Never beyond the screen's room: the figures scroll instead.
-    if (const QScreen* screen = window_.screen()) want = want.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    if (const QScreen* screen = host_.parentWindow().screen())
+        want = want.boundedTo(screen->availableGeometry().size() * 9 / 10);
     resize(want);
 }
 
 void StabilityWindow::ShowHeight()
 {
     if (!isVisible()) return;
-    const QString text =
-        tr("Высота над точкой старта: %1 м").arg(Number(flightHeight_.metres(), 1, window_.form().cockpit().decimal()));
+    const QString text = tr("Высота над точкой старта: %1 м").arg(Number(flightHeight_.metres(), 1, flight_.decimal()));
     if (height_->text() != text) height_->setText(text);
 }
 
 void StabilityWindow::Update()
 {
-    TForm1& form = window_.form();
-    startTrimmed_->setEnabled(form.cockpit().ui().enabled(Button::Start));
+    startTrimmed_->setEnabled(flight_.cockpit().ui().enabled(Button::Start));
     ShowHeight();
     if (!isVisible() && !marker_->isChecked()) return;
-    const Setup setup = SetupOf(form.sim());
+    const Setup setup = SetupOf(flight_.sim());
     std::optional<Setup> reference;
     if (referencePar_) {
         // The reference flies with the controls of the moment: only its bars differ.
@@ -544,7 +525,7 @@ void StabilityWindow::Update()
     // ground, taken to the tenth they show so a climb does not rewrite them
     // every tick.
     const float headwind =
-        float(std::nearbyint(double(SteadyWindAt(form.sim().air, form.sim().body.Y0)) * 10.0) / 10.0);
+        float(std::nearbyint(double(SteadyWindAt(flight_.sim().air, flight_.sim().body.Y0)) * 10.0) / 10.0);
     if (analysed_ == setup && referenceAnalysed_ == reference && headwind_ == headwind) return;
     headwind_ = headwind;
     if (analysed_ != setup) {
@@ -556,7 +537,7 @@ void StabilityWindow::Update()
         referenceAnalysis_.reset();
         if (reference) referenceAnalysis_ = Analyse(*reference);
     }
-    Show(FiguresOf(analysis_, *analysed_, form.cockpit().decimal(), headwind_));
+    Show(FiguresOf(analysis_, *analysed_, flight_.decimal(), headwind_));
     ShowMarker();
 }
 
@@ -585,7 +566,7 @@ void StabilityWindow::Show(const StabilityFigures& f)
         rows.push_back({{m.name, m.period, m.damping, m.time, QStringLiteral("—"), m.hint}});
     std::optional<StabilityFigures> reference;
     if (referenceAnalysis_) {
-        reference = FiguresOf(*referenceAnalysis_, *referenceAnalysed_, window_.form().cockpit().decimal(), headwind_);
+        reference = FiguresOf(*referenceAnalysis_, *referenceAnalysed_, flight_.decimal(), headwind_);
         const StabilityFigures& rf = *reference;
         const std::size_t current = rows.size();
         std::vector<bool> taken(current, false);
@@ -672,9 +653,8 @@ void StabilityWindow::Fill(Column& column, const StabilityFigures& f, const QStr
 
 void StabilityWindow::ShowMarker()
 {
-    TForm1& form = window_.form();
-    form.sim().pic.NeutralPointPt = {float(analysis_.neutral.position), 0};
-    form.ShowNeutralPoint(marker_->isChecked());
+    flight_.sim().pic.NeutralPointPt = {float(analysis_.neutral.position), 0};
+    flight_.area().ShowNeutralPoint(marker_->isChecked());
 }
 
 bool StabilityWindow::neutralPointShown() const
@@ -690,8 +670,8 @@ void StabilityWindow::ShowNeutralPoint(bool shown)
 void StabilityWindow::StartTrimmed()
 {
     status_->hide();
-    window_.form().cockpit().Apply(ControlKind::StartTrimmed, 0, 0);  // the one door: recorded as any hand
-    window_.form().SyncControls();
+    flight_.cockpit().Apply(ControlKind::StartTrimmed, 0, 0);  // the one door: recorded as any hand
+    flight_.ControlsMoved();
 }
 
 void StabilityWindow::SayDesign(bool done, const QString& text)

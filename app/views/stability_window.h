@@ -14,6 +14,8 @@
 
 #include "analysis/design.h"
 #include "analysis/stability.h"
+#include "app/window/flight_link.h"
+#include "app/window/tool_window.h"
 #include "models/model.h"
 #include "scene/height_above_start.h"
 
@@ -30,7 +32,6 @@ namespace airlark {
 
 class BalanceTools;
 class ChordBand;
-class MainWindow;
 
 // A figure with the given places after the separator; never "-0".
 QString DecimalText(double v, int decimals, char decimal);
@@ -69,12 +70,16 @@ StabilityFigures FiguresOf(const analysis::Analysis& a, const analysis::Setup& s
 
 // Why there is no equilibrium, in the window's words.
 QString NoTrimText(analysis::NoTrim reason);
+// A mode's name as every window shows it: "Фугоида", "Короткопериодическое".
+QString ModeName(analysis::ModeKind kind);
 
-class StabilityWindow : public QWidget {
+class StabilityWindow : public ToolWindow {
     Q_OBJECT
 public:
-    // Adds its actions to the window's menus and follows its ticks.
-    explicit StabilityWindow(MainWindow& window);
+    // Adds its actions to the host's menus and follows the flight's ticks.
+    StabilityWindow(const FlightLink& flight, ToolHost& host);
+
+    void Retranslate() override;
 
     // Analyses the setup again if it changed since the last analysis, while
     // the figures or the marker are shown; the ticks call it once each.
@@ -99,7 +104,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     static constexpr int kTrimRows = 9;
@@ -109,7 +113,6 @@ private:
     static constexpr int kHintWidth = 160;   // the least the hint column wraps in
 
     void BuildWidgets();
-    void Retranslate();  // every text in the language shown now
     void Show(const StabilityFigures& f);
     void ShowReference(const std::optional<StabilityFigures>& f);  // none hides the column
     void ShowMarker();
@@ -119,7 +122,8 @@ private:
     void SayNoTrim(analysis::NoTrim reason);
     void SayDesign(bool done, const QString& text);  // a design tool's outcome
 
-    MainWindow& window_;
+    FlightLink flight_;
+    ToolHost& host_;
     std::optional<analysis::Setup> analysed_;  // the setup the figures are of
     float headwind_ = 0;                       // m/s, the steady wind the ground figures are for
     analysis::Analysis analysis_;
@@ -129,7 +133,6 @@ private:
     std::optional<analysis::Setup> referenceAnalysed_;
     std::optional<analysis::Analysis> referenceAnalysis_;
 
-    QAction* viewAction_ = nullptr;
     QAction* startAction_ = nullptr;
     QGroupBox* statics_ = nullptr;
     QGroupBox* trim_ = nullptr;

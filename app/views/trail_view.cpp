@@ -4,18 +4,17 @@
 #include <QMenu>
 
 #include "app/window/form1.h"
-#include "app/window/main_window.h"
 
 namespace airlark {
 
-TrailView::TrailView(MainWindow& window) : QObject(&window)
+TrailView::TrailView(const FlightLink& flight, ToolHost& host) : QObject(&host.parentWindow())
 {
-    TForm1& form = window.form();
-    form.AddAfterTick([this, &form] { trail_.Add(form.sim()); });
-    action_ = window.viewMenu()->addAction(QString());
+    flight.AfterTick([this, flight] { trail_.Add(flight.sim()); });
+    action_ = host.menu(ToolHost::Menu::View).addAction(QString());
     action_->setObjectName("actionTrail");
     action_->setCheckable(true);
-    connect(action_, &QAction::toggled, this, [this, &form](bool on) { form.SetTrail(on ? &trail_ : nullptr); });
+    connect(action_, &QAction::toggled, this,
+            [this, flight](bool on) { flight.area().SetTrail(on ? &trail_ : nullptr); });
     Retranslate();
 }
 

@@ -5,18 +5,18 @@
 
 #include <QObject>
 
+#include "app/window/flight_link.h"
+#include "app/window/tool_host.h"
 #include "scene/trail.h"
 
 class QAction;
 
 namespace airlark {
 
-class MainWindow;
-
 class TrailView : public QObject {
     Q_OBJECT
 public:
-    explicit TrailView(MainWindow& window);
+    TrailView(const FlightLink& flight, ToolHost& host);
 
     const Trail& trail() const { return trail_; }
     QAction* action() const { return action_; }

@@ -25,10 +25,10 @@
 
 #include "analysis/stability.h"
 #include "app/about/about_dialog.h"
-#include "app/session/language.h"
 #include "app/window/control_hints.h"
 #include "app/window/design.h"
 #include "app/window/fonts.h"
+#include "app/window/language.h"
 #include "app/window/picture_box.h"
 #include "app/window/value_boxes.h"
 #include "cockpit/readout_format.h"

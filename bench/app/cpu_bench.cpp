@@ -29,11 +29,11 @@
 #include <QTimer>
 
 #include "app/files/model_menu.h"
-#include "app/session/language.h"
+#include "app/session/main_window.h"
 #include "app/session/session_store.h"
 #include "app/window/fonts.h"
 #include "app/window/form1.h"
-#include "app/window/main_window.h"
+#include "app/window/language.h"
 #include "bench/app/child_process.h"
 #include "bench/busy_neighbours.h"
 
@@ -111,7 +111,7 @@ int Child(int argc, char** argv, const std::string& what, double seconds)
     airlark::MainWindow window;
     TForm1& form = window.form();
     form.CreateAboutWindow();
-    auto* models = new airlark::ModelMenu(window);
+    auto* models = &window.models();
     auto* session = new airlark::Session(window, *models, nullptr);
     session->Restore();
     window.show();

@@ -9,8 +9,8 @@
 
 #include "analysis/design.h"
 #include "app/files/model_menu.h"
+#include "app/session/main_window.h"
 #include "app/views/dependencies_window.h"
-#include "app/window/main_window.h"
 #include "timer/hr_timer.h"
 
 namespace airlark {
@@ -21,7 +21,7 @@ struct Window {
     Window()
     {
         window.form().HRTimer()->SetEnabled(false);
-        auto* models = new ModelMenu(window);
+        auto* models = &window.models();
         (void)models;
         window.findChild<QAction*>(QStringLiteral("actionModel_1"))->trigger();
         window.findChild<QAction*>(QStringLiteral("actionPinModel"))->trigger();

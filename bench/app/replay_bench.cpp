@@ -14,8 +14,8 @@
 #include <QApplication>
 
 #include "app/files/flight_recorder.h"
+#include "app/session/main_window.h"
 #include "app/window/form1.h"
-#include "app/window/main_window.h"
 #include "timer/hr_timer.h"
 
 namespace {

@@ -26,11 +26,11 @@
 #include <QTemporaryDir>
 
 #include "app/files/model_menu.h"
-#include "app/session/language.h"
+#include "app/session/main_window.h"
 #include "app/session/session_store.h"
 #include "app/window/fonts.h"
 #include "app/window/form1.h"
-#include "app/window/main_window.h"
+#include "app/window/language.h"
 #include "app/window/picture_box.h"
 #include "bench/app/child_process.h"
 #include "timer/hr_timer.h"
@@ -67,7 +67,7 @@ struct Program {
         if (!session->Restore().isEmpty()) std::fprintf(stderr, "window-bench: the store was ignored\n");
     }
     airlark::MainWindow window;
-    airlark::ModelMenu* models = new airlark::ModelMenu(window);
+    airlark::ModelMenu* models = &window.models();
     airlark::Session* session = nullptr;
 };
 

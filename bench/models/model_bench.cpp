@@ -17,8 +17,8 @@
 #include <QTemporaryDir>
 
 #include "app/files/model_menu.h"
+#include "app/session/main_window.h"
 #include "app/window/fonts.h"
-#include "app/window/main_window.h"
 #include "models/model_file.h"
 #include "timer/hr_timer.h"
 
@@ -55,7 +55,7 @@ int main(int argc, char** argv)
     airlark::RegisterFontSubstitutes();
     airlark::MainWindow window;
     window.form().HRTimer()->SetEnabled(false);
-    auto* menu = new airlark::ModelMenu(window);
+    auto* menu = &window.models();
     menu->report = [](const QString& m) { std::fprintf(stderr, "%s\n", qPrintable(m)); };
     window.show();
 

@@ -1,7 +1,8 @@
-// Every point of the glide polar whose modes all decay is a trim the flight
-// holds: started from the equilibrium at that elevator, the headless flight
-// keeps the polar's speed and sink for ten seconds. (Near the stall some
-// equilibria have a growing mode: the flight leaves those, as it should.)
+// Every point of the glide polar marked stable (its modes all decay) is a
+// trim the flight holds: started from the equilibrium at that elevator, the
+// headless flight keeps the polar's speed and sink for ten seconds. (Near
+// the stall some equilibria have a growing mode: the flight leaves those, as
+// it should.)
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -57,14 +58,12 @@ TEST(PolarFlight, EveryPointIsATrimTheFlightHoldsForTenSeconds)
         prepare(cockpit);
         const Polar polar = GlidePolar(sim, cockpit.ui().bars);
         ASSERT_TRUE(polar.bestGlide && polar.minSink);
-        Probe probe(sim, cockpit.ui().bars);
 
+        // Every point the polar says the model holds by itself, it holds.
         int held = 0;
         for (const PolarPoint& p : polar.rows) {
             SCOPED_TRACE(testing::Message() << "elevator " << p.elevatorDeg << " deg");
-            probe.Set(Bar::Elevator, p.elevator);
-            const std::vector<Mode> modes = ModesAt(probe.setup(), {p.trim.vx, p.trim.vy, p.trim.pitch});
-            if (!std::all_of(modes.begin(), modes.end(), [](const Mode& m) { return m.real < 0; })) continue;
+            if (!p.stable) continue;
             ++held;
             const std::vector<ScriptEvent> events = {BarEvent(Bar::Elevator, p.elevator),
                                                      {0, 0, ControlKind::StartTrimmed, 0}};

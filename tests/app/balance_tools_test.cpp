@@ -23,10 +23,10 @@
 #include "analysis/stability.h"
 #include "app/files/flight_recorder.h"
 #include "app/files/model_menu.h"
-#include "app/session/language.h"
+#include "app/session/main_window.h"
 #include "app/views/balance_tools.h"
 #include "app/views/stability_window.h"
-#include "app/window/main_window.h"
+#include "app/window/language.h"
 #include "models/model.h"
 #include "timer/hr_timer.h"
 
@@ -112,7 +112,7 @@ protected:
     }
 
     MainWindow window_{','};
-    ModelMenu* menu_ = new ModelMenu(window_);
+    ModelMenu* menu_ = &window_.models();
 };
 
 TEST_F(BalanceToolsTest, CgPlacedForAMarginTheAnalysisOfTheMovedModelConfirmsAndCtrlZTakesBack)

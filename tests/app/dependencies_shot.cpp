@@ -17,11 +17,11 @@
 
 #include "analysis/design.h"
 #include "app/files/model_menu.h"
-#include "app/session/language.h"
+#include "app/session/main_window.h"
 #include "app/views/dependencies_window.h"
 #include "app/views/xy_plot.h"
 #include "app/window/fonts.h"
-#include "app/window/main_window.h"
+#include "app/window/language.h"
 #include "timer/hr_timer.h"
 
 namespace {
@@ -57,7 +57,6 @@ int main(int argc, char** argv)
     airlark::SetLanguage(*language);
     airlark::MainWindow window(',');
     window.form().HRTimer()->SetEnabled(false);
-    new airlark::ModelMenu(window);
     window.show();
 
     // The trainer pinned, then back to the design.

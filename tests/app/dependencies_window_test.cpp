@@ -1,11 +1,13 @@
 // The dependencies tool window: a click on a sweep's point sets that value
 // on the model (proved by the analysis of the setup that results), the
 // polar's best glide is a trim the window's flight holds, the pinned model
-// has its own polar, and the pages follow a bar moved by hand.
+// has its own polar, its stability is airlark-analyse --polar's, and the
+// pages follow a bar moved by hand.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -14,6 +16,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -25,10 +30,11 @@
 #include "analysis/design.h"
 #include "analysis/stability.h"
 #include "app/files/model_menu.h"
+#include "app/session/main_window.h"
 #include "app/session/session_store.h"
 #include "app/views/dependencies_window.h"
 #include "app/views/xy_plot.h"
-#include "app/window/main_window.h"
+#include "models/model.h"
 #include "timer/hr_timer.h"
 
 namespace airlark::testing {
@@ -170,7 +176,7 @@ TEST_F(DependenciesWindowTest, ThePolarsBestGlideIsATrimTheFlightHolds)
     window_.form().cockpit().Apply(Bar::Throttle, 0);
     window_.form().SyncControls();
     Ticks(1);
-    const Polar polar = tool().polar().polar;
+    const Polar polar = tool().polar();
     ASSERT_TRUE(polar.bestGlide && polar.minSink);
     const PolarPoint best = polar.rows[*polar.bestGlide];
     for (const PolarPoint& p : polar.rows) EXPECT_LE(p.trim.thrust, 0.0);
@@ -197,13 +203,85 @@ TEST_F(DependenciesWindowTest, ThePolarsBestGlideIsATrimTheFlightHolds)
     // With the lever's own position the polar is another, climbing one.
     window_.form().cockpit().Apply(Bar::Throttle, -50);
     tool().UsePresentThrottle(true);
-    ASSERT_TRUE(tool().polar().polar.bestGlide);
-    EXPECT_GT(tool().polar().polar.rows.front().trim.thrust, 0.0);
+    ASSERT_TRUE(tool().polar().bestGlide);
+    EXPECT_GT(tool().polar().rows.front().trim.thrust, 0.0);
+}
+
+// airlark-analyse --polar's rows for a script and, if given, a model file.
+QJsonArray AnalysedPolarRows(const std::string& script, const QString& modelFile)
+{
+    std::string cmd = "printf '" + script + "' | " + AIRLARK_ANALYSE_EXE + " --polar";
+    if (!modelFile.isEmpty()) cmd += " --model '" + modelFile.toStdString() + "'";
+    cmd += " -";
+    std::string out;
+    if (FILE* pipe = popen(cmd.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+        EXPECT_EQ(pclose(pipe), 0) << cmd;
+    }
+    return QJsonDocument::fromJson(QByteArray::fromStdString(out))
+        .object()[QStringLiteral("polar")]
+        .toObject()[QStringLiteral("rows")]
+        .toArray();
+}
+
+TEST_F(DependenciesWindowTest, ThePolarsStabilityIsTheAnalyseToolsRowByRow)
+{
+    // Setups as bars moved by hand, written for the tool as the numbered
+    // script lines older recordings have: the design at idle (its slowest,
+    // elevator-up rows near the stall are not held), half throttle, the CG
+    // aft, and built-in models.
+    struct Setup {
+        std::vector<std::pair<Bar, std::int32_t>> bars;
+        int model = -1;  // a built-in's index, or none
+    };
+    const Setup setups[] = {
+        {{}}, {{{Bar::Throttle, 0}}}, {{{Bar::WingX, -40}, {Bar::Throttle, -20}}}, {{}, 2}, {{{Bar::Throttle, 10}}, 4},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Open();
+    tool().ShowPage(DependenciesWindow::kPolarPage);
+    tool().UsePresentThrottle(true);  // the tool flies the throttle set
+    std::size_t held = 0, notHeld = 0;
+    for (const Setup& setup : setups) {
+        Cockpit& cockpit = window_.form().cockpit();
+        cockpit.Apply(Button::Stop);
+        QString modelFile;
+        if (setup.model >= 0) {
+            const models::Model m = *ModelMenu::BuiltIn(std::size_t(setup.model));
+            modelFile = dir.filePath(QStringLiteral("model.json"));
+            ASSERT_EQ(WriteModelFile(modelFile, m), QString());
+            models::ApplyModel(cockpit, m);
+        } else {
+            models::ApplyModel(cockpit, models::DesignModel());
+        }
+        cockpit.Apply(Bar::Throttle, BarRangeOf(Bar::Throttle).max);
+        std::string script;
+        for (const auto& [bar, position] : setup.bars) {
+            cockpit.Apply(bar, position);
+            script += "0 ScrollBar" + std::to_string(int(bar)) + " " + std::to_string(position) + "\\n";
+        }
+        window_.form().SyncControls();
+        Ticks(1);
+        const Polar& shown = tool().polar();
+        const QJsonArray rows = AnalysedPolarRows(script, modelFile);
+        ASSERT_EQ(std::size_t(rows.size()), shown.rows.size()) << script;
+        for (std::size_t i = 0; i < shown.rows.size(); ++i) {
+            const QJsonObject row = rows[qsizetype(i)].toObject();
+            EXPECT_EQ(row[QStringLiteral("elevator_deg")].toDouble(), shown.rows[i].elevatorDeg);
+            EXPECT_EQ(row[QStringLiteral("stable")].toBool(), shown.rows[i].stable) << script << " row " << i;
+            (shown.rows[i].stable ? held : notHeld)++;
+        }
+    }
+    // Both kinds of point are among them, so the rows say something.
+    EXPECT_GT(held, 0u);
+    EXPECT_GT(notHeld, 0u);
 }
 
 TEST_F(DependenciesWindowTest, ThePinnedModelHasThePolarItFliesWith)
 {
-    auto* models = new ModelMenu(window_);
+    auto* models = &window_.models();
     Open();
     tool().ShowPage(DependenciesWindow::kPolarPage);
     EXPECT_FALSE(tool().referencePolar().has_value());
@@ -211,19 +289,19 @@ TEST_F(DependenciesWindowTest, ThePinnedModelHasThePolarItFliesWith)
     // The glider pinned, then the design flown: the glider's curve is the one it had as the model.
     window_.findChild<QAction*>(QStringLiteral("actionModel_2"))->trigger();
     Ticks(1);
-    const Polar glider = tool().polar().polar;
+    const Polar glider = tool().polar();
     window_.findChild<QAction*>(QStringLiteral("actionPinModel"))->trigger();
     window_.findChild<QAction*>(QStringLiteral("actionResetModel"))->trigger();
     Ticks(1);
     ASSERT_TRUE(models->pinned().has_value());
     ASSERT_TRUE(tool().referencePolar().has_value());
-    const Polar& reference = tool().referencePolar()->polar;
+    const Polar& reference = *tool().referencePolar();
     ASSERT_EQ(reference.rows.size(), glider.rows.size());
     for (std::size_t i = 0; i < glider.rows.size(); ++i) {
         EXPECT_EQ(reference.rows[i].speed, glider.rows[i].speed);
         EXPECT_EQ(reference.rows[i].sink, glider.rows[i].sink);
     }
-    const Polar& design = tool().polar().polar;
+    const Polar& design = tool().polar();
     ASSERT_TRUE(design.bestGlide.has_value());
     EXPECT_NE(design.rows[*design.bestGlide].liftToDrag, reference.rows[*reference.bestGlide].liftToDrag);
 
@@ -234,7 +312,7 @@ TEST_F(DependenciesWindowTest, ThePinnedModelHasThePolarItFliesWith)
 
 TEST_F(DependenciesWindowTest, SpeaksEnglishWhenTheWindowDoes)
 {
-    auto* models = new ModelMenu(window_);
+    auto* models = &window_.models();
     window_.findChild<QAction*>(QStringLiteral("actionModel_1"))->trigger();
     window_.findChild<QAction*>(QStringLiteral("actionPinModel"))->trigger();
     window_.findChild<QAction*>(QStringLiteral("actionLanguage_en"))->trigger();
@@ -281,7 +359,7 @@ TEST(DependenciesWindowPlace, OpenAndPlacedAsLeftAcrossARestart)
     const auto run = [&](const std::function<void(MainWindow&)>& act) {
         MainWindow window{','};
         window.form().HRTimer()->SetEnabled(false);
-        auto* models = new ModelMenu(window);
+        auto* models = &window.models();
         auto* session = new Session(window, *models, std::make_unique<QSettings>(store, QSettings::IniFormat));
         EXPECT_EQ(session->Restore().toStdString(), "");
         window.show();

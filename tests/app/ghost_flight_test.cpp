@@ -20,8 +20,8 @@
 
 #include "app/files/flight_recorder.h"
 #include "app/files/model_menu.h"
+#include "app/session/main_window.h"
 #include "app/views/ghost_flight.h"
-#include "app/window/main_window.h"
 #include "app/window/picture_box.h"
 #include "draw/palette.h"
 #include "flightlog/rows.h"
@@ -44,7 +44,7 @@ protected:
     {
         ASSERT_TRUE(dir_.isValid());
         OpenMainWindow();
-        menu_ = new ModelMenu(*main_);
+        menu_ = &main_->models();
         pinned_ = *ModelMenu::BuiltIn(kGlider);
     }
 

@@ -9,9 +9,9 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
-#include "app/session/language.h"
+#include "app/session/main_window.h"
 #include "app/views/guide_window.h"
-#include "app/window/main_window.h"
+#include "app/window/language.h"
 #include "timer/hr_timer.h"
 
 namespace airlark::testing {

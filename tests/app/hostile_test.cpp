@@ -29,8 +29,8 @@
 
 #include "app/files/flight_recorder.h"
 #include "app/files/model_menu.h"
+#include "app/session/main_window.h"
 #include "app/views/stability_window.h"
-#include "app/window/main_window.h"
 #include "tests/app/window_fixture.h"
 #include "timer/hr_timer.h"
 
@@ -170,7 +170,7 @@ TEST_F(HostileFilesTest, TextsFromFilesAndNamesAreShownAsText)
     EXPECT_TRUE(opened[0].text.contains(QStringLiteral("<h1>REPLAY_OK</h1>"))) << opened[0].text.toStdString();
     EXPECT_TRUE(opened[0].asText) << opened[0].text.toStdString();
 
-    auto* models = new ModelMenu(*main_);
+    auto* models = &main_->models();
     const std::string bad = Path("<b>BAD<b>.json");
     Write(bad, "{}");
     const std::vector<Shown> told = Answering({}, [&] { models->Open(QString::fromStdString(bad)); });

@@ -6,7 +6,7 @@
 
 #include "app/controls/key_control.h"
 #include "app/controls/key_list.h"
-#include "app/window/main_window.h"
+#include "app/session/main_window.h"
 #include "tests/app/window_fixture.h"
 
 namespace airlark::testing {

@@ -11,8 +11,8 @@
 #include <QSettings>
 #include <QTabWidget>
 
-#include "app/session/language.h"
-#include "app/window/main_window.h"
+#include "app/session/main_window.h"
+#include "app/window/language.h"
 #include "timer/hr_timer.h"
 
 namespace airlark::testing {

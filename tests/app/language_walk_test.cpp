@@ -32,9 +32,9 @@
 
 #include "app/files/flight_recorder.h"
 #include "app/files/model_menu.h"
-#include "app/session/language.h"
+#include "app/session/main_window.h"
 #include "app/window/form1.h"
-#include "app/window/main_window.h"
+#include "app/window/language.h"
 #include "timer/hr_timer.h"
 
 namespace airlark::testing {
@@ -116,7 +116,6 @@ protected:
     {
         QSettings().clear();
         window_.form().HRTimer()->SetEnabled(false);
-        new ModelMenu(window_);  // as the program adds it
         window_.show();
         language_ = *ParseLanguage(QLatin1String(GetParam()));
         window_.findChild<QAction*>(QStringLiteral("actionLanguage_") + QLatin1String(GetParam()))->trigger();

@@ -14,8 +14,8 @@
 #include <QTest>
 
 #include "app/session/command_line.h"
-#include "app/session/language.h"
-#include "app/window/main_window.h"
+#include "app/session/main_window.h"
+#include "app/window/language.h"
 #include "sim/ground.h"
 #include "timer/hr_timer.h"
 

@@ -20,9 +20,9 @@
 
 #include "app/files/flight_recorder.h"
 #include "app/files/model_menu.h"
-#include "app/session/language.h"
+#include "app/session/main_window.h"
 #include "app/views/stability_window.h"
-#include "app/window/main_window.h"
+#include "app/window/language.h"
 #include "models/model_file.h"
 #include "timer/hr_timer.h"
 
@@ -51,7 +51,7 @@ protected:
     QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
 
     MainWindow window_{','};
-    ModelMenu* menu_ = new ModelMenu(window_);
+    ModelMenu* menu_ = &window_.models();
     QStringList reports_;
     QTemporaryDir dir_;
 };

@@ -33,7 +33,7 @@
 #include <QToolBar>
 
 #include "app/files/flight_recorder.h"
-#include "app/window/main_window.h"
+#include "app/session/main_window.h"
 #include "flightlog/rows.h"
 #include "tests/app/window_fixture.h"
 #include "timer/hr_timer.h"

@@ -22,11 +22,11 @@
 
 #include "app/controls/stick_settings.h"
 #include "app/files/model_menu.h"
-#include "app/session/language.h"
+#include "app/session/main_window.h"
 #include "app/session/session_store.h"
 #include "app/views/flight_plots.h"
 #include "app/views/stability_window.h"
-#include "app/window/main_window.h"
+#include "app/window/language.h"
 #include "tests/app/store_bytes.h"
 #include "tests/robustness/reader_fuzz.h"
 #include "timer/hr_timer.h"
@@ -110,7 +110,7 @@ protected:
     }
 
     MainWindow window_{','};
-    ModelMenu* models_ = new ModelMenu(window_);
+    ModelMenu* models_ = &window_.models();
     QStringList reports_;
     // In memory where the system offers it: every case writes and syncs two stores.
     QTemporaryDir dir_{QFileInfo(QStringLiteral("/dev/shm")).isWritable()

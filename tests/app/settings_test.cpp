@@ -24,10 +24,10 @@
 #include "app/controls/stick_settings.h"
 #include "app/files/model_menu.h"
 #include "app/session/command_line.h"
+#include "app/session/main_window.h"
 #include "app/session/session_store.h"
 #include "app/views/flight_plots.h"
 #include "app/views/stability_window.h"
-#include "app/window/main_window.h"
 #include "models/model_file.h"
 #include "tests/app/store_bytes.h"
 #include "timer/hr_timer.h"
@@ -57,7 +57,7 @@ struct Program {
     const ControlState& ui() { return window.form().cockpit().ui(); }
 
     MainWindow window{','};
-    ModelMenu* models = new ModelMenu(window);
+    ModelMenu* models = &window.models();
     Session* session = nullptr;
     QStringList reports;
     QStringList asked;

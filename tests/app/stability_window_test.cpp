@@ -21,8 +21,8 @@
 
 #include "app/files/flight_recorder.h"
 #include "app/files/model_menu.h"
+#include "app/session/main_window.h"
 #include "app/views/stability_window.h"
-#include "app/window/main_window.h"
 #include "app/window/picture_box.h"
 #include "draw/palette.h"
 #include "timer/hr_timer.h"

@@ -18,9 +18,9 @@
 
 #include "app/controls/stick_control.h"
 #include "app/controls/stick_dialog.h"
-#include "app/session/language.h"
 #include "app/window/fonts.h"
 #include "app/window/form1.h"
+#include "app/window/language.h"
 #include "tests/input/virtual_stick.h"
 #include "timer/hr_timer.h"
 

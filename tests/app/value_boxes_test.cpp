@@ -14,7 +14,7 @@
 
 #include "app/controls/key_control.h"
 #include "app/files/flight_recorder.h"
-#include "app/session/language.h"
+#include "app/window/language.h"
 #include "app/window/value_boxes.h"
 #include "sim/propulsion.h"
 #include "tests/app/window_fixture.h"

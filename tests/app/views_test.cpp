@@ -1,19 +1,28 @@
 // The trail and the plots beside the design area: off until asked for, fed
 // from start-up, and the plots' freeze holds what they show; the plots read
 // thrust in grams as the gauge does, break a wrapped angle's line, and keep
-// the cursor's time off the axis' labels.
+// the cursor's time off the axis' labels. The tools live in any host: they
+// need the flight's parts and a host, never the main window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include <QAction>
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
 
+#include "analysis/stability.h"
+#include "app/files/model_menu.h"
 #include "app/views/flight_plots.h"
+#include "app/views/stability_window.h"
 #include "app/views/trail_view.h"
+#include "app/window/flight_link.h"
 #include "app/window/picture_box.h"
+#include "app/window/tool_host.h"
 #include "cockpit/readout_format.h"
 #include "draw/palette.h"
 #include "tests/app/window_fixture.h"
@@ -175,6 +184,50 @@ TEST_F(ViewsTest, PlotsCursorTimeNeverCoversAnAxisLabel)
                     << axis[i].text.toStdString() << " over " << axis[j].text.toStdString();
         }
     }
+}
+
+// A host of a bare widget and four menus, that notes what it is asked.
+class BareHost : public ToolHost {
+public:
+    QWidget& parentWindow() override { return window_; }
+    QMenu& menu(Menu menu) override { return menus_[std::size_t(menu)]; }
+    QAction& quitAction() override { return *quit_; }
+    QString caption() const override { return QStringLiteral("Airlark"); }
+    void ShowStatus(const QString& status) override { shownStatus = status; }
+    void PlaceBeside(QWidget& tool) override { placed.push_back(&tool); }
+
+    QString shownStatus;
+    std::vector<QWidget*> placed;
+
+private:
+    QWidget window_;
+    std::array<QMenu, 4> menus_;
+    QAction* quit_ = menus_[0].addAction(QStringLiteral("quit"));
+};
+
+TEST(ToolHostTest, ToolsFlyWithTheFlightsPartsInAnyHost)
+{
+    TForm1 form(',');
+    form.HRTimer()->SetEnabled(false);
+    BareHost host;
+    const FlightLink flight(form);
+    auto* stability = new StabilityWindow(flight, host);
+    auto* models = new ModelMenu(flight, host);
+    models->ask = [](const QString&) { return ModelMenu::Choice::Discard; };
+
+    // First shown, the window asks the host for a place beside the design area.
+    stability->show();
+    EXPECT_EQ(host.placed, std::vector<QWidget*>{stability});
+
+    // A bar moved by hand: the figures follow the flight's setup, and the
+    // model, edited, says so in the host's status.
+    form.cockpit().Apply(Bar::Mass, form.cockpit().ui().bar(Bar::Mass) + 100);
+    form.SyncControls();
+    form.TimerTick();
+    const analysis::Analysis now = analysis::Analyse(analysis::SetupOf(form.sim()));
+    EXPECT_EQ(stability->current().neutral.staticMargin, now.neutral.staticMargin);
+    EXPECT_EQ(stability->current().trim.speed, now.trim.speed);
+    EXPECT_TRUE(host.shownStatus.endsWith(QLatin1Char('*'))) << host.shownStatus.toStdString();
 }
 
 }  // namespace

@@ -17,8 +17,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "app/session/main_window.h"
 #include "app/window/form1.h"
-#include "app/window/main_window.h"
 #include "timer/hr_timer.h"
 
 namespace airlark::testing {

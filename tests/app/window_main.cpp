@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 
 #include "app/session/command_line.h"
-#include "app/session/language.h"
 #include "app/window/fonts.h"
+#include "app/window/language.h"
 
 int main(int argc, char** argv)
 {

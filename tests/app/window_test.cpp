@@ -9,9 +9,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "app/session/language.h"
 #include "app/window/design.h"
 #include "app/window/fonts.h"
+#include "app/window/language.h"
 #include "app/window/picture_box.h"
 #include "cockpit/controls.h"
 #include "sim/flight.h"

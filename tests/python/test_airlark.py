@@ -139,6 +139,24 @@ def test_analysis_is_the_programs_json(options, script):
     assert got == expected
 
 
+@pytest.mark.parametrize("script,model", [
+    ("", None),  # the design at idle: its slowest rows, near the stall, are not held
+    ("0 ScrollBar5 0\n", None),
+    ("0 ScrollBar8 -40\n0 ScrollBar5 -20\n", None),
+    ("", "glider"),
+    ("0 ScrollBar5 10\n", "tail_heavy"),
+])
+def test_each_polar_row_says_whether_the_model_holds_it_as_the_program_does(script, model):
+    options = ["--model", str(MODELS / f"{model}.json")] if model else []
+    done = run(ANALYSE, "--polar", *options, "-", stdin=script.encode())
+    assert done.returncode == 0, done.stderr
+    expected = [(r["elevator_deg"], r["stable"]) for r in json.loads(done.stdout)["polar"]["rows"]]
+    got = [(r["elevator_deg"], r["stable"]) for r in airlark.polar(script, model)["rows"]]
+    assert got == expected
+    if not script and not model:
+        assert not expected[0][1] and any(stable for _, stable in expected)
+
+
 @pytest.mark.parametrize("group,key,value", [
     (None, "mass_g", 10000),
     ("wing", "x_mm", 1.5),

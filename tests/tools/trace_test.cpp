@@ -737,7 +737,7 @@ TEST(AnalyseExecutable, DesignOptionsAddTheirObjects)
     for (const nlohmann::json& point : {p["rows"][0], p["best_glide"], p["min_sink"]}) {
         std::vector<std::string> keys;
         for (const auto& [key, value] : point.items()) keys.push_back(key);
-        EXPECT_EQ(keys, (std::vector<std::string>{"elevator_deg", "lift_to_drag", "sink_ms", "speed_ms"}));
+        EXPECT_EQ(keys, (std::vector<std::string>{"elevator_deg", "lift_to_drag", "sink_ms", "speed_ms", "stable"}));
     }
     EXPECT_LT(p["min_sink"]["sink_ms"].get<double>(), p["best_glide"]["sink_ms"].get<double>() + 1e-9);
 

@@ -1,4 +1,4 @@
-#include "app/session/language.h"
+#include "app/window/language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

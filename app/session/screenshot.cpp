@@ -1,4 +1,4 @@
-#include "app/files/screenshot.h"
+#include "app/session/screenshot.h"
 
 #include <cstdio>
 #include <utility>
@@ -15,10 +15,10 @@
 
 #include "app/files/flight_recorder.h"
 #include "app/files/save_whole.h"
+#include "app/session/main_window.h"
 #include "app/views/flight_plots.h"
 #include "app/views/trail_view.h"
 #include "app/window/form1.h"
-#include "app/window/main_window.h"
 #include "timer/hr_timer.h"
 
 namespace airlark {

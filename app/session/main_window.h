@@ -1,7 +1,10 @@
 // The program's window: a menu bar above the design area (TForm1), whose
-// every pixel keeps its place relative to the area's top-left corner. Tools
-// beside the design area add their actions to these menus; whoever adds an
-// action sets its text again on QEvent::LanguageChange, as Retranslate() does.
+// every pixel keeps its place relative to the area's top-left corner. It
+// builds the tools, each given the flight's parts it needs and this window
+// as its host (menus, the caption's status, a place beside the design area),
+// and is the one place that wires them to each other. Tools add their
+// actions to these menus; whoever adds an action sets its text again on
+// QEvent::LanguageChange, as Retranslate() does.
 #pragma once
 
 #include <utility>
@@ -10,6 +13,7 @@
 #include <QMainWindow>
 
 #include "app/window/form1.h"
+#include "app/window/tool_host.h"
 #include "cockpit/texts.h"
 
 class QAction;
@@ -24,6 +28,7 @@ class GhostView;
 class GuideWindow;
 class KeyControl;
 class KeyListDialog;
+class ModelMenu;
 class StickControl;
 class StickDialog;
 class AirDialog;
@@ -31,7 +36,7 @@ class FieldDialog;
 class StabilityWindow;
 class TrailView;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public ToolHost {
     Q_OBJECT
 public:
     explicit MainWindow(char decimal = TForm1::SystemDecimal(), QWidget* parent = nullptr);
@@ -42,7 +47,14 @@ public:
     QMenu* viewMenu() const { return view_; }      // "Вид"
     QMenu* flightMenu() const { return flight_; }  // "Полёт"
     QMenu* helpMenu() const { return help_; }      // "Справка"
-    QAction* quitAction() const { return quit_; }  // "Файл → Выход", the file menu's last
+
+    // The host of the tools.
+    QWidget& parentWindow() override { return *this; }
+    QMenu& menu(Menu menu) override;
+    QAction& quitAction() override { return *quit_; }
+    QString caption() const override { return caption_; }
+    void ShowStatus(const QString& status) override;
+    void PlaceBeside(QWidget& tool) override;
 
     FlightRecorder& recorder() { return *recorder_; }
     FlightPlots& plots() { return *plots_; }
@@ -51,6 +63,8 @@ public:
     GhostView& ghost() { return *ghost_; }                // "Вид → Эталон в полёте"
     // "Вид → Зависимости"
     DependenciesWindow& dependencies() { return *dependencies_; }
+    // The model actions of "Файл" and the model as a document.
+    ModelMenu& models() { return *models_; }
 
     // Presses a design button through the Cockpit, as a click would.
     void Press(airlark::Button button);
@@ -75,9 +89,12 @@ protected:
 
 private:
     void BuildMenus();
+    void BuildTools();
+    void WireTools();    // how the tools hear each other, here and nowhere else
     void Retranslate();  // the menus' texts in the language shown now
 
     TForm1* form_;
+    QString caption_;  // the design's, "Airlark v" and the version
     QMenu* file_ = nullptr;
     QMenu* view_ = nullptr;
     QMenu* flight_ = nullptr;
@@ -88,6 +105,7 @@ private:
     StabilityWindow* stability_ = nullptr;
     GhostView* ghost_ = nullptr;
     DependenciesWindow* dependencies_ = nullptr;
+    ModelMenu* models_ = nullptr;
     QAction* quit_ = nullptr;
     QAction* start_ = nullptr;
     QAction* stop_ = nullptr;

@@ -1,4 +1,4 @@
-#include "app/window/main_window.h"
+#include "app/session/main_window.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -18,13 +18,15 @@
 #include "app/controls/stick_control.h"
 #include "app/controls/stick_dialog.h"
 #include "app/files/flight_recorder.h"
-#include "app/session/language.h"
+#include "app/files/model_menu.h"
 #include "app/views/dependencies_window.h"
 #include "app/views/flight_plots.h"
 #include "app/views/ghost_flight.h"
 #include "app/views/guide_window.h"
 #include "app/views/stability_window.h"
 #include "app/views/trail_view.h"
+#include "app/window/flight_link.h"
+#include "app/window/language.h"
 
 namespace airlark {
 
@@ -37,23 +39,18 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | 
 }  // namespace
 
 MainWindow::MainWindow(char decimal, QWidget* parent)
-    : QMainWindow(parent, kWindowFlags), form_(new TForm1(decimal, this))
+    : QMainWindow(parent, kWindowFlags), form_(new TForm1(decimal, this)), caption_(form_->windowTitle())
 {
     setObjectName("MainWindow");
-    setWindowTitle(form_->windowTitle());
+    setWindowTitle(caption_);
     setWindowIcon(form_->windowIcon());
     setCentralWidget(form_);
     keys_ = new KeyControl(
         *form_, [this] { ShowKeyList(); }, this);
     sticks_ = new StickControl(*form_, std::make_unique<QSettings>(), this);
     BuildMenus();
-    recorder_ = new FlightRecorder(*this);
-    keys_->windowAction = [this](input::KeyAction action) { recorder_->ReplayKey(action); };
-    trail_ = new TrailView(*this);
-    plots_ = new FlightPlots(*this);
-    stability_ = new StabilityWindow(*this);
-    ghost_ = new GhostView(*this);
-    dependencies_ = new DependenciesWindow(*this);
+    BuildTools();
+    WireTools();
     Retranslate();
     // The window is the design area plus the menu bar, and never resizes.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -61,6 +58,64 @@ MainWindow::MainWindow(char decimal, QWidget* parent)
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+}
+
+void MainWindow::BuildTools()
+{
+    // In this order: each adds its entries to the menus after the ones before it.
+    const FlightLink flight(*form_);
+    recorder_ = new FlightRecorder(*form_, *this, *file_);
+    trail_ = new TrailView(flight, *this);
+    plots_ = new FlightPlots(flight, *this);
+    stability_ = new StabilityWindow(flight, *this);
+    ghost_ = new GhostView(*form_, *recorder_, *this);
+    dependencies_ = new DependenciesWindow(flight, *this);
+    models_ = new ModelMenu(flight, *this);
+}
+
+void MainWindow::WireTools()
+{
+    // The window's own keys that act on a replay.
+    keys_->windowAction = [this](input::KeyAction action) { recorder_->ReplayKey(action); };
+    // A replay may replace the model: its edits are asked about first, and
+    // the model its recording names becomes the current one.
+    recorder_->mayResetModel = [this] { return models_->MayDiscardEdits(); };
+    connect(recorder_, &FlightRecorder::replayStarted, models_, &ModelMenu::FromReplay);
+    // A flight's header names the model.
+    recorder_->modelDocument = [this] { return models_->FlightDocument(); };
+    // The pinned model: the stability window's and the polar's second
+    // column, and the reference flying beside.
+    connect(models_, &ModelMenu::pinnedChanged, this, [this] {
+        const std::optional<models::Model>& pinned = models_->pinned();
+        stability_->Compare(pinned);
+        dependencies_->Compare(pinned);
+        ghost_->SetModel(pinned);
+    });
+}
+
+QMenu& MainWindow::menu(Menu menu)
+{
+    switch (menu) {
+    case Menu::File: return *file_;
+    case Menu::View: return *view_;
+    case Menu::Flight: return *flight_;
+    case Menu::Help: return *help_;
+    }
+    return *file_;
+}
+
+void MainWindow::ShowStatus(const QString& status)
+{
+    setWindowTitle(status.isEmpty() ? caption_ : status + QStringLiteral(" — ") + caption_);
+}
+
+void MainWindow::PlaceBeside(QWidget& tool)
+{
+    const QRect main = frameGeometry();
+    const QScreen* screen = this->screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    const QPoint beside = main.topRight() + QPoint(8, 0);
+    if (room.contains(QRect(beside, tool.size()))) tool.move(beside);
 }
 
 void MainWindow::Press(Button button)
