@@ -571,9 +571,9 @@ The CG moves in whole millimetres: the wing, stabiliser and propeller together.<
     </message>
     <message>
         <source>Скорость равновесия при нынешнем газе, м/с.
-Руль высоты встанет на ближайший к ней шаг в 0,5°.</source>
+Руль высоты встанет на ближайший к ней шаг в 0,5°, если равновесие на нём не дальше 2 % от неё (0,2 м/с на малых скоростях).</source>
         <translation>Equilibrium speed at this throttle, m/s.
-The elevator goes to the nearest 0.5° step for it.</translation>
+The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium lies within 2 % of it (0.2 m/s at low speeds).</translation>
     </message>
     <message>
         <source>Запас подбирается от %1 до %2 % хорды; %3 % вне этих пределов.</source>

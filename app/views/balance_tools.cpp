@@ -266,7 +266,8 @@ void BalanceTools::AskTrimSpeed()
     bool ok = false;
     const double speed = AskNumber("trimSpeedDialog", tr("Подобрать руль высоты"),
                                    tr("Скорость равновесия при нынешнем газе, м/с.\n"
-                                      "Руль высоты встанет на ближайший к ней шаг в 0,5°."),
+                                      "Руль высоты встанет на ближайший к ней шаг в 0,5°, если равновесие "
+                                      "на нём не дальше 2 % от неё (0,2 м/с на малых скоростях)."),
                                    now.found ? std::round(now.speed * 10) / 10 : 10.0, 1, 100, &ok);
     if (ok) TrimForSpeed(speed);
 }

@@ -193,6 +193,19 @@ TEST_F(BalanceToolsTest, ATargetOutOfReachIsRefusedWithTheNearestAndNothingMoves
                               QStringLiteral(" % хорды")))
         << said.toStdString();
 
+    // A margin that reads only beyond the lift's peak is named there, never
+    // taken; one no setup answers is refused with the margins taken.
+    const BalanceTools::Outcome beyond = tool().balanceTools().PlaceCg(-0.90);
+    EXPECT_FALSE(beyond.done);
+    EXPECT_TRUE(beyond.text.contains(QStringLiteral("Ближе всего — 17,1 % хорды"))) << beyond.text.toStdString();
+    EXPECT_TRUE(
+        beyond.text.endsWith(QStringLiteral("За пиком подъёмной силы расчёт даёт -86,6 % (ЦТ на 48 мм назад), "
+                                            "но там запас скачет: это не ответ.")))
+        << beyond.text.toStdString();
+    EXPECT_EQ(tool().balanceTools().PlaceCg(2.5).text,
+              QStringLiteral("Запас подбирается от -100 до 100 % хорды; 250,0 % вне этих пределов."));
+    EXPECT_EQ(menu_->Current(), before);
+
     // A speed no elevator step trims near: the speeds that are reachable.
     const std::int32_t elevator = At(Bar::Elevator);
     Ask("actionTrimSpeed", "trimSpeedDialog", 60);
