@@ -160,7 +160,7 @@ BalanceResult FindBalance(const Simulation& s, const BarPositions& bars, double 
     // The shift the neutral point as it stands asks for: the margin grows
     // by the shift over the chord.
     if (present) {
-        const double asked = (targetMargin - *present) * double(probe.setup().par.WingChord) * 1000;
+        const double asked = (targetMargin - *present) * double(s.par.WingChord) * 1000;
         out.withinTravel = asked >= range.lo - 0.5 && asked <= range.hi + 0.5;
     }
 

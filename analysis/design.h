@@ -56,8 +56,8 @@ struct ShiftRange {
 };
 
 // The static margins a balance search takes, of the chord: -100 ... 100 %.
-// No bar's travel gives more, and beyond them only the jump at the lift's
-// peak reads such figures.
+// A margin beyond a whole chord is no design; figures like it come only from
+// near the lift's peak, where the margin's sum divides by a vanishing force.
 inline constexpr double kMarginAsked = 1.0;
 bool MarginAskable(double target);  // finite and within +-kMarginAsked
 std::string MarginAskedRange();     // "a static margin from -100 to 100 %", for a refusal
