@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
+#include <vector>
 
 namespace airlark::analysis {
 
@@ -18,12 +18,6 @@ std::string Figure(double v, const char* format = "%.3g")
     char text[32];
     std::snprintf(text, sizeof text, format, v);
     return text;
-}
-
-// The static margin of the probe's setup, as Analyse gives it.
-double MarginOf(const Probe& probe)
-{
-    return Analyse(probe.setup()).neutral.staticMargin;
 }
 
 }  // namespace
@@ -88,150 +82,164 @@ void ShiftCg(Probe& probe, const BarPositions& bars, int shift)
 
 namespace {
 
-constexpr int kLooks = 20;  // intervals of the first look over a range
+// Misses this close (of the chord, of a m/s) tie: the rounding of a sum.
+constexpr double kSameMiss = 1e-9;
 
-// The whole number in [lo, hi] whose value (none: no equilibrium there) is
-// nearest the target. The values need not be monotonic, so the first look
-// spans the range evenly; then every interval of it where the value passes
-// the target is bisected, and around the nearest so far a pattern search
-// halves its step down to one. value is cached by the caller.
-template <class Value>
-std::optional<int> NearestWhole(Value&& value, int lo, int hi, double target)
+bool Nearer(double miss, double than)
 {
-    const auto miss = [&](int x) {
-        const std::optional<double> v = value(x);
-        return v ? std::fabs(*v - target) : HUGE_VAL;
-    };
-    const int step = std::max(1, (hi - lo + kLooks - 1) / kLooks);
-    std::vector<int> looks;
-    for (int x = lo; x < hi; x += step) looks.push_back(x);
-    looks.push_back(hi);
-    int best = looks.front();
-    const auto consider = [&](int x) {
-        if (miss(x) < miss(best)) best = x;
-    };
-    for (const int x : looks) consider(x);
-    for (std::size_t i = 0; i + 1 < looks.size(); ++i) {
-        int a = looks[i], b = looks[i + 1];
-        std::optional<double> va = value(a), vb = value(b);
-        if (!va || !vb || (*va < target) == (*vb < target)) continue;
-        while (b - a > 1) {
-            const int m = a + (b - a) / 2;
-            const std::optional<double> vm = value(m);
-            if (!vm) break;
-            ((*vm < target) == (*va < target) ? a : b) = m;
-        }
-        consider(a);
-        consider(b);
-    }
-    for (int h = step; h >= 1; h /= 2) {
-        for (bool moved = true; moved;) {
-            moved = false;
-            for (const int x : {best - h, best + h})
-                if (x >= lo && x <= hi && miss(x) < miss(best)) {
-                    best = x;
-                    moved = true;
-                }
-        }
-    }
-    if (!value(best)) return std::nullopt;
-    return best;
+    return miss < than - kSameMiss;
+}
+bool Tied(double miss, double with)
+{
+    return std::fabs(miss - with) <= kSameMiss;
 }
 
-// The largest change of the value over one step from x: how near the
-// nearest whole number can be expected to come.
-template <class Value>
-double StepEffect(Value&& value, int x, int lo, int hi)
+std::string ShiftText(int shift)
 {
-    double effect = 0;
-    for (const int y : {x - 1, x + 1})
-        if (y >= lo && y <= hi && value(y)) effect = std::max(effect, std::fabs(*value(y) - *value(x)));
-    return effect;
+    return "a shift of " + std::to_string(shift) + " mm";
 }
 
-// The smallest and largest of the values seen, for a refusal's sentence.
-std::pair<double, double> Extent(const std::map<int, std::optional<double>>& seen)
+std::string MarginText(double margin)
 {
-    double lo = HUGE_VAL, hi = -HUGE_VAL;
-    for (const auto& [x, v] : seen)
-        if (v) {
-            lo = std::min(lo, *v);
-            hi = std::max(hi, *v);
-        }
-    return {lo, hi};
+    return Figure(margin * 100) + " %";
 }
 
 }  // namespace
 
+bool MarginAskable(double target)
+{
+    return std::isfinite(target) && std::fabs(target) <= kMarginAsked;
+}
+
+std::string MarginAskedRange()
+{
+    return "a static margin from " + Figure(-kMarginAsked * 100) + " to " + Figure(kMarginAsked * 100) + " %";
+}
+
 BalanceResult FindBalance(const Simulation& s, const BarPositions& bars, double targetMargin)
 {
-    Probe probe(s, bars);
-    const ShiftRange range = CgShiftRange(bars);
-    std::map<int, std::optional<double>> seen;  // shift -> margin
-    const auto margin = [&](int shift) {
-        if (const auto it = seen.find(shift); it != seen.end()) return it->second;
-        ShiftCg(probe, bars, shift);
-        return seen[shift] = std::optional<double>(MarginOf(probe));
-    };
-
     BalanceResult out;
+    const ShiftRange range = CgShiftRange(bars);
     out.range = range;
-    const std::optional<int> shift = NearestWhole(margin, range.lo, range.hi, targetMargin);
-    if (shift) {
-        out.nearestShift = *shift;
-        out.nearestMargin = *margin(*shift);
+    const std::string travel = "shifts from " + std::to_string(range.lo) + " to " + std::to_string(range.hi) + " mm";
+    if (!MarginAskable(targetMargin)) {
+        out.reason = "The balance takes " + MarginAskedRange() + "; " + Figure(targetMargin * 100) + " % is beyond it.";
+        return out;
     }
-    if (!shift || std::fabs(*margin(*shift) - targetMargin) > StepEffect(margin, *shift, range.lo, range.hi)) {
-        out.reason = "No CG position the bars allow (shifts from " + std::to_string(range.lo) + " to " +
-                     std::to_string(range.hi) + " mm) gives a static margin of " + Figure(targetMargin * 100) + " %";
-        if (shift)
-            out.reason += ": the nearest, " + Figure(*margin(*shift) * 100) + " %, is at a shift of " +
-                          std::to_string(*shift) + " mm";
-        out.reason += ".";
+
+    // Every shift: the margin at its own equilibrium, and whether it answers.
+    Probe probe(s, bars);
+    struct Seen {
+        int shift;
+        double margin;
+        bool answers;  // below the lift's peak
+    };
+    std::vector<Seen> seen;
+    std::optional<double> present;
+    for (int shift = range.lo; shift <= range.hi; ++shift) {
+        ShiftCg(probe, bars, shift);
+        const Setup setup = probe.setup();
+        const Trim t = FindTrim(setup);
+        if (shift == 0) present = Analyse(setup).neutral.staticMargin;
+        if (!t.found) continue;
+        const NeutralPoint np = NeutralPointAt(setup, {t.vx, t.vy, t.pitch});
+        seen.push_back({shift, np.staticMargin, np.normalSlope > 0});
+    }
+    const auto miss = [&](const Seen& x) { return std::fabs(x.margin - targetMargin); };
+    const Seen* nearest = nullptr;
+    const Seen* beyond = nullptr;
+    for (const Seen& x : seen) {
+        const Seen*& best = x.answers ? nearest : beyond;
+        if (!best || Nearer(miss(x), miss(*best)) || (Tied(miss(x), miss(*best)) && x.shift > best->shift)) best = &x;
+    }
+    if (nearest) out.nearest = ShiftMargin{nearest->shift, nearest->margin};
+    if (beyond && (!nearest || Nearer(miss(*beyond), miss(*nearest))))
+        out.beyondPeak = ShiftMargin{beyond->shift, beyond->margin};
+    // The shift the neutral point as it stands asks for: the margin grows
+    // by the shift over the chord.
+    if (present) {
+        const double asked = (targetMargin - *present) * double(s.par.WingChord) * 1000;
+        out.withinTravel = asked >= range.lo - 0.5 && asked <= range.hi + 0.5;
+    }
+
+    // Within one millimetre's change: the largest change to a neighbour that answers.
+    double step = 0;
+    if (nearest)
+        for (const Seen& x : seen)
+            if (x.answers && std::abs(x.shift - nearest->shift) == 1)
+                step = std::max(step, std::fabs(x.margin - nearest->margin));
+    if (!nearest || miss(*nearest) > step) {
+        if (!nearest)
+            out.reason = "No CG position the bars allow (" + travel +
+                         ") has an equilibrium below the lift's peak, where a static margin means what it says.";
+        else if (out.withinTravel)
+            out.reason = "No CG position gives a static margin of " + MarginText(targetMargin) +
+                         ", though the neutral point as it stands would put it within the bars' travel (" + travel +
+                         "): the margin itself changes with the trim, as moving the CG moves the equilibrium's "
+                         "angle of attack and the lift curve bends (as sin 6a). The nearest, " +
+                         MarginText(nearest->margin) + ", is at " + ShiftText(nearest->shift) + ".";
+        else
+            out.reason = "No CG position the bars allow (" + travel + ") gives a static margin of " +
+                         MarginText(targetMargin) + ": the nearest, " + MarginText(nearest->margin) + ", is at " +
+                         ShiftText(nearest->shift) + ".";
+        if (out.beyondPeak)
+            out.reason +=
+                " Beyond the lift's peak the figure reads " + MarginText(out.beyondPeak->margin) + " at " +
+                ShiftText(out.beyondPeak->shift) +
+                ", but there the margin jumps (the lift no longer grows with the angle of attack): no answer.";
         return out;
     }
     out.found = true;
-    out.cgShift = *shift;
-    out.propX = bars[Bar::PropX] - *shift;
-    out.wingX = bars[Bar::WingX] - *shift;
-    out.stabX = bars[Bar::StabX] - *shift;
-    out.staticMargin = *margin(*shift);
+    out.cgShift = nearest->shift;
+    out.propX = bars[Bar::PropX] - nearest->shift;
+    out.wingX = bars[Bar::WingX] - nearest->shift;
+    out.stabX = bars[Bar::StabX] - nearest->shift;
+    out.staticMargin = nearest->margin;
     return out;
+}
+
+double SpeedTolerance(double speed)
+{
+    return std::max(0.02 * std::fabs(speed), 0.2);
 }
 
 SpeedTrim FindElevatorForSpeed(const Simulation& s, const BarPositions& bars, double speed)
 {
-    Probe probe(s, bars);
-    const BarRange& range = BarRangeOf(Bar::Elevator);
-    std::map<int, Trim> trims;
-    std::map<int, std::optional<double>> seen;  // elevator position -> trimmed speed
-    const auto trimmed = [&](int p) {
-        if (const auto it = seen.find(p); it != seen.end()) return it->second;
-        probe.Set(Bar::Elevator, p);
-        const Trim& t = trims[p] = FindTrim(probe.setup());
-        return seen[p] = t.found ? std::optional<double>(t.speed) : std::nullopt;
-    };
-
     SpeedTrim out;
-    const std::optional<int> best = NearestWhole(trimmed, range.min, range.max, speed);
-    const bool nearEnough =
-        best && std::fabs(*trimmed(*best) - speed) <= StepEffect(trimmed, *best, range.min, range.max);
-    const auto [lo, hi] = Extent(seen);
-    if (lo <= hi) {
-        out.slowest = lo;
-        out.fastest = hi;
+    out.tolerance = SpeedTolerance(speed);
+    const Polar polar = GlidePolar(s, bars);
+    if (polar.rows.empty()) {
+        out.reason = "No elevator position gives an equilibrium at this throttle.";
+        return out;
     }
-    if (!nearEnough) {
-        out.reason = lo > hi ? "No elevator position gives an equilibrium at this throttle."
-                             : "No elevator position trims near " + Figure(speed) +
-                                   " m/s at this throttle: " + "trimmed speeds run from " + Figure(lo) + " to " +
-                                   Figure(hi) + " m/s.";
+    const PolarPoint* best = nullptr;
+    const auto miss = [&](const PolarPoint& p) { return std::fabs(p.speed - speed); };
+    for (const PolarPoint& p : polar.rows) {
+        out.slowest = std::min(out.slowest.value_or(HUGE_VAL), p.speed);
+        out.fastest = std::max(out.fastest.value_or(-HUGE_VAL), p.speed);
+        const SpeedStep step{p.elevator, p.elevatorDeg, p.speed};
+        if (p.speed <= speed && (!out.below || p.speed > out.below->speed)) out.below = step;
+        if (p.speed >= speed && (!out.above || p.speed < out.above->speed)) out.above = step;
+        if (!best || Nearer(miss(p), miss(*best)) ||
+            (Tied(miss(p), miss(*best)) && std::fabs(p.trim.wingAlpha) < std::fabs(best->trim.wingAlpha)))
+            best = &p;
+    }
+    if (miss(*best) > out.tolerance) {
+        const std::string range = "over every elevator step the trimmed speeds run from " + Figure(*out.slowest) +
+                                  " to " + Figure(*out.fastest) + " m/s.";
+        if (out.below && out.above)
+            out.reason = "No elevator step trims within " + Figure(out.tolerance, "%.2g") + " m/s of " + Figure(speed) +
+                         " m/s at this throttle: the nearest trim at " + Figure(out.below->speed) + " m/s (elevator " +
+                         Figure(out.below->elevatorDeg, "%.1f") + " degrees) and " + Figure(out.above->speed) +
+                         " m/s (" + Figure(out.above->elevatorDeg, "%.1f") + " degrees); " + range;
+        else
+            out.reason = "No elevator position trims near " + Figure(speed) + " m/s at this throttle: " + range;
         return out;
     }
     out.found = true;
-    out.elevator = *best;
-    out.elevatorDeg = BoxValue(Bar::Elevator, *best);
-    out.trim = trims[*best];
+    out.elevator = best->elevator;
+    out.elevatorDeg = best->elevatorDeg;
+    out.trim = best->trim;
     return out;
 }
 
@@ -290,9 +298,11 @@ Sweep RunSweep(const Simulation& s, const BarPositions& bars, const SweepParamet
     std::vector<std::int32_t> positions;
     positions.reserve(std::size_t(n));
     for (int i = 0; i < n; ++i) {
-        const double v = n == 1 ? from : from + (to - from) * i / (n - 1);
+        // The last value is `to` itself, not a sum's rounding of it.
+        const double v = i == 0 ? from : i == n - 1 ? to : from + (to - from) * i / (n - 1);
         if (!parameter.bar) {
-            if (!(v >= shifts.lo - 0.5 && v <= shifts.hi + 0.5)) {
+            // Within the travel, so that the rounded shift is within it too.
+            if (!(v >= shifts.lo && v <= shifts.hi)) {
                 out.error = "cg runs from " + std::to_string(shifts.lo) + " to " + std::to_string(shifts.hi) +
                             " mm here (the x bars' ranges)";
                 return out;

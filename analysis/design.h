@@ -55,8 +55,25 @@ struct ShiftRange {
     int lo = 0, hi = 0;
 };
 
+// The static margins a balance search takes, of the chord: -100 ... 100 %.
+// A margin beyond a whole chord is no design; figures like it come only from
+// near the lift's peak, where the margin's sum divides by a vanishing force.
+inline constexpr double kMarginAsked = 1.0;
+bool MarginAskable(double target);  // finite and within +-kMarginAsked
+std::string MarginAskedRange();     // "a static margin from -100 to 100 %", for a refusal
+
 // The CG moved by a whole number of millimetres (every x position shifted
-// by the same amount) for the static margin nearest the target.
+// by the same amount) for the static margin nearest the target, over every
+// shift the bars allow. Only an equilibrium below the lift's peak (the
+// normal force still growing with the angle of attack) answers: beyond it
+// the margin's sum divides by a falling force and the figure jumps, from
+// +279 % to -249 % between two millimetres on the design's model. Of two
+// shifts equally near the target, the forward one (the faster trim). Found
+// when the nearest lies within one millimetre's change of the target.
+struct ShiftMargin {
+    int shift = 0;  // mm, positive forward
+    double margin = 0;
+};
 struct BalanceResult {
     bool found = false;
     std::string reason;                            // when not found
@@ -64,10 +81,15 @@ struct BalanceResult {
     std::int32_t wingX = 0, stabX = 0, propX = 0;  // mm, the new positions
     double staticMargin = 0;                       // reached, of the wing chord
     // Found or not, for a refusal in the caller's own words: the shifts the
-    // bars allow and the one whose margin came nearest the target.
+    // bars allow; the answer nearest the target (none when no shift has an
+    // equilibrium below the lift's peak); a nearer figure beyond the peak,
+    // which is no answer; and whether the shift the present neutral point
+    // asks for lies within the travel, so that only the margin's own change
+    // with the trim (the equilibrium's angle of attack moves with the CG,
+    // and the lift curve bends as sin 6a) keeps the target out of reach.
     ShiftRange range;
-    int nearestShift = 0;
-    double nearestMargin = 0;
+    std::optional<ShiftMargin> nearest, beyondPeak;
+    bool withinTravel = false;
 };
 BalanceResult FindBalance(const Simulation& s, const BarPositions& bars, double targetMargin);
 
@@ -75,17 +97,29 @@ ShiftRange CgShiftRange(const BarPositions& bars);
 // Moves the three x bars of a probe by a CG shift from the given positions.
 void ShiftCg(Probe& probe, const BarPositions& bars, int shift);
 
-// The elevator position whose equilibrium at the present throttle flies
-// nearest the target speed (m/s).
+// The elevator step whose equilibrium at the present throttle flies nearest
+// the target speed (m/s), over every step. Of two equally near, the one at
+// the smaller wing angle of attack (the front of the polar, as the
+// equilibrium itself is chosen). Found only within SpeedTolerance of the
+// speed asked.
+double SpeedTolerance(double speed);  // 2 % of the speed, at least 0.2 m/s
+struct SpeedStep {
+    std::int32_t elevator = 0;  // bar position
+    double elevatorDeg = 0;
+    double speed = 0;  // m/s
+};
 struct SpeedTrim {
     bool found = false;
     std::string reason;
     std::int32_t elevator = 0;  // bar position
     double elevatorDeg = 0;
     Trim trim;
-    // Found or not: the slowest and fastest trimmed speeds the search met
-    // (none when no elevator position had an equilibrium).
+    double tolerance = 0;  // m/s
+    // Found or not: the slowest and fastest trimmed speeds over every step
+    // (none when no elevator position had an equilibrium), and the steps
+    // trimming nearest below and above the speed asked.
     std::optional<double> slowest, fastest;
+    std::optional<SpeedStep> below, above;
 };
 SpeedTrim FindElevatorForSpeed(const Simulation& s, const BarPositions& bars, double speed);
 

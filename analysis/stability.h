@@ -60,6 +60,7 @@ struct NeutralPoint {
     double position = 0;      // m from the CG along the body x axis, forward positive
     double staticMargin = 0;  // -position / wing chord; positive is stable
     double stiffness = 0;     // dMz/da, N*m/rad; negative is stable
+    double normalSlope = 0;   // dFn/da, N/rad: positive below the lift's peak, where the margin means what it says
     bool atTrim = false;      // false: level flight at 10 m/s, the wing at zero angle of attack
 };
 

@@ -91,15 +91,19 @@ def analyse(events: Events = "", model: ModelArg = None) -> dict[str, Any]:
     """airlark-analyse's JSON as a dict."""
 
 def balance(margin: float, events: Events = "", model: ModelArg = None) -> dict[str, Any]:
-    """As --balance MARGIN: the CG shift for the static margin nearest margin %."""
+    """As --balance MARGIN: the CG shift for the static margin nearest margin %.
+
+    margin runs from -100 to 100; beyond it, ValueError."""
 
 def trim_speed(v: float, events: Events = "", model: ModelArg = None) -> dict[str, Any]:
-    """As --trim-speed V: the elevator whose equilibrium flies nearest v m/s."""
+    """As --trim-speed V: the elevator whose equilibrium flies nearest v m/s.
+
+    Found only within 2 % of v (at least 0.2 m/s)."""
 
 def sweep(
     param: str, start: float, stop: float, n: int, events: Events = "", model: ModelArg = None
 ) -> dict[str, Any]:
-    """As --sweep PARAM FROM TO N."""
+    """As --sweep PARAM FROM TO N; a value beyond the control's range is a ValueError."""
 
 def polar(events: Events = "", model: ModelArg = None) -> dict[str, Any]:
     """As --polar: the glide polar over the elevator's range; each row says

@@ -376,7 +376,8 @@ py::object Analyse(const py::object& events, const py::object& model)
 
 py::object Balance(double margin, const py::object& events, const py::object& model)
 {
-    if (!std::isfinite(margin)) throw py::value_error("margin: a static margin in %");
+    if (!airlark::analysis::MarginAskable(margin / 100))
+        throw py::value_error("margin: " + airlark::analysis::MarginAskedRange());
     airlark::tools::AnalyseRequest request;
     request.balance = margin;
     return AnalyseWith(request, events, model, "balance");

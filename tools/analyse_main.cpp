@@ -33,10 +33,12 @@ void PrintUsage(std::FILE* to)
                  "as JSON.\n"
                  "  --model FILE  a model file (docs/model-format.md), applied first\n"
                  "  --balance MARGIN  the CG shift (whole mm, all x positions alike) for the\n"
-                 "                static margin nearest MARGIN %%\n"
-                 "  --trim-speed V  the elevator step whose equilibrium flies nearest V m/s\n"
+                 "                static margin nearest MARGIN %% (-100 to 100)\n"
+                 "  --trim-speed V  the elevator step whose equilibrium flies nearest V m/s,\n"
+                 "                found within 2 %% of V (at least 0.2 m/s)\n"
                  "  --sweep PARAM FROM TO N  the analysis at N values of PARAM from FROM to TO,\n"
-                 "                each rounded to the nearest bar step; PARAM is one of\n"
+                 "                each rounded to the nearest bar step, none beyond the\n"
+                 "                control's range; PARAM is one of\n"
                  "                %s\n"
                  "  --polar       the glide polar over the elevator's range at the throttle set\n"
                  "  --help        print this help and exit\n"
@@ -80,10 +82,12 @@ int main(int argc, char** argv)
         }
         if (a == "--model") return Usage("--model needs a value");
         if (const auto value = airlark::trace::OptionValue("--balance", argc, argv, i)) {
-            if (!(balance = Number(*value))) return Usage("--balance needs a margin in %");
+            balance = Number(*value);
+            if (!balance || !airlark::analysis::MarginAskable(*balance / 100))
+                return Usage("--balance needs " + airlark::analysis::MarginAskedRange());
             continue;
         }
-        if (a == "--balance") return Usage("--balance needs a margin in %");
+        if (a == "--balance") return Usage("--balance needs " + airlark::analysis::MarginAskedRange());
         if (const auto value = airlark::trace::OptionValue("--trim-speed", argc, argv, i)) {
             trimSpeed = Number(*value);
             if (!trimSpeed || !(*trimSpeed > 0)) return Usage("--trim-speed needs a speed in m/s above 0");

@@ -607,9 +607,29 @@ The CG moves in whole millimetres: the wing, stabiliser and propeller together.<
     </message>
     <message>
         <source>Скорость равновесия при нынешнем газе, м/с.
-Руль высоты встанет на ближайший к ней шаг в 0,5°.</source>
+Руль высоты встанет на ближайший к ней шаг в 0,5°, если равновесие на нём не дальше 2 % от неё (0,2 м/с на малых скоростях).</source>
         <translation>Equilibrium speed at this throttle, m/s.
-The elevator goes to the nearest 0.5° step for it.</translation>
+The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium lies within 2 % of it (0.2 m/s at low speeds).</translation>
+    </message>
+    <message>
+        <source>Запас подбирается от %1 до %2 % хорды; %3 % вне этих пределов.</source>
+        <translation>The margin can be asked from %1 to %2 % of the chord; %3 % is beyond that.</translation>
+    </message>
+    <message>
+        <source>Ни при каком положении ЦТ в пределах хода (от %1 до %2) нет равновесия ниже пика подъёмной силы, где запас значит то, что говорит.</source>
+        <translation>No CG position within the travel (from %1 to %2) has an equilibrium below the lift’s peak, where the margin means what it says.</translation>
+    </message>
+    <message>
+        <source>Запас %1 % не получить, хотя по нынешней нейтральной точке нужный ЦТ в пределах хода (от %2 до %3): запас сам меняется с балансировкой — сдвиг ЦТ уводит равновесие к другому углу атаки, а подъёмная сила растёт с углом всё медленнее (как sin 6α). Ближе всего — %4 % хорды (%5).</source>
+        <translation>A %1 % margin is out of reach, though by the present neutral point the CG it needs lies within the travel (from %2 to %3): the margin itself changes with the trim, as moving the CG takes the equilibrium to another angle of attack, and the lift grows ever more slowly with the angle (as sin 6α). The nearest is %4 % of the chord (%5).</translation>
+    </message>
+    <message>
+        <source>За пиком подъёмной силы расчёт даёт %1 % (%2), но там запас скачет: это не ответ.</source>
+        <translation>Beyond the lift’s peak the figure reads %1 % (%2), but there the margin jumps: that is no answer.</translation>
+    </message>
+    <message>
+        <source>Равновесия у %1 м/с (не дальше %2 м/с) при нынешнем газе нет: ближайшие — %3 м/с (руль высоты %4°) и %5 м/с (%6°); всего руль даёт равновесие на скоростях от %7 до %8 м/с.</source>
+        <translation>No equilibrium at %1 m/s (within %2 m/s) at this throttle: the nearest are %3 m/s (elevator %4°) and %5 m/s (%6°); in all the elevator gives equilibria at speeds from %7 to %8 m/s.</translation>
     </message>
 </context>
 <context>
@@ -1802,6 +1822,10 @@ The elevator goes to the nearest 0.5° step for it.</translation>
     <message>
         <source>Планирование над землёй:</source>
         <translation>Glide over the ground:</translation>
+    </message>
+    <message>
+        <source>Запас меняется с рулём высоты: подъёмная сила крыла растёт с углом атаки как sin 6α, к срыву всё медленнее, и нейтральная точка идёт за ней.</source>
+        <translation>The margin moves with the elevator: the wing’s lift grows with the angle of attack as sin 6α, ever more slowly towards the stall, and the neutral point follows it.</translation>
     </message>
 </context>
 <context>

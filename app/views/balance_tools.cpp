@@ -72,16 +72,39 @@ BalanceTools::Outcome BalanceTools::PlaceCg(double targetMargin)
     const char decimal = cockpit.decimal();
     const analysis::BalanceResult b = analysis::FindBalance(flight_.sim(), cockpit.ui().bars, targetMargin);
     const QString target = DecimalText(targetMargin * 100, 1, decimal);
-    const QString nearest = DecimalText(b.nearestMargin * 100, 1, decimal);
     Outcome out;
     if (!b.found) {
-        // What the bars allow and the nearest they give: every other shift
-        // within their travel comes out farther from the target.
-        out.text =
-            tr("Запас %1 % не получить: крыло, стабилизатор и винт вместе сдвигают ЦТ лишь от %2 до %3. "
-               "Ближе всего — %4 % хорды (%5); никакой другой сдвиг в этих пределах не ближе.")
-                .arg(target, ShiftText(b.range.lo), ShiftText(b.range.hi), nearest,
-                     b.nearestShift == 0 ? tr("ЦТ на нынешнем месте") : tr("ЦТ на %1").arg(ShiftText(b.nearestShift)));
+        const auto margin = [&](const analysis::ShiftMargin& m) { return DecimalText(m.margin * 100, 1, decimal); };
+        const auto place = [&](const analysis::ShiftMargin& m) {
+            return m.shift == 0 ? tr("ЦТ на нынешнем месте") : tr("ЦТ на %1").arg(ShiftText(m.shift));
+        };
+        if (!analysis::MarginAskable(targetMargin))
+            out.text = tr("Запас подбирается от %1 до %2 % хорды; %3 % вне этих пределов.")
+                           .arg(DecimalText(-analysis::kMarginAsked * 100, 0, decimal),
+                                DecimalText(analysis::kMarginAsked * 100, 0, decimal), target);
+        else if (!b.nearest)
+            out.text = tr("Ни при каком положении ЦТ в пределах хода (от %1 до %2) нет равновесия ниже пика подъёмной "
+                          "силы, где запас значит то, что говорит.")
+                           .arg(ShiftText(b.range.lo), ShiftText(b.range.hi));
+        else if (b.withinTravel)
+            // The bars would reach it, were the neutral point to stay put.
+            out.text =
+                tr("Запас %1 % не получить, хотя по нынешней нейтральной точке нужный ЦТ в пределах хода (от %2 "
+                   "до %3): запас сам меняется с балансировкой — сдвиг ЦТ уводит равновесие к другому углу "
+                   "атаки, а подъёмная сила растёт с углом всё медленнее (как sin 6α). Ближе всего — %4 % "
+                   "хорды (%5).")
+                    .arg(target, ShiftText(b.range.lo), ShiftText(b.range.hi), margin(*b.nearest), place(*b.nearest));
+        else
+            // What the bars allow and the nearest they give: every other shift
+            // within their travel comes out farther from the target.
+            out.text =
+                tr("Запас %1 % не получить: крыло, стабилизатор и винт вместе сдвигают ЦТ лишь от %2 до %3. "
+                   "Ближе всего — %4 % хорды (%5); никакой другой сдвиг в этих пределах не ближе.")
+                    .arg(target, ShiftText(b.range.lo), ShiftText(b.range.hi), margin(*b.nearest), place(*b.nearest));
+        if (b.beyondPeak)
+            out.text += QLatin1Char(' ') + tr("За пиком подъёмной силы расчёт даёт %1 % (%2), но там запас "
+                                              "скачет: это не ответ.")
+                                               .arg(margin(*b.beyondPeak), place(*b.beyondPeak));
         Say(out);
         return out;
     }
@@ -110,10 +133,20 @@ BalanceTools::Outcome BalanceTools::TrimForSpeed(double speed)
     const QString asked = DecimalText(speed, 1, decimal);
     Outcome out;
     if (!t.found) {
-        out.text = t.slowest ? tr("Равновесия около %1 м/с при нынешнем газе нет: руль высоты даёт равновесие "
-                                  "на скоростях от %2 до %3 м/с.")
-                                   .arg(asked, DecimalText(*t.slowest, 1, decimal), DecimalText(*t.fastest, 1, decimal))
-                             : tr("При нынешнем газе равновесия нет ни при каком положении руля высоты.");
+        const auto speedOf = [&](double v) { return DecimalText(v, 1, decimal); };
+        if (!t.slowest)
+            out.text = tr("При нынешнем газе равновесия нет ни при каком положении руля высоты.");
+        else if (t.below && t.above)
+            out.text =
+                tr("Равновесия у %1 м/с (не дальше %2 м/с) при нынешнем газе нет: ближайшие — %3 м/с (руль "
+                   "высоты %4°) и %5 м/с (%6°); всего руль даёт равновесие на скоростях от %7 до %8 м/с.")
+                    .arg(asked, DecimalText(t.tolerance, 2, decimal), speedOf(t.below->speed),
+                         DecimalText(t.below->elevatorDeg, 1, decimal), speedOf(t.above->speed),
+                         DecimalText(t.above->elevatorDeg, 1, decimal), speedOf(*t.slowest), speedOf(*t.fastest));
+        else
+            out.text = tr("Равновесия около %1 м/с при нынешнем газе нет: руль высоты даёт равновесие "
+                          "на скоростях от %2 до %3 м/с.")
+                           .arg(asked, speedOf(*t.slowest), speedOf(*t.fastest));
         Say(out);
         return out;
     }
@@ -225,7 +258,8 @@ void BalanceTools::AskTrimSpeed()
     bool ok = false;
     const double speed = AskNumber("trimSpeedDialog", tr("Подобрать руль высоты"),
                                    tr("Скорость равновесия при нынешнем газе, м/с.\n"
-                                      "Руль высоты встанет на ближайший к ней шаг в 0,5°."),
+                                      "Руль высоты встанет на ближайший к ней шаг в 0,5°, если равновесие "
+                                      "на нём не дальше 2 % от неё (0,2 м/с на малых скоростях)."),
                                    now.found ? std::round(now.speed * 10) / 10 : 10.0, 1, 100, &ok);
     if (ok) TrimForSpeed(speed);
 }

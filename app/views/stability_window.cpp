@@ -339,6 +339,10 @@ void StabilityWindow::BuildWidgets()
     neutralNote_->setWordWrap(true);
     neutralNote_->hide();
     sg->addWidget(neutralNote_, kBelowRows + 1, 0, 1, 5);
+    marginNote_ = new QLabel(statics_);
+    marginNote_->setObjectName("marginNote");
+    marginNote_->setWordWrap(true);
+    sg->addWidget(marginNote_, kBelowRows + 3, 0, 1, 5);
     placeCg_ = RightButton(*sg, "placeCg", kBelowRows + 2, 5);
     sg->setColumnStretch(4, 1);
     layout->addWidget(statics_);
@@ -445,6 +449,10 @@ void StabilityWindow::Retranslate()
     band_->setToolTip(
         tr("Хорда крыла от передней кромки (слева): ЦТ — треугольник, нейтральная точка — "
            "лиловая черта, зелёным — ЦТ для запаса от 15 до 5 %."));
+    // The wing's lift law, sim/aero_laws: 1.6 sin 6a below the stall.
+    marginNote_->setText(
+        tr("Запас меняется с рулём высоты: подъёмная сила крыла растёт с углом атаки как sin 6α, "
+           "к срыву всё медленнее, и нейтральная точка идёт за ней."));
     tools_->Retranslate();
     placeCg_->setText(tools_->placeCgAction()->text());  // the buttons say what their actions say
     trimSpeed_->setText(tools_->trimSpeedAction()->text());

@@ -160,6 +160,7 @@ private:
     std::array<QLabel*, 2> trimHeads_{};
     std::array<QLabel*, kTrimRows> trimNames_{};
     QLabel* neutralNote_ = nullptr;  // once, for every column whose neutral point is not at the equilibrium
+    QLabel* marginNote_ = nullptr;   // why the margin moves with the elevator
     QScrollArea* scroll_ = nullptr;
     QTableWidget* modes_ = nullptr;
     QLabel* noModes_ = nullptr;

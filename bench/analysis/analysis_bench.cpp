@@ -129,7 +129,7 @@ BENCHMARK_CAPTURE(Balance, margin_10_percent, 0.10)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(Balance, out_of_reach, 5.0)
+BENCHMARK_CAPTURE(Balance, out_of_reach, -0.9)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);

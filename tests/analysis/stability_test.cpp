@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/laws_at.h"
 #include "analysis/stability.h"
 #include "cockpit/controls.h"
 #include "sim/flight.h"
@@ -246,6 +247,134 @@ TEST(Trim, EveryEquilibriumFoundIsOneOfTheStep)
         EXPECT_FALSE(m.sim.readout.Stalled) << i;
     }
     EXPECT_GT(found, 150);  // the sample is not all hopeless setups
+}
+
+// Every equilibrium of a setup found the slow way, by the step's own forces:
+// at body angles against the airflow 0.002 rad apart, every speed where the
+// forces weigh as much as the model (a grid of speeds, then bisection); where
+// a branch of such speeds changes the moment's sign between two angles, the
+// angle bisected. Only upright, unstalled flights within the speed limit.
+struct Equilibrium {
+    double angle = 0, speed = 0, wingAlpha = 0;
+    SteadyFlight state;
+};
+std::vector<Equilibrium> EquilibriaOf(const Setup& setup)
+{
+    LawsAt laws(setup);
+    const double weight = double(setup.par.Mass) * double(setup.gravity);
+    const auto excess = [&](double a, double v) {
+        const StepQuantities& q = laws.At(v, 0, a, 0, false);
+        return std::hypot(double(q.Fx), double(q.Fy)) - weight;
+    };
+    const auto balances = [&](double a) {  // slowest first
+        std::vector<double> speeds;
+        constexpr int kSpeeds = 300;
+        double v0 = 0.2, e0 = excess(a, v0);
+        for (int j = 1; j <= kSpeeds; ++j) {
+            double v1 = 0.2 * std::pow(142 / 0.2, double(j) / kSpeeds), e1 = excess(a, v1);
+            if ((e0 < 0) != (e1 < 0)) {
+                double lo = v0, hi = v1, eLo = e0;
+                for (int k = 0; k < 60; ++k) {
+                    const double m = (lo + hi) / 2, em = excess(a, m);
+                    ((em < 0) == (eLo < 0) ? lo : hi) = m;
+                    if ((em < 0) == (eLo < 0)) eLo = em;
+                }
+                speeds.push_back(lo);
+            }
+            v0 = v1;
+            e0 = e1;
+        }
+        return speeds;
+    };
+    const auto moment = [&](double a, std::size_t branch) {
+        const std::vector<double> v = balances(a);
+        return branch < v.size() ? std::optional(double(laws.At(v[branch], 0, a, 0, false).Mz)) : std::nullopt;
+    };
+    std::vector<Equilibrium> found;
+    std::vector<double> before;
+    for (double a0 = -0.6, a1 = a0 + 0.002; a1 <= 0.6; a0 = a1, a1 += 0.002) {
+        const std::vector<double> at0 = balances(a0), at1 = balances(a1);
+        if (at0.size() != at1.size()) continue;
+        for (std::size_t b = 0; b < at0.size(); ++b) {
+            std::optional<double> m0 = moment(a0, b), m1 = moment(a1, b);
+            if (!m0 || !m1 || (*m0 < 0) == (*m1 < 0)) continue;
+            double lo = a0, hi = a1;
+            for (int k = 0; k < 40; ++k) {
+                const double mid = (lo + hi) / 2;
+                const std::optional<double> mm = moment(mid, b);
+                if (!mm) break;
+                ((*mm < 0) == (*m0 < 0) ? lo : hi) = mid;
+            }
+            const double v = balances(lo)[b];
+            const StepQuantities& q = laws.At(v, 0, lo, 0, false);
+            if (!(q.Fy > 0)) continue;  // upside down
+            const double g = std::atan2(double(q.Fx), double(q.Fy));
+            Equilibrium e{lo, v, 0, {float(v * std::cos(g)), float(v * std::sin(g)), float(g + lo)}};
+            if (std::fabs(e.state.Vx) > 100 || std::fabs(e.state.Vy) > 100) continue;
+            laws.At(e.state.Vx, e.state.Vy, e.state.Pitch, 0, true);
+            if (laws.seen().Stalled) continue;
+            e.wingAlpha = laws.seen().WingAlpha;
+            found.push_back(e);
+        }
+    }
+    return found;
+}
+
+// Of several equilibria the analysis keeps the one at the smallest wing angle
+// of attack, and at the same angle the faster. Both setups here have two,
+// each a flight the real step holds; the one kept is the rule's.
+TEST(Trim, OfSeveralEquilibriaTheSmallestAngleOfAttackThenTheFaster)
+{
+    struct Row {
+        const char* what;
+        Events events;
+        bool sameAngle;  // the two share one angle: the speed decides
+    };
+    const Row rows[] = {
+        // A broad wing high above the CG: the moment balances twice below
+        // the stall, at 10.6 and 23.6 degrees, the steeper flying faster.
+        {"a broad wing 236 mm above the CG at -7 degrees",
+         {Move(Bar::WingIncidence, -7), Move(Bar::WingChord, 337), Move(Bar::WingY, 236)},
+         false},
+        // Thrust through the CG leaves the moment to the air alone, which
+        // balances at one angle whatever the speed: hanging on the propeller
+        // below 1 m/s, and flying.
+        {"full throttle, the thrust line through the CG", {Move(Bar::Throttle, -50)}, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const Model m(r.events);
+        const analysis::Setup setup = SetupOf(m.sim);
+        const std::vector<Equilibrium> all = EquilibriaOf(setup);
+        ASSERT_GE(all.size(), 2u);
+        for (const Equilibrium& e : all) {
+            Model flown(r.events);
+            ASSERT_TRUE(flown.cockpit.Apply(ControlKind::Button, Number(Button::Start), 0));
+            EnterSteadyFlight(flown.sim, e.state);
+            CalcPhysics(flown.sim);
+            const StepQuantities& q = flown.sim.step;
+            const double weight = double(flown.sim.par.Mass) * 9.8;
+            EXPECT_LT(std::hypot(double(q.Fx), double(q.Fy)), 1e-3 * weight) << e.speed;
+            EXPECT_LT(std::fabs(double(q.Mz)), 1e-3 * weight * double(flown.sim.par.WingChord)) << e.speed;
+        }
+        const auto slowest =
+            std::min_element(all.begin(), all.end(), [](auto& a, auto& b) { return a.speed < b.speed; });
+        const auto fastest =
+            std::max_element(all.begin(), all.end(), [](auto& a, auto& b) { return a.speed < b.speed; });
+        const auto least = std::min_element(
+            all.begin(), all.end(), [](auto& a, auto& b) { return std::fabs(a.wingAlpha) < std::fabs(b.wingAlpha); });
+        if (r.sameAngle) {
+            EXPECT_NEAR(slowest->angle, fastest->angle, 1e-3);
+            EXPECT_LT(slowest->speed, 0.5 * fastest->speed);
+        } else {
+            EXPECT_GT(std::fabs(fastest->wingAlpha) - std::fabs(least->wingAlpha), 0.1);  // the faster is the steeper
+        }
+        const Equilibrium& kept = r.sameAngle ? *fastest : *least;
+        const Trim t = FindTrim(setup);
+        ASSERT_TRUE(t.found) << Sentence(t.reason);
+        EXPECT_NEAR(t.wingAlpha, kept.wingAlpha, 1e-3);
+        EXPECT_NEAR(t.speed, kept.speed, 1e-3 * kept.speed);
+    }
 }
 
 TEST(Trim, SetupsWithoutEquilibriumSayWhy)

@@ -174,6 +174,11 @@ TEST_F(BalanceToolsTest, ATargetOutOfReachIsRefusedWithTheNearestAndNothingMoves
     const QString said = Report();
     EXPECT_TRUE(said.startsWith(QStringLiteral("Запас 10,0 % не получить"))) << said.toStdString();
     EXPECT_TRUE(said.contains(QStringLiteral("от 50 мм назад до 150 мм вперёд"))) << said.toStdString();
+    // The CG 10 % asks for by the present neutral point, 33 mm aft, is within
+    // the travel: what keeps the target away is the margin's own change with
+    // the trim, and the window says so rather than blaming the travel.
+    EXPECT_TRUE(said.contains(QStringLiteral("запас сам меняется с балансировкой"))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("сдвигают ЦТ лишь"))) << said.toStdString();
     double nearest = HUGE_VAL;
     for (int shift = -50; shift <= 150; ++shift) {
         models::Model m = before;
@@ -188,6 +193,19 @@ TEST_F(BalanceToolsTest, ATargetOutOfReachIsRefusedWithTheNearestAndNothingMoves
                               QStringLiteral(" % хорды")))
         << said.toStdString();
 
+    // A margin that reads only beyond the lift's peak is named there, never
+    // taken; one no setup answers is refused with the margins taken.
+    const BalanceTools::Outcome beyond = tool().balanceTools().PlaceCg(-0.90);
+    EXPECT_FALSE(beyond.done);
+    EXPECT_TRUE(beyond.text.contains(QStringLiteral("Ближе всего — 17,1 % хорды"))) << beyond.text.toStdString();
+    EXPECT_TRUE(
+        beyond.text.endsWith(QStringLiteral("За пиком подъёмной силы расчёт даёт -86,6 % (ЦТ на 48 мм назад), "
+                                            "но там запас скачет: это не ответ.")))
+        << beyond.text.toStdString();
+    EXPECT_EQ(tool().balanceTools().PlaceCg(2.5).text,
+              QStringLiteral("Запас подбирается от -100 до 100 % хорды; 250,0 % вне этих пределов."));
+    EXPECT_EQ(menu_->Current(), before);
+
     // A speed no elevator step trims near: the speeds that are reachable.
     const std::int32_t elevator = At(Bar::Elevator);
     Ask("actionTrimSpeed", "trimSpeedDialog", 60);
@@ -195,6 +213,18 @@ TEST_F(BalanceToolsTest, ATargetOutOfReachIsRefusedWithTheNearestAndNothingMoves
     EXPECT_TRUE(
         Report().startsWith(QStringLiteral("Равновесия около 60,0 м/с при нынешнем газе нет: руль высоты "
                                            "даёт равновесие на скоростях от ")))
+        << Report().toStdString();
+    // The design at idle trims from 5,7 to 27,8 m/s over its elevator steps:
+    // 35 m/s is not "found" at 27,8, and 12,5 m/s falls between two steps.
+    for (const double speed : {35.0, 3.0, 12.5}) {
+        Ask("actionTrimSpeed", "trimSpeedDialog", speed);
+        EXPECT_EQ(At(Bar::Elevator), elevator);
+        EXPECT_FALSE(Action("actionUndoDesign")->isEnabled());
+        EXPECT_TRUE(Report().contains(QStringLiteral("от 5,7 до 27,8 м/с"))) << Report().toStdString();
+    }
+    EXPECT_TRUE(
+        Report().startsWith(QStringLiteral("Равновесия у 12,5 м/с (не дальше 0,25 м/с) при нынешнем газе нет: "
+                                           "ближайшие — 12,0 м/с (руль высоты 1,0°) и 13,6 м/с (1,5°)")))
         << Report().toStdString();
     // Without gravity there is no equilibrium at all.
     cockpit().Apply(Check::Gravity, false);
@@ -208,7 +238,7 @@ TEST_F(BalanceToolsTest, ElevatorTrimmedForASpeedFliesItFromATrimmedStart)
         std::int32_t throttle;
         double speed;
     };
-    const Row rows[] = {{50, 7}, {50, 12.5}, {0, 9}};  // the design's glide, and half throttle
+    const Row rows[] = {{50, 7}, {50, 12}, {0, 8.8}};  // the design's glide, and half throttle
     for (const Row& r : rows) {
         SCOPED_TRACE(::testing::Message() << "throttle " << r.throttle << ", " << r.speed << " m/s");
         window_.Press(Button::Stop);
@@ -218,10 +248,9 @@ TEST_F(BalanceToolsTest, ElevatorTrimmedForASpeedFliesItFromATrimmedStart)
         Ask("actionTrimSpeed", "trimSpeedDialog", r.speed);
         ASSERT_TRUE(Report().startsWith(QStringLiteral("Руль высоты "))) << Report().toStdString();
         const std::int32_t trimmed = At(Bar::Elevator);
+        // Within 2 % of the speed asked, at least 0.2 m/s; the flight settles within 1 % more.
         const double flown = FlownSpeed(trimmed);
-        double step = 0;
-        for (const std::int32_t p : {trimmed - 1, trimmed + 1}) step = std::max(step, std::fabs(FlownSpeed(p) - flown));
-        EXPECT_LE(std::fabs(flown - r.speed), step) << "flown " << flown << " m/s, one step " << step;
+        EXPECT_LE(std::fabs(flown - r.speed), std::max(0.02 * r.speed, 0.2) + 0.01 * r.speed) << "flown " << flown;
     }
 }
 

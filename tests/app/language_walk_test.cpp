@@ -43,11 +43,15 @@ namespace {
 // Latin words a Russian screen may show: names of things and of formats,
 // units, symbols (the readouts', the coefficients Cx and Cy), keys, and
 // "OK", which Qt's own Russian translation keeps.
-const std::set<QString> kLatinInRussian = {
-    "Airlark", "v",    "OK",     "OSD",  "Cx",        "Cy",    "man",    "CSV",  "JSON",  "json", "txt",
-    "csv",     "SDL",  "USB",    "GUID", "UTF",       "k",     "F",      "V",    "X",     "Y",    "x",
-    "y",       "kV",   "Shift",  "Ctrl", "Alt",       "Space", "Home",   "Page", "Up",    "Down", "Esc",
-    "Enter",   "PgUp", "PgDown", "Del",  "Backspace", "Tab",   "Return", "Left", "Right", "End",  "Ins",
+const std::
+    set<QString>
+        kLatinInRussian =
+            {
+                "Airlark", "v",     "OK",  "OSD",   "Cx",    "Cy",     "man", "CSV",       "JSON", "json",
+                "txt",     "csv",   "SDL", "USB",   "GUID",  "UTF",    "k",   "F",         "V",    "X",
+                "Y",       "x",     "y",   "kV",    "Shift", "Ctrl",   "Alt", "Space",     "Home", "Page",
+                "Up",      "Down",  "Esc", "Enter", "PgUp",  "PgDown", "Del", "Backspace", "Tab",  "Return",
+                "Left",    "Right", "End", "Ins",   "sin",   "α",  // a law written as mathematics writes it
 };
 
 bool IsCyrillic(QChar c)

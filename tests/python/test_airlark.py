@@ -3,6 +3,7 @@ airlark-trace's bytes, its analysis airlark-analyse's JSON."""
 
 import concurrent.futures
 import json
+import math
 import os
 import pathlib
 import re
@@ -201,6 +202,37 @@ def test_bad_events_are_refused_naming_the_line():
         airlark.sweep("span", 0, 1, 3)
     with pytest.raises(ValueError, match="no built-in model 'biplane'"):
         airlark.fly("", 10, "biplane")
+
+
+@pytest.mark.parametrize("margin", [250, 200, -200, 1e308, -100.01, float("nan"), float("inf")])
+def test_a_margin_no_setup_answers_is_refused_with_the_range(margin):
+    with pytest.raises(ValueError, match="from -100 to 100 %"):
+        airlark.balance(margin)
+    if math.isfinite(margin):
+        told = run(ANALYSE, "--balance", repr(margin))
+        assert told.returncode == 2
+        assert b"from -100 to 100 %" in told.stderr
+
+
+def test_the_searches_answer_found_only_what_the_setup_flies():
+    # Negative margins read only beyond the lift's peak, where the figure jumps.
+    for margin in (-40, -90):
+        refused = airlark.balance(margin)
+        assert refused["found"] is False
+        assert "Beyond the lift's peak" in refused["reason"]
+    # The design at idle trims from 5.74 to 27.8 m/s over every elevator step.
+    for speed in (35, 3):
+        trimmed = airlark.trim_speed(speed)
+        assert trimmed["found"] is False
+        assert "from 5.74 to 27.8 m/s" in trimmed["reason"]
+    assert airlark.trim_speed(27.8)["found"] is True
+
+
+@pytest.mark.parametrize("start,stop", [(-50.5, 150.5), (-50.5, 0), (0, 150.5), (-60, 0)])
+def test_a_sweep_never_leaves_the_travel(start, stop):
+    with pytest.raises(ValueError, match="cg runs from -50 to 150 mm"):
+        airlark.sweep("cg", start, stop, 3)
+    assert [row["value"] for row in airlark.sweep("cg", -50, 150, 3)["rows"]] == [-50, 50, 150]
 
 
 def test_flights_in_a_thread_pool_are_the_flights_alone():

@@ -741,9 +741,9 @@ TEST(AnalyseExecutable, DesignOptionsAddTheirObjects)
     }
     EXPECT_LT(p["min_sink"]["sink_ms"].get<double>(), p["best_glide"]["sink_ms"].get<double>() + 1e-9);
 
-    // Out of reach: the reason, and no figures.
+    // Out of reach: the reason, and no figures (-90 % reads only beyond the lift's peak).
     const nlohmann::json refused =
-        nlohmann::json::parse(Execute("--balance 500 --trim-speed 80", "", AIRLARK_ANALYSE_EXE).out);
+        nlohmann::json::parse(Execute("--balance -90 --trim-speed 80", "", AIRLARK_ANALYSE_EXE).out);
     for (const char* key : {"balance", "trim_speed"}) {
         const nlohmann::json& r = refused[key];
         EXPECT_FALSE(r["found"].get<bool>());
@@ -779,8 +779,17 @@ TEST(AnalyseExecutable, DesignOptionsRefuseBadValues)
         const char* err;
     };
     const Row rows[] = {
-        {"--balance", "--balance needs a margin"},
-        {"--balance ten", "--balance needs a margin"},
+        {"--balance", "--balance needs a static margin from -100 to 100 %"},
+        {"--balance ten", "--balance needs a static margin from -100 to 100 %"},
+        // Margins no setup answers: refused with the range, not searched.
+        {"--balance 250", "--balance needs a static margin from -100 to 100 %"},
+        {"--balance -200", "--balance needs a static margin from -100 to 100 %"},
+        {"--balance 1e308", "--balance needs a static margin from -100 to 100 %"},
+        {"--balance -100.01", "--balance needs a static margin from -100 to 100 %"},
+        // A sweep never leaves the control's travel, not even by rounding.
+        {"--sweep cg -50.5 150.5 3", "cg runs from -50 to 150 mm"},
+        {"--sweep cg -50 150.01 3", "cg runs from -50 to 150 mm"},
+        {"--sweep elevator -40.1 0 2", "elevator runs from -40.0 to 40.0"},
         {"--trim-speed -3", "--trim-speed needs a speed"},
         {"--sweep elevator 1 2", "--sweep needs PARAM FROM TO N"},
         {"--sweep stab_y 0 1 2", "unknown sweep parameter 'stab_y'"},
