@@ -7,16 +7,16 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 #include <utility>
 
 namespace airlark {
 
-AirDialog::AirDialog(Cockpit& cockpit, QWidget* parent) : QDialog(parent), cockpit_(cockpit)
+AirDialog::AirDialog(Flight& flight, QWidget* parent) : QDialog(parent), cockpit_(flight.cockpit())
 {
     setObjectName("AirDialog");
     setWindowTitle(tr("Ветер"));
@@ -75,10 +75,11 @@ AirDialog::AirDialog(Cockpit& cockpit, QWidget* parent) : QDialog(parent), cockp
     layout->addWidget(buttons);
     Sync();
 
-    // A replay, a script or a new flight moves the air without the dialog.
-    auto* follow = new QTimer(this);
-    connect(follow, &QTimer::timeout, this, &AirDialog::Sync);
-    follow->start(250);
+    // A replay, a script, a key or a new flight moves the air without the
+    // dialog; the flight outlives it only in tests, hence the guard.
+    flight.OnControlsChanged([self = QPointer<AirDialog>(this)] {
+        if (self) self->Sync();
+    });
 }
 
 QDoubleSpinBox* AirDialog::Box(Air air, const QString& name)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cockpit/controls.h"
+#include "flightlog/flight.h"
 
 class QCheckBox;
 class QDoubleSpinBox;
@@ -18,10 +19,10 @@ namespace airlark {
 class AirDialog : public QDialog {
     Q_OBJECT
 public:
-    AirDialog(Cockpit& cockpit, QWidget* parent = nullptr);
+    AirDialog(Flight& flight, QWidget* parent = nullptr);
 
-    // The boxes from the Cockpit, shown and then four times a second: a
-    // replay or a script may have moved the air.
+    // The boxes from the Cockpit: shown, and whenever the controls changed
+    // (a replay, a script or a key may have moved the air).
     void Sync();
 
 protected:

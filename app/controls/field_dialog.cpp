@@ -7,14 +7,14 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace airlark {
 
-FieldDialog::FieldDialog(Cockpit& cockpit, QWidget* parent) : QDialog(parent), cockpit_(cockpit)
+FieldDialog::FieldDialog(Flight& flight, QWidget* parent) : QDialog(parent), cockpit_(flight.cockpit())
 {
     setObjectName("FieldDialog");
     setWindowTitle(tr("Аэродром и колёса"));
@@ -49,18 +49,17 @@ FieldDialog::FieldDialog(Cockpit& cockpit, QWidget* parent) : QDialog(parent), c
     layout->addWidget(buttons);
     Sync();
 
-    // A replay, a script or a new flight moves these without the dialog.
-    auto* follow = new QTimer(this);
-    connect(follow, &QTimer::timeout, this, &FieldDialog::Sync);
-    follow->start(250);
+    // A replay, a script, a key or a new flight moves these without the
+    // dialog; the flight outlives it only in tests, hence the guard.
+    flight.OnControlsChanged([self = QPointer<FieldDialog>(this)] {
+        if (self) self->Sync();
+    });
 }
 
 void FieldDialog::Act(Field field, std::int64_t value)
 {
     if (syncing_) return;
     cockpit_.Apply(field, value);
-    Sync();
-    if (changed) changed();
 }
 
 QAbstractSpinBox* FieldDialog::Box(Field field, const char* name, int divisor, int decimals)

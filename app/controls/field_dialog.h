@@ -1,16 +1,16 @@
 // "Полёт → Аэродром и колёса…": the airfield's switch, the hand launch's
 // speed and angle and the wheels' contact points, and a button that launches.
 // Every change goes through the Cockpit's door, so the recorder hears it like
-// any hand; the boxes follow values a replay or a script moves.
+// any hand; the boxes follow the flight whenever it says the controls changed.
 #pragma once
 
-#include <functional>
 #include <utility>
 #include <vector>
 
 #include <QDialog>
 
 #include "cockpit/controls.h"
+#include "flightlog/flight.h"
 
 class QAbstractSpinBox;
 class QCheckBox;
@@ -21,14 +21,10 @@ namespace airlark {
 class FieldDialog : public QDialog {
     Q_OBJECT
 public:
-    FieldDialog(Cockpit& cockpit, QWidget* parent = nullptr);
+    FieldDialog(Flight& flight, QWidget* parent = nullptr);
 
-    // The boxes from the Cockpit, shown and then four times a second.
+    // The boxes from the Cockpit: shown, and whenever the controls changed.
     void Sync();
-
-    // Hears every change the dialog makes, after the Cockpit took it (the
-    // window mirrors the buttons a launch enables).
-    std::function<void()> changed;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -420,8 +420,10 @@ bool ModelMenu::SaveAsDialog()
 void ModelMenu::Use(const models::Model& model, const QString& path)
 {
     TForm1& form = window_.form();
-    models::ApplyModel(form.cockpit(), model);
-    form.SyncControls();
+    {
+        const Flight::Batch batch(form.flight());  // the widgets follow once
+        models::ApplyModel(form.cockpit(), model);
+    }
     name_ = model.name;
     description_ = model.description;
     saved_ = model;

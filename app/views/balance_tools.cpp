@@ -140,7 +140,6 @@ void BalanceTools::Set(Kind kind, const Positions& after)
     for (const auto& [bar, position] : after) change.before.emplace_back(bar, cockpit.ui().bar(bar));
     // The one door, bar by bar: recorded, and the model is edited.
     for (const auto& [bar, position] : after) cockpit.Apply(bar, position);
-    form.SyncControls();
     for (const auto& [bar, position] : after) change.after.emplace_back(bar, cockpit.ui().bar(bar));
     changes_.push_back(std::move(change));
     if (changes_.size() > kUndoDepth) changes_.erase(changes_.begin());
@@ -168,7 +167,6 @@ bool BalanceTools::Undo()
     changes_.pop_back();
     TForm1& form = window_.form();
     for (const auto& [bar, position] : change.before) form.cockpit().Apply(bar, position);
-    form.SyncControls();
     Refresh();
     Say({true, change.kind == Kind::Cg ? tr("Подбор ЦТ отменён: крыло, стабилизатор и винт на прежних местах.")
                                        : tr("Подбор руля высоты отменён: руль на прежнем месте.")});

@@ -359,7 +359,6 @@ void DependenciesWindow::BuildWidgets()
     polarPlot_->clicked = [this](std::size_t series, std::size_t index) {
         if (series != 0) return;  // the reference's points are not this model's
         window_.form().cockpit().Apply(Bar::Elevator, polar_.polar.rows[index].elevator);
-        window_.form().SyncControls();
         Update();
     };
     polarPlot_->hoverText = [this](std::size_t series, std::size_t index) {
@@ -709,7 +708,6 @@ void DependenciesWindow::ApplyRow(std::size_t row)
         const int shift = int(std::lround(value));
         for (const Bar bar : kCgBars) cockpit.Apply(bar, bars[bar] - shift);
     }
-    form.SyncControls();
     Update();
 }
 

@@ -1,86 +1,34 @@
 #include "app/views/ghost_flight.h"
 
-#include <algorithm>
-#include <limits>
-
 #include <QAction>
 #include <QMenu>
 
-#include "analysis/stability.h"
 #include "app/files/flight_recorder.h"
 #include "app/window/form1.h"
 #include "app/window/main_window.h"
-#include "cockpit/control_spec.h"
-#include "flightlog/headless.h"
 #include "scene/outlines.h"
 
 namespace airlark {
-
-GhostFlight::GhostFlight(const models::Model& model, char decimal) : model_(model), decimal_(decimal)
-{
-    Restart();
-}
-
-bool GhostFlight::Shared(ControlKind kind, int number)
-{
-    return !ShapesTheModel(kind, number);
-}
-
-void GhostFlight::Hear(std::int64_t tick, ControlKind kind, int number, std::int64_t value)
-{
-    if (!Shared(kind, number) || number < 0 || number > std::numeric_limits<std::uint8_t>::max()) return;
-    // As a script keeps it: a bar clamps a saturated position alike.
-    const auto saturated = std::int32_t(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                                 std::numeric_limits<std::int32_t>::max()));
-    pending_.push_back({tick, saturated, kind, std::uint8_t(number)});
-}
-
-void GhostFlight::FlyTo(std::int64_t ticks)
-{
-    if (ticks <= ticks_) return;
-    FlyOn(sim_, *cockpit_, pending_, next_, ticks_, ticks, {},
-          [this](std::int64_t, const Simulation& s, const Cockpit&) {
-              trail_.Add(s);
-              return true;
-          });
-    ticks_ = ticks;
-    if (next_ == pending_.size()) {
-        pending_.clear();
-        next_ = 0;
-    }
-}
-
-void GhostFlight::Restart()
-{
-    cockpit_.reset();
-    sim_ = Simulation{};
-    cockpit_ = std::make_unique<Cockpit>(sim_, decimal_, analysis::FindSteadyFlight);
-    cockpit_->FormCreate();
-    FillOutlineTables(sim_.pic);  // for the drawing; the flight never reads them
-    models::ApplyModel(*cockpit_, model_);
-    pending_.clear();
-    next_ = 0;
-    ticks_ = 0;
-    trail_.Clear();
-}
 
 GhostView::GhostView(MainWindow& window) : QObject(&window), window_(window)
 {
     setObjectName("GhostView");
     TForm1& form = window.form();
-    FlightRecorder& recorder = window.recorder();
-    // The recorder's tick count is the flight's, through replays and seeks.
-    form.cockpit().AddApplyListener([this, &recorder](ControlKind kind, int number, std::int64_t value) {
-        if (flight_) flight_->Hear(recorder.TicksRun(), kind, number, value);
+    // As ReferenceFlight::Follow, while shown; but the window draws the
+    // reference in the frame of the tick about to be flown, so it flies
+    // before each of the window's ticks (a seek's ticks it follows after).
+    Flight& flight = form.flight();
+    flight.OnEvent([this, &flight](ControlKind kind, int number, std::int64_t value) {
+        if (flight_) flight_->Hear(flight.ticks(), kind, number, value);
     });
-    form.AddStepHook([this, &recorder] {
-        if (flight_) flight_->FlyTo(recorder.TicksRun() + 1);  // the tick about to be flown
+    form.AddStepHook([this, &flight] {
+        if (flight_) flight_->FlyTo(flight.ticks() + 1);
     });
-    form.AddRestartHook([this] {
+    flight.OnTick([this, &flight] {
+        if (flight_) flight_->FlyTo(flight.ticks());
+    });
+    flight.OnRestart([this] {
         if (flight_) flight_->Restart();
-    });
-    connect(&recorder, &FlightRecorder::seekFlown, this, [this, &recorder] {
-        if (flight_) flight_->FlyTo(recorder.TicksRun());
     });
 
     action_ = window.viewMenu()->addAction(QString());
@@ -103,13 +51,20 @@ void GhostView::Rebuild()
     TForm1& form = window_.form();
     form.SetGhost(nullptr);
     flight_.reset();
+    trail_.Clear();
     if (action_->isChecked() && model_) {
-        flight_ = std::make_unique<GhostFlight>(*model_, form.cockpit().decimal());
+        flight_ = std::make_unique<ReferenceFlight>(
+            [model = *model_](Cockpit& cockpit) { models::ApplyModel(cockpit, model); }, form.cockpit().decimal());
+        Flight& beside = flight_->flight();
+        FillOutlineTables(beside.sim().pic);  // for the drawing; the flight never reads them
+        beside.OnTick([this, &beside] { trail_.Add(beside.sim()); });
+        beside.OnRestart([this] { trail_.Clear(); });
         // Shown mid-flight, the pinned model has flown the flight so far.
         const FlightRecorder& recorder = window_.recorder();
         for (const ScriptEvent& e : recorder.recording().Events()) flight_->Hear(e.tick, e.kind, e.number, e.value);
-        flight_->FlyTo(recorder.TicksRun());
-        form.SetGhost(&flight_->scene());
+        flight_->FlyTo(form.flight().ticks());
+        scene_ = {&beside.sim(), &trail_};
+        form.SetGhost(&scene_);
     }
     form.Redraw();
 }

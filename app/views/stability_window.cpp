@@ -691,7 +691,6 @@ void StabilityWindow::StartTrimmed()
 {
     status_->hide();
     window_.form().cockpit().Apply(ControlKind::StartTrimmed, 0, 0);  // the one door: recorded as any hand
-    window_.form().SyncControls();
 }
 
 void StabilityWindow::SayDesign(bool done, const QString& text)

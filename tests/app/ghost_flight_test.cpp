@@ -67,7 +67,8 @@ protected:
     {
         for (int i = 0; i < n; ++i) {
             form().TimerTick();
-            if (const GhostFlight* g = ghost().flight()) AppendTraceRow(rows_, recorder().TicksRun(), g->sim(), ',');
+            if (const ReferenceFlight* g = ghost().flight())
+                AppendTraceRow(rows_, recorder().TicksRun(), g->sim(), ',');
         }
     }
 
@@ -203,17 +204,17 @@ TEST(GhostSharing, ExactlyTheEventsThatLeaveTheModelAlone)
     };
     for (const BarRange& b : kBars) {
         const std::int64_t elsewhere = b.design == b.min ? b.max - 1 : b.min + 1;
-        EXPECT_EQ(GhostFlight::Shared(ControlKind::ScrollBar, Number(b.id)),
+        EXPECT_EQ(ReferenceFlight::Shared(ControlKind::ScrollBar, Number(b.id)),
                   !changesTheModel(ControlKind::ScrollBar, Number(b.id), elsewhere))
             << ObjectName(b.id);
     }
     for (int k = 1; k <= kButtonCount; ++k) {
-        EXPECT_EQ(GhostFlight::Shared(ControlKind::Button, k), !changesTheModel(ControlKind::Button, k, 0))
+        EXPECT_EQ(ReferenceFlight::Shared(ControlKind::Button, k), !changesTheModel(ControlKind::Button, k, 0))
             << ObjectName(Button(k));
     }
     for (const ControlKind kind :
          {ControlKind::CheckBox, ControlKind::RadioButton, ControlKind::Pause, ControlKind::StartTrimmed})
-        EXPECT_TRUE(GhostFlight::Shared(kind, 1));
+        EXPECT_TRUE(ReferenceFlight::Shared(kind, 1));
 }
 
 // Off, a pinned model changes no pixel: the frames are those of a window
