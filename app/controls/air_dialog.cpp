@@ -7,7 +7,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -16,7 +15,7 @@
 
 namespace airlark {
 
-AirDialog::AirDialog(Flight& flight, QWidget* parent) : QDialog(parent), cockpit_(flight.cockpit())
+AirDialog::AirDialog(Flight& flight, QWidget* parent) : ControlsDialog(flight, parent)
 {
     setObjectName("AirDialog");
     setWindowTitle(tr("Ветер"));
@@ -69,17 +68,7 @@ AirDialog::AirDialog(Flight& flight, QWidget* parent) : QDialog(parent), cockpit
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(thermals);
-    auto* note = new QLabel(tr("Без ветра, порывов, турбулентности и термиков полёт тот же, что и всегда."));
-    note->setWordWrap(true);
-    layout->addWidget(note);
-    layout->addWidget(buttons);
-    Sync();
-
-    // A replay, a script, a key or a new flight moves the air without the
-    // dialog; the flight outlives it only in tests, hence the guard.
-    flight.OnControlsChanged([self = QPointer<AirDialog>(this)] {
-        if (self) self->Sync();
-    });
+    Finish(layout, tr("Без ветра, порывов, турбулентности и термиков полёт тот же, что и всегда."), buttons);
 }
 
 QDoubleSpinBox* AirDialog::Box(Air air, const QString& name)
@@ -111,12 +100,6 @@ void AirDialog::Sync()
     if (!seed_->hasFocus() && seed_->value() != seed) seed_->setValue(seed);
     profile_->setChecked(ui.air(Air::WindProfile) != 0);
     syncing_ = false;
-}
-
-void AirDialog::showEvent(QShowEvent* event)
-{
-    Sync();
-    QDialog::showEvent(event);
 }
 
 }  // namespace airlark

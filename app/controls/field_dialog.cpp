@@ -7,14 +7,13 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace airlark {
 
-FieldDialog::FieldDialog(Flight& flight, QWidget* parent) : QDialog(parent), cockpit_(flight.cockpit())
+FieldDialog::FieldDialog(Flight& flight, QWidget* parent) : ControlsDialog(flight, parent)
 {
     setObjectName("FieldDialog");
     setWindowTitle(tr("Аэродром и колёса"));
@@ -41,19 +40,10 @@ FieldDialog::FieldDialog(Flight& flight, QWidget* parent) : QDialog(parent), coc
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(airfield_);
     layout->addLayout(form);
-    auto* note =
-        new QLabel(tr("Колёса — точки касания земли в осях модели: X вперёд, Y вверх. "
-                      "Без аэродрома полёт тот же, что и всегда."));
-    note->setWordWrap(true);
-    layout->addWidget(note);
-    layout->addWidget(buttons);
-    Sync();
-
-    // A replay, a script, a key or a new flight moves these without the
-    // dialog; the flight outlives it only in tests, hence the guard.
-    flight.OnControlsChanged([self = QPointer<FieldDialog>(this)] {
-        if (self) self->Sync();
-    });
+    Finish(layout,
+           tr("Колёса — точки касания земли в осях модели: X вперёд, Y вверх. "
+              "Без аэродрома полёт тот же, что и всегда."),
+           buttons);
 }
 
 void FieldDialog::Act(Field field, std::int64_t value)
@@ -104,12 +94,6 @@ void FieldDialog::Sync()
         }
     }
     syncing_ = false;
-}
-
-void FieldDialog::showEvent(QShowEvent* event)
-{
-    Sync();
-    QDialog::showEvent(event);
 }
 
 }  // namespace airlark
