@@ -36,7 +36,9 @@ public:
     // Listens to a flight: hears its events at its ticks, flies on with every
     // tick it flies (a seek's too), restarts with it. A window, which draws
     // the reference in the frame of the tick about to be flown, calls FlyTo
-    // itself before each tick.
+    // itself before each tick. The flight keeps listening as long as it
+    // lives: it must go before the reference (a runner's flight inside
+    // FlyHeadless does).
     void Follow(Flight& flight);
 
     Flight& flight() { return flight_; }
