@@ -14,6 +14,7 @@ Flight::Flight(char decimal, SteadyFlightFinder findSteadyFlight)
 
 void Flight::Tick(const FrameShow& show)
 {
+    for (const auto& listener : beforeTick_) listener();
     FlyFrame(sim_, cockpit_.staticCamera(), show);
     ++ticks_;
     for (const auto& listener : ticked_) listener();

@@ -29,8 +29,9 @@ public:
     // Ticks flown since the flight started (start-up, or the last Restart).
     std::int64_t ticks() const { return ticks_; }
 
-    // One tick: the frame (sim/frame.h) with `show` between its wrap and its
-    // commit, then the tick count, then the tick listeners.
+    // One tick: the before-tick listeners (every event of the tick is in),
+    // the frame (sim/frame.h) with `show` between its wrap and its commit,
+    // then the tick count, then the tick listeners.
     void Tick(const FrameShow& show = {});
     // A new flight from the start-up state (Cockpit::Restart), the tick count
     // at 0, then the restart listeners, then the controls-changed ones.
@@ -39,9 +40,12 @@ public:
     // What listeners hear. An event as it reaches the Cockpit's door, before
     // its handler (the Cockpit's own apply listeners); the controls changed,
     // after each event's handler and after a restart, once at the end of a
-    // batch; a tick flown, committed; a restart.
+    // batch; a tick about to be flown, its events all in (a flight beside
+    // flies its own then, so the window draws both in the same frame); a tick
+    // flown, committed; a restart.
     void OnEvent(Cockpit::ApplyListener listener) { cockpit_.AddApplyListener(std::move(listener)); }
     void OnControlsChanged(std::function<void()> listener) { changed_.push_back(std::move(listener)); }
+    void OnBeforeTick(std::function<void()> listener) { beforeTick_.push_back(std::move(listener)); }
     void OnTick(std::function<void()> listener) { ticked_.push_back(std::move(listener)); }
     void OnRestart(std::function<void()> listener) { restarted_.push_back(std::move(listener)); }
 
@@ -68,6 +72,7 @@ private:
     int batches_ = 0;
     bool changedInBatch_ = false;
     std::vector<std::function<void()>> changed_;
+    std::vector<std::function<void()>> beforeTick_;
     std::vector<std::function<void()>> ticked_;
     std::vector<std::function<void()>> restarted_;
 };

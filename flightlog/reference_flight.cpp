@@ -14,6 +14,11 @@ ReferenceFlight::ReferenceFlight(Prepare shape, char decimal) : shape_(std::move
     if (shape_) shape_(flight_.cockpit());
 }
 
+ReferenceFlight::~ReferenceFlight()
+{
+    link_->reference = nullptr;
+}
+
 bool ReferenceFlight::Shared(ControlKind kind, int number)
 {
     return !ShapesTheModel(kind, number);
@@ -48,11 +53,15 @@ void ReferenceFlight::Restart()
 
 void ReferenceFlight::Follow(Flight& flight)
 {
-    flight.OnEvent([this, &flight](ControlKind kind, int number, std::int64_t value) {
-        Hear(flight.ticks(), kind, number, value);
+    flight.OnEvent([link = link_, &flight](ControlKind kind, int number, std::int64_t value) {
+        if (link->reference) link->reference->Hear(flight.ticks(), kind, number, value);
     });
-    flight.OnTick([this, &flight] { FlyTo(flight.ticks()); });
-    flight.OnRestart([this] { Restart(); });
+    flight.OnBeforeTick([link = link_, &flight] {
+        if (link->reference) link->reference->FlyTo(flight.ticks() + 1);  // the tick about to be flown
+    });
+    flight.OnRestart([link = link_] {
+        if (link->reference) link->reference->Restart();
+    });
 }
 
 }  // namespace airlark

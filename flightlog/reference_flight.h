@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "cockpit/controls.h"
@@ -21,6 +22,9 @@ public:
     // shape: gives the Cockpit the reference's bars after start-up (a model
     // file applied), again at each restart.
     ReferenceFlight(Prepare shape, char decimal);
+    ReferenceFlight(const ReferenceFlight&) = delete;
+    ReferenceFlight& operator=(const ReferenceFlight&) = delete;
+    ~ReferenceFlight();
 
     // Whether an event of the flight beside is the reference's too: every
     // one that does not shape the model (ShapesTheModel, cockpit/control_spec.h).
@@ -33,12 +37,10 @@ public:
     // Back to start-up with the shape, as the flight beside restarts.
     void Restart();
 
-    // Listens to a flight: hears its events at its ticks, flies on with every
-    // tick it flies (a seek's too), restarts with it. A window, which draws
-    // the reference in the frame of the tick about to be flown, calls FlyTo
-    // itself before each tick. The flight keeps listening as long as it
-    // lives: it must go before the reference (a runner's flight inside
-    // FlyHeadless does).
+    // Listens to a flight from now on: hears its events at its ticks, flies
+    // each of its ticks just before it (a seek's too), restarts with it.
+    // Either may go first: once the reference is gone, the flight's
+    // listeners to it do nothing.
     void Follow(Flight& flight);
 
     Flight& flight() { return flight_; }
@@ -47,8 +49,14 @@ public:
     std::int64_t ticks() const { return flight_.ticks(); }
 
 private:
+    // What the followed flight's listeners reach; null once this is gone.
+    struct Link {
+        ReferenceFlight* reference;
+    };
+
     Prepare shape_;
     Flight flight_;
+    std::shared_ptr<Link> link_ = std::make_shared<Link>(Link{this});
     std::vector<ScriptEvent> pending_;  // heard, from next_ on not yet applied
     std::size_t next_ = 0;
 };

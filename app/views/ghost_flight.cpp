@@ -13,24 +13,6 @@ namespace airlark {
 GhostView::GhostView(MainWindow& window) : QObject(&window), window_(window)
 {
     setObjectName("GhostView");
-    TForm1& form = window.form();
-    // As ReferenceFlight::Follow, while shown; but the window draws the
-    // reference in the frame of the tick about to be flown, so it flies
-    // before each of the window's ticks (a seek's ticks it follows after).
-    Flight& flight = form.flight();
-    flight.OnEvent([this, &flight](ControlKind kind, int number, std::int64_t value) {
-        if (flight_) flight_->Hear(flight.ticks(), kind, number, value);
-    });
-    form.AddStepHook([this, &flight] {
-        if (flight_) flight_->FlyTo(flight.ticks() + 1);
-    });
-    flight.OnTick([this, &flight] {
-        if (flight_) flight_->FlyTo(flight.ticks());
-    });
-    flight.OnRestart([this] {
-        if (flight_) flight_->Restart();
-    });
-
     action_ = window.viewMenu()->addAction(QString());
     action_->setObjectName("actionGhost");
     action_->setCheckable(true);
@@ -63,6 +45,7 @@ void GhostView::Rebuild()
         const FlightRecorder& recorder = window_.recorder();
         for (const ScriptEvent& e : recorder.recording().Events()) flight_->Hear(e.tick, e.kind, e.number, e.value);
         flight_->FlyTo(form.flight().ticks());
+        flight_->Follow(form.flight());  // from here on as the runners fly it
         scene_ = {&beside.sim(), &trail_};
         form.SetGhost(&scene_);
     }

@@ -551,7 +551,6 @@ void TForm1::RunTick(bool shown, bool everyLabel)
     if (!sim_.run.Busy) {
         sim_.run.Busy = true;
         for (const auto& hook : beforeStep_) hook();
-        for (const auto& hook : step_) hook();
         flight_.Tick([this, shown] { DrawFrame(shown); });                // paused: drawn, not stepped
         verdicts_.Tick(sim_.field, sim_.run.Started, cockpit_.paused());  // every tick: it counts flown time
         if (shown) {

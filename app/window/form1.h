@@ -95,10 +95,9 @@ public:
     // is drawn and committed.
     void AddBeforeStep(std::function<void()> hook) { beforeStep_.push_back(std::move(hook)); }
     void AddAfterTick(std::function<void()> hook) { afterTick_.push_back(std::move(hook)); }
-    // A flight flying beside this one: step hooks run after every before-step
-    // hook, once the tick's controls are all set; the ghost is drawn from the
-    // next frame on (null: none).
-    void AddStepHook(std::function<void()> hook) { step_.push_back(std::move(hook)); }
+    // A flight flying beside this one (it flies on the flight's before-tick
+    // notice, after every before-step hook), drawn from the next frame on
+    // (null: none).
     void SetGhost(const airlark::GhostScene* ghost) { ghost_ = ghost; }
 
     // Hears every trimmed start that finds no equilibrium, with the reason,
@@ -169,7 +168,6 @@ private:
     const airlark::Trail* trail_ = nullptr;
     std::vector<std::function<void()>> beforeStep_;
     std::vector<std::function<void()>> afterTick_;
-    std::vector<std::function<void()>> step_;
     const airlark::GhostScene* ghost_ = nullptr;
     std::vector<std::function<void(airlark::analysis::NoTrim)>> noTrim_;
     std::function<int()> tickGate_;
