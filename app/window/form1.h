@@ -76,6 +76,8 @@ public:
     airlark::Cockpit& cockpit() { return flight_.cockpit(); }
     airlark::THRTimer* HRTimer() const { return hrTimer_.get(); }
     const airlark::ValueBoxes& valueBoxes() const { return *valueBoxes_; }
+    // The frames this window has run; the flight's ticks are flight().ticks()
+    // (a seek flies ticks no frame runs, a replay starts them anew).
     std::uint64_t FrameCount() const { return frames_; }
 
     // The CG's path drawn under the model from the next frame on; null: none.
