@@ -170,6 +170,7 @@ void Cockpit::Restart()
     ui_ = Cockpit(sim_, decimal_).ui_;  // the design states, and the inputs they set
     SettingsButtonUpdate();             // the new one spoke the default language
     FormCreate();
+    for (const auto& listener : changeListeners_) listener();
 }
 
 void Cockpit::AddApplyListener(ApplyListener listener)
@@ -177,9 +178,21 @@ void Cockpit::AddApplyListener(ApplyListener listener)
     listeners_.push_back(std::move(listener));
 }
 
+void Cockpit::AddChangeListener(std::function<void()> listener)
+{
+    changeListeners_.push_back(std::move(listener));
+}
+
 bool Cockpit::Apply(ControlKind kind, int number, std::int64_t value)
 {
     for (const ApplyListener& listener : listeners_) listener(kind, number, value);
+    const bool handled = Handle(kind, number, value);
+    for (const auto& listener : changeListeners_) listener();
+    return handled;
+}
+
+bool Cockpit::Handle(ControlKind kind, int number, std::int64_t value)
+{
     switch (kind) {
     case ControlKind::ScrollBar: return MoveBar(Bar(number), value);
     case ControlKind::Button: return ClickButton(Button(number));

@@ -154,6 +154,9 @@ public:
     // (a handler may open a dialog whose loop lets further events in).
     using ApplyListener = std::function<void(ControlKind kind, int number, std::int64_t value)>;
     void AddApplyListener(ApplyListener listener);
+    // Hears that the controls may have changed: after each Apply's handler
+    // (whether or not it ran) and after Restart.
+    void AddChangeListener(std::function<void()> listener);
 
     const ControlState& ui() const { return ui_; }
     char decimal() const { return decimal_; }
@@ -175,6 +178,7 @@ public:
     std::function<void()> onWingShapeChanged;
 
 private:
+    bool Handle(ControlKind kind, int number, std::int64_t value);  // Apply's handlers
     void BarChanged(Bar bar);
     void WingShapeUpdate();
     void StabShapeUpdate();
@@ -189,6 +193,7 @@ private:
     bool loadingShown_ = false;  // the wing loading label holds a figure, no longer its design caption
     ControlState ui_;
     std::vector<ApplyListener> listeners_;
+    std::vector<std::function<void()>> changeListeners_;
 };
 
 }  // namespace airlark

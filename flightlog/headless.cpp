@@ -1,6 +1,5 @@
 #include "flightlog/headless.h"
 
-#include "analysis/stability.h"
 #include "sim/frame.h"
 
 namespace airlark {
@@ -11,30 +10,30 @@ void HeadlessTick(Simulation& sim, const Cockpit& cockpit)
 }
 
 bool FlyHeadless(const std::vector<ScriptEvent>& events, std::int64_t ticks, char decimal, const AfterTick& afterTick,
-                 const Prepare& prepare)
+                 const Prepare& prepare, const Join& join)
 {
-    Simulation sim;
-    Cockpit cockpit(sim, decimal, analysis::FindSteadyFlight);
-    cockpit.FormCreate();
-    if (prepare) prepare(cockpit);
+    Flight flight(decimal);
+    flight.cockpit().FormCreate();
+    if (prepare) prepare(flight.cockpit());
+    if (join) join(flight);
 
     std::size_t next = 0;
-    return FlyOn(sim, cockpit, events, next, 0, ticks, {}, afterTick);
+    return FlyOn(flight, events, next, ticks, {}, afterTick);
 }
 
-bool FlyOn(Simulation& sim, Cockpit& cockpit, const std::vector<ScriptEvent>& events, std::size_t& next,
-           std::int64_t ticks, std::int64_t to, const ApplyEvent& apply, const AfterTick& afterTick)
+bool FlyOn(Flight& flight, const std::vector<ScriptEvent>& events, std::size_t& next, std::int64_t to,
+           const ApplyEvent& apply, const AfterTick& afterTick)
 {
-    for (std::int64_t t = ticks; t < to; ++t) {
-        for (; next < events.size() && events[next].tick <= t; ++next) {
+    while (flight.ticks() < to) {
+        for (const std::int64_t t = flight.ticks(); next < events.size() && events[next].tick <= t; ++next) {
             const ScriptEvent& e = events[next];
             if (apply)
                 apply(e);
             else
-                cockpit.Apply(e.kind, e.number, e.value);
+                flight.cockpit().Apply(e.kind, e.number, e.value);
         }
-        HeadlessTick(sim, cockpit);
-        if (!afterTick(t + 1, sim, cockpit)) return false;
+        flight.Tick();
+        if (afterTick && !afterTick(flight.ticks(), flight.sim(), flight.cockpit())) return false;
     }
     return true;
 }

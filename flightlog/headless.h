@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cockpit/controls.h"
+#include "flightlog/flight.h"
 #include "flightlog/script.h"
 #include "sim/state.h"
 
@@ -22,19 +23,24 @@ using AfterTick = std::function<bool(std::int64_t ticks, const Simulation& sim, 
 // Acts on the controls after start-up, before the first tick (a model file).
 using Prepare = std::function<void(Cockpit&)>;
 
-// Flies on a flight already under way, from `ticks` ticks run to `to`: before
-// each tick the events due (from events[next] on, next moved past them)
-// through `apply` (unset: the Cockpit's door), then the headless frame, then
-// afterTick, which may stop the flight by returning false. A window's replay
-// seeks with it; FlyHeadless flies with it.
+// Flies on a flight already under way, from the ticks it has flown to `to`:
+// before each tick the events due (from events[next] on, next moved past
+// them) through `apply` (unset: the Cockpit's door), then the flight's tick,
+// then afterTick (unset: on), which may stop the flight by returning false.
+// The replay player seeks with it, the reference flight keeps up with it,
+// FlyHeadless flies with it.
 using ApplyEvent = std::function<void(const ScriptEvent&)>;
-bool FlyOn(Simulation& sim, Cockpit& cockpit, const std::vector<ScriptEvent>& events, std::size_t& next,
-           std::int64_t ticks, std::int64_t to, const ApplyEvent& apply, const AfterTick& afterTick);
+bool FlyOn(Flight& flight, const std::vector<ScriptEvent>& events, std::size_t& next, std::int64_t to,
+           const ApplyEvent& apply, const AfterTick& afterTick = {});
 
-// Flies `ticks` ticks from start-up (then `prepare`), applying each event
-// once `tick` ticks have run. decimal: the separator of the Cockpit's
-// one-decimal texts. False when afterTick stopped the flight.
+// Listens to a flight once it is prepared, before its first tick (a
+// reference flying beside it, ReferenceFlight::Follow).
+using Join = std::function<void(Flight&)>;
+
+// Flies `ticks` ticks from start-up (then `prepare`, then `join`), applying
+// each event once `tick` ticks have run. decimal: the separator of the
+// Cockpit's one-decimal texts. False when afterTick stopped the flight.
 bool FlyHeadless(const std::vector<ScriptEvent>& events, std::int64_t ticks, char decimal, const AfterTick& afterTick,
-                 const Prepare& prepare = {});
+                 const Prepare& prepare = {}, const Join& join = {});
 
 }  // namespace airlark

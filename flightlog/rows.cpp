@@ -222,38 +222,56 @@ void AppendCsvRow(std::string& out, const FlightClock& clock, const FlightCount&
     out += "\r\n";
 }
 
+namespace {
+
+constexpr std::size_t kFlushAt = 1 << 16;
+
+}  // namespace
+
+RowWriter::RowWriter(RowFormat format, char decimal, TextSink sink, std::int64_t onlyFlight)
+    : format_(format), decimal_(decimal), sink_(std::move(sink)), onlyFlight_(onlyFlight)
+{
+    buf_.reserve(kFlushAt + 4096);
+    buf_ += format == RowFormat::Trace ? kTraceHeader : kCsvHeader;
+}
+
+bool RowWriter::Row(std::int64_t tick, const Simulation& sim, const Cockpit& cockpit)
+{
+    if (format_ == RowFormat::Trace) {
+        AppendTraceRow(buf_, tick, sim, decimal_);
+    } else {
+        clock_.Tick(sim, cockpit);
+        flight_.Tick(sim);
+        if (onlyFlight_ <= 0 || (flight_.flying && flight_.number == onlyFlight_))
+            AppendCsvRow(buf_, clock_, flight_, sim);
+    }
+    if (buf_.size() >= kFlushAt) {
+        ok_ = ok_ && sink_(buf_);
+        buf_.clear();
+    }
+    return ok_;
+}
+
+bool RowWriter::Finish()
+{
+    if (ok_ && !buf_.empty()) ok_ = sink_(buf_);
+    buf_.clear();
+    return ok_;
+}
+
 bool WriteRows(RowFormat format, const std::vector<ScriptEvent>& events, std::int64_t ticks, char decimal,
                const TextSink& sink, const std::function<bool(std::int64_t ticksRun)>& progress, const Prepare& prepare,
-               std::int64_t onlyFlight)
+               std::int64_t onlyFlight, const Join& join)
 {
-    constexpr std::size_t kFlushAt = 1 << 16;
     constexpr std::int64_t kProgressEvery = 4096;
-    std::string buf;
-    buf.reserve(kFlushAt + 4096);
-    buf += format == RowFormat::Trace ? kTraceHeader : kCsvHeader;
-    FlightClock clock;
-    FlightCount flight;
-    bool ok = true;
-    FlyHeadless(
+    RowWriter rows(format, decimal, sink, onlyFlight);
+    const bool flown = FlyHeadless(
         events, ticks, decimal,
         [&](std::int64_t t, const Simulation& sim, const Cockpit& cockpit) {
-            if (format == RowFormat::Trace) {
-                AppendTraceRow(buf, t, sim, decimal);
-            } else {
-                clock.Tick(sim, cockpit);
-                flight.Tick(sim);
-                if (onlyFlight <= 0 || (flight.flying && flight.number == onlyFlight))
-                    AppendCsvRow(buf, clock, flight, sim);
-            }
-            if (buf.size() >= kFlushAt) {
-                ok = sink(buf);
-                buf.clear();
-            }
-            if (ok && progress && t % kProgressEvery == 0) ok = progress(t);
-            return ok;
+            return rows.Row(t, sim, cockpit) && (!progress || t % kProgressEvery != 0 || progress(t));
         },
-        prepare);
-    return ok && (buf.empty() || sink(buf));
+        prepare, join);
+    return flown && rows.Finish();  // a cancelled flight writes no more
 }
 
 }  // namespace airlark

@@ -89,14 +89,35 @@ using TextSink = std::function<bool(std::string_view)>;
 
 enum class RowFormat { Trace, Csv };
 
+// The header, then one row per tick of one flight, handed to a sink in
+// pieces of about 64 KiB. A flight number above 0 keeps only that flight's
+// rows while it flies (the header stays).
+class RowWriter {
+public:
+    RowWriter(RowFormat format, char decimal, TextSink sink, std::int64_t onlyFlight = 0);
+    // The row of the state the tick committed, `tick` ticks run; false once the sink failed.
+    bool Row(std::int64_t tick, const Simulation& sim, const Cockpit& cockpit);
+    // What is left to the sink; false when it failed, now or before.
+    bool Finish();
+
+private:
+    RowFormat format_;
+    char decimal_;
+    TextSink sink_;
+    std::int64_t onlyFlight_;
+    std::string buf_;
+    FlightClock clock_;
+    FlightCount flight_;
+    bool ok_ = true;
+};
+
 // Flies the events headless for `ticks` ticks and writes the header and one
-// row per tick to sink, in pieces of about 64 KiB. progress, when given, hears
-// the ticks run now and then and may cancel by returning false; prepare acts
-// on the controls before the first tick (a model file); a flight number
-// above 0 keeps only that flight's rows while it flies (the header stays).
-// False when the sink failed or the flight was cancelled.
+// row per tick to sink (RowWriter). progress, when given, hears the ticks run
+// now and then and may cancel by returning false; prepare acts on the
+// controls before the first tick (a model file); join listens to the flight
+// (FlyHeadless). False when the sink failed or the flight was cancelled.
 bool WriteRows(RowFormat format, const std::vector<ScriptEvent>& events, std::int64_t ticks, char decimal,
                const TextSink& sink, const std::function<bool(std::int64_t ticksRun)>& progress = {},
-               const Prepare& prepare = {}, std::int64_t onlyFlight = 0);
+               const Prepare& prepare = {}, std::int64_t onlyFlight = 0, const Join& join = {});
 
 }  // namespace airlark

@@ -74,6 +74,7 @@ def fly(
     *,
     rows: str = "arrays",
     decimal: str = ",",
+    reference: ModelArg = None,
 ) -> Any:
     """Flies `ticks` ticks from the window's start-up state after `model`,
     applying the events (a script text or a list of (tick, control, value)).
@@ -85,7 +86,13 @@ def fly(
     off), wind (float64, the headwind at the CG), contact (bool) and verdict
     (int8: 1 gentle, 2 firm, 3 crash at a touch-down's tick, 0 otherwise).
     rows="trace" gives airlark-trace's lines, header first, and rows="csv"
-    the CSV export's, both as list[str] without line ends."""
+    the CSV export's, both as list[str] without line ends.
+
+    With reference (a Model or a built-in's name), that model flies beside
+    from the same start with the events that do not shape the model, as the
+    window's "Эталон в полёте" and airlark-trace --reference fly it: its
+    arrays come as a dict under "reference", or with text rows the result
+    is a pair (rows, the reference's rows)."""
 
 def analyse(events: Events = "", model: ModelArg = None) -> dict[str, Any]:
     """airlark-analyse's JSON as a dict."""

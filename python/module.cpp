@@ -24,12 +24,14 @@
 
 #include "analysis/design.h"
 #include "flightlog/headless.h"
+#include "flightlog/reference_flight.h"
 #include "flightlog/rows.h"
 #include "flightlog/script.h"
 #include "models/model.h"
 #include "models/model_file.h"
 #include "python/builtin_models.h"
 #include "tools/analyse.h"
+#include "tools/trace.h"
 
 namespace py = pybind11;
 
@@ -257,20 +259,9 @@ std::optional<Model> ModelOf(const py::object& model)
     return model.cast<const PyModel&>().model;
 }
 
-py::list TextRows(airlark::RowFormat format, const std::vector<ScriptEvent>& events, std::int64_t ticks, char decimal,
-                  const std::optional<Model>& model)
+// The text rows split into lines, without their ends.
+py::list Lines(const std::string& text, airlark::RowFormat format)
 {
-    std::string text;
-    {
-        py::gil_scoped_release released;
-        airlark::WriteRows(
-            format, events, ticks, decimal,
-            [&](std::string_view piece) {
-                text += piece;
-                return true;
-            },
-            {}, PrepareOf(model));
-    }
     const std::string_view end = format == airlark::RowFormat::Csv ? "\r\n" : "\n";
     py::list rows;
     std::size_t at = 0;
@@ -282,72 +273,133 @@ py::list TextRows(airlark::RowFormat format, const std::vector<ScriptEvent>& eve
     return rows;
 }
 
+// The flight's rows; with a reference, (the rows, the reference's rows).
+py::object TextRows(airlark::RowFormat format, const std::vector<ScriptEvent>& events, std::int64_t ticks, char decimal,
+                    const std::optional<Model>& model, const std::optional<Model>& reference)
+{
+    std::string text;
+    std::string referenceText;
+    const auto into = [](std::string& out) {
+        return [&out](std::string_view piece) {
+            out += piece;
+            return true;
+        };
+    };
+    {
+        py::gil_scoped_release released;
+        if (reference)
+            airlark::trace::RunWithReference(format, events, ticks, decimal, into(text), PrepareOf(model),
+                                             PrepareOf(reference), into(referenceText));
+        else
+            airlark::WriteRows(format, events, ticks, decimal, into(text), {}, PrepareOf(model));
+    }
+    if (!reference) return Lines(text, format);
+    return py::make_tuple(Lines(text, format), Lines(referenceText, format));
+}
+
+// The CSV's figures of one flight as numpy arrays, a value per tick.
+class Columns {
+public:
+    explicit Columns(std::int64_t ticks)
+    {
+        const auto n = py::ssize_t(ticks);
+        time_ = NewColumn(n, timeAt_);
+        for (std::size_t i = 0; i < figures_.size(); ++i) figures_[i] = NewColumn(n, figureAt_[i]);
+        stall_ = NewColumn(n, stallAt_);
+        flight_ = NewColumn(n, flightAt_);
+        flying_ = NewColumn(n, flyingAt_);
+        height_ = NewColumn(n, heightAt_);
+        wind_ = NewColumn(n, windAt_);
+        contact_ = NewColumn(n, contactAt_);
+        verdict_ = NewColumn(n, verdictAt_);
+    }
+
+    // After the tick `t` (1 for the first): needs no GIL.
+    void Row(std::int64_t t, const airlark::Simulation& sim, const airlark::Cockpit& cockpit)
+    {
+        clock_.Tick(sim, cockpit);
+        count_.Tick(sim);
+        const std::size_t i = std::size_t(t - 1);
+        timeAt_[i] = clock_.Seconds();
+        const std::array<float, airlark::kCsvFigures> v = airlark::CsvFigures(sim);
+        for (std::size_t k = 0; k < v.size(); ++k) figureAt_[k][i] = double(v[k]);
+        stallAt_[i] = sim.readout.Stalled;
+        flightAt_[i] = count_.number;
+        flyingAt_[i] = count_.flying;
+        const airlark::CsvGround g = airlark::CsvGroundOf(sim);
+        heightAt_[i] = g.airfield ? double(g.height) : std::numeric_limits<double>::quiet_NaN();
+        windAt_[i] = double(g.wind);
+        contactAt_[i] = g.contact;
+        verdictAt_[i] = std::int8_t(g.verdict);
+    }
+
+    py::dict Dict() const
+    {
+        py::dict out;
+        out["time"] = time_;
+        for (std::size_t k = 0; k < figures_.size(); ++k) out[kFigureColumns[k]] = figures_[k];
+        out["stall"] = stall_;
+        out["flight"] = flight_;
+        out["flying"] = flying_;
+        out["height_above_ground"] = height_;
+        out["wind"] = wind_;
+        out["contact"] = contact_;
+        out["verdict"] = verdict_;
+        return out;
+    }
+
+private:
+    py::array time_, stall_, flight_, flying_, height_, wind_, contact_, verdict_;
+    std::array<py::array, airlark::kCsvFigures> figures_;
+    double* timeAt_ = nullptr;
+    std::array<double*, airlark::kCsvFigures> figureAt_{};
+    bool* stallAt_ = nullptr;
+    std::int64_t* flightAt_ = nullptr;
+    bool* flyingAt_ = nullptr;
+    double* heightAt_ = nullptr;
+    double* windAt_ = nullptr;
+    bool* contactAt_ = nullptr;
+    std::int8_t* verdictAt_ = nullptr;
+    airlark::FlightClock clock_;
+    airlark::FlightCount count_;
+};
+
 py::object Fly(const py::object& events, std::int64_t ticks, const py::object& model, const std::string& rows,
-               const std::string& decimal)
+               const std::string& decimal, const py::object& reference)
 {
     if (ticks < 0) throw py::value_error("ticks: a flight of 0 ticks or more");
     if (decimal != "," && decimal != ".") throw py::value_error("decimal: ',' or '.'");
     const std::vector<ScriptEvent> script = EventsOf(events);
     const std::optional<Model> flown = ModelOf(model);
-    if (rows == "trace") return TextRows(airlark::RowFormat::Trace, script, ticks, decimal[0], flown);
-    if (rows == "csv") return TextRows(airlark::RowFormat::Csv, script, ticks, '.', flown);
+    const std::optional<Model> beside = ModelOf(reference);
+    if (rows == "trace") return TextRows(airlark::RowFormat::Trace, script, ticks, decimal[0], flown, beside);
+    if (rows == "csv") return TextRows(airlark::RowFormat::Csv, script, ticks, '.', flown, beside);
     if (rows != "arrays") throw py::value_error("rows: 'arrays', 'trace' or 'csv', not '" + rows + "'");
 
-    const auto n = py::ssize_t(ticks);
-    double* timeAt = nullptr;
-    const py::array time = NewColumn(n, timeAt);
-    std::array<py::array, airlark::kCsvFigures> figures;
-    std::array<double*, airlark::kCsvFigures> figureAt{};
-    for (std::size_t i = 0; i < figures.size(); ++i) figures[i] = NewColumn(n, figureAt[i]);
-    bool* stallAt = nullptr;
-    bool* flyingAt = nullptr;
-    std::int64_t* flightAt = nullptr;
-    const py::array stall = NewColumn(n, stallAt);
-    const py::array flight = NewColumn(n, flightAt);
-    const py::array flying = NewColumn(n, flyingAt);
-    double* heightAt = nullptr;
-    double* windAt = nullptr;
-    bool* contactAt = nullptr;
-    std::int8_t* verdictAt = nullptr;
-    const py::array height = NewColumn(n, heightAt);
-    const py::array wind = NewColumn(n, windAt);
-    const py::array contact = NewColumn(n, contactAt);
-    const py::array verdict = NewColumn(n, verdictAt);
+    Columns main(ticks);
+    std::optional<Columns> besideColumns;
+    if (beside) besideColumns.emplace(ticks);
     {
         py::gil_scoped_release released;
-        airlark::FlightClock clock;
-        airlark::FlightCount count;
+        // The reference beside, as the window's and airlark-trace --reference fly it.
+        std::optional<airlark::ReferenceFlight> referenceFlight;
+        airlark::Join join;
+        if (beside) {
+            referenceFlight.emplace(PrepareOf(beside), ',');
+            airlark::ReferenceFlight& r = *referenceFlight;
+            r.flight().OnTick([&r, &besideColumns] { besideColumns->Row(r.ticks(), r.sim(), r.flight().cockpit()); });
+            join = [&r](airlark::Flight& f) { r.Follow(f); };
+        }
         airlark::FlyHeadless(
             script, ticks, ',',
             [&](std::int64_t t, const airlark::Simulation& sim, const airlark::Cockpit& cockpit) {
-                clock.Tick(sim, cockpit);
-                count.Tick(sim);
-                const std::size_t i = std::size_t(t - 1);
-                timeAt[i] = clock.Seconds();
-                const std::array<float, airlark::kCsvFigures> v = airlark::CsvFigures(sim);
-                for (std::size_t k = 0; k < v.size(); ++k) figureAt[k][i] = double(v[k]);
-                stallAt[i] = sim.readout.Stalled;
-                flightAt[i] = count.number;
-                flyingAt[i] = count.flying;
-                const airlark::CsvGround g = airlark::CsvGroundOf(sim);
-                heightAt[i] = g.airfield ? double(g.height) : std::numeric_limits<double>::quiet_NaN();
-                windAt[i] = double(g.wind);
-                contactAt[i] = g.contact;
-                verdictAt[i] = std::int8_t(g.verdict);
+                main.Row(t, sim, cockpit);
                 return true;
             },
-            PrepareOf(flown));
+            PrepareOf(flown), join);
     }
-    py::dict out;
-    out["time"] = time;
-    for (std::size_t k = 0; k < figures.size(); ++k) out[kFigureColumns[k]] = figures[k];
-    out["stall"] = stall;
-    out["flight"] = flight;
-    out["flying"] = flying;
-    out["height_above_ground"] = height;
-    out["wind"] = wind;
-    out["contact"] = contact;
-    out["verdict"] = verdict;
+    py::dict out = main.Dict();
+    if (besideColumns) out["reference"] = besideColumns->Dict();
     return out;
 }
 
@@ -528,12 +580,15 @@ PYBIND11_MODULE(airlark, m)
     DefineModel(m);
 
     m.def("fly", &Fly, py::arg("events"), py::arg("ticks"), py::arg("model") = py::none(), py::kw_only(),
-          py::arg("rows") = "arrays", py::arg("decimal") = ",",
+          py::arg("rows") = "arrays", py::arg("decimal") = ",", py::arg("reference") = py::none(),
           "Flies `ticks` ticks (1/100 s each as designed) from the window's start-up state,\n"
           "after `model` (a Model or a built-in's name), applying the events: a script text or\n"
           "a list of (tick, control, value). Gives the CSV's columns as numpy arrays (float64,\n"
           "stall and flying bool, flight int64), one value per tick; rows='trace' gives\n"
           "airlark-trace's lines (header first) and rows='csv' the CSV's, without line ends.\n"
+          "With `reference` (a Model or a built-in's name) that model flies beside with the\n"
+          "events that do not shape the model, as the window's reference: its arrays under\n"
+          "'reference', or with text rows a pair (rows, the reference's rows).\n"
           "The GIL is released while flying.");
     m.def("analyse", &Analyse, py::arg("events") = "", py::arg("model") = py::none(),
           "airlark-analyse's JSON as a dict: the equilibrium, neutral point, static margin, modes.");

@@ -1,4 +1,5 @@
-// airlark-trace [--ticks N] [--decimal C] [--csv] [--model FILE] SCRIPT
+// airlark-trace [--ticks N] [--decimal C] [--csv] [--model FILE]
+//               [--reference FILE --reference-rows OUT] SCRIPT
 // airlark-trace --list-controls
 // Flies the model headless from a script of control events and prints one
 // tab-separated row per tick, or with --csv the flight's CSV rows. Exit
@@ -11,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "models/model_file.h"
 #include "tools/trace.h"
@@ -22,7 +24,8 @@ constexpr std::int64_t kMaxTicks = 1'000'000'000;  // rows are streamed; this on
 void PrintUsage(std::FILE* to)
 {
     std::fprintf(to,
-                 "usage: airlark-trace [--ticks N] [--decimal C] [--csv] [--model FILE] SCRIPT\n"
+                 "usage: airlark-trace [--ticks N] [--decimal C] [--csv] [--model FILE]\n"
+                 "                     [--reference FILE --reference-rows OUT] SCRIPT\n"
                  "       airlark-trace --list-controls\n"
                  "Flies the model headless from a script of control events and prints one\n"
                  "tab-separated row per tick.\n"
@@ -31,6 +34,9 @@ void PrintUsage(std::FILE* to)
                  "  --csv         CSV rows instead: time, position, pitch, speeds, angle of attack,\n"
                  "                throttle, thrust, elevator and stall, with '.' decimals\n"
                  "  --model FILE  a model file (docs/model-format.md), applied before the first tick\n"
+                 "  --reference FILE  a reference model file flown beside, with the script's\n"
+                 "                events that do not shape the model, as the window's reference\n"
+                 "  --reference-rows OUT  where the reference's rows go, written whole\n"
                  "  --list-controls  print the controls a script names, their units and ranges,\n"
                  "                and exit\n"
                  "  --help        print this help and exit\n"
@@ -69,6 +75,8 @@ int main(int argc, char** argv)
     bool csv = false;
     const char* script = nullptr;
     std::optional<std::string> modelFile;
+    std::optional<std::string> referenceFile;
+    std::optional<std::string> referenceRows;
 
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
@@ -100,7 +108,12 @@ int main(int argc, char** argv)
             csv = true;
         } else if (option("--model")) {
             modelFile = std::string(value);
-        } else if (a == "--ticks" || a == "--decimal" || a == "--model") {
+        } else if (option("--reference")) {
+            referenceFile = std::string(value);
+        } else if (option("--reference-rows")) {
+            referenceRows = std::string(value);
+        } else if (a == "--ticks" || a == "--decimal" || a == "--model" || a == "--reference" ||
+                   a == "--reference-rows") {
             return Usage(std::string(a) + " needs a value");
         } else if (a.size() > 1 && a[0] == '-') {
             return Usage("unknown option '" + std::string(a) + "'");
@@ -111,10 +124,14 @@ int main(int argc, char** argv)
         }
     }
     if (!script) return Usage("missing SCRIPT");
+    if (referenceFile.has_value() != referenceRows.has_value())
+        return Usage("--reference and --reference-rows go together");
 
     airlark::models::Model model;
-    if (modelFile) {
-        if (const auto error = airlark::models::LoadModelFile(*modelFile, model)) {
+    airlark::models::Model reference;
+    for (const auto& [file, into] : {std::pair{&modelFile, &model}, std::pair{&referenceFile, &reference}}) {
+        if (!*file) continue;
+        if (const auto error = airlark::models::LoadModelFile(**file, *into)) {
             std::fprintf(stderr, "airlark-trace: %s\n", error->message.c_str());
             return 2;
         }
@@ -128,8 +145,29 @@ int main(int argc, char** argv)
         if (modelFile) airlark::models::ApplyModel(cockpit, model);
     };
     const airlark::RowFormat format = csv ? airlark::RowFormat::Csv : airlark::RowFormat::Trace;
-    if (!airlark::WriteRows(format, events, ticks, decimal, sink, {}, prepare) || std::fflush(stdout) != 0) {
+    if (!referenceFile) {
+        if (!airlark::WriteRows(format, events, ticks, decimal, sink, {}, prepare) || std::fflush(stdout) != 0) {
+            std::fprintf(stderr, "airlark-trace: cannot write the rows: %s\n", std::strerror(errno));
+            return 1;
+        }
+        return 0;
+    }
+
+    airlark::trace::WholeFile out;
+    if (const std::string why = out.Open(*referenceRows); !why.empty()) {
+        std::fprintf(stderr, "airlark-trace: %s: cannot write: %s\n", referenceRows->c_str(), why.c_str());
+        return 1;
+    }
+    const auto shape = [&](airlark::Cockpit& cockpit) { airlark::models::ApplyModel(cockpit, reference); };
+    const auto referenceSink = [&](std::string_view rows) { return out.Write(rows); };
+    const bool written =
+        airlark::trace::RunWithReference(format, events, ticks, decimal, sink, prepare, shape, referenceSink);
+    if (!written || std::fflush(stdout) != 0) {
         std::fprintf(stderr, "airlark-trace: cannot write the rows: %s\n", std::strerror(errno));
+        return 1;
+    }
+    if (const std::string why = out.Commit(); !why.empty()) {
+        std::fprintf(stderr, "airlark-trace: %s: cannot write: %s\n", referenceRows->c_str(), why.c_str());
         return 1;
     }
     return 0;

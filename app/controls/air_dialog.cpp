@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 #include <utility>
@@ -18,7 +17,7 @@
 
 namespace airlark {
 
-AirDialog::AirDialog(Cockpit& cockpit, QWidget* parent) : QDialog(parent), cockpit_(cockpit)
+AirDialog::AirDialog(Flight& flight, QWidget* parent) : ControlsDialog(flight, parent)
 {
     setObjectName("AirDialog");
     setWindowTitle(tr("Ветер"));
@@ -71,16 +70,7 @@ AirDialog::AirDialog(Cockpit& cockpit, QWidget* parent) : QDialog(parent), cockp
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(thermals);
-    auto* note = new QLabel(tr("Без ветра, порывов, турбулентности и термиков полёт тот же, что и всегда."));
-    note->setWordWrap(true);
-    layout->addWidget(note);
-    layout->addWidget(buttons);
-    Sync();
-
-    // A replay, a script or a new flight moves the air without the dialog.
-    auto* follow = new QTimer(this);
-    connect(follow, &QTimer::timeout, this, &AirDialog::Sync);
-    follow->start(250);
+    Finish(layout, tr("Без ветра, порывов, турбулентности и термиков полёт тот же, что и всегда."), buttons);
 }
 
 QDoubleSpinBox* AirDialog::Box(Air air, const QString& name)
@@ -113,12 +103,6 @@ void AirDialog::Sync()
     if (!seed_->hasFocus() && seed_->value() != seed) seed_->setValue(seed);
     profile_->setChecked(ui.air(Air::WindProfile) != 0);
     syncing_ = false;
-}
-
-void AirDialog::showEvent(QShowEvent* event)
-{
-    Sync();
-    QDialog::showEvent(event);
 }
 
 }  // namespace airlark

@@ -1,13 +1,11 @@
 // "Полёт → Ветер…": the moving air's controls: the steady wind and its
 // profile, the next gust's amplitude and length with a button that fires it,
-// the turbulence's intensity and seed, and three thermals. Every change goes
-// through the Cockpit's door, so the recorder hears it like any hand.
+// the turbulence's intensity and seed, and three thermals.
 #pragma once
 
-#include <QDialog>
 #include <vector>
 
-#include "cockpit/controls.h"
+#include "app/controls/controls_dialog.h"
 
 class QCheckBox;
 class QDoubleSpinBox;
@@ -15,27 +13,19 @@ class QSpinBox;
 
 namespace airlark {
 
-class AirDialog : public QDialog {
+class AirDialog : public ControlsDialog {
     Q_OBJECT
 public:
-    AirDialog(Cockpit& cockpit, QWidget* parent = nullptr);
-
-    // The boxes from the Cockpit, shown and then four times a second: a
-    // replay or a script may have moved the air.
-    void Sync();
-
-protected:
-    void showEvent(QShowEvent* event) override;
+    AirDialog(Flight& flight, QWidget* parent = nullptr);
+    void Sync() override;
 
 private:
     // A box in the control's unit, to a tenth.
     QDoubleSpinBox* Box(Air air, const QString& name);
 
-    Cockpit& cockpit_;
     std::vector<std::pair<QDoubleSpinBox*, Air>> boxes_;
     QSpinBox* seed_;
     QCheckBox* profile_;
-    bool syncing_ = false;
 };
 
 }  // namespace airlark

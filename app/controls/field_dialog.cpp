@@ -9,14 +9,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/window/control_hints.h"
 
 namespace airlark {
 
-FieldDialog::FieldDialog(Cockpit& cockpit, QWidget* parent) : QDialog(parent), cockpit_(cockpit)
+FieldDialog::FieldDialog(Flight& flight, QWidget* parent) : ControlsDialog(flight, parent)
 {
     setObjectName("FieldDialog");
     setWindowTitle(tr("Аэродром и колёса"));
@@ -43,26 +42,16 @@ FieldDialog::FieldDialog(Cockpit& cockpit, QWidget* parent) : QDialog(parent), c
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(airfield_);
     layout->addLayout(form);
-    auto* note =
-        new QLabel(tr("Колёса — точки касания земли в осях модели: X вперёд, Y вверх. "
-                      "Без аэродрома полёт тот же, что и всегда."));
-    note->setWordWrap(true);
-    layout->addWidget(note);
-    layout->addWidget(buttons);
-    Sync();
-
-    // A replay, a script or a new flight moves these without the dialog.
-    auto* follow = new QTimer(this);
-    connect(follow, &QTimer::timeout, this, &FieldDialog::Sync);
-    follow->start(250);
+    Finish(layout,
+           tr("Колёса — точки касания земли в осях модели: X вперёд, Y вверх. "
+              "Без аэродрома полёт тот же, что и всегда."),
+           buttons);
 }
 
 void FieldDialog::Act(Field field, std::int64_t value)
 {
     if (syncing_) return;
     cockpit_.Apply(field, value);
-    Sync();
-    if (changed) changed();
 }
 
 QAbstractSpinBox* FieldDialog::Box(Field field, const char* name)
@@ -111,12 +100,6 @@ void FieldDialog::Sync()
         }
     }
     syncing_ = false;
-}
-
-void FieldDialog::showEvent(QShowEvent* event)
-{
-    Sync();
-    QDialog::showEvent(event);
 }
 
 }  // namespace airlark

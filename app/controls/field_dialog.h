@@ -1,16 +1,11 @@
 // "Полёт → Аэродром и колёса…": the airfield's switch, the hand launch's
 // speed and angle and the wheels' contact points, and a button that launches.
-// Every change goes through the Cockpit's door, so the recorder hears it like
-// any hand; the boxes follow values a replay or a script moves.
 #pragma once
 
-#include <functional>
 #include <utility>
 #include <vector>
 
-#include <QDialog>
-
-#include "cockpit/controls.h"
+#include "app/controls/controls_dialog.h"
 
 class QAbstractSpinBox;
 class QCheckBox;
@@ -18,20 +13,11 @@ class QPushButton;
 
 namespace airlark {
 
-class FieldDialog : public QDialog {
+class FieldDialog : public ControlsDialog {
     Q_OBJECT
 public:
-    FieldDialog(Cockpit& cockpit, QWidget* parent = nullptr);
-
-    // The boxes from the Cockpit, shown and then four times a second.
-    void Sync();
-
-    // Hears every change the dialog makes, after the Cockpit took it (the
-    // window mirrors the buttons a launch enables).
-    std::function<void()> changed;
-
-protected:
-    void showEvent(QShowEvent* event) override;
+    FieldDialog(Flight& flight, QWidget* parent = nullptr);
+    void Sync() override;
 
 private:
     // A box of the control's value as its row shows it: tenths with one
@@ -39,7 +25,6 @@ private:
     QAbstractSpinBox* Box(Field field, const char* name);
     void Act(Field field, std::int64_t value);
 
-    Cockpit& cockpit_;
     QCheckBox* airfield_;
     QPushButton* launch_ = nullptr;
     struct Boxed {
@@ -48,7 +33,6 @@ private:
         int divisor;
     };
     std::vector<Boxed> boxes_;
-    bool syncing_ = false;
 };
 
 }  // namespace airlark

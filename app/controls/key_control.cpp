@@ -66,8 +66,8 @@ bool KeyControl::eventFilter(QObject* watched, QEvent* event)
         } else if (input::IsReplayAction(b->action)) {
             if (windowAction) windowAction(b->action);
         } else {
+            const Flight::Batch batch(form_.flight());  // the widgets follow once
             input::ApplyKeyAction(form_.cockpit(), b->action);
-            form_.SyncControls();
         }
     }
     return true;  // the focused control sees neither the press nor its release

@@ -71,7 +71,8 @@ std::optional<input::StickMapping> StickControl::StoredMapping(const std::string
 
 void StickControl::Poll()
 {
-    if (joysticks_->Poll(form_.cockpit())) form_.SyncControls();
+    const Flight::Batch batch(form_.flight());  // the widgets follow once, if a stick moved
+    joysticks_->Poll(form_.cockpit());
 }
 
 QString StickControl::SetMapping(const input::Device& device, const input::StickMapping& m)

@@ -36,7 +36,6 @@
 #include "app/window/form1.h"
 #include "app/window/language.h"
 #include "fileio/regular_file.h"
-#include "flightlog/headless.h"
 #include "flightlog/rows.h"
 
 namespace airlark {
@@ -44,11 +43,6 @@ namespace airlark {
 namespace {
 
 constexpr std::size_t kMaxScriptBytes = std::size_t(1) << 30;  // far beyond a year of flying
-constexpr std::int64_t kSeekStep = 1000;                       // ticks a seek key moves: 10 s as designed
-
-// Per speed: ticks run per timer frame, and frames per tick for the slow ones.
-constexpr int kTicksPerFrame[FlightRecorder::kSpeedCount] = {1, 1, 1, 2, 4, 8};
-constexpr int kFramesPerTick[FlightRecorder::kSpeedCount] = {4, 2, 1, 1, 1, 1};
 
 // A live file emptied for a new flight; written with write(2) from then on.
 void StartAnew(QFile& file)
@@ -93,15 +87,26 @@ QString AskSavePath(QWidget& parent, const QString& title, const QString& kind, 
 }  // namespace
 
 FlightRecorder::FlightRecorder(TForm1& form, QMainWindow& window, QMenu& fileMenu)
-    : QObject(&window), window_(window), form_(form)
+    : QObject(&window),
+      window_(window),
+      form_(form),
+      flight_(form_.flight()),
+      player_(flight_, [this](const ScriptEvent& e) { ApplyEvent(e); })
 {
     setObjectName("FlightRecorder");
-    startFrame_ = form_.FrameCount();
-    form_.cockpit().AddApplyListener(
-        [this](ControlKind kind, int number, std::int64_t value) { Heard(kind, number, value); });
+    flight_.OnEvent([this](ControlKind kind, int number, std::int64_t value) { Heard(kind, number, value); });
+    // Every tick flown, in the window or by a seek, and every new flight.
+    flight_.OnTick([this] { TickDone(); });
+    flight_.OnRestart([this] {
+        recording_.Clear();
+        flights_ = {};
+        RestartFiles();
+    });
     form_.AddBeforeStep([this] { BeforeStep(); });
-    form_.AddAfterTick([this] { AfterTick(); });
-    form_.SetTickGate([this] { return TicksThisFrame(); });
+    form_.AddAfterTick([this] {
+        if (player_.Playing() && TicksRun() % 10 == 0) ShowReplayState();
+    });
+    form_.SetTickGate([this] { return player_.TicksThisFrame(); });
 
     // Over the picture's lower left corner, shown only while a replay runs.
     replayLabel_ = new QLabel(&form_);
@@ -189,15 +194,10 @@ void FlightRecorder::Retranslate()
 
 FlightRecorder::~FlightRecorder() = default;
 
-std::int64_t FlightRecorder::TicksRun() const
-{
-    return std::int64_t(form_.FrameCount() - startFrame_);
-}
-
 void FlightRecorder::Heard(ControlKind kind, int number, std::int64_t value)
 {
     // Any hand on the controls takes over from the replay at this moment.
-    if (replay_ && !replayActing_) EndReplay();
+    if (player_.Playing() && !player_.Acting()) EndReplay();
     if (!recording_.Add(TicksRun(), kind, number, value)) return;
     if (recordFile_) {
         std::string line;
@@ -208,19 +208,9 @@ void FlightRecorder::Heard(ControlKind kind, int number, std::int64_t value)
 
 void FlightRecorder::BeforeStep()
 {
-    if (!replay_) return;
-    // The events of this tick, as the runner applies them: once TicksRun() ticks have run.
-    const std::int64_t t = TicksRun();
-    std::vector<ScriptEvent>& events = replay_->events;
-    bool acted = false;
-    replayActing_ = true;
-    for (; replay_->next < events.size() && events[replay_->next].tick <= t; ++replay_->next) {
-        ApplyEvent(events[replay_->next]);
-        acted = true;
-    }
-    replayActing_ = false;
-    if (acted) form_.SyncControls();
-    if (replay_->next == events.size() && t >= replay_->end) EndReplay();
+    if (!player_.Playing()) return;
+    player_.BeforeTick();
+    if (player_.Over()) EndReplay();
 }
 
 void FlightRecorder::ApplyEvent(const ScriptEvent& e)
@@ -232,12 +222,6 @@ void FlightRecorder::ApplyEvent(const ScriptEvent& e)
         form_.cockpit().Apply(e.kind, e.number, e.value);
 }
 
-void FlightRecorder::AfterTick()
-{
-    TickDone();
-    if (replay_ && TicksRun() % 10 == 0) ShowReplayState();
-}
-
 void FlightRecorder::TickDone()
 {
     flights_.Tick(form_.sim());
@@ -247,60 +231,28 @@ void FlightRecorder::TickDone()
     WriteLive(*traceFile_, row_, "--trace-out");
 }
 
-int FlightRecorder::TicksThisFrame()
-{
-    if (!replay_) return 1;
-    if (replay_->held) return 0;
-    const int speed = replay_->speed;
-    if (++replay_->frames % kFramesPerTick[speed] != 0) return 0;
-    // Not past the replay's end in one frame: from there on the flight is live, at 1x.
-    const std::int64_t left = replay_->end - TicksRun();
-    return left > 0 ? int(std::min<std::int64_t>(kTicksPerFrame[speed], left)) : 1;
-}
-
 void FlightRecorder::HoldReplay(bool held)
 {
-    if (!replay_ || replay_->held == held) return;
-    replay_->held = held;
+    if (!player_.Playing() || player_.Held() == held) return;
+    player_.Hold(held);
     ShowStrip();
 }
 
 void FlightRecorder::SetReplaySpeed(int index)
 {
-    if (!replay_) return;
-    replay_->speed = std::clamp(index, 0, kSpeedCount - 1);
-    replay_->frames = 0;
+    if (!player_.Playing()) return;
+    player_.SetSpeed(index);
     ShowStrip();
 }
 
 void FlightRecorder::SeekReplay(std::int64_t tick)
 {
-    if (!replay_) return;
-    const std::int64_t target = std::clamp<std::int64_t>(tick, 0, replay_->end);
-    if (target < TicksRun()) {
-        // Back: the same flight again from its start, as Replay() begins it.
-        form_.RestartFlight();
-        startFrame_ = form_.FrameCount();
-        recording_.Clear();
-        flights_ = {};
-        replay_->next = 0;
-        RestartFiles();
-    }
-    // Flown as the window flies it, without drawing; each tick counts as a frame run.
-    replayActing_ = true;
-    FlyOn(
-        form_.sim(), form_.cockpit(), replay_->events, replay_->next, TicksRun(), target,
-        [this](const ScriptEvent& e) { ApplyEvent(e); },
-        [this](std::int64_t, const Simulation&, const Cockpit&) {
-            --startFrame_;
-            TickDone();
-            return true;
-        });
-    replayActing_ = false;
-    emit seekFlown();
-    form_.SyncControls();
+    if (!player_.Playing()) return;
+    // Flown as the window flies it, without drawing; the recorder hears the
+    // restart and every tick as the flight tells them.
+    player_.Seek(tick);
     form_.Redraw();
-    if (replay_->next == replay_->events.size() && TicksRun() >= replay_->end)
+    if (player_.Over())
         EndReplay();
     else
         ShowReplayState();
@@ -308,13 +260,13 @@ void FlightRecorder::SeekReplay(std::int64_t tick)
 
 void FlightRecorder::ReplayKey(input::KeyAction action)
 {
-    if (!replay_) return;
+    if (!player_.Playing()) return;
     switch (action) {
-    case input::KeyAction::ReplayHold: HoldReplay(!replay_->held); break;
-    case input::KeyAction::ReplaySlower: SetReplaySpeed(replay_->speed - 1); break;
-    case input::KeyAction::ReplayFaster: SetReplaySpeed(replay_->speed + 1); break;
-    case input::KeyAction::ReplayBack: SeekReplay(TicksRun() - kSeekStep); break;
-    case input::KeyAction::ReplayForward: SeekReplay(TicksRun() + kSeekStep); break;
+    case input::KeyAction::ReplayHold: HoldReplay(!player_.Held()); break;
+    case input::KeyAction::ReplaySlower: SetReplaySpeed(player_.Speed() - 1); break;
+    case input::KeyAction::ReplayFaster: SetReplaySpeed(player_.Speed() + 1); break;
+    case input::KeyAction::ReplayBack: SeekReplay(TicksRun() - ReplayPlayer::kSeekStep); break;
+    case input::KeyAction::ReplayForward: SeekReplay(TicksRun() + ReplayPlayer::kSeekStep); break;
     default: break;
     }
 }
@@ -351,33 +303,28 @@ void FlightRecorder::WriteLive(QFile& file, const std::string& text, const char*
 
 void FlightRecorder::Replay(std::vector<ScriptEvent> events, const std::string& model, std::int64_t end)
 {
-    form_.RestartFlight();
-    startFrame_ = form_.FrameCount();
-    recording_.Clear();
-    flights_ = {};
-    // The bars are the recording's from now on, whatever model was open.
+    // The bars are the recording's from now on, whatever model was open; the
+    // files start anew with the flight, under its header.
     flightModel_ = model;
+    player_.Start(std::move(events), end);
     emit replayStarted(model);
-    RestartFiles();
-    const std::int64_t last = events.empty() ? 0 : events.back().tick;
-    replay_ = ReplayState{std::move(events), 0, std::max(last, end)};
     ShowReplayState();
 }
 
 void FlightRecorder::EndReplay()
 {
-    replay_.reset();
+    player_.Stop();
     replayLabel_->hide();
     strip_->hide();
 }
 
 void FlightRecorder::ShowStrip()
 {
-    if (!replay_) return;
+    if (!player_.Playing()) return;
     const QSignalBlocker quiet(seekSlider_);
-    holdAction_->setChecked(replay_->held);
-    speedBox_->setCurrentIndex(replay_->speed);
-    seekSlider_->setRange(0, int(std::min<std::int64_t>(replay_->end, std::numeric_limits<int>::max())));
+    holdAction_->setChecked(player_.Held());
+    speedBox_->setCurrentIndex(player_.Speed());
+    seekSlider_->setRange(0, int(std::min<std::int64_t>(player_.End(), std::numeric_limits<int>::max())));
     if (!seekSlider_->isSliderDown())
         seekSlider_->setValue(int(std::min<std::int64_t>(TicksRun(), seekSlider_->maximum())));
     strip_->show();
@@ -385,15 +332,15 @@ void FlightRecorder::ShowStrip()
 
 void FlightRecorder::ShowReplayState()
 {
-    if (!replay_) return;
-    const std::int64_t last = replay_->end;
+    if (!player_.Playing()) return;
+    const std::int64_t last = player_.End();
     const char decimal = form_.cockpit().decimal();
     const auto seconds = [decimal](std::int64_t ticks) {
         return QString::number(double(ticks) / 100.0, 'f', 1).replace('.', QChar::fromLatin1(decimal));
     };
     replayLabel_->setText(
         tr("Повтор полёта: %1 с из %2 с. Любое действие берёт управление.").arg(seconds(TicksRun()), seconds(last)));
-    stripTime_->setText(tr("%1 с из %2 с").arg(seconds(TicksRun()), seconds(replay_->end)));
+    stripTime_->setText(tr("%1 с из %2 с").arg(seconds(TicksRun()), seconds(last)));
     ShowStrip();
     replayLabel_->adjustSize();
     replayLabel_->show();

@@ -16,7 +16,9 @@
 #include <QObject>
 #include <QString>
 
+#include "flightlog/flight.h"
 #include "flightlog/recording.h"
+#include "flightlog/replay.h"
 #include "flightlog/rows.h"
 #include "flightlog/script.h"
 #include "input/key_table.h"
@@ -41,10 +43,10 @@ public:
     FlightRecorder(TForm1& form, QMainWindow& window, QMenu& fileMenu);
     ~FlightRecorder() override;
 
-    // Ticks run since the flight started (start-up, or the start of a replay).
-    std::int64_t TicksRun() const;
+    // Ticks run since the flight started (start-up, or the start of a replay): the flight's own count.
+    std::int64_t TicksRun() const { return flight_.ticks(); }
     const FlightRecording& recording() const { return recording_; }
-    bool Replaying() const { return replay_.has_value(); }
+    bool Replaying() const { return player_.Playing(); }
 
     // Each returns "" when all went well, else the message for the user; a
     // fault changes nothing of the flight and leaves no partial file.
@@ -65,13 +67,13 @@ public:
     // The replay's own controls, on its strip below the design area (shown
     // only while a replay runs) and on keys; none of them touches the
     // controls, so none takes the flight over.
-    static constexpr int kSpeedCount = 6;  // 1/4x, 1/2x, 1x, 2x, 4x, 8x
-    bool ReplayHeld() const { return replay_ && replay_->held; }
+    static constexpr int kSpeedCount = ReplayPlayer::kSpeedCount;  // 1/4x, 1/2x, 1x, 2x, 4x, 8x
+    bool ReplayHeld() const { return player_.Held(); }
     void HoldReplay(bool held);
-    int ReplaySpeed() const { return replay_ ? replay_->speed : 2; }  // index of the speeds
+    int ReplaySpeed() const { return player_.Speed(); }  // index of the speeds
     void SetReplaySpeed(int index);
     // The replay's last tick; 0 when none runs.
-    std::int64_t ReplayEnd() const { return replay_ ? replay_->end : 0; }
+    std::int64_t ReplayEnd() const { return player_.End(); }
     // Flies the replay to `tick` (clamped to 0 .. its end) at full speed:
     // back, again from its start; on, from here.
     void SeekReplay(std::int64_t tick);
@@ -103,26 +105,12 @@ signals:
     // A replay restarts the flight: its bars are now the recording's, and
     // model is the model its header names ("" when it names none).
     void replayStarted(const std::string& model);
-    // A seek has flown the flight on to its tick without drawing; the frame
-    // is drawn right after.
-    void seekFlown();
 
 private:
-    struct ReplayState {
-        std::vector<ScriptEvent> events;
-        std::size_t next = 0;
-        std::int64_t end = 0;  // its last tick
-        bool held = false;
-        int speed = 2;   // 1x
-        int frames = 0;  // timer frames, for the slow speeds
-    };
-
     void Heard(ControlKind kind, int number, std::int64_t value);
     void BeforeStep();
     void ApplyEvent(const ScriptEvent& e);
-    void AfterTick();
-    void TickDone();       // after each tick flown, in the window or re-flown
-    int TicksThisFrame();  // the replay's speed at the form's tick gate
+    void TickDone();  // after each tick flown, in the window or re-flown
     void BuildStrip();
     void ShowStrip();
     void EndReplay();
@@ -136,10 +124,9 @@ private:
 
     QMainWindow& window_;
     TForm1& form_;
+    Flight& flight_;
     FlightRecording recording_;
-    std::uint64_t startFrame_ = 0;  // the form's frame count when the flight started
-    std::optional<ReplayState> replay_;
-    bool replayActing_ = false;  // events from the replay, not from a hand
+    ReplayPlayer player_;
     std::unique_ptr<QFile> recordFile_;
     std::unique_ptr<QFile> traceFile_;
     std::string row_;  // reused for each row written

@@ -413,8 +413,10 @@ bool ModelMenu::SaveAsDialog()
 
 void ModelMenu::Use(const models::Model& model, const QString& path)
 {
-    models::ApplyModel(flight_.cockpit(), model);
-    flight_.ControlsMoved();
+    {
+        const Flight::Batch batch(flight_.flight());  // the widgets follow once
+        models::ApplyModel(flight_.cockpit(), model);
+    }
     name_ = model.name;
     description_ = model.description;
     saved_ = model;

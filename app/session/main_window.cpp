@@ -121,7 +121,6 @@ void MainWindow::PlaceBeside(QWidget& tool)
 void MainWindow::Press(Button button)
 {
     form_->cockpit().Apply(button);
-    form_->SyncControls();
 }
 
 void MainWindow::ShowKeyList()
@@ -142,7 +141,7 @@ void MainWindow::ShowStickDialog()
 
 void MainWindow::ShowAirDialog()
 {
-    if (!airDialog_) airDialog_ = new AirDialog(form_->cockpit(), this);
+    if (!airDialog_) airDialog_ = new AirDialog(form_->flight(), this);
     airDialog_->show();
     airDialog_->raise();
     airDialog_->activateWindow();
@@ -151,8 +150,7 @@ void MainWindow::ShowAirDialog()
 void MainWindow::ShowFieldDialog()
 {
     if (!fieldDialog_) {
-        fieldDialog_ = new FieldDialog(form_->cockpit(), this);
-        fieldDialog_->changed = [this] { form_->SyncControls(); };
+        fieldDialog_ = new FieldDialog(form_->flight(), this);
     }
     fieldDialog_->show();
     fieldDialog_->raise();
@@ -186,10 +184,7 @@ void MainWindow::BuildMenus()
     start_->setObjectName("actionStart");
     stop_ = flight_->addAction(QString(), this, [this] { Press(Button::Stop); });
     stop_->setObjectName("actionStop");
-    pause_ = flight_->addAction(QString(), this, [this] {
-        form_->cockpit().Apply(ControlKind::Pause, 0, 0);
-        form_->SyncControls();
-    });
+    pause_ = flight_->addAction(QString(), this, [this] { form_->cockpit().Apply(ControlKind::Pause, 0, 0); });
     pause_->setObjectName("actionPause");
     pause_->setCheckable(true);
     flight_->addSeparator();
@@ -200,15 +195,11 @@ void MainWindow::BuildMenus()
     flight_->addSeparator();
     airfieldAction_ = flight_->addAction(QString(), this, [this](bool on) {
         form_->cockpit().Apply(Field::Airfield, on ? 1 : 0);
-        form_->SyncControls();
         launchAction_->setEnabled(form_->cockpit().ui().field(Field::Airfield) != 0);
     });
     airfieldAction_->setObjectName("actionAirfield");
     airfieldAction_->setCheckable(true);
-    launchAction_ = flight_->addAction(QString(), this, [this] {
-        form_->cockpit().Apply(Field::HandLaunch);
-        form_->SyncControls();
-    });
+    launchAction_ = flight_->addAction(QString(), this, [this] { form_->cockpit().Apply(Field::HandLaunch); });
     launchAction_->setObjectName("actionHandLaunch");
     launchAction_->setEnabled(false);  // with the airfield on
     fieldAction_ = flight_->addAction(QString(), this, [this] { ShowFieldDialog(); });

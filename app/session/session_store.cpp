@@ -432,7 +432,6 @@ QString Session::Restore()
     if (s.slowDown) cockpit.Apply(Bar::SlowDown, *s.slowDown);
     for (std::size_t i = 0; i < std::size(kSwitches); ++i)
         if (s.switches[i]) cockpit.Apply(kSwitches[i].check, *s.switches[i]);
-    flight_.ControlsMoved();
     if (s.trail) window_.trail().action()->setChecked(*s.trail);
     if (s.neutralPoint) window_.stability().ShowNeutralPoint(*s.neutralPoint);
 

@@ -166,7 +166,6 @@ void BalanceTools::Set(Kind kind, const Positions& after)
     for (const auto& [bar, position] : after) change.before.emplace_back(bar, cockpit.ui().bar(bar));
     // The one door, bar by bar: recorded, and the model is edited.
     for (const auto& [bar, position] : after) cockpit.Apply(bar, position);
-    flight_.ControlsMoved();
     for (const auto& [bar, position] : after) change.after.emplace_back(bar, cockpit.ui().bar(bar));
     changes_.push_back(std::move(change));
     if (changes_.size() > kUndoDepth) changes_.erase(changes_.begin());
@@ -193,7 +192,6 @@ bool BalanceTools::Undo()
     const Change change = changes_.back();
     changes_.pop_back();
     for (const auto& [bar, position] : change.before) flight_.cockpit().Apply(bar, position);
-    flight_.ControlsMoved();
     Refresh();
     Say({true, change.kind == Kind::Cg ? tr("Подбор ЦТ отменён: крыло, стабилизатор и винт на прежних местах.")
                                        : tr("Подбор руля высоты отменён: руль на прежнем месте.")});

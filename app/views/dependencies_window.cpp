@@ -308,7 +308,6 @@ void DependenciesWindow::BuildWidgets()
     polarPlot_->clicked = [this](std::size_t series, std::size_t index) {
         if (series != 0) return;  // the reference's points are not this model's
         flight_.cockpit().Apply(Bar::Elevator, polar_.rows[index].elevator);
-        flight_.ControlsMoved();
         Update();
     };
     polarPlot_->hoverText = [this](std::size_t series, std::size_t index) {
@@ -636,7 +635,6 @@ void DependenciesWindow::ApplyRow(std::size_t row)
         const int shift = int(std::lround(value));
         for (const Bar bar : kCgBars) cockpit.Apply(bar, bars[bar] - shift);
     }
-    flight_.ControlsMoved();
     Update();
 }
 

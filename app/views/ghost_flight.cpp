@@ -1,86 +1,18 @@
 #include "app/views/ghost_flight.h"
 
-#include <algorithm>
-#include <limits>
-
 #include <QAction>
 #include <QMenu>
 
-#include "analysis/stability.h"
 #include "app/files/flight_recorder.h"
 #include "app/window/form1.h"
-#include "cockpit/control_spec.h"
-#include "flightlog/headless.h"
 #include "scene/outlines.h"
 
 namespace airlark {
-
-GhostFlight::GhostFlight(const models::Model& model, char decimal) : model_(model), decimal_(decimal)
-{
-    Restart();
-}
-
-bool GhostFlight::Shared(ControlKind kind, int number)
-{
-    return !ShapesTheModel(kind, number);
-}
-
-void GhostFlight::Hear(std::int64_t tick, ControlKind kind, int number, std::int64_t value)
-{
-    if (!Shared(kind, number) || number < 0 || number > std::numeric_limits<std::uint8_t>::max()) return;
-    // As a script keeps it: a bar clamps a saturated position alike.
-    const auto saturated = std::int32_t(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                                 std::numeric_limits<std::int32_t>::max()));
-    pending_.push_back({tick, saturated, kind, std::uint8_t(number)});
-}
-
-void GhostFlight::FlyTo(std::int64_t ticks)
-{
-    if (ticks <= ticks_) return;
-    FlyOn(sim_, *cockpit_, pending_, next_, ticks_, ticks, {},
-          [this](std::int64_t, const Simulation& s, const Cockpit&) {
-              trail_.Add(s);
-              return true;
-          });
-    ticks_ = ticks;
-    if (next_ == pending_.size()) {
-        pending_.clear();
-        next_ = 0;
-    }
-}
-
-void GhostFlight::Restart()
-{
-    cockpit_.reset();
-    sim_ = Simulation{};
-    cockpit_ = std::make_unique<Cockpit>(sim_, decimal_, analysis::FindSteadyFlight);
-    cockpit_->FormCreate();
-    FillOutlineTables(sim_.pic);  // for the drawing; the flight never reads them
-    models::ApplyModel(*cockpit_, model_);
-    pending_.clear();
-    next_ = 0;
-    ticks_ = 0;
-    trail_.Clear();
-}
 
 GhostView::GhostView(TForm1& form, FlightRecorder& recorder, ToolHost& host)
     : QObject(&host.parentWindow()), form_(form), recorder_(recorder)
 {
     setObjectName("GhostView");
-    // The recorder's tick count is the flight's, through replays and seeks.
-    form.cockpit().AddApplyListener([this, &recorder](ControlKind kind, int number, std::int64_t value) {
-        if (flight_) flight_->Hear(recorder.TicksRun(), kind, number, value);
-    });
-    form.AddStepHook([this, &recorder] {
-        if (flight_) flight_->FlyTo(recorder.TicksRun() + 1);  // the tick about to be flown
-    });
-    form.AddRestartHook([this] {
-        if (flight_) flight_->Restart();
-    });
-    connect(&recorder, &FlightRecorder::seekFlown, this, [this, &recorder] {
-        if (flight_) flight_->FlyTo(recorder.TicksRun());
-    });
-
     action_ = host.menu(ToolHost::Menu::View).addAction(QString());
     action_->setObjectName("actionGhost");
     action_->setCheckable(true);
@@ -101,13 +33,21 @@ void GhostView::Rebuild()
     TForm1& form = form_;
     form.SetGhost(nullptr);
     flight_.reset();
+    trail_.Clear();
     if (action_->isChecked() && model_) {
-        flight_ = std::make_unique<GhostFlight>(*model_, form.cockpit().decimal());
+        flight_ = std::make_unique<ReferenceFlight>(
+            [model = *model_](Cockpit& cockpit) { models::ApplyModel(cockpit, model); }, form.cockpit().decimal());
+        Flight& beside = flight_->flight();
+        FillOutlineTables(beside.sim().pic);  // for the drawing; the flight never reads them
+        beside.OnTick([this, &beside] { trail_.Add(beside.sim()); });
+        beside.OnRestart([this] { trail_.Clear(); });
         // Shown mid-flight, the pinned model has flown the flight so far.
         const FlightRecorder& recorder = recorder_;
         for (const ScriptEvent& e : recorder.recording().Events()) flight_->Hear(e.tick, e.kind, e.number, e.value);
-        flight_->FlyTo(recorder.TicksRun());
-        form.SetGhost(&flight_->scene());
+        flight_->FlyTo(form.flight().ticks());
+        flight_->Follow(form.flight());  // from here on as the runners fly it
+        scene_ = {&beside.sim(), &trail_};
+        form.SetGhost(&scene_);
     }
     form.Redraw();
 }

@@ -679,7 +679,6 @@ void StabilityWindow::StartTrimmed()
 {
     status_->hide();
     flight_.cockpit().Apply(ControlKind::StartTrimmed, 0, 0);  // the one door: recorded as any hand
-    flight_.ControlsMoved();
 }
 
 void StabilityWindow::SayDesign(bool done, const QString& text)

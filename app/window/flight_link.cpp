@@ -31,9 +31,9 @@ void FlightLink::OnNoTrim(std::function<void(analysis::NoTrim)> listener) const
     form_->AddNoTrimListener(std::move(listener));
 }
 
-void FlightLink::ControlsMoved() const
+Flight& FlightLink::flight() const
 {
-    form_->SyncControls();
+    return form_->flight();
 }
 
 }  // namespace airlark

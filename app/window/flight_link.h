@@ -1,14 +1,14 @@
 // The flight as the tools see it: its Simulation and Cockpit, a call after
-// every tick, a start from the equilibrium that found none, and the word
-// that a tool moved the controls. The design area (TForm1) holds the flight
-// today; when the flight is an object of its own, this is the one place
-// that changes.
+// every tick, a start from the equilibrium that found none. The design area
+// (TForm1) owns the flight and mirrors its controls on its notifications, so
+// a tool that moves them says nothing more.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 
 #include "cockpit/controls.h"
+#include "flightlog/flight.h"
 #include "sim/state.h"
 
 class TForm1;
@@ -31,8 +31,9 @@ public:
     void AfterTick(std::function<void()> hook) const;
     // Whoever starts from the equilibrium (menu, key, replay) and none is found.
     void OnNoTrim(std::function<void(analysis::NoTrim)> listener) const;
-    // A tool moved the controls through the Cockpit: the design area shows them.
-    void ControlsMoved() const;
+    // The flight itself: its notifications, and a batch of events that the
+    // widgets follow once.
+    Flight& flight() const;
 
     // The design area, for what a tool draws over its picture.
     TForm1& area() const { return *form_; }

@@ -36,7 +36,6 @@
 #include "draw/icon.h"
 #include "scene/cameras.h"
 #include "scene/outlines.h"
-#include "sim/frame.h"
 #include "sim/ground.h"
 #include "sim/world_wrap.h"
 #include "timer/hr_timer.h"
@@ -104,7 +103,7 @@ public:
 
 TForm1::TForm1(char decimal, QWidget* parent)
     : QWidget(parent, parent ? Qt::Widget : kWindowFlags),
-      cockpit_(sim_, decimal, [this](const Simulation& s) { return FindTrimmedFlight(s); })
+      flight_(decimal, [this](const Simulation& s) { return FindTrimmedFlight(s); })
 {
     RegisterFontSubstitutes();
     setObjectName("Form1");
@@ -436,10 +435,7 @@ void TForm1::SetFocusOrder()
 void TForm1::ConnectControls()
 {
     // Every widget acts through the Cockpit's one door, where the recorder listens.
-    const auto act = [this](auto... event) {
-        cockpit_.Apply(event...);
-        SyncControls();
-    };
+    const auto act = [this](auto... event) { cockpit_.Apply(event...); };
     for (const BarRange& b : kBars) {
         connect(BarWidget(b.id), &QScrollBar::valueChanged, this,
                 [act, bar = b.id](int value) { act(bar, std::int64_t(value)); });
@@ -464,6 +460,13 @@ void TForm1::ConnectControls()
     });
     cockpit_.onAbout = [this] { ShowAbout(); };
     cockpit_.onWingShapeChanged = [this] { RedrawChart(); };
+    // The one mirror: whoever acted on the flight (a widget, a key, a stick,
+    // a menu, a replay, a model file), the widgets show the Cockpit after it.
+    flight_.OnControlsChanged([this] { SyncControls(); });
+    flight_.OnRestart([this] {
+        verdicts_ = {};
+        RedrawChart();
+    });
 }
 
 void TForm1::FormCreate()
@@ -482,15 +485,6 @@ void TForm1::FormCreate()
     ScatterDots(sim_.pic, kPictureWidth, kPictureHeight, std::uint64_t(seed));
     FillOutlineTables(sim_.pic);
     RedrawChart();
-}
-
-void TForm1::RestartFlight()
-{
-    verdicts_ = {};
-    cockpit_.Restart();
-    SyncControls();
-    RedrawChart();
-    for (const auto& hook : restart_) hook();
 }
 
 void TForm1::CreateAboutWindow()
@@ -557,8 +551,7 @@ void TForm1::RunTick(bool shown, bool everyLabel)
     if (!sim_.run.Busy) {
         sim_.run.Busy = true;
         for (const auto& hook : beforeStep_) hook();
-        for (const auto& hook : step_) hook();
-        FlyFrame(sim_, cockpit_.staticCamera(), [this, shown] { DrawFrame(shown); });  // paused: drawn, not stepped
+        flight_.Tick([this, shown] { DrawFrame(shown); });                // paused: drawn, not stepped
         verdicts_.Tick(sim_.field, sim_.run.Started, cockpit_.paused());  // every tick: it counts flown time
         if (shown) {
             shownReadout_ = sim_.readout;

@@ -18,6 +18,7 @@
 #include "app/window/label_sizes.h"
 #include "cockpit/controls.h"
 #include "draw/draw_scene.h"
+#include "flightlog/flight.h"
 #include "scene/field_view.h"
 #include "sim/state.h"
 
@@ -68,15 +69,16 @@ public:
     // Draws the committed state again without a step (after a replay's seek).
     void Redraw();
 
-    airlark::Simulation& sim() { return sim_; }
-    airlark::Cockpit& cockpit() { return cockpit_; }
+    // The window's flight: its Simulation, its Cockpit, its ticks and what it
+    // tells; the window mirrors the Cockpit whenever it says the controls changed.
+    airlark::Flight& flight() { return flight_; }
+    airlark::Simulation& sim() { return flight_.sim(); }
+    airlark::Cockpit& cockpit() { return flight_.cockpit(); }
     airlark::THRTimer* HRTimer() const { return hrTimer_.get(); }
     const airlark::ValueBoxes& valueBoxes() const { return *valueBoxes_; }
+    // The frames this window has run; the flight's ticks are flight().ticks()
+    // (a seek flies ticks no frame runs, a replay starts them anew).
     std::uint64_t FrameCount() const { return frames_; }
-
-    // A new flight from the start-up state, as after a fresh start: the
-    // variables, the controls and the chart (the frame count goes on).
-    void RestartFlight();
 
     // The CG's path drawn under the model from the next frame on; null: none.
     void SetTrail(const airlark::Trail* trail) { trail_ = trail; }
@@ -85,8 +87,8 @@ public:
     // from the next frame on.
     void ShowNeutralPoint(bool on) { neutralPoint_ = on; }
 
-    // Mirrors the Cockpit in the widgets; call after acting on cockpit() from
-    // code (keys, sticks, menus, replays, models).
+    // Mirrors the Cockpit in the widgets; the flight's controls-changed
+    // notification calls it, so whoever acts on cockpit() need not.
     void SyncControls();
 
     // Tools beside the design area join the frame cycle here, on the UI
@@ -95,11 +97,9 @@ public:
     // is drawn and committed.
     void AddBeforeStep(std::function<void()> hook) { beforeStep_.push_back(std::move(hook)); }
     void AddAfterTick(std::function<void()> hook) { afterTick_.push_back(std::move(hook)); }
-    // A flight flying beside this one: step hooks run after every before-step
-    // hook, once the tick's controls are all set; restart hooks after
-    // RestartFlight; the ghost is drawn from the next frame on (null: none).
-    void AddStepHook(std::function<void()> hook) { step_.push_back(std::move(hook)); }
-    void AddRestartHook(std::function<void()> hook) { restart_.push_back(std::move(hook)); }
+    // A flight flying beside this one (it flies on the flight's before-tick
+    // notice, after every before-step hook), drawn from the next frame on
+    // (null: none).
     void SetGhost(const airlark::GhostScene* ghost) { ghost_ = ghost; }
 
     // Hears every trimmed start that finds no equilibrium, with the reason,
@@ -151,8 +151,9 @@ private:
     QRadioButton* RadioWidget(airlark::Radio radio) const;
     QWidget* Widget(const airlark::design::Control& control) const;
 
-    airlark::Simulation sim_;
-    airlark::Cockpit cockpit_;
+    airlark::Flight flight_;
+    airlark::Simulation& sim_ = flight_.sim();
+    airlark::Cockpit& cockpit_ = flight_.cockpit();
     airlark::FlightPicture picture_;
     std::unique_ptr<airlark::THRTimer> hrTimer_;
     std::uint64_t frames_ = 0;
@@ -169,8 +170,6 @@ private:
     const airlark::Trail* trail_ = nullptr;
     std::vector<std::function<void()>> beforeStep_;
     std::vector<std::function<void()>> afterTick_;
-    std::vector<std::function<void()>> step_;
-    std::vector<std::function<void()>> restart_;
     const airlark::GhostScene* ghost_ = nullptr;
     std::vector<std::function<void(airlark::analysis::NoTrim)>> noTrim_;
     std::function<int()> tickGate_;

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "app/files/model_menu.h"
-#include "app/views/ghost_flight.h"
 #include "draw/draw_scene.h"
+#include "flightlog/reference_flight.h"
+#include "models/model.h"
 #include "scene/cameras.h"
 #include "scene/outlines.h"
+#include "scene/trail.h"
 #include "sim/frame.h"
 #include "sim/world_wrap.h"
 
@@ -19,7 +21,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using airlark::ControlKind;
-using airlark::GhostFlight;
+using airlark::ReferenceFlight;
 
 constexpr int kTicks = 6000;  // a minute of flight
 constexpr int kRounds = 7;    // the median of these is printed
@@ -30,9 +32,23 @@ double Median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+// The pinned model's flight with its path, as the window keeps them.
+struct Ghost {
+    explicit Ghost(const airlark::models::Model& model)
+        : flight([model](airlark::Cockpit& cockpit) { airlark::models::ApplyModel(cockpit, model); }, ',')
+    {
+        flight.flight().OnTick([this] { trail.Add(flight.sim()); });
+    }
+    Ghost(const Ghost&) = delete;
+    Ghost& operator=(const Ghost&) = delete;
+
+    ReferenceFlight flight;
+    airlark::Trail trail;
+};
+
 // The glider beside the design's model, at full throttle and climbing, a
 // control event every second.
-void Controls(GhostFlight& g, std::int64_t tick)
+void Controls(ReferenceFlight& g, std::int64_t tick)
 {
     if (tick == 0) {
         g.Hear(0, ControlKind::ScrollBar, Number(airlark::Bar::Throttle), -50);
@@ -47,11 +63,11 @@ double TickMicroseconds(const airlark::models::Model& model)
 {
     std::vector<double> rounds;
     for (int r = 0; r < kRounds; ++r) {
-        GhostFlight g(model, ',');
+        Ghost g(model);
         const auto start = Clock::now();
         for (std::int64_t t = 0; t < kTicks; ++t) {
-            Controls(g, t);
-            g.FlyTo(t + 1);
+            Controls(g.flight, t);
+            g.flight.FlyTo(t + 1);
         }
         rounds.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kTicks);
     }
@@ -71,7 +87,7 @@ double FrameMilliseconds(const airlark::models::Model& model, bool following)
     if (!following) cockpit.Apply(Radio::StaticCamera);
     cockpit.Apply(Bar::Throttle, -50);
     cockpit.Apply(Button::Start);
-    GhostFlight ghost(model, ',');
+    ReferenceFlight ghost([model](Cockpit& c) { models::ApplyModel(c, model); }, ',');
     if (!following) ghost.Hear(0, ControlKind::RadioButton, Number(Radio::StaticCamera), 0);
     Controls(ghost, 0);
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QAction>
@@ -67,7 +68,8 @@ protected:
     {
         for (int i = 0; i < n; ++i) {
             form().TimerTick();
-            if (const GhostFlight* g = ghost().flight()) AppendTraceRow(rows_, recorder().TicksRun(), g->sim(), ',');
+            if (const ReferenceFlight* g = ghost().flight())
+                AppendTraceRow(rows_, recorder().TicksRun(), g->sim(), ',');
         }
     }
 
@@ -155,6 +157,46 @@ TEST_F(GhostFlightTest, FliesThePinnedModelAsTheRunnerDoes)
     EXPECT_GT(GhostPixels(), 0);
 }
 
+// airlark-trace --reference flies the very reference the window flies: over
+// the window's own saved flight, with hands of every kind, the flown model's
+// shape and wheels among them, its reference rows are the window's, tick for
+// tick.
+TEST_F(GhostFlightTest, TheRunnersReferenceIsTheWindows)
+{
+    PinAndShow();
+    Cockpit& cockpit = form().cockpit();
+    Fly(
+        {
+            {0, [&] { Action("actionAirfield")->trigger(); }},
+            {0, [&] { cockpit.Apply(Field::MainWheelX, 40); }},
+            {0, [&] { Bar(5)->setValue(-50); }},
+            {0, [&] { Bar(17)->setValue(1400); }},
+            {1, [&] { Action("actionHandLaunch")->trigger(); }},
+            {30, [&] { cockpit.Apply(Air::Wind, 30); }},
+            {40, [&] { cockpit.Apply(Field::TailWheelY, -90); }},
+            {50, [&] { Bar(6)->setValue(6); }},
+            {60, [&] { Bar(8)->setValue(20); }},
+            {70, [&] { Action("actionGust")->trigger(); }},
+            {90, [&] { Action("actionPause")->trigger(); }},
+            {100, [&] { Action("actionPause")->trigger(); }},
+            {120, [&] { main_->Press(airlark::Button::ZeroWingX); }},
+            {160, [&] { Action("actionStop")->trigger(); }},
+            {180, [&] { Action("actionAirfield")->trigger(); }},
+            {190, [&] { Action("actionStartTrimmed")->trigger(); }},
+        },
+        300);
+    ASSERT_EQ(recorder().SaveTo(Path("flown.txt")), "");
+    EXPECT_EQ(WriteModelFile(Path("pinned.json"), pinned_), "");
+    const std::string cmd = std::string(AIRLARK_TRACE_EXE) + " --decimal , --ticks 300 --reference '" +
+                            Path("pinned.json").toStdString() + "' --reference-rows '" +
+                            Path("reference.tsv").toStdString() + "' '" + Path("flown.txt").toStdString() +
+                            "' > /dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    const std::string runner = Slurp(Path("reference.tsv"));
+    EXPECT_TRUE(RowsFrom(runner, 0) == rows_) << "the reference's rows differ";
+    EXPECT_EQ(ghost().flight()->ticks(), 300);
+}
+
 TEST_F(GhostFlightTest, ShownMidFlightAndThroughAReplayAndItsSeeks)
 {
     const std::string script =
@@ -188,7 +230,8 @@ TEST_F(GhostFlightTest, ShownMidFlightAndThroughAReplayAndItsSeeks)
 }
 
 // What a ghost shares is what leaves the model as it is: every event that
-// changes no bar of the model file is shared, every one that does is not.
+// changes nothing a model file keeps (its bars, its wheels) is shared, every
+// one that does is not; every kind of control, the air's and the airfield's too.
 TEST(GhostSharing, ExactlyTheEventsThatLeaveTheModelAlone)
 {
     const auto changesTheModel = [](ControlKind kind, int number, std::int64_t value) {
@@ -203,17 +246,27 @@ TEST(GhostSharing, ExactlyTheEventsThatLeaveTheModelAlone)
     };
     for (const BarRange& b : kBars) {
         const std::int64_t elsewhere = b.design == b.min ? b.max - 1 : b.min + 1;
-        EXPECT_EQ(GhostFlight::Shared(ControlKind::ScrollBar, Number(b.id)),
+        EXPECT_EQ(ReferenceFlight::Shared(ControlKind::ScrollBar, Number(b.id)),
                   !changesTheModel(ControlKind::ScrollBar, Number(b.id), elsewhere))
             << ObjectName(b.id);
     }
     for (int k = 1; k <= kButtonCount; ++k) {
-        EXPECT_EQ(GhostFlight::Shared(ControlKind::Button, k), !changesTheModel(ControlKind::Button, k, 0))
+        EXPECT_EQ(ReferenceFlight::Shared(ControlKind::Button, k), !changesTheModel(ControlKind::Button, k, 0))
             << ObjectName(Button(k));
+    }
+    // The air's and the airfield's: a value off its start-up one, or a click.
+    for (const auto& [kind, count] :
+         {std::pair{ControlKind::Air, kAirCount}, std::pair{ControlKind::Field, kFieldCount}}) {
+        for (int k = 1; k <= count; ++k) {
+            const AirRange* range = ValueRangeOf(kind, k);
+            const std::int64_t elsewhere = !range ? 0 : range->design == range->min ? range->max : range->min;
+            EXPECT_EQ(ReferenceFlight::Shared(kind, k), !changesTheModel(kind, k, elsewhere))
+                << (kind == ControlKind::Air ? "Air" : "Field") << k;
+        }
     }
     for (const ControlKind kind :
          {ControlKind::CheckBox, ControlKind::RadioButton, ControlKind::Pause, ControlKind::StartTrimmed})
-        EXPECT_TRUE(GhostFlight::Shared(kind, 1));
+        EXPECT_TRUE(ReferenceFlight::Shared(kind, 1));
 }
 
 // Off, a pinned model changes no pixel: the frames are those of a window

@@ -216,7 +216,7 @@ TEST_F(MainWindowTest, FieldDialogSetsAndFollowsTheValues)
 
     window_.form().cockpit().Apply(Field::TailWheelY, -50);
     window_.form().cockpit().Apply(Field::Airfield, 0);
-    QTest::qWait(300);  // the dialog looks four times a second
+    // No wait: the dialog follows the flight's notice at once.
     EXPECT_EQ(dialog->findChild<QSpinBox*>("tailWheelYBox")->value(), -50);
     EXPECT_FALSE(airfield->isChecked());
     EXPECT_FALSE(launch->isEnabled());

@@ -5,6 +5,7 @@
 // faults leave the flight and the old files as they were.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -85,6 +86,33 @@ protected:
             s.act();
         }
         Ticks(int(end - recorder().TicksRun()));
+    }
+
+    // The flight so far, saved as `name`, flies in airlark-trace to the rows
+    // the window wrote to window.tsv as it flew; without its lines naming
+    // one of `words` (`count` lines) it flies elsewhere.
+    void FliesTheWindowsRowsAndElsewhereWithout(const char* name, int ticks, const std::vector<std::string>& words,
+                                                int count)
+    {
+        ASSERT_EQ(recorder().SaveTo(Path(name)), "");
+        const std::string window = Slurp(Path("window.tsv"));
+        EXPECT_TRUE(Trace(Path(name), ticks, Path("runner.tsv")) == window) << Slurp(Path(name));
+        if (words.empty()) return;
+
+        std::istringstream recorded(Slurp(Path(name)));
+        std::string still, line;
+        int named = 0;
+        while (std::getline(recorded, line)) {
+            const bool comment = line.empty() || line.front() == '#';
+            const bool names = !comment && std::any_of(words.begin(), words.end(), [&line](const std::string& w) {
+                return line.find(' ' + w) != std::string::npos;
+            });
+            named += names;
+            if (!names) still += line + '\n';
+        }
+        EXPECT_EQ(named, count) << Slurp(Path(name));
+        std::ofstream(Path("still.txt").toStdString()) << still;
+        EXPECT_FALSE(Trace(Path("still.txt"), ticks, Path("runner.tsv")) == window);
     }
 
     QTemporaryDir dir_;
@@ -192,24 +220,7 @@ TEST_F(RecorderTest, MovingAirRecordsAndFliesTheSameRows)
         },
         400);
     EXPECT_EQ(form().cockpit().ui().air(Air::Wind), -40);
-    ASSERT_EQ(recorder().SaveTo(Path("air.txt")), "");
-    const std::string window = Slurp(Path("window.tsv"));
-    EXPECT_TRUE(Trace(Path("air.txt"), 400, Path("runner.tsv")) == window) << "the rows differ";
-
-    std::istringstream recorded(Slurp(Path("air.txt")));
-    std::string still, line;
-    int airLines = 0;
-    while (std::getline(recorded, line)) {
-        const bool comment = line.empty() || line.front() == '#';
-        const bool air =
-            !comment && (line.find(" Air") != std::string::npos || line.find(" wind") != std::string::npos ||
-                         line.find(" gust") != std::string::npos);
-        airLines += air;
-        if (!air) still += line + '\n';
-    }
-    EXPECT_EQ(airLines, 7) << Slurp(Path("air.txt"));
-    std::ofstream(Path("still.txt").toStdString()) << still;
-    EXPECT_FALSE(Trace(Path("still.txt"), 400, Path("runner.tsv")) == window);
+    FliesTheWindowsRowsAndElsewhereWithout("air.txt", 400, {"Air", "wind", "gust"}, 7);
 }
 
 // The dialog's turbulence, seed, profile and thermal boxes are hands too: the
@@ -240,16 +251,13 @@ TEST_F(RecorderTest, TurbulenceAndThermalsFromTheDialogRecordAndFollowAReplay)
         300);
     EXPECT_EQ(form().cockpit().ui().air(Air::Turbulence), 12);
     EXPECT_EQ(form().cockpit().ui().air(Air::Thermal2X), 300);
-    ASSERT_EQ(recorder().SaveTo(Path("turbulent.txt")), "");
-    const std::string window = Slurp(Path("window.tsv"));
-    EXPECT_TRUE(Trace(Path("turbulent.txt"), 300, Path("runner.tsv")) == window) << Slurp(Path("turbulent.txt"));
+    FliesTheWindowsRowsAndElsewhereWithout("turbulent.txt", 300, {}, 0);
 
-    // A replay's air reaches the shown boxes.
+    // A replay's air reaches the shown boxes with its tick, not a poll later.
     std::ofstream(Path("air.txt").toStdString()) << "0 turbulence 0.4\n0 turbulence_seed 5\n0 wind_profile 0\n"
                                                     "0 thermal2_speed 1.5\n";
     ASSERT_EQ(recorder().ReplayFile(Path("air.txt")), "");
-    Ticks(3);
-    QTest::qWait(300);
+    Ticks(1);
     EXPECT_DOUBLE_EQ(turbulence->value(), 0.4);
     EXPECT_EQ(seed->value(), 5);
     EXPECT_FALSE(profile->isChecked());
@@ -276,24 +284,7 @@ TEST_F(RecorderTest, AirfieldRecordsAndFliesTheSameRows)
         600);
     EXPECT_EQ(form().cockpit().ui().field(Field::Airfield), 1);
     EXPECT_EQ(form().cockpit().ui().field(Field::LaunchSpeed), 95);
-    ASSERT_EQ(recorder().SaveTo(Path("field.txt")), "");
-    const std::string window = Slurp(Path("window.tsv"));
-    EXPECT_TRUE(Trace(Path("field.txt"), 600, Path("runner.tsv")) == window) << "the rows differ";
-
-    std::istringstream recorded(Slurp(Path("field.txt")));
-    std::string still, line;
-    int fieldLines = 0;
-    while (std::getline(recorded, line)) {
-        const bool comment = line.empty() || line.front() == '#';
-        const bool field =
-            !comment && (line.find(" Field") != std::string::npos || line.find(" airfield") != std::string::npos ||
-                         line.find(" launch_speed") != std::string::npos);
-        fieldLines += field;
-        if (!field) still += line + '\n';
-    }
-    EXPECT_EQ(fieldLines, 2) << Slurp(Path("field.txt"));
-    std::ofstream(Path("still.txt").toStdString()) << still;
-    EXPECT_FALSE(Trace(Path("still.txt"), 600, Path("runner.tsv")) == window);
+    FliesTheWindowsRowsAndElsewhereWithout("field.txt", 600, {"Field", "airfield", "launch_speed"}, 2);
 }
 
 // The replay's strip and keys: held, the flight stands; faster and slower it

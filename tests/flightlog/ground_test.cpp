@@ -165,14 +165,15 @@ TEST(Airfield, TouchDownsAreJudgedAndACrashHoldsTheModelUntilSpaceStartsAgain)
     }
 
     // The crash: the model lies still, pause cannot resume it, Space starts again from the threshold.
-    Simulation sim;
-    Cockpit cockpit(sim, '.', analysis::FindSteadyFlight);
+    Flight flight('.');
+    Simulation& sim = flight.sim();
+    Cockpit& cockpit = flight.cockpit();
     cockpit.FormCreate();
     std::vector<std::pair<ControlKind, int>> heard;
-    cockpit.AddApplyListener([&](ControlKind k, int n, std::int64_t) { heard.emplace_back(k, n); });
+    flight.OnEvent([&](ControlKind k, int n, std::int64_t) { heard.emplace_back(k, n); });
     std::size_t next = 0;
     const std::vector<ScriptEvent> events = Script(cases[1].script);
-    FlyOn(sim, cockpit, events, next, 0, 300, {}, [](std::int64_t, const Simulation&, const Cockpit&) { return true; });
+    FlyOn(flight, events, next, 300, {});
     ASSERT_TRUE(sim.field.Crashed);
     const BodyState lying = sim.body;
     EXPECT_FALSE(cockpit.Apply(ControlKind::Pause, 0, 0));

@@ -68,18 +68,10 @@ ARRAY_FLIGHTS = [
 ]
 
 
-@pytest.mark.parametrize("script,ticks", ARRAY_FLIGHTS, ids=["golden", "airfield"])
-def test_arrays_are_the_csv_figures(script, ticks, tmp_path):
-    if ticks is None:
-        ticks = int(re.search(r"^# ticks (\d+)$", script, re.M).group(1))
-    columns = airlark.fly(script, ticks, model="glider")
-    script_file = tmp_path / "flight.script"
-    script_file.write_text(script)
-    csv = run(TRACE, "--csv", "--model", str(MODELS / "glider.json"), "--ticks", str(ticks), str(script_file))
-    assert csv.returncode == 0
-    lines = csv.stdout.decode().split("\r\n")[:-1]
+def assert_columns_are_the_csv(columns, csv, ticks):
+    lines = csv.decode().split("\r\n")[:-1]
     names = [re.sub(r" \(.*\)$", "", n).replace(" ", "_") for n in lines[0].split(",")]
-    assert list(columns) == names
+    assert [name for name in columns if name != "reference"] == names
     table = numpy.array([[cell(n, v) for n, v in zip(names, line.split(","))] for line in lines[1:]])
     assert len(table) == ticks
     for i, name in enumerate(names):
@@ -90,9 +82,49 @@ def test_arrays_are_the_csv_figures(script, ticks, tmp_path):
         elif got.dtype == bool:
             assert numpy.array_equal(got, table[:, i] == 1), name
         else:
-#The CSV writes the float that reads back as the same float.
+            # The CSV writes the float that reads back as the same float.
             assert numpy.array_equal(got.astype(numpy.float32), table[:, i].astype(numpy.float32),
                                      equal_nan=True), name
+
+
+@pytest.mark.parametrize("script,ticks", ARRAY_FLIGHTS, ids=["golden", "airfield"])
+def test_arrays_are_the_csv_figures(script, ticks, tmp_path):
+    if ticks is None:
+        ticks = int(re.search(r"^# ticks (\d+)$", script, re.M).group(1))
+    columns = airlark.fly(script, ticks, model="glider")
+    script_file = tmp_path / "flight.script"
+    script_file.write_text(script)
+    csv = run(TRACE, "--csv", "--model", str(MODELS / "glider.json"), "--ticks", str(ticks), str(script_file))
+    assert csv.returncode == 0
+    assert_columns_are_the_csv(columns, csv.stdout, ticks)
+
+
+def test_the_reference_beside_is_the_runners(tmp_path):
+    # Every kind of hand, the flown model's shape and wheels among them: the
+    # reference's arrays and rows are airlark-trace --reference's, the
+    # flight's own are as without a reference.
+    script = ("0 airfield 1\n0 main_wheel_x 40\n0 throttle 100\n0 mass 1400\n1 launch_hand\n30 wind 3\n"
+              "50 elevator -3\n60 wing_x 20\n70 gust\n90 pause\n100 pause\n120 zero_wing_x\n160 stop\n"
+              "180 airfield 0\n190 start_trimmed\n")
+    script_file = tmp_path / "flight.script"
+    script_file.write_text(script)
+    reference_rows = tmp_path / "reference"
+    for form, options in (("arrays", ["--csv"]), ("trace", []), ("csv", ["--csv"])):
+        flown = run(TRACE, *options, "--model", str(MODELS / "trainer.json"), "--reference",
+                    str(MODELS / "glider.json"), "--reference-rows", str(reference_rows), "--ticks", "300",
+                    str(script_file))
+        assert flown.returncode == 0
+        got = airlark.fly(script, 300, "trainer", rows=form, reference="glider")
+        if form == "arrays":
+            alone = airlark.fly(script, 300, "trainer")
+            assert all(numpy.array_equal(got[name], alone[name], equal_nan=True) for name in alone)
+            assert_columns_are_the_csv(got["reference"], reference_rows.read_bytes(), 300)
+        else:
+            end = "\n" if form == "trace" else "\r\n"
+            rows, reference = got
+            assert (end.join(rows) + end).encode() == flown.stdout
+            assert (end.join(reference) + end).encode() == reference_rows.read_bytes()
+            assert rows != reference
 
 
 def test_a_model_and_a_list_of_events_fly_as_the_runner_flies_them():

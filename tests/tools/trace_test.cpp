@@ -546,6 +546,85 @@ TEST(Executable, ModelFileActsAsItsBarsMovedBeforeTheFirstTick)
     std::filesystem::remove_all(dir);
 }
 
+// The reference flies beside the script's flight as --model flies the
+// events that leave a model's shape alone: every kind of control moves here,
+// and the lines that shape the flown model (its bars, their resets, its
+// wheels) are left out of the reference's script by hand. The script's own
+// rows stay those of a run without a reference.
+TEST(Executable, ReferenceFliesTheSharedEventsAsModelDoes)
+{
+    struct Line {
+        const char* text;
+        bool shapes;
+    };
+    const Line lines[] = {
+        {"0 airfield 1", false},
+        {"0 main_wheel_x 40", true},  // a wheel move of the flown model used to move the reference's too
+        {"0 camera static", false},
+        {"0 throttle 100", false},
+        {"0 mass 1400", true},
+        {"0 launch_speed 9", false},
+        {"1 launch_hand", false},
+        {"30 wind 3", false},
+        {"40 tail_wheel_y -90", true},
+        {"50 elevator -3", false},
+        {"60 wing_x 20", true},
+        {"70 gust", false},
+        {"80 vectors 1", false},
+        {"90 pause", false},
+        {"100 pause", false},
+        {"110 slow_down 300", false},
+        {"120 zero_wing_x", true},
+        {"130 zero_elevator", false},
+        {"140 prop_pitch 7", true},
+        {"150 turbulence 0.5", false},
+        {"160 stop", false},
+        {"170 reset_stab_x", true},
+        {"180 airfield 0", false},
+        {"180 gravity 0", false},
+        {"190 start_trimmed", false},
+        {"230 camera following", false},
+        {"240 stop", false},
+        {"250 start", false},
+    };
+    std::string script, shared;
+    for (const Line& l : lines) {
+        script += std::string(l.text) + "\n";
+        if (!l.shapes) shared += std::string(l.text) + "\n";
+    }
+
+    char dir[] = "/tmp/airlark-reference-test-XXXXXX";
+    ASSERT_TRUE(mkdtemp(dir));
+    const std::string rows = std::string(dir) + "/reference.tsv";
+    for (const char* format : {"", "--csv "}) {
+        for (const char* reference : {"glider.json", "trainer.json"}) {
+            SCOPED_TRACE(std::string(format) + reference);
+            const std::string model = std::string(AIRLARK_MODELS_DIR) + "/" + reference;
+            const Outcome both = Execute(
+                std::string(format) + "--ticks 300 --reference " + model + " --reference-rows " + rows + " -", script);
+            EXPECT_EQ(both.status, 0) << both.err;
+            EXPECT_EQ(both.out, Execute(std::string(format) + "--ticks 300 -", script).out);
+            std::ifstream in(rows);
+            const std::string flown((std::istreambuf_iterator<char>(in)), {});
+            const Outcome alone = Execute(std::string(format) + "--ticks 300 --model " + model + " -", shared);
+            EXPECT_EQ(Rows(flown).size(), 301u);
+            EXPECT_TRUE(flown == alone.out) << "the reference's rows differ";
+            EXPECT_NE(flown, both.out);
+        }
+    }
+
+    // Only together; a bad reference file or an unwritable place for its rows is told, and nothing is left.
+    EXPECT_NE(Execute("--reference x.json -", "").err.find("--reference and --reference-rows go together"),
+              std::string::npos);
+    EXPECT_EQ(Execute("--reference /nonexistent.json --reference-rows " + rows + "2 -", "").status, 2);
+    const Outcome nowhere = Execute(
+        "--reference " + std::string(AIRLARK_MODELS_DIR) + "/glider.json --reference-rows /nonexistent/r.tsv -", "");
+    EXPECT_EQ(nowhere.status, 1);
+    EXPECT_NE(nowhere.err.find("/nonexistent/r.tsv: cannot write"), std::string::npos) << nowhere.err;
+    EXPECT_FALSE(std::filesystem::exists(rows + "2"));
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace airlark::trace
 
