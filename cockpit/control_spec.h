@@ -508,9 +508,9 @@ constexpr std::array<BoxOfBar, kEditCount> Boxes()
 }
 
 template <ControlKind Kind, int Count>
-constexpr std::array<AirRange, Count + 1> ValueRanges()
+constexpr std::array<AirRange, std::size_t(Count) + 1> ValueRanges()
 {
-    std::array<AirRange, Count + 1> ranges{};  // at the control's number; a click's stays empty
+    std::array<AirRange, std::size_t(Count) + 1> ranges{};  // at the control's number; a click's stays empty
     for (const ControlSpec& c : kControls)
         if (c.kind == Kind && c.ranged) ranges[std::size_t(c.number)] = {c.min, c.max, c.design};
     return ranges;
