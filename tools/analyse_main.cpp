@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "analysis/design.h"
+#include "cockpit/texts.h"
 #include "models/model_file.h"
 #include "tools/analyse.h"
 #include "tools/trace.h"
@@ -117,7 +118,7 @@ int main(int argc, char** argv)
             return std::fflush(stdout) == 0 ? 0 : 1;
         }
         if (a == "--version") {
-            std::printf("airlark-analyse %s\n", AIRLARK_VERSION);
+            std::printf("airlark-analyse %s\n%s", AIRLARK_VERSION, airlark::kLicenceNotice);
             return std::fflush(stdout) == 0 ? 0 : 1;
         }
         if (a.size() > 1 && a[0] == '-') return Usage("unknown option '" + std::string(a) + "'");

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "cockpit/texts.h"
 #include "models/model_file.h"
 #include "tools/trace.h"
 
@@ -88,7 +89,7 @@ int main(int argc, char** argv)
             return std::fflush(stdout) == 0 && written ? 0 : 1;
         }
         if (a == "--version") {
-            std::printf("airlark-trace %s\n", AIRLARK_VERSION);
+            std::printf("airlark-trace %s\n%s", AIRLARK_VERSION, airlark::kLicenceNotice);
             return std::fflush(stdout) == 0 ? 0 : 1;
         }
         if (option("--ticks")) {

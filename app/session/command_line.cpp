@@ -113,7 +113,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         return line;
     }
     if (parser.isSet(version)) {
-        std::printf("Airlark %s\n", qPrintable(QCoreApplication::applicationVersion()));
+        std::printf("Airlark %s\n%s", qPrintable(QCoreApplication::applicationVersion()), kLicenceNotice);
         line.exitCode = 0;
         return line;
     }

@@ -496,7 +496,9 @@ TEST(Executable, HelpAndVersion)
 {
     const Outcome version = Execute("--version", "");
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "airlark-trace " AIRLARK_VERSION "\n");
+    // The name and number, then the licence, as GNU's programs say them.
+    EXPECT_EQ(version.out.rfind("airlark-trace " AIRLARK_VERSION "\n", 0), 0u) << version.out;
+    EXPECT_NE(version.out.find("GPL-3.0-or-later"), std::string::npos) << version.out;
     EXPECT_EQ(version.err, "");
     const Outcome help = Execute("--ticks 5 --help -", "0 Button1\n");
     EXPECT_EQ(help.status, 0);
@@ -665,7 +667,8 @@ TEST(AnalyseExecutable, ExitStatusAndMessages)
     }
     const Outcome version = Execute("--version", "", AIRLARK_ANALYSE_EXE);
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "airlark-analyse " AIRLARK_VERSION "\n");
+    EXPECT_EQ(version.out.rfind("airlark-analyse " AIRLARK_VERSION "\n", 0), 0u) << version.out;
+    EXPECT_NE(version.out.find("GPL-3.0-or-later"), std::string::npos) << version.out;
     const Outcome help = Execute("- --help", "", AIRLARK_ANALYSE_EXE);
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("usage: airlark-analyse", 0), 0u) << help.out;
