@@ -247,6 +247,7 @@ TEST(CommandLine, FaultsAndAnswers)
         {{"airlark"}, -1, ""},
         {{"airlark", "--screenshot", "a.png"}, -1, "a.png"},
         {{"airlark", "--version"}, 0, ""},
+        {{"airlark", "--list-models"}, 0, ""},
         {{"airlark", "--bogus"}, 2, ""},
         {{"airlark", "--screenshot"}, 2, ""},
         {{"airlark", "--lang", "en"}, -1, "", Language::English},
