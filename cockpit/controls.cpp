@@ -69,8 +69,10 @@ BoxLimits BoxLimitsOf(const BoxOfBar& box, char decimal)
 
 namespace {
 
-// The number a box's text stands for, or nothing when it is not one. A
-// number too large for a double reads as an infinity of its sign.
+// The number a box's text stands for, or nothing when it is not one. Both
+// '.' and ',' are the decimal separator whatever the locale, as no box takes
+// a thousands separator. A number too large for a double reads as an
+// infinity of its sign.
 std::optional<double> ReadNumber(std::string_view text, char decimal)
 {
     const auto space = [](char c) { return c == ' ' || c == '\t'; };
@@ -94,7 +96,7 @@ std::optional<double> ReadNumber(std::string_view text, char decimal)
         if (c >= '0' && c <= '9') {
             plain += c;
             digits = true;
-        } else if ((c == '.' || c == decimal) && !separator) {
+        } else if ((c == '.' || c == ',' || c == decimal) && !separator) {
             plain += '.';
             separator = true;
         } else {

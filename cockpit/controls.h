@@ -43,7 +43,7 @@ BoxLimits BoxLimitsOf(const BoxOfBar& box, char decimal);
 
 // A value typed into a box, read back to the bar position whose text it
 // would be. Accepted: an optional sign, digits, and one decimal separator
-// (the given one or '.'), spaces around. A value between two steps of the
+// ('.', ',' or the given one), spaces around. A value between two steps of the
 // bar goes to the nearest (a tie away from zero); one beyond the range to
 // its end.
 struct TypedValue {
@@ -169,6 +169,8 @@ public:
     bool followingCamera() const { return ui_.followingCamera; }
     bool staticCamera() const { return ui_.staticCamera; }
     bool paused() const { return sim_.run.Paused; }
+    // Held by the user's pause: a crash holds the flight too, but is no pause.
+    bool pausedByUser() const { return sim_.run.Paused && !sim_.field.Crashed; }
     // The flight ended on the airfield's ground; only Stop clears it.
     bool crashed() const { return sim_.field.Crashed; }
 

@@ -37,4 +37,11 @@ struct Words {
 
 const Words& WordsOf(Language language);
 
+// What every program's --version says after its name and number (GNU's form).
+inline constexpr const char* kLicenceNotice =
+    "Copyright (C) 2026 The Airlark authors\n"
+    "Licence GPL-3.0-or-later: GNU GPL version 3 or later <https://www.gnu.org/licenses/gpl-3.0.html>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
 }  // namespace airlark

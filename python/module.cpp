@@ -27,9 +27,9 @@
 #include "flightlog/reference_flight.h"
 #include "flightlog/rows.h"
 #include "flightlog/script.h"
+#include "models/builtin_models.h"
 #include "models/model.h"
 #include "models/model_file.h"
-#include "python/builtin_models.h"
 #include "tools/analyse.h"
 #include "tools/trace.h"
 
@@ -172,21 +172,14 @@ PyModel LoadModel(const std::string& path)
 
 PyModel BuiltinModel(std::string name)
 {
-    if (name.size() > 5 && name.substr(name.size() - 5) == ".json") name.resize(name.size() - 5);
-    std::string names;
-    for (const std::string_view file : airlark::models::kBuiltInModels) {
-        const std::string_view stem = file.substr(0, file.size() - 5);
-        if (stem == name) {
-            PyModel m;
-            m.source = std::string(file);
-            if (const auto error =
-                    airlark::models::ParseModel(airlark::python::BuiltinModelText(file), m.source, m.model))
-                throw py::value_error(error->message);
-            return m;
-        }
-        names += (names.empty() ? "" : ", ") + std::string(stem);
-    }
-    throw py::value_error("no built-in model '" + name + "' (one of " + names + ")");
+    if (name.ends_with(".json")) name.resize(name.size() - 5);
+    const std::optional<std::size_t> index = airlark::models::BuiltInIndex(name);
+    if (!index)
+        throw py::value_error("no built-in model '" + name + "' (one of " + airlark::models::BuiltInNames() + ")");
+    PyModel m;
+    m.source = std::string(airlark::models::kBuiltInModels[*index]);
+    if (const auto error = airlark::models::LoadBuiltInModel(*index, m.model)) throw py::value_error(error->message);
+    return m;
 }
 
 // Written whole or not at all: a temporary file beside the target, synced,
@@ -515,8 +508,8 @@ void DefineModel(py::module_& module)
             "builtins",
             [] {
                 std::vector<std::string> names;
-                for (const std::string_view file : airlark::models::kBuiltInModels)
-                    names.emplace_back(file.substr(0, file.size() - 5));
+                for (std::size_t i = 0; i < airlark::models::kBuiltInModels.size(); ++i)
+                    names.emplace_back(airlark::models::BuiltInName(i));
                 return names;
             },
             "The built-in models' names, in the order of the window's menu.")

@@ -1,10 +1,11 @@
-// airlark-analyse [--model FILE] [--balance MARGIN] [--trim-speed V]
+// airlark-analyse [--model NAME|FILE] [--balance MARGIN] [--trim-speed V]
 //                 [--sweep PARAM FROM TO N] [--polar] [SCRIPT]
 // Sets the model up from a model file, then from a script of control events
 // (applied in file order, ticks ignored), and prints its stability as one
 // JSON object: the equilibrium, the neutral point and static margin, the
 // dynamic modes, where the CG sits on the chord; and what each design option
-// asks for beside them. Exit status: 0 done (also after --help and --version, which
+// asks for beside them. airlark-analyse --list-models names the built-in
+// models. Exit status: 0 done (also after --help, --version and --list-models, which
 // print to standard output), 1 output failed, 2 bad command line, bad model
 // file or bad script (nothing on standard output).
 #include <cerrno>
@@ -17,7 +18,8 @@
 #include <string_view>
 
 #include "analysis/design.h"
-#include "models/model_file.h"
+#include "cockpit/texts.h"
+#include "models/builtin_models.h"
 #include "tools/analyse.h"
 #include "tools/trace.h"
 
@@ -26,12 +28,14 @@ namespace {
 void PrintUsage(std::FILE* to)
 {
     std::fprintf(to,
-                 "usage: airlark-analyse [--model FILE] [--balance MARGIN] [--trim-speed V]\n"
+                 "usage: airlark-analyse [--model NAME|FILE] [--balance MARGIN] [--trim-speed V]\n"
                  "                       [--sweep PARAM FROM TO N] [--polar] [SCRIPT]\n"
+                 "       airlark-analyse --list-models\n"
                  "Prints the equilibrium, the neutral point and static margin and the dynamic\n"
                  "modes of the model as a model file and a script of control events set it up,\n"
                  "as JSON.\n"
-                 "  --model FILE  a model file (docs/model-format.md), applied first\n"
+                 "  --model NAME|FILE  a built-in model by name (trainer, glider, ...) or a model\n"
+                 "                file, applied first\n"
                  "  --balance MARGIN  the CG shift (whole mm, all x positions alike) for the\n"
                  "                static margin nearest MARGIN %% (-100 to 100)\n"
                  "  --trim-speed V  the elevator step whose equilibrium flies nearest V m/s,\n"
@@ -41,10 +45,13 @@ void PrintUsage(std::FILE* to)
                  "                control's range; PARAM is one of\n"
                  "                %s\n"
                  "  --polar       the glide polar over the elevator's range at the throttle set\n"
+                 "  --list-models print the built-in models' names and what each teaches, and exit\n"
                  "  --help        print this help and exit\n"
                  "  --version     print the version and exit\n"
                  "  SCRIPT        a file of events 'TICK CONTROL [VALUE]' applied in order (ticks\n"
-                 "                ignored), or - for standard input; without both the design's setup\n",
+                 "                ignored), or - for standard input; without both the design's setup\n"
+                 "The manual: man airlark-analyse (every figure of the JSON); man airlark-trace for\n"
+                 "the script's controls and the model file's keys.\n",
                  airlark::tools::SweepParameterNames(60).c_str());
 }
 
@@ -120,8 +127,13 @@ int main(int argc, char** argv)
             PrintUsage(stdout);
             return std::fflush(stdout) == 0 ? 0 : 1;
         }
+        if (a == "--list-models") {
+            const std::string list = airlark::models::BuiltInModelList();
+            const bool written = std::fwrite(list.data(), 1, list.size(), stdout) == list.size();
+            return std::fflush(stdout) == 0 && written ? 0 : 1;
+        }
         if (a == "--version") {
-            std::printf("airlark-analyse %s\n", AIRLARK_VERSION);
+            std::printf("airlark-analyse %s\n%s", AIRLARK_VERSION, airlark::kLicenceNotice);
             return std::fflush(stdout) == 0 ? 0 : 1;
         }
         if (a.size() > 1 && a[0] == '-') return Usage("unknown option '" + std::string(a) + "'");
@@ -132,7 +144,7 @@ int main(int argc, char** argv)
     airlark::tools::AnalyseRequest request;
     if (modelFile) {
         airlark::models::Model model;
-        if (const auto error = airlark::models::LoadModelFile(*modelFile, model)) {
+        if (const auto error = airlark::models::LoadNamedModel(*modelFile, model)) {
             std::fprintf(stderr, "airlark-analyse: %s\n", error->message.c_str());
             return 2;
         }

@@ -1,9 +1,9 @@
-// airlark-trace [--ticks N] [--decimal C] [--csv] [--model FILE]
-//               [--reference FILE --reference-rows OUT] SCRIPT
-// airlark-trace --list-controls
+// airlark-trace [--ticks N] [--decimal C] [--csv] [--model NAME|FILE]
+//               [--reference NAME|FILE --reference-rows OUT] SCRIPT
+// airlark-trace --list-controls | --list-models
 // Flies the model headless from a script of control events and prints one
 // tab-separated row per tick, or with --csv the flight's CSV rows. Exit
-// status: 0 done (also after --help, --version and --list-controls, which
+// status: 0 done (also after --help, --version, --list-controls and --list-models, which
 // print to standard output), 1 output failed, 2 bad command line, bad model file or bad script
 // (then nothing is written to standard output).
 #include <cerrno>
@@ -14,7 +14,8 @@
 #include <string_view>
 #include <utility>
 
-#include "models/model_file.h"
+#include "cockpit/texts.h"
+#include "models/builtin_models.h"
 #include "tools/trace.h"
 
 namespace {
@@ -24,25 +25,29 @@ constexpr std::int64_t kMaxTicks = 1'000'000'000;  // rows are streamed; this on
 void PrintUsage(std::FILE* to)
 {
     std::fprintf(to,
-                 "usage: airlark-trace [--ticks N] [--decimal C] [--csv] [--model FILE]\n"
-                 "                     [--reference FILE --reference-rows OUT] SCRIPT\n"
-                 "       airlark-trace --list-controls\n"
+                 "usage: airlark-trace [--ticks N] [--decimal C] [--csv] [--model NAME|FILE]\n"
+                 "                     [--reference NAME|FILE --reference-rows OUT] SCRIPT\n"
+                 "       airlark-trace --list-controls | --list-models\n"
                  "Flies the model headless from a script of control events and prints one\n"
                  "tab-separated row per tick.\n"
                  "  --ticks N     ticks to run, 0 .. %lld (default 100)\n"
                  "  --decimal C   decimal separator of the label texts: ',' (default) or '.'\n"
                  "  --csv         CSV rows instead: time, position, pitch, speeds, angle of attack,\n"
                  "                throttle, thrust, elevator and stall, with '.' decimals\n"
-                 "  --model FILE  a model file (docs/model-format.md), applied before the first tick\n"
-                 "  --reference FILE  a reference model file flown beside, with the script's\n"
+                 "  --model NAME|FILE  a built-in model by name (trainer, glider, ...) or a model\n"
+                 "                file, applied before the first tick\n"
+                 "  --reference NAME|FILE  a reference model flown beside, with the script's\n"
                  "                events that do not shape the model, as the window's reference\n"
                  "  --reference-rows OUT  where the reference's rows go, written whole\n"
                  "  --list-controls  print the controls a script names, their units and ranges,\n"
                  "                and exit\n"
+                 "  --list-models print the built-in models' names and what each teaches, and exit\n"
                  "  --help        print this help and exit\n"
                  "  --version     print the version and exit\n"
                  "  SCRIPT        a file of events 'TICK CONTROL [VALUE]' (such as '12 throttle 60'),\n"
-                 "                or - for standard input\n",
+                 "                or - for standard input\n"
+                 "The manual: man airlark-trace (the script's controls, the model file's keys,\n"
+                 "the rows' columns); man airlark for the window.\n",
                  static_cast<long long>(kMaxTicks));
 }
 
@@ -95,8 +100,13 @@ int main(int argc, char** argv)
             const bool written = std::fwrite(list.data(), 1, list.size(), stdout) == list.size();
             return std::fflush(stdout) == 0 && written ? 0 : 1;
         }
+        if (a == "--list-models") {
+            const std::string list = airlark::models::BuiltInModelList();
+            const bool written = std::fwrite(list.data(), 1, list.size(), stdout) == list.size();
+            return std::fflush(stdout) == 0 && written ? 0 : 1;
+        }
         if (a == "--version") {
-            std::printf("airlark-trace %s\n", AIRLARK_VERSION);
+            std::printf("airlark-trace %s\n%s", AIRLARK_VERSION, airlark::kLicenceNotice);
             return std::fflush(stdout) == 0 ? 0 : 1;
         }
         if (option("--ticks")) {
@@ -131,7 +141,7 @@ int main(int argc, char** argv)
     airlark::models::Model reference;
     for (const auto& [file, into] : {std::pair{&modelFile, &model}, std::pair{&referenceFile, &reference}}) {
         if (!*file) continue;
-        if (const auto error = airlark::models::LoadModelFile(**file, *into)) {
+        if (const auto error = airlark::models::LoadNamedModel(**file, *into)) {
             std::fprintf(stderr, "airlark-trace: %s\n", error->message.c_str());
             return 2;
         }

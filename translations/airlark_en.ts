@@ -2100,6 +2100,14 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
         <source>Версия %1</source>
         <translation>Version %1</translation>
     </message>
+    <message>
+        <source>Свободная программа: GNU General Public License версии 3 или любой более поздней (GPL-3.0-or-later), без каких-либо гарантий.
+
+Построена на Qt, SDL2, Eigen, nlohmann/json и pybind11.</source>
+        <translation>Free software: GNU General Public License, version 3 or any later version (GPL-3.0-or-later), with no warranty of any kind.
+
+Built on Qt, SDL2, Eigen, nlohmann/json and pybind11.</translation>
+    </message>
 </context>
 <context>
     <name>airlark::TrailView</name>

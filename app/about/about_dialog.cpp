@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
+#include <QRect>
 
 #include "draw/icon.h"
 
@@ -25,6 +26,9 @@ QFont DesignFont(const QString& family, int pixelSize, bool bold)
     font.setBold(bold);
     return font;
 }
+
+// Between the version and the year, right of the picture.
+constexpr QRect kLicence(296, 100, 182, 132);
 
 // The labels by their numbers on the designed form, which name the widgets.
 enum class AboutLabel { Title = 1, Version = 2, Year = 3 };
@@ -64,6 +68,11 @@ TForm2::TForm2(QWidget* parent)
     version =
         MakeLabel(this, AboutLabel::Version, QString(), DesignFont(QStringLiteral("Calibri"), 19, true), {330, 64});
     year = MakeLabel(this, AboutLabel::Year, QString(), font(), {362, 240});
+    licence = new QLabel(this);
+    licence->setObjectName(QStringLiteral("Licence"));
+    licence->setWordWrap(true);
+    licence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    licence->setGeometry(kLicence);
     Retranslate();
 }
 
@@ -74,6 +83,10 @@ void TForm2::Retranslate()
     version->adjustSize();
     year->setText(tr("2014 г."));
     year->adjustSize();
+    licence->setText(
+        tr("Свободная программа: GNU General Public License версии 3 или любой более поздней "
+           "(GPL-3.0-or-later), без каких-либо гарантий.\n\n"
+           "Построена на Qt, SDL2, Eigen, nlohmann/json и pybind11."));
 }
 
 void TForm2::changeEvent(QEvent* event)

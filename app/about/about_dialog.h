@@ -7,7 +7,7 @@ class QLabel;
 namespace airlark {
 
 // The About window: the program's name, version and year beside a picture of
-// a sailplane. Created hidden with the main window as parent; the main window
+// a sailplane, with the licence and the libraries the program is built on. Created hidden with the main window as parent; the main window
 // shows it with exec(), and QDialog centres it over its parent on every show.
 class TForm2 : public QDialog {
     Q_OBJECT
@@ -19,6 +19,7 @@ public:
     QLabel* title;
     QLabel* version;
     QLabel* year;
+    QLabel* licence;  // not on the designed form: under the version
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -1,7 +1,8 @@
 // The key table at work on the window: an application-wide event filter, so
 // its keys act on the flight whatever control of the window has the focus,
 // and a focused scroll bar or button never sees them; a number box being
-// typed into keeps them. A held key
+// edited keeps them (app/window/value_boxes lets a box have the focus only
+// then). A held key
 // acts again on auto-repeat only where the table says so (the elevator, the
 // throttle); every other key acts once per press.
 #pragma once

@@ -21,12 +21,8 @@
 #include "app/files/save_whole.h"
 #include "app/window/form1.h"
 #include "app/window/language.h"
+#include "models/builtin_models.h"
 #include "models/model_file.h"
-
-static void InitModelResources()
-{
-    Q_INIT_RESOURCE(models);
-}
 
 namespace airlark {
 
@@ -111,15 +107,8 @@ QString ModelMenu::Filter()
 
 std::optional<models::Model> ModelMenu::BuiltIn(std::size_t index)
 {
-    InitModelResources();
-    if (index >= models::kBuiltInModels.size()) return std::nullopt;
-    const QString name = QString::fromLatin1(models::kBuiltInModels[index]);
-    QFile file(QStringLiteral(":/models/") + name);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = file.readAll();
     models::Model m;
-    if (models::ParseModel(std::string_view(bytes.constData(), std::size_t(bytes.size())), name.toStdString(), m))
-        return std::nullopt;
+    if (index >= models::kBuiltInModels.size() || models::LoadBuiltInModel(index, m)) return std::nullopt;
     return m;
 }
 

@@ -86,7 +86,7 @@ public:
     void SetRecent(const QStringList& paths);
     void SetPinned(std::optional<models::Model> model);
 
-    // A built-in model from the program's resources (kBuiltInModels).
+    // A built-in model, as built into the program (models/builtin_models.h).
     static std::optional<models::Model> BuiltIn(std::size_t index);
 
     // Faults end here; a message box unless a test catches them.

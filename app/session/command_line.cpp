@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 
 #include "app/window/language.h"
+#include "models/builtin_models.h"
 
 namespace airlark {
 
@@ -99,8 +100,14 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                                    QStringLiteral("Start from the design values; neither read nor write the "
                                                   "remembered settings."));
     parser.addOption(fresh);
-    parser.addPositionalArgument(QStringLiteral("model"), QStringLiteral("A model file to open (JSON)."),
-                                 QStringLiteral("[model.json]"));
+    const QCommandLineOption listModels(
+        QStringLiteral("list-models"), QStringLiteral("Print the built-in models' names and what each teaches, quit."));
+    parser.addOption(listModels);
+    parser.addPositionalArgument(
+        QStringLiteral("model"),
+        QStringLiteral("A built-in model by name (trainer, glider, ...: see --list-models) or a model file (JSON) "
+                       "to open."),
+        QStringLiteral("[model]"));
 
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "airlark: %s\nTry 'airlark --help'.\n", qPrintable(parser.errorText()));
@@ -109,11 +116,20 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     }
     if (parser.isSet(help)) {
         std::fputs(qPrintable(parser.helpText()), stdout);
+        std::fputs(
+            "\nThe manual: man airlark (the window, the keys, the files); man airlark-trace and\n"
+            "man airlark-analyse for the programs without a window.\n",
+            stdout);
+        line.exitCode = 0;
+        return line;
+    }
+    if (parser.isSet(listModels)) {
+        std::fputs(models::BuiltInModelList().c_str(), stdout);
         line.exitCode = 0;
         return line;
     }
     if (parser.isSet(version)) {
-        std::printf("Airlark %s\n", qPrintable(QCoreApplication::applicationVersion()));
+        std::printf("Airlark %s\n%s", qPrintable(QCoreApplication::applicationVersion()), kLicenceNotice);
         line.exitCode = 0;
         return line;
     }

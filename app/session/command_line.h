@@ -21,7 +21,7 @@ struct CommandLine {
     QString replay;                    // --replay FILE: replay a saved flight from start-up
     Scene scene = Scene::Flight;       // --scene flight|settings: what --screenshot shows
     std::optional<Language> language;  // --lang en|ru: this run's language, over the stored choice
-    QString modelFile;                 // FILE.json: a model to open at start
+    QString modelFile;                 // NAME or FILE.json: a built-in model or a model file to open at start
     bool fresh = false;                // --fresh: the design values; the remembered settings neither read nor written
 };
 

@@ -21,6 +21,7 @@
 #include "app/session/session_store.h"
 #include "app/window/fonts.h"
 #include "app/window/language.h"
+#include "models/builtin_models.h"
 
 namespace {
 
@@ -84,7 +85,13 @@ int main(int argc, char** argv)
     if (!storeFault.isEmpty()) faults << storeFault;
     const auto report = std::exchange(models->report, [&faults](const QString& m) { faults << m; });
     if (const QString ignored = session->Restore(); !ignored.isEmpty()) faults << ignored;
-    if (!line.modelFile.isEmpty()) models->Open(line.modelFile);
+    if (!line.modelFile.isEmpty()) {
+        // A built-in model's name first, as the tools read --model.
+        if (const auto index = airlark::models::BuiltInIndex(line.modelFile.toStdString()))
+            models->OpenBuiltIn(*index);
+        else
+            models->Open(line.modelFile);
+    }
     models->report = report;
 
     // The files first, so that a replay's flight is in them from its start.

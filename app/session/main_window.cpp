@@ -210,8 +210,8 @@ void MainWindow::BuildMenus()
     connect(flight_, &QMenu::aboutToShow, this, [this] {
         start_->setEnabled(form_->cockpit().ui().enabled(Button::Start));
         stop_->setEnabled(form_->cockpit().ui().enabled(Button::Stop));
-        pause_->setEnabled(form_->sim().run.Started);
-        pause_->setChecked(form_->cockpit().paused());
+        pause_->setEnabled(form_->sim().run.Started && !form_->cockpit().crashed());
+        pause_->setChecked(form_->cockpit().pausedByUser());
         // A replay or a script may have moved the airfield since.
         const bool airfield = form_->cockpit().ui().field(Field::Airfield) != 0;
         airfieldAction_->setChecked(airfield);

@@ -700,7 +700,7 @@ void TForm1::SyncControls()
     LabelWidget(Label::ZoomCaption)->setEnabled(ui.zoomCaptionEnabled);
     panel1_->setVisible(ui.panelVisible);
     MovePauseCaption();
-    pauseCaption_->setVisible(cockpit_.paused());
+    pauseCaption_->setVisible(cockpit_.pausedByUser());
     ButtonWidget(Button::Settings)->setText(Text(ui.settingsCaption));
     for (QWidget* w :
          {static_cast<QWidget*>(LabelWidget(Label::Speed)), static_cast<QWidget*>(LabelWidget(Label::AngleOfAttack)),

@@ -1,9 +1,14 @@
 #include "app/window/value_boxes.h"
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
-#include <QToolTip>
+#include <QTimer>
 
 #include "cockpit/readout_format.h"
 
@@ -28,7 +33,6 @@ ValueBoxes::ValueBoxes(const std::function<QLineEdit*(Box)>& boxOf, Cockpit& coc
         QLineEdit* box = boxOf(of.box);
         edits_[std::size_t(Number(of.box))] = box;
         box->setReadOnly(false);
-        box->installEventFilter(this);
         // Enter applies and hands the keys back to the shortcuts; leaving
         // the box applies what was typed.
         connect(box, &QLineEdit::returnPressed, this, [this, &of, box] {
@@ -37,11 +41,73 @@ ValueBoxes::ValueBoxes(const std::function<QLineEdit*(Box)>& boxOf, Cockpit& coc
         });
         connect(box, &QLineEdit::editingFinished, this, [this, &of] { Commit(of); });
     }
+    noteTimer_ = new QTimer(this);
+    noteTimer_->setSingleShot(true);
+    noteTimer_->setInterval(kNoteMilliseconds);
+    connect(noteTimer_, &QTimer::timeout, this, [this] {
+        if (note_) note_->hide();
+    });
+    connect(qApp, &QApplication::focusChanged, this, &ValueBoxes::FocusChanged);
+    qApp->installEventFilter(this);  // a click elsewhere ends the editing
+}
+
+ValueBoxes::~ValueBoxes()
+{
+    qApp->removeEventFilter(this);
+}
+
+const BoxOfBar* ValueBoxes::BoxOf(const QObject* widget) const
+{
+    for (const BoxOfBar& of : kBoxes)
+        if (Widget(of) == widget) return &of;
+    return nullptr;
+}
+
+void ValueBoxes::FocusChanged(QWidget* old, QWidget* now)
+{
+    auto* box = qobject_cast<QLineEdit*>(now);
+    if (!box || !BoxOf(box)) return;
+    const auto reason = Qt::FocusReason(focusReason_);
+    // Tab from a control still there is the user's; a button disabled by its
+    // own click (Пуск, Стоп) or a hidden panel hands the focus on by Tab too.
+    const bool tabbed = (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
+                        (!old || (old->isEnabled() && old->isVisible()));
+    const bool back =
+        reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
+    // The program's own setFocus (OtherFocusReason) is deliberate as a click is.
+    const bool asked =
+        reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason;
+    if (asked || tabbed || (back && box == editing_)) {
+        editing_ = box;
+        return;
+    }
+    editing_ = nullptr;
+    box->clearFocus();  // the keys stay the flight's
 }
 
 bool ValueBoxes::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress) return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (editing_ && editing_->hasFocus() && watched->isWidgetType() && watched != editing_) {
+            const auto* w = static_cast<QWidget*>(watched);
+            if (w->window() == editing_->window() && !editing_->isAncestorOf(w)) editing_->clearFocus();
+        }
+        return false;
+    case QEvent::FocusIn:
+        if (BoxOf(watched)) focusReason_ = int(static_cast<QFocusEvent*>(event)->reason());
+        return false;
+    case QEvent::FocusOut: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // A menu or another window for a while: the editing goes on after it.
+        if (watched == editing_ && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+            reason != Qt::MenuBarFocusReason)
+            editing_ = nullptr;
+        return false;
+    }
+    case QEvent::KeyPress: break;
+    default: return false;
+    }
     const int key = static_cast<QKeyEvent*>(event)->key();
     for (const BoxOfBar& of : kBoxes) {
         if (Widget(of) != watched) continue;
@@ -110,7 +176,30 @@ void ValueBoxes::Note(const BoxOfBar& of, const QString& text)
 {
     lastNote_ = text;
     QLineEdit* box = Widget(of);
-    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), text, box, {}, kNoteMilliseconds);
+    QWidget* window = box->window();
+    // A label of its own rather than a tooltip, which the next focus change
+    // or key would hide at once: the note outlives Enter and leaving the box.
+    if (!note_ || note_->parentWidget() != window) {
+        delete note_;
+        note_ = new QLabel(window);
+        note_->setObjectName(QStringLiteral("BoxNote"));
+        note_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        note_->setAutoFillBackground(true);
+        note_->setFrameShape(QFrame::Box);
+        note_->setMargin(2);
+        note_->setForegroundRole(QPalette::ToolTipText);
+        note_->setBackgroundRole(QPalette::ToolTipBase);
+    }
+    note_->setText(text);
+    note_->adjustSize();
+    QPoint at = box->mapTo(window, QPoint(0, box->height() + 2));
+    at.setX(std::clamp(at.x(), 0, std::max(0, window->width() - note_->width())));
+    if (at.y() + note_->height() > window->height())
+        at.setY(box->mapTo(window, QPoint(0, 0)).y() - note_->height() - 2);
+    note_->move(at);
+    note_->raise();
+    note_->show();
+    noteTimer_->start();
 }
 
 }  // namespace airlark

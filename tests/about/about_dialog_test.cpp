@@ -84,6 +84,23 @@ TEST_F(AboutDialogTest, LabelsStandWhereDesignedInTheirFonts)
     EXPECT_EQ(dialog_->title->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
+// The licence and the libraries the program is built on, wholly inside the
+// dialog between the version and the year.
+TEST_F(AboutDialogTest, SaysTheLicenceAndTheCredits)
+{
+    auto* licence = dialog_->findChild<QLabel*>(QStringLiteral("Licence"));
+    ASSERT_NE(licence, nullptr);
+    for (const char* words :
+         {"GNU General Public License", "GPL-3.0-or-later", "Qt", "SDL2", "Eigen", "nlohmann/json", "pybind11"})
+        EXPECT_TRUE(licence->text().contains(QString::fromLatin1(words))) << words;
+    const QRect text = licence->geometry();
+    EXPECT_GE(text.height(), licence->heightForWidth(text.width()));  // no line cut off
+    EXPECT_TRUE(QRect(0, 0, 490, 294).contains(text));
+    EXPECT_GT(text.top(), dialog_->version->geometry().bottom());
+    EXPECT_LT(text.bottom(), dialog_->year->geometry().top());
+    EXPECT_GT(text.left(), dialog_->Image1->geometry().right());
+}
+
 TEST_F(AboutDialogTest, PictureIsTheSailplaneInGreyBlueSky)
 {
     EXPECT_EQ(dialog_->Image1->objectName(), QStringLiteral("Image1"));

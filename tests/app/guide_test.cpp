@@ -72,6 +72,9 @@ TEST_F(GuideTest, BothLanguagesHaveEverySectionAndEveryPicture)
         const QString html = browser->loadResource(QTextDocument::HtmlResource, page).toString();
         sections[i] = Matches(html, R"re(<a name="([a-z]+)")re");
         EXPECT_EQ(Matches(html, R"re(<a href="#([a-z]+)")re"), sections[i]);  // the contents link every section
+        // The licence and the libraries the program is built on.
+        for (const char* words : {"GPL-3.0-or-later", "Qt", "SDL2", "Eigen", "nlohmann/json", "pybind11"})
+            EXPECT_TRUE(html.contains(QString::fromLatin1(words))) << words;
         const QStringList pictures = Matches(html, R"re(<img src="([^"]+)")re");
         EXPECT_GE(pictures.size(), 5);
         for (const QString& picture : pictures) {
@@ -83,7 +86,7 @@ TEST_F(GuideTest, BothLanguagesHaveEverySectionAndEveryPicture)
         ++i;
     }
     EXPECT_EQ(sections[0], sections[1]);
-    EXPECT_EQ(sections[0], (QStringList{"controls", "chart", "stability", "keys", "models", "flights"}));
+    EXPECT_EQ(sections[0], (QStringList{"controls", "chart", "stability", "keys", "models", "flights", "licence"}));
     // No Russian left on the English page.
     const QString english = browser->toPlainText();
     EXPECT_FALSE(english.contains(QRegularExpression(QStringLiteral("[\\x{0400}-\\x{04FF}]"))));

@@ -6,6 +6,7 @@
 
 #include "app/controls/key_control.h"
 #include "app/controls/key_list.h"
+#include "app/files/model_menu.h"
 #include "app/session/main_window.h"
 #include "tests/app/window_fixture.h"
 
@@ -152,6 +153,92 @@ TEST(MainWindowKeys, F1AndTheMenusShowTheKeys)
     EXPECT_TRUE(window.form().sim().run.Paused);
     window.findChild<QAction*>("actionStop")->trigger();
     EXPECT_FALSE(window.form().sim().run.Paused);
+}
+
+// After real clicks on the form's controls the keys still fly the model: no
+// click leaves a number box taking them as typing, and no box or model
+// changes behind the user's back.
+TEST(MainWindowKeys, TheKeysActAfterAnyClick)
+{
+    MainWindow window(',');
+    window.form().HRTimer()->SetEnabled(false);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    TForm1& form = window.form();
+    const Cockpit& cockpit = form.cockpit();
+    const auto find = [&form](const char* name) {
+        QWidget* w = form.findChild<QWidget*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    };
+    // A key goes where the window system sends it: the focused widget, or the window.
+    const auto press = [&window](Qt::Key key) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : &window, key);
+    };
+    const auto boxesAsTheCockpitHoldsThem = [&] {
+        for (const BoxOfBar& box : kBoxes) {
+            const auto* edit = form.findChild<QLineEdit*>(QString::fromStdString(ObjectName(box.box)));
+            EXPECT_EQ(edit->text().toStdString(), cockpit.ui().edit(box.box)) << ObjectName(box.box);
+            EXPECT_FALSE(edit->hasFocus()) << ObjectName(box.box);
+        }
+    };
+    bool modelAsOpened = true;
+    const auto flightKeysAct = [&](const char* after) {
+        SCOPED_TRACE(after);
+        const bool paused = cockpit.paused();
+        press(Qt::Key_Space);
+        EXPECT_NE(cockpit.paused(), paused);
+        press(Qt::Key_Space);
+        EXPECT_EQ(cockpit.paused(), paused);
+        const bool staticCamera = cockpit.staticCamera();
+        press(staticCamera ? Qt::Key_2 : Qt::Key_1);
+        EXPECT_NE(cockpit.staticCamera(), staticCamera);
+        const std::int32_t throttle = cockpit.ui().bar(Bar::Throttle), elevator = cockpit.ui().bar(Bar::Elevator);
+        press(Qt::Key_PageUp);
+        press(Qt::Key_Up);
+        EXPECT_EQ(cockpit.ui().bar(Bar::Throttle), throttle - 5);
+        EXPECT_EQ(cockpit.ui().bar(Bar::Elevator), elevator - 1);
+        press(Qt::Key_PageDown);
+        press(Qt::Key_Down);
+        boxesAsTheCockpitHoldsThem();
+        QCoreApplication::processEvents();  // the caption follows an edit at once, as a posted call
+        EXPECT_EQ(window.windowTitle().contains(QLatin1Char('*')), !modelAsOpened)
+            << window.windowTitle().toStdString();
+    };
+
+    QTest::mouseClick(find("Button1"), Qt::LeftButton);  // "Пуск"
+    ASSERT_TRUE(form.sim().run.Started);
+    flightKeysAct("Пуск");
+    QTest::mouseClick(find("Button2"), Qt::LeftButton);  // "Стоп"
+    ASSERT_FALSE(form.sim().run.Started);
+    press(Qt::Key_Space);
+    ASSERT_TRUE(form.sim().run.Started);
+    flightKeysAct("Стоп");
+    QTest::mouseClick(find("ScrollBar5"), Qt::LeftButton);  // the throttle's bar
+    flightKeysAct("a bar");
+    QTest::mouseClick(find("CheckBox3"), Qt::LeftButton);
+    ASSERT_TRUE(cockpit.ui().checked(Check::Osd));
+    flightKeysAct("a check box");
+    QTest::mouseClick(find("RadioButton1"), Qt::LeftButton);
+    ASSERT_TRUE(cockpit.staticCamera());
+    flightKeysAct("a radio button");
+    QTest::mouseClick(find("Image1"), Qt::LeftButton);
+    flightKeysAct("the picture");
+
+    // A box clicked into has the keys until a click elsewhere gives them back;
+    // the click applies what was typed.
+    auto* incidence = form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    QTest::mouseClick(incidence, Qt::LeftButton);
+    ASSERT_TRUE(incidence->hasFocus());
+    incidence->selectAll();
+    QTest::keyClicks(incidence, QStringLiteral("5"));
+    EXPECT_EQ(incidence->text(), QStringLiteral("5"));
+    QTest::mouseClick(find("Image1"), Qt::LeftButton);
+    EXPECT_EQ(cockpit.ui().bar(Bar::WingIncidence), 5);
+    modelAsOpened = false;
+    flightKeysAct("a click out of a box");
 }
 
 }  // namespace

@@ -43,15 +43,63 @@ namespace {
 // Latin words a Russian screen may show: names of things and of formats,
 // units, symbols (the readouts', the coefficients Cx and Cy), keys, and
 // "OK", which Qt's own Russian translation keeps.
-const std::
-    set<QString>
-        kLatinInRussian =
-            {
-                "Airlark", "v",     "OK",  "OSD",   "Cx",    "Cy",     "man", "CSV",       "JSON", "json",
-                "txt",     "csv",   "SDL", "USB",   "GUID",  "UTF",    "k",   "F",         "V",    "X",
-                "Y",       "x",     "y",   "kV",    "Shift", "Ctrl",   "Alt", "Space",     "Home", "Page",
-                "Up",      "Down",  "Esc", "Enter", "PgUp",  "PgDown", "Del", "Backspace", "Tab",  "Return",
-                "Left",    "Right", "End", "Ins",   "sin",   "α",  // a law written as mathematics writes it
+const std::set<QString> kLatinInRussian = {
+    "Airlark",
+    "v",
+    "OK",
+    "OSD",
+    "Cx",
+    "Cy",
+    "man",
+    "CSV",
+    "JSON",
+    "json",
+    "txt",
+    "csv",
+    "SDL",
+    "USB",
+    "GUID",
+    "UTF",
+    "k",
+    "F",
+    "V",
+    "X",
+    "Y",
+    "x",
+    "y",
+    "kV",
+    "Shift",
+    "Ctrl",
+    "Alt",
+    "Space",
+    "Home",
+    "Page",
+    "Up",
+    "Down",
+    "Esc",
+    "Enter",
+    "PgUp",
+    "PgDown",
+    "Del",
+    "Backspace",
+    "Tab",
+    "Return",
+    "Left",
+    "Right",
+    "End",
+    "Ins",
+    "sin",
+    "α",  // a law written as mathematics writes it
+    // The licence's and the libraries' own names (About, the guide).
+    "GNU",
+    "General",
+    "Public",
+    "License",
+    "COPYING",
+    "Qt",
+    "Eigen",
+    "pybind",
+    "Python",
 };
 
 bool IsCyrillic(QChar c)

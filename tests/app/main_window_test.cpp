@@ -178,6 +178,17 @@ TEST_F(MainWindowTest, ATouchDownShowsItsVerdictAndSpaceStartsAgainAfterACrash)
         for (int i = 0; i < 100; ++i) window_.form().TimerTick();
         EXPECT_TRUE(verdict->isVisible());
         EXPECT_TRUE(s.field.Crashed);
+        // The crash holds the flight, but it is no pause: the gust key, the
+        // pause in the menu and the menu itself never say "Пауза" over it.
+        QLabel* pause = window_.form().findChild<QLabel*>("PauseCaption");
+        QTest::keyClick(&window_.form(), Qt::Key_7);
+        EXPECT_FALSE(pause->isVisible());
+        Action("actionPause")->trigger();
+        EXPECT_FALSE(pause->isVisible());
+        emit window_.flightMenu()->aboutToShow();
+        EXPECT_FALSE(Action("actionPause")->isChecked());
+        EXPECT_FALSE(Action("actionPause")->isEnabled());
+        EXPECT_TRUE(verdict->isVisible());
         QTest::keyClick(&window_.form(), Qt::Key_Space);
         window_.form().TimerTick();
         EXPECT_FALSE(s.field.Crashed);
@@ -236,6 +247,7 @@ TEST(CommandLine, FaultsAndAnswers)
         {{"airlark"}, -1, ""},
         {{"airlark", "--screenshot", "a.png"}, -1, "a.png"},
         {{"airlark", "--version"}, 0, ""},
+        {{"airlark", "--list-models"}, 0, ""},
         {{"airlark", "--bogus"}, 2, ""},
         {{"airlark", "--screenshot"}, 2, ""},
         {{"airlark", "--lang", "en"}, -1, "", Language::English},

@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QTabWidget>
-#include <QToolTip>
 
 #include "app/controls/key_control.h"
 #include "app/files/flight_recorder.h"
@@ -70,7 +69,7 @@ TEST_F(ValueBoxesTest, TypedValuesSetTheModel)
         float Parameters::*variable;
         float value;
         const char* shown;  // the box afterwards
-        const char* note;   // in the tooltip; "" none
+        const char* note;   // under the box; "" none
     };
     const Row rows[] = {
         {13, "4000", Enter, &Parameters::Mass, 4.0f, "4000", ""},
@@ -102,8 +101,14 @@ TEST_F(ValueBoxesTest, TypedValuesSetTheModel)
         EXPECT_FLOAT_EQ(sim().par.*r.variable, r.value);
         EXPECT_EQ(box->text(), QString::fromUtf8(r.shown));
         EXPECT_EQ(form().valueBoxes().lastNote(), QString::fromUtf8(r.note));
-        if (*r.note) {
-            EXPECT_EQ(QToolTip::text(), QString::fromUtf8(r.note));
+        // The note is still there once the box is left, and a while after.
+        const auto* note = form().findChild<QLabel*>(QStringLiteral("BoxNote"));
+        EXPECT_EQ(note && note->isVisible(), *r.note != 0);
+        if (*r.note && note) {
+            EXPECT_EQ(note->text(), QString::fromUtf8(r.note));
+            Spin(std::chrono::milliseconds(300));
+            EXPECT_TRUE(note->isVisible());
+            EXPECT_TRUE(note->geometry().intersects(form().rect()));
         }
     }
 }
@@ -129,16 +134,20 @@ TEST_F(ValueBoxesTest, TheThrottleBoxTakesPercent)
     EXPECT_EQ(Edit(5)->text(), QStringLiteral("100"));
 }
 
-TEST_F(ValueBoxesTest, DottedLocaleRefusesAComma)
+TEST_F(ValueBoxesTest, EitherSeparatorReadsAsTheDecimalInEitherLocale)
 {
-    Open('.');
-    Activate();
-    QTest::keyClick(TypeInto(6, QStringLiteral("2,5")), Qt::Key_Return);
-    EXPECT_EQ(sim().par.ElevatorAngle, 0.0f);
-    EXPECT_EQ(Edit(6)->text(), QStringLiteral("0.0"));
-    QTest::keyClick(TypeInto(6, QStringLiteral("2.5")), Qt::Key_Return);
-    EXPECT_FLOAT_EQ(sim().par.ElevatorAngle, Degrees(2.5));
-    EXPECT_EQ(Edit(6)->text(), QStringLiteral("2.5"));
+    for (const char decimal : {'.', ','}) {
+        SCOPED_TRACE(decimal);
+        Open(decimal);
+        Activate();
+        const QString shown = QStringLiteral("2") + QLatin1Char(decimal) + QStringLiteral("5");
+        QTest::keyClick(TypeInto(6, QStringLiteral("2,5")), Qt::Key_Return);
+        EXPECT_FLOAT_EQ(sim().par.ElevatorAngle, Degrees(2.5));
+        EXPECT_EQ(Edit(6)->text(), shown);
+        QTest::keyClick(TypeInto(6, QStringLiteral("-1.5")), Qt::Key_Return);
+        EXPECT_FLOAT_EQ(sim().par.ElevatorAngle, Degrees(-1.5));
+        EXPECT_EQ(form().valueBoxes().lastNote(), QString());
+    }
 }
 
 TEST_F(ValueBoxesTest, ABoxBeingTypedIntoKeepsItsKeys)

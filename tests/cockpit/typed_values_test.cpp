@@ -136,11 +136,14 @@ TEST(TypedValues, TextThatIsNotANumberIsRefused)
         EXPECT_EQ(typed.position, 700);
         EXPECT_EQ(sim.par.Mass, 0.7f);
     }
-    // A comma is a decimal separator only where the locale writes one.
+    // A comma is a decimal separator where the locale writes a point too
+    // (no box takes a thousands separator), and still only one of either.
     Simulation sim;
     Cockpit dotted(sim, '.');
     dotted.FormCreate();
-    EXPECT_EQ(Type(dotted, Box::WingIncidence, "3,4").outcome, Outcome::Refused);
+    EXPECT_EQ(Type(dotted, Box::WingIncidence, "3,4").outcome, Outcome::Rounded);
+    EXPECT_EQ(Type(dotted, Box::Elevator, "2,5").position, -5);
+    EXPECT_EQ(Type(dotted, Box::WingIncidence, "3,4.5").outcome, Outcome::Refused);
     EXPECT_EQ(Type(dotted, Box::WingIncidence, "1e400").outcome, Outcome::Refused);
     EXPECT_EQ(Type(dotted, Box::Mass, std::string(400, '9')).outcome, Outcome::Clamped);  // beyond a double
     EXPECT_EQ(sim.par.Mass, 4.0f);

@@ -13,9 +13,17 @@ DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
 (cd "$root" && find . \( -type f -o -type l \) | sed 's|^\.||') | "$src/packaging/check-files" "$src" "$build"
 
 bin=$root/usr/bin
-[ "$("$bin/airlark-trace" --version)" = "airlark-trace $version" ] || { echo "airlark-trace --version is wrong" >&2; exit 1; }
-[ "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin/airlark" --version)" = "Airlark $version" ] \
-  || { echo "airlark --version is wrong" >&2; exit 1; }
+# Each program's --version: its name and number, then the licence.
+check_version() {
+  local name=$1 out
+  shift
+  out=$("$@" --version)
+  [ "$(head -n 1 <<<"$out")" = "$name $version" ] || { echo "$name --version is wrong: $out" >&2; exit 1; }
+  grep -q 'GPL-3.0-or-later' <<<"$out" || { echo "$name --version names no licence" >&2; exit 1; }
+}
+check_version airlark-trace "$bin/airlark-trace"
+[ -x "$bin/airlark-analyse" ] && check_version airlark-analyse "$bin/airlark-analyse"
+check_version Airlark env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin/airlark"
 
 QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$root/config XDG_RUNTIME_DIR=$root \
   "$bin/airlark" --lang en --screenshot "$root/window.png"

@@ -7,8 +7,10 @@
 #include <fstream>
 #include <numbers>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <sys/wait.h>
@@ -496,7 +498,9 @@ TEST(Executable, HelpAndVersion)
 {
     const Outcome version = Execute("--version", "");
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "airlark-trace " AIRLARK_VERSION "\n");
+    // The name and number, then the licence, as GNU's programs say them.
+    EXPECT_EQ(version.out.rfind("airlark-trace " AIRLARK_VERSION "\n", 0), 0u) << version.out;
+    EXPECT_NE(version.out.find("GPL-3.0-or-later"), std::string::npos) << version.out;
     EXPECT_EQ(version.err, "");
     const Outcome help = Execute("--ticks 5 --help -", "0 Button1\n");
     EXPECT_EQ(help.status, 0);
@@ -744,11 +748,53 @@ TEST(AnalyseExecutable, ExitStatusAndMessages)
     }
     const Outcome version = Execute("--version", "", AIRLARK_ANALYSE_EXE);
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "airlark-analyse " AIRLARK_VERSION "\n");
+    EXPECT_EQ(version.out.rfind("airlark-analyse " AIRLARK_VERSION "\n", 0), 0u) << version.out;
+    EXPECT_NE(version.out.find("GPL-3.0-or-later"), std::string::npos) << version.out;
     const Outcome help = Execute("- --help", "", AIRLARK_ANALYSE_EXE);
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("usage: airlark-analyse", 0), 0u) << help.out;
     EXPECT_EQ(help.err, "");
+}
+
+// Both programs take a built-in model by its name, the very model its file
+// in the source tree holds, and list the names; --help sends to the manual.
+TEST(Executables, TakeTheBuiltInModelsByNameAndListThem)
+{
+    const std::string flight = "0 Button1\n0 ScrollBar5 -50\n150 ScrollBar6 -10\n";
+    for (const char* exe : {AIRLARK_TRACE_EXE, AIRLARK_ANALYSE_EXE}) {
+        SCOPED_TRACE(exe);
+        const bool trace = exe == std::string_view(AIRLARK_TRACE_EXE);
+        const std::string ticks = trace ? "--ticks 200 " : "";
+        std::set<std::string> listed;
+        const Outcome list = Execute("--list-models", "", exe);
+        EXPECT_EQ(list.status, 0);
+        std::istringstream lines(list.out);
+        for (std::string line; std::getline(lines, line);) {
+            ASSERT_NE(line.find('\t'), std::string::npos) << line;  // the name, then what it teaches
+            listed.insert(line.substr(0, line.find('\t')));
+        }
+        std::set<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(AIRLARK_MODELS_DIR))
+            if (entry.path().extension() == ".json") files.insert(entry.path().stem().string());
+        EXPECT_EQ(listed, files);
+        for (const char* name : {"trainer", "glider"}) {
+            SCOPED_TRACE(name);
+            const Outcome byName = Execute(ticks + "--model " + name + " -", flight, exe);
+            const Outcome byFile =
+                Execute(ticks + "--model " + AIRLARK_MODELS_DIR + "/" + name + ".json -", flight, exe);
+            EXPECT_EQ(byName.status, 0) << byName.err;
+            EXPECT_EQ(byName.out, byFile.out);
+            EXPECT_NE(byName.out, Execute(ticks + "-", flight, exe).out);
+        }
+        const Outcome unknown = Execute("--model trainr -", flight, exe);
+        EXPECT_EQ(unknown.status, 2);
+        EXPECT_EQ(unknown.out, "");
+        EXPECT_NE(unknown.err.find("built-in model: design, trainer, glider"), std::string::npos) << unknown.err;
+        const Outcome help = Execute("--help", "", exe);
+        EXPECT_EQ(help.out.find("docs/"), std::string::npos) << help.out;  // no source tree where it is installed
+        EXPECT_NE(help.out.find(trace ? "man airlark-trace" : "man airlark-analyse"), std::string::npos);
+        EXPECT_NE(help.out.find("--list-models"), std::string::npos);
+    }
 }
 
 // Analysis has no time: an event counts at any tick, the last one a tick can
