@@ -7,6 +7,7 @@
 #include <fstream>
 #include <numbers>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -413,6 +414,54 @@ TEST(Executable, NamedAndNumberedFormsFlyTheSameRows)
     }
 }
 
+bool SameEvent(const ScriptEvent& a, const ScriptEvent& b)
+{
+    return a.tick == b.tick && a.kind == b.kind && a.number == b.number && a.value == b.value;
+}
+
+// The man page names each click's numbered form in brackets ("(Button1)",
+// "(Air4 0)", "(Field2)"): each is read as the click it names.
+TEST(Executable, TheManPagesNumberedClicksAreRead)
+{
+    std::ifstream page(std::string(AIRLARK_MODELS_DIR) + "/../../docs/man/airlark-trace.1");
+    ASSERT_TRUE(page.is_open());
+    const std::regex tag(R"(^\.B ([a-z_0-9]+)$)");
+    const std::regex numbered(R"(\(([A-Z][A-Za-z]*[0-9]*(?: 0)?)\))");
+    std::string line, name, text;
+    int clicks = 0;
+    const auto check = [&] {
+        if (name.empty()) return;
+        std::string form;
+        for (auto m = std::sregex_iterator(text.begin(), text.end(), numbered); m != std::sregex_iterator(); ++m)
+            form = (*m)[1];
+        SCOPED_TRACE(name + " (" + form + ")");
+        std::string previous, again;
+        const LineResult byName = ParseLine("0 " + name, previous);
+        if (form.empty() || !byName.event) return;  // a control with a value, told otherwise
+        const LineResult byNumber = ParseLine("0 " + form, again);
+        ASSERT_TRUE(byNumber.event) << byNumber.fault;
+        EXPECT_TRUE(SameEvent(*byNumber.event, *byName.event));
+        ++clicks;
+    };
+    bool tagNext = false;
+    while (std::getline(page, line)) {
+        std::smatch m;
+        if (line == ".TP" || line.rfind(".PP", 0) == 0 || line.rfind(".SH", 0) == 0) {
+            check();
+            name.clear();
+            text.clear();
+            tagNext = line == ".TP";
+        } else if (tagNext) {
+            if (std::regex_match(line, m, tag)) name = m[1];
+            tagNext = false;
+        } else {
+            text += line + "\n";
+        }
+    }
+    check();
+    EXPECT_GE(clicks, 16);  // the 13 buttons, start_trimmed, gust, launch_hand
+}
+
 // --list-controls: every name it lists is read, with its range's ends as the
 // bar's ends, a step past either end refused, and its numbered form the one
 // the name stands for.
@@ -447,6 +496,13 @@ TEST(Executable, ListControlsTellsWhatTheReaderTakes)
             std::string written;
             AppendEvent(written, *read.event);
             EXPECT_EQ(form.rfind(written.substr(2, written.find_first_of(" \n", 2) - 2), 0), 0u) << written;
+            if (value.empty()) {
+                // A click: its numbered form, as printed, is a line of its own.
+                std::string again;
+                const LineResult numbered = ParseLine("0 " + form, again);
+                ASSERT_TRUE(numbered.event) << numbered.fault;
+                EXPECT_TRUE(SameEvent(*numbered.event, *read.event)) << form;
+            }
             continue;
         }
         // "LOW .. HIGH, STEP"
