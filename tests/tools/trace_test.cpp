@@ -7,7 +7,6 @@
 #include <fstream>
 #include <numbers>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -419,21 +418,35 @@ bool SameEvent(const ScriptEvent& a, const ScriptEvent& b)
     return a.tick == b.tick && a.kind == b.kind && a.number == b.number && a.value == b.value;
 }
 
+// A numbered click as the man page brackets it: "Button1", "Air4 0", "Field2".
+bool IsNumberedClick(std::string_view s)
+{
+    if (s.size() > 2 && s.substr(s.size() - 2) == " 0") s.remove_suffix(2);
+    std::size_t i = 0;
+    if (s.empty() || !std::isupper(static_cast<unsigned char>(s[0]))) return false;
+    while (i < s.size() && std::isalpha(static_cast<unsigned char>(s[i]))) ++i;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+    return i == s.size();
+}
+
 // The man page names each click's numbered form in brackets ("(Button1)",
 // "(Air4 0)", "(Field2)"): each is read as the click it names.
 TEST(Executable, TheManPagesNumberedClicksAreRead)
 {
     std::ifstream page(std::string(AIRLARK_MODELS_DIR) + "/../../docs/man/airlark-trace.1");
     ASSERT_TRUE(page.is_open());
-    const std::regex tag(R"(^\.B ([a-z_0-9]+)$)");
-    const std::regex numbered(R"(\(([A-Z][A-Za-z]*[0-9]*(?: 0)?)\))");
     std::string line, name, text;
     int clicks = 0;
     const auto check = [&] {
         if (name.empty()) return;
+        // The entry's last bracket that holds a numbered click.
         std::string form;
-        for (auto m = std::sregex_iterator(text.begin(), text.end(), numbered); m != std::sregex_iterator(); ++m)
-            form = (*m)[1];
+        for (std::size_t open = text.find('('); open != std::string::npos; open = text.find('(', open + 1)) {
+            const std::size_t close = text.find(')', open);
+            if (close == std::string::npos) break;
+            const std::string inside = text.substr(open + 1, close - open - 1);
+            if (IsNumberedClick(inside)) form = inside;
+        }
         SCOPED_TRACE(name + " (" + form + ")");
         std::string previous, again;
         const LineResult byName = ParseLine("0 " + name, previous);
@@ -445,14 +458,14 @@ TEST(Executable, TheManPagesNumberedClicksAreRead)
     };
     bool tagNext = false;
     while (std::getline(page, line)) {
-        std::smatch m;
         if (line == ".TP" || line.rfind(".PP", 0) == 0 || line.rfind(".SH", 0) == 0) {
             check();
             name.clear();
             text.clear();
             tagNext = line == ".TP";
         } else if (tagNext) {
-            if (std::regex_match(line, m, tag)) name = m[1];
+            // ".B gust": a name alone, a control without a value.
+            if (line.rfind(".B ", 0) == 0 && line.find(' ', 3) == std::string::npos) name = line.substr(3);
             tagNext = false;
         } else {
             text += line + "\n";
