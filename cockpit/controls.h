@@ -108,7 +108,7 @@ public:
     bool operator==(const ByControl&) const = default;
 
 private:
-    std::array<T, Count + 1> at_{};  // at the control's number; slot 0 unused
+    std::array<T, std::size_t(Count) + 1> at_{};  // at the control's number; slot 0 unused
 };
 
 using BarPositions = ByControl<Bar, std::int32_t, kBarCount>;
