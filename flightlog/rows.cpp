@@ -105,7 +105,8 @@ void FlightClock::Append(std::string& out) const
     Wide d = 1;
     bool exact = true;
     for (const auto& [p, count] : ticks_) {
-        const std::uint64_t m = std::uint64_t(p) / std::gcd(std::uint64_t(d % Wide(p)), std::uint64_t(p));
+        const std::uint64_t m =
+            std::uint64_t(p) / std::gcd(std::uint64_t(d % Wide(std::uint64_t(p))), std::uint64_t(p));
         if (d > (Wide(1) << 80) / Wide(m)) {
             exact = false;
             break;

@@ -386,10 +386,14 @@ LineResult ParseLine(std::string_view line, std::string& previousTick)
     ScriptEvent e{Saturated(tick, std::numeric_limits<std::int64_t>::max()), 0, control->control->kind,
                   std::uint8_t(control->number)};
     const ScriptValue value = control->control->value;
-    const std::size_t expected = value == ScriptValue::None ? 2 : 3;
+    // The air's and the field's one-shot buttons (Air4, Field2) take no value, as
+    // --list-controls and the man page write them; recordings write them with a 0.
+    const ScriptName* named = ScriptNameOf(e.kind, e.number);
+    const bool valueless = value == ScriptValue::Tenths && count == 2 && named && named->value == NamedValue::None;
+    const std::size_t expected = value == ScriptValue::None || valueless ? 2 : 3;
     if (count > expected) return Fault({ScriptFault::ExtraValue, Shown(fields[expected]), Shown(fields[1]), 0, {}});
     if (count < expected) return Fault({ScriptFault::MissingValue, Shown(fields[1]), {}, 0, {}});
-    if (value == ScriptValue::Position || value == ScriptValue::Tenths) {
+    if (!valueless && (value == ScriptValue::Position || value == ScriptValue::Tenths)) {
         std::string_view v = fields[2];
         const bool negative = v.front() == '-';
         if (v.front() == '-' || v.front() == '+') v.remove_prefix(1);

@@ -59,7 +59,7 @@ class Model:
     def from_json(text: str) -> Model:
         """A model from a model file's text."""
     def save(self, path: str) -> None:
-        """Writes the model file, whole or not at all."""
+        """Writes the model file whole or not at all, as the window saves: the mode kept, a link written through; anything but a regular file or a new path raises OSError, a NUL in the path ValueError."""
     def to_json(self) -> str:
         """The model file's text, as save writes it."""
     def copy(self) -> Model: ...

@@ -23,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include "analysis/design.h"
+#include "fileio/whole_file.h"
 #include "flightlog/headless.h"
 #include "flightlog/reference_flight.h"
 #include "flightlog/rows.h"
@@ -182,37 +183,22 @@ PyModel BuiltinModel(std::string name)
     return m;
 }
 
-// Written whole or not at all: a temporary file beside the target, synced,
-// then renamed over it.
+// Written whole or not at all, as the window saves (fileio/whole_file.h):
+// anything but a regular file or a new path is refused, the mode is kept, a
+// link is written through.
 void SaveModel(const PyModel& m, const std::string& path)
 {
     const std::string text = airlark::models::WriteModel(m.model);
-    std::string fault;
+    airlark::WriteFault fault;
     {
         py::gil_scoped_release released;
-        std::string temp = path + ".XXXXXX";
-        const int fd = ::mkstemp(temp.data());
-        if (fd < 0) {
-            fault = path + ": cannot write: " + std::strerror(errno);
-        } else {
-            std::size_t done = 0;
-            while (done < text.size()) {
-                const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-                if (n < 0 && errno == EINTR) continue;
-                if (n <= 0) break;
-                done += std::size_t(n);
-            }
-            const bool written = done == text.size() && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
-            const int writeErrno = errno;
-            const bool closed = ::close(fd) == 0;
-            if (!written || !closed || std::rename(temp.c_str(), path.c_str()) != 0) {
-                fault = path + ": cannot write: " + std::strerror(written && closed ? errno : writeErrno);
-                ::unlink(temp.c_str());
-            }
-        }
+        fault = airlark::WriteWholeFile(path, text);
     }
-    if (!fault.empty()) {
-        PyErr_SetString(PyExc_OSError, fault.c_str());
+    if (fault.kind == airlark::WriteFault::Kind::NulInPath)
+        throw py::value_error("path " + py::repr(py::str(path)).cast<std::string>() + " holds a NUL");
+    if (fault) {
+        const std::string message = path + ": cannot write: " + airlark::FaultText(fault);
+        PyErr_SetString(PyExc_OSError, message.c_str());
         throw py::error_already_set();
     }
 }
@@ -522,7 +508,9 @@ void DefineModel(py::module_& module)
                 return m;
             },
             py::arg("text"), "A model from a model file's text.")
-        .def("save", &SaveModel, py::arg("path"), "Writes the model file, whole or not at all.")
+        .def("save", &SaveModel, py::arg("path"),
+             "Writes the model file whole or not at all, as the window saves: the mode kept, a link written through; "
+             "anything but a regular file or a new path raises OSError, a NUL in the path ValueError.")
         .def(
             "to_json", [](const PyModel& m) { return airlark::models::WriteModel(m.model); },
             "The model file's text, as save writes it.")

@@ -43,6 +43,22 @@
         <source>файл больше %1</source>
         <translation>the file is larger than %1</translation>
     </message>
+    <message>
+        <source>в имени файла есть символ NUL</source>
+        <translation>the file's name holds a NUL character</translation>
+    </message>
+    <message>
+        <source>это не обычный файл (канал, устройство или каталог), он не заменён</source>
+        <translation>not a regular file (a pipe, a device or a directory); not replaced</translation>
+    </message>
+    <message>
+        <source>файл только для чтения, он не заменён</source>
+        <translation>the file is read-only; not replaced</translation>
+    </message>
+    <message>
+        <source>у файла несколько имён (жёстких ссылок: %1), новый файл разделил бы их; он не заменён</source>
+        <translation>the file has several names (%1 hard links), which a new file would part; not replaced</translation>
+    </message>
 </context>
 <context>
     <name>StickSettings</name>

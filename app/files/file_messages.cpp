@@ -45,6 +45,26 @@ QString ReadFaultText(const RegularFile& file, const QString& maxText)
     return {};
 }
 
+QString WriteFaultText(const WriteFault& fault)
+{
+    switch (fault.kind) {
+    case WriteFault::Kind::None: return {};
+    case WriteFault::Kind::NulInPath: return Tr(QT_TRANSLATE_NOOP("FileMessages", "в имени файла есть символ NUL"));
+    case WriteFault::Kind::NotRegular:
+        return Tr(
+            QT_TRANSLATE_NOOP("FileMessages", "это не обычный файл (канал, устройство или каталог), он не заменён"));
+    case WriteFault::Kind::ReadOnly:
+        return Tr(QT_TRANSLATE_NOOP("FileMessages", "файл только для чтения, он не заменён"));
+    case WriteFault::Kind::HardLinked:
+        return Tr(QT_TRANSLATE_NOOP(
+                      "FileMessages",
+                      "у файла несколько имён (жёстких ссылок: %1), новый файл разделил бы их; он не заменён"))
+            .arg(fault.links);
+    case WriteFault::Kind::System: return SystemErrorText(fault.error);
+    }
+    return {};
+}
+
 QMessageBox* PlainMessage(QMessageBox::Icon icon, const QString& title, const QString& text, QWidget* parent)
 {
     auto* box = new QMessageBox(icon, title, QString(), QMessageBox::Ok, parent);

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "fileio/regular_file.h"
+#include "fileio/whole_file.h"
 
 namespace airlark {
 
@@ -16,6 +17,9 @@ QString SystemErrorText(int error);
 
 // Why a file could not be read; maxText names its limit ("1 ГБ").
 QString ReadFaultText(const RegularFile& file, const QString& maxText);
+
+// Why a file could not be written whole; "" for none.
+QString WriteFaultText(const WriteFault& fault);
 
 // A message box whose text is plain text, whatever it holds (a name or a
 // line from a file may look like HTML). Not yet shown; deleted on close.

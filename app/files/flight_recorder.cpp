@@ -21,7 +21,6 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStandardPaths>
@@ -438,25 +437,17 @@ QString FlightRecorder::ExportCsv(const QString& path, bool lastFlight)
 
     // The flight goes on meanwhile; the headless flight touches nothing of it.
     std::thread worker([&] {
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) {
-            reason = file.errorString();
-        } else {
-            const auto sink = [&file](std::string_view s) {
-                return file.write(s.data(), qint64(s.size())) == qint64(s.size());
-            };
+        WholeFileWriter file(FilePath(path));
+        if (!file.fault()) {
+            const auto sink = [&file](std::string_view s) { return file.Write(s); };
             const auto progress = [&](std::int64_t t) {
                 done = t;
                 return !cancelled.load();
             };
-            const bool written = WriteRows(RowFormat::Csv, events, ticks, '.', sink, progress, {}, onlyFlight);
-            if (!written) {
-                reason = cancelled ? QString() : file.errorString();
-                file.cancelWriting();
-            } else if (!CommitWhole(file)) {
-                reason = file.errorString();
-            }
+            // Cancelled or cut, the writer drops its temporary: the old file stays.
+            if (WriteRows(RowFormat::Csv, events, ticks, '.', sink, progress, {}, onlyFlight)) file.Commit();
         }
+        if (!cancelled) reason = WriteFaultText(file.fault());
         finished = true;
     });
 

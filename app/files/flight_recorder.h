@@ -51,7 +51,7 @@ public:
     // Each returns "" when all went well, else the message for the user; a
     // fault changes nothing of the flight and leaves no partial file.
 
-    // The flight so far as a script under its comment header (QSaveFile).
+    // The flight so far as a script under its comment header, written whole (SaveWhole).
     QString SaveTo(const QString& path) const;
     // Reads a whole script, then restarts the flight and replays it.
     QString ReplayFile(const QString& path);

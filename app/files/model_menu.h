@@ -29,7 +29,7 @@ class QWidget;
 
 namespace airlark {
 
-// Writes a model file whole or not at all (QSaveFile): on a fault the old
+// Writes a model file whole or not at all (SaveWhole): on a fault the old
 // file survives. Returns the fault's text, empty on success.
 QString WriteModelFile(const QString& path, const models::Model& model);
 
@@ -43,7 +43,7 @@ public:
     // Loads and applies a model file; a fault is reported and changes nothing.
     bool Open(const QString& path);
     bool OpenBuiltIn(std::size_t index);
-    // Writes the current model whole or not at all (QSaveFile); a fault is
+    // Writes the current model whole or not at all (SaveWhole); a fault is
     // reported and the old file survives. Names the model after the file.
     bool SaveAs(const QString& path);
     // The design's own model, as loading "Исходная" gives it.

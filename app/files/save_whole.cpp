@@ -1,24 +1,19 @@
 #include "app/files/save_whole.h"
 
+#include <QFile>
+
+#include "app/files/file_messages.h"
+
 namespace airlark {
 
-bool CommitWhole(QSaveFile& file)
+std::string FilePath(const QString& path)
 {
-    // Not committed, the temporary file goes with the QSaveFile.
-    return file.flush() && file.commit();
+    return QFile::encodeName(path).toStdString();
 }
 
 QString SaveWhole(const QString& path, std::string_view text)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    if (file.write(text.data(), qint64(text.size())) != qint64(text.size())) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!CommitWhole(file)) return file.errorString();
-    return {};
+    return WriteFaultText(WriteWholeFile(FilePath(path), text));
 }
 
 }  // namespace airlark

@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QAction>
-#include <QApplication>
 
 #include "analysis/design.h"
 #include "app/files/model_menu.h"
@@ -76,13 +75,3 @@ BENCHMARK(BM_HiddenAfterABarMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace airlark
-
-int main(int argc, char** argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -59,7 +59,7 @@ int main(int argc, char** argv)
     menu->report = [](const QString& m) { std::fprintf(stderr, "%s\n", qPrintable(m)); };
     window.show();
 
-    // QSaveFile syncs the file to the disk before renaming it: the save time
+    // The writer syncs the file to the disk before renaming it: the save time
     // is mostly the disk's, so the folder is named in the output.
     QTemporaryDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) + QStringLiteral("/airlark-bench-XXXXXX") : QString());
     if (!dir.isValid()) {

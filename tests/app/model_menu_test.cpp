@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QAction>
@@ -258,6 +259,36 @@ TEST_F(ModelMenuTest, FailedSaveIsToldAndTheOldFileSurvives)
     EXPECT_TRUE(reports_[0].contains(Path("limited.json") + ": ")) << reports_[0].toStdString();
     EXPECT_EQ(window_.windowTitle(), QStringLiteral("Airlark v" AIRLARK_VERSION));
     EXPECT_TRUE(menu_->recent().isEmpty());
+}
+
+// The window saves as Python's Model.save does, through the same writer: a
+// private file stays private, a link is written through, and a FIFO or a
+// read-only file is refused with the reason, the old file kept.
+TEST_F(ModelMenuTest, SaveAsKeepsTheModeAndTheLinkAndRefusesWhatItMustNotReplace)
+{
+    const std::string old = "the old model\n";
+    std::ofstream(Path("private.json").toStdString()) << old;
+    ::chmod(Path("private.json").toLocal8Bit().constData(), 0600);
+    ASSERT_EQ(::symlink("private.json", Path("link.json").toLocal8Bit().constData()), 0);
+    ASSERT_TRUE(menu_->SaveAs(Path("link.json")));
+    EXPECT_TRUE(QFileInfo(Path("link.json")).isSymLink());
+    EXPECT_NE(Slurp(Path("private.json")), old);
+    struct stat st {};
+    ASSERT_EQ(::stat(Path("private.json").toLocal8Bit().constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+
+    ASSERT_EQ(::mkfifo(Path("fifo").toLocal8Bit().constData(), 0644), 0);
+    std::ofstream(Path("readonly.json").toStdString()) << old;
+    ::chmod(Path("readonly.json").toLocal8Bit().constData(), 0444);
+    reports_.clear();
+    EXPECT_FALSE(menu_->SaveAs(Path("fifo")));
+    EXPECT_FALSE(menu_->SaveAs(Path("readonly.json")));  // for root too
+    ASSERT_EQ(reports_.size(), 2);
+    EXPECT_TRUE(reports_[0].contains(Path("fifo") + ": это не обычный файл")) << reports_[0].toStdString();
+    EXPECT_TRUE(reports_[1].contains(Path("readonly.json") + ": файл только для чтения")) << reports_[1].toStdString();
+    ASSERT_EQ(::lstat(Path("fifo").toLocal8Bit().constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(Slurp(Path("readonly.json")), old);
 }
 
 TEST_F(ModelMenuTest, LoadedInFlightTheModelFliesOnWithItsNewSetup)

@@ -415,6 +415,68 @@ TEST(Executable, NamedAndNumberedFormsFlyTheSameRows)
     }
 }
 
+bool SameEvent(const ScriptEvent& a, const ScriptEvent& b)
+{
+    return a.tick == b.tick && a.kind == b.kind && a.number == b.number && a.value == b.value;
+}
+
+// A numbered click as the man page brackets it: "Button1", "Air4 0", "Field2".
+bool IsNumberedClick(std::string_view s)
+{
+    if (s.size() > 2 && s.substr(s.size() - 2) == " 0") s.remove_suffix(2);
+    std::size_t i = 0;
+    if (s.empty() || !std::isupper(static_cast<unsigned char>(s[0]))) return false;
+    while (i < s.size() && std::isalpha(static_cast<unsigned char>(s[i]))) ++i;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+    return i == s.size();
+}
+
+// The man page names each click's numbered form in brackets ("(Button1)",
+// "(Air4 0)", "(Field2)"): each is read as the click it names.
+TEST(Executable, TheManPagesNumberedClicksAreRead)
+{
+    std::ifstream page(std::string(AIRLARK_MODELS_DIR) + "/../../docs/man/airlark-trace.1");
+    ASSERT_TRUE(page.is_open());
+    std::string line, name, text;
+    int clicks = 0;
+    const auto check = [&] {
+        if (name.empty()) return;
+        // The entry's last bracket that holds a numbered click.
+        std::string form;
+        for (std::size_t open = text.find('('); open != std::string::npos; open = text.find('(', open + 1)) {
+            const std::size_t close = text.find(')', open);
+            if (close == std::string::npos) break;
+            const std::string inside = text.substr(open + 1, close - open - 1);
+            if (IsNumberedClick(inside)) form = inside;
+        }
+        SCOPED_TRACE(name + " (" + form + ")");
+        std::string previous, again;
+        const LineResult byName = ParseLine("0 " + name, previous);
+        if (form.empty() || !byName.event) return;  // a control with a value, told otherwise
+        const LineResult byNumber = ParseLine("0 " + form, again);
+        ASSERT_TRUE(byNumber.event) << byNumber.fault;
+        EXPECT_TRUE(SameEvent(*byNumber.event, *byName.event));
+        ++clicks;
+    };
+    bool tagNext = false;
+    while (std::getline(page, line)) {
+        if (line == ".TP" || line.rfind(".PP", 0) == 0 || line.rfind(".SH", 0) == 0) {
+            check();
+            name.clear();
+            text.clear();
+            tagNext = line == ".TP";
+        } else if (tagNext) {
+            // ".B gust": a name alone, a control without a value.
+            if (line.rfind(".B ", 0) == 0 && line.find(' ', 3) == std::string::npos) name = line.substr(3);
+            tagNext = false;
+        } else {
+            text += line + "\n";
+        }
+    }
+    check();
+    EXPECT_GE(clicks, 16);  // the 13 buttons, start_trimmed, gust, launch_hand
+}
+
 // --list-controls: every name it lists is read, with its range's ends as the
 // bar's ends, a step past either end refused, and its numbered form the one
 // the name stands for.
@@ -449,6 +511,13 @@ TEST(Executable, ListControlsTellsWhatTheReaderTakes)
             std::string written;
             AppendEvent(written, *read.event);
             EXPECT_EQ(form.rfind(written.substr(2, written.find_first_of(" \n", 2) - 2), 0), 0u) << written;
+            if (value.empty()) {
+                // A click: its numbered form, as printed, is a line of its own.
+                std::string again;
+                const LineResult numbered = ParseLine("0 " + form, again);
+                ASSERT_TRUE(numbered.event) << numbered.fault;
+                EXPECT_TRUE(SameEvent(*numbered.event, *read.event)) << form;
+            }
             continue;
         }
         // "LOW .. HIGH, STEP"
