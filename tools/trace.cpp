@@ -141,46 +141,4 @@ bool RunWithReference(RowFormat format, const std::vector<ScriptEvent>& events, 
     return rows.Finish() && written && flown;
 }
 
-WholeFile::~WholeFile()
-{
-    if (fd_ >= 0) ::close(fd_);
-    if (!temp_.empty()) ::unlink(temp_.c_str());
-}
-
-std::string WholeFile::Open(const std::string& path)
-{
-    path_ = path;
-    std::string temp = path + ".XXXXXX";
-    fd_ = ::mkstemp(temp.data());
-    if (fd_ < 0) return std::strerror(errno);
-    temp_ = std::move(temp);
-    return {};
-}
-
-bool WholeFile::Write(std::string_view text)
-{
-    while (error_ == 0 && !text.empty()) {
-        const ssize_t n = ::write(fd_, text.data(), text.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            error_ = n < 0 ? errno : EIO;
-            break;
-        }
-        text.remove_prefix(std::size_t(n));
-    }
-    return error_ == 0;
-}
-
-std::string WholeFile::Commit()
-{
-    if (error_ == 0 && (::fchmod(fd_, 0644) != 0 || ::fsync(fd_) != 0)) error_ = errno;
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0 && error_ == 0) error_ = errno;
-    if (error_ == 0 && std::rename(temp_.c_str(), path_.c_str()) != 0) error_ = errno;
-    if (error_ != 0) return std::strerror(error_);
-    temp_.clear();  // renamed: nothing to remove
-    return {};
-}
-
 }  // namespace airlark::trace

@@ -58,26 +58,4 @@ bool RunTrace(const std::vector<ScriptEvent>& events, std::int64_t ticks, char d
 bool RunWithReference(RowFormat format, const std::vector<ScriptEvent>& events, std::int64_t ticks, char decimal,
                       const Sink& sink, const Prepare& prepare, const Prepare& shape, const Sink& referenceSink);
 
-// A file written whole or not at all: the text goes to a temporary file
-// beside it, which Commit syncs and renames over the path; one never
-// committed is removed.
-class WholeFile {
-public:
-    WholeFile() = default;
-    WholeFile(const WholeFile&) = delete;
-    WholeFile& operator=(const WholeFile&) = delete;
-    ~WholeFile();
-    // "" when opened, else why not.
-    std::string Open(const std::string& path);
-    bool Write(std::string_view text);
-    // "" when the path now holds the text written, else why not.
-    std::string Commit();
-
-private:
-    std::string path_;
-    std::string temp_;
-    int fd_ = -1;
-    int error_ = 0;  // errno of the first write that failed
-};
-
 }  // namespace airlark::trace

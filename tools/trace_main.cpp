@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "cockpit/texts.h"
+#include "fileio/whole_file.h"
 #include "models/builtin_models.h"
 #include "tools/trace.h"
 
@@ -163,9 +164,10 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    airlark::trace::WholeFile out;
-    if (const std::string why = out.Open(*referenceRows); !why.empty()) {
-        std::fprintf(stderr, "airlark-trace: %s: cannot write: %s\n", referenceRows->c_str(), why.c_str());
+    airlark::WholeFileWriter out(*referenceRows);
+    if (out.fault()) {
+        std::fprintf(stderr, "airlark-trace: %s: cannot write: %s\n", referenceRows->c_str(),
+                     airlark::FaultText(out.fault()).c_str());
         return 1;
     }
     const auto shape = [&](airlark::Cockpit& cockpit) { airlark::models::ApplyModel(cockpit, reference); };
@@ -176,8 +178,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "airlark-trace: cannot write the rows: %s\n", std::strerror(errno));
         return 1;
     }
-    if (const std::string why = out.Commit(); !why.empty()) {
-        std::fprintf(stderr, "airlark-trace: %s: cannot write: %s\n", referenceRows->c_str(), why.c_str());
+    if (!out.Commit()) {
+        std::fprintf(stderr, "airlark-trace: %s: cannot write: %s\n", referenceRows->c_str(),
+                     airlark::FaultText(out.fault()).c_str());
         return 1;
     }
     return 0;
