@@ -215,9 +215,7 @@ void Cockpit::FormCreate()
 
 void Cockpit::Restart()
 {
-    const Picture pic = sim_.pic;
     sim_ = Simulation{};
-    sim_.pic = pic;
     ui_ = Cockpit(sim_, decimal_).ui_;  // the design states, and the inputs they set
     SettingsButtonUpdate();             // the new one spoke the default language
     FormCreate();

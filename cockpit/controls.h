@@ -170,7 +170,7 @@ public:
 
     // A new flight, as from a fresh start of the program: every variable
     // back to zero and then to its start-up value, every control at its
-    // design state. The picture's tables and dots are kept; the listeners too.
+    // design state. The listeners are kept.
     void Restart();
 
     // User actions. Each returns whether a handler ran.

@@ -5,7 +5,7 @@
 
 #include "draw/canvas.h"
 #include "draw/palette.h"
-#include "sim/aero_laws.h"
+#include "sim/laws.h"
 #include "sim/rounding.h"
 
 namespace airlark {
@@ -99,18 +99,15 @@ void DashedGridLine(Canvas& c, int x0, int y0, int x1, int y1)
 
 }  // namespace
 
-QImage CxCyDraw(const Parameters& p)
+QImage CxCyDraw(const Laws& laws, const Parameters& p)
 {
     QImage bitmap(kCurvesWidth, kCurvesHeight, QImage::Format_RGB32);
     Canvas c(bitmap);
     c.brush.color = kBlack;
     c.FillRect(0, 0, kCurvesWidth, kCurvesHeight);
-    // The same laws and float stores as the flight, so each marker sits on its curve.
-    Curve(c, kLift, [&](float a) { return WingCy(a, p.WingStallAngle).Cy; });
-    Curve(c, kDrag, [&](float a) {
-        const float cy = WingCy(a, p.WingStallAngle).Cy;
-        return WingCx(a, cy, p.WingAR);
-    });
+    // The flight's own laws and float stores, so each marker sits on its curve.
+    Curve(c, kLift, [&](float a) { return WingCoefficients(laws, p, a).Cl; });
+    Curve(c, kDrag, [&](float a) { return WingCoefficients(laws, p, a).Cd; });
     return bitmap;
 }
 

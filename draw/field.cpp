@@ -86,7 +86,7 @@ private:
 void DrawThermals(Canvas& canvas, const Simulation& s, bool following, std::int32_t w, std::int32_t h)
 {
     if (following) return;
-    const WorldView v = ViewOf(s, false, w, h);
+    const WorldView v = ViewOf(s, Picture{}, false, w, h);        // the static camera needs no centre
     const std::int32_t bottom = s.field.Airfield ? v.Row(0) : h;  // down to the ground
     const KeepTools keep(canvas);
     canvas.brush = Brush{kThermal, BrushStyle::Solid};
@@ -96,10 +96,10 @@ void DrawThermals(Canvas& canvas, const Simulation& s, bool following, std::int3
     }
 }
 
-void DrawGround(Canvas& canvas, const Simulation& s, bool following, std::int32_t w, std::int32_t h)
+void DrawGround(Canvas& canvas, const Simulation& s, const Picture& pic, bool following, std::int32_t w, std::int32_t h)
 {
     if (!s.field.Airfield) return;
-    const WorldView v = ViewOf(s, following, w, h);
+    const WorldView v = ViewOf(s, pic, following, w, h);
     const std::int32_t row = v.Row(0);
     Canvas& c = canvas;
     const KeepTools keep(c);
@@ -126,10 +126,10 @@ void DrawGround(Canvas& canvas, const Simulation& s, bool following, std::int32_
     }
 }
 
-void DrawWheels(Canvas& canvas, const Simulation& s, bool following, std::int32_t w, std::int32_t h)
+void DrawWheels(Canvas& canvas, const Simulation& s, const Picture& pic, bool following, std::int32_t w, std::int32_t h)
 {
     if (!s.field.Airfield) return;
-    const WorldView v = ViewOf(s, following, w, h);
+    const WorldView v = ViewOf(s, pic, following, w, h);
     Canvas& c = canvas;
     const KeepTools keep(c);
     c.pen = Pen{};

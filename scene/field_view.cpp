@@ -46,15 +46,15 @@ StaticPage StaticPageOf(const Simulation& s, std::int32_t w, std::int32_t h)
             FloorPage((double(s.body.Y1) * scale + ground) / double(h))};
 }
 
-WorldView ViewOf(const Simulation& s, bool following, std::int32_t w, std::int32_t h)
+WorldView ViewOf(const Simulation& s, const Picture& pic, bool following, std::int32_t w, std::int32_t h)
 {
     WorldView v;
     v.scale = double(s.run.Scale);
     if (following) {
         v.ox = double(s.body.X1);
         v.oy = double(s.body.Y1);
-        v.cx = s.run.CenterX;
-        v.cy = s.run.CenterY;
+        v.cx = pic.CenterX;
+        v.cy = pic.CenterY;
         return v;
     }
     v.cy = h;

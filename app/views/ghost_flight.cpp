@@ -12,7 +12,6 @@
 #include "app/window/main_window.h"
 #include "cockpit/control_spec.h"
 #include "flightlog/headless.h"
-#include "scene/outlines.h"
 
 namespace airlark {
 
@@ -56,7 +55,6 @@ void GhostFlight::Restart()
     sim_ = Simulation{};
     cockpit_ = std::make_unique<Cockpit>(sim_, decimal_, analysis::FindSteadyFlight);
     cockpit_->FormCreate();
-    FillOutlineTables(sim_.pic);  // for the drawing; the flight never reads them
     models::ApplyModel(*cockpit_, model_);
     pending_.clear();
     next_ = 0;

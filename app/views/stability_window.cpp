@@ -536,7 +536,7 @@ void StabilityWindow::Update()
     std::optional<Setup> reference;
     if (referencePar_) {
         // The reference flies with the controls of the moment: only its bars differ.
-        reference = Setup{*referencePar_, setup.throttle, setup.gravity};
+        reference = Setup{*referencePar_, setup.throttle, setup.gravity, setup.laws, setup.power};
         reference->par.ElevatorAngle = setup.par.ElevatorAngle;
     }
     // The analysis is through still air; the steady wind where the model is
@@ -673,7 +673,7 @@ void StabilityWindow::Fill(Column& column, const StabilityFigures& f, const QStr
 void StabilityWindow::ShowMarker()
 {
     TForm1& form = window_.form();
-    form.sim().pic.NeutralPointPt = {float(analysis_.neutral.position), 0};
+    form.pic().NeutralPointPt = {float(analysis_.neutral.position), 0};
     form.ShowNeutralPoint(marker_->isChecked());
 }
 

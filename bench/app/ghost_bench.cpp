@@ -66,8 +66,9 @@ double FrameMilliseconds(const airlark::models::Model& model, bool following)
     Simulation present;
     Cockpit cockpit(present, ',');
     cockpit.FormCreate();
-    ScatterDots(present.pic, kPictureWidth, kPictureHeight, 42);
-    FillOutlineTables(present.pic);
+    Picture pic;
+    ScatterDots(pic, kPictureWidth, kPictureHeight, 42);
+    FillOutlineTables(pic);
     if (!following) cockpit.Apply(Radio::StaticCamera);
     cockpit.Apply(Bar::Throttle, -50);
     cockpit.Apply(Button::Start);
@@ -77,16 +78,18 @@ double FrameMilliseconds(const airlark::models::Model& model, bool following)
 
     // The states of every frame, flown once; then painted twice.
     std::vector<Simulation> presents, ghosts;
+    std::vector<Picture> pictures;
     for (std::int64_t t = 0; t < 3000; ++t) {
         Controls(ghost, t);
         ghost.FlyTo(t + 1);
         FlyFrame(present, !following, [&] {
             if (following)
-                CalcDynamicScreenCoords(present, kPictureWidth, kPictureHeight, false);
+                CalcDynamicScreenCoords(present, pic, kPictureWidth, kPictureHeight, false);
             else
-                CalcStaticScreenCoords(present, kPictureHeight);
+                CalcStaticScreenCoords(present, pic, kPictureHeight);
             if (t >= 2000) {
                 presents.push_back(present);
+                pictures.push_back(pic);
                 ghosts.push_back(ghost.sim());
             }
         });
@@ -101,7 +104,7 @@ double FrameMilliseconds(const airlark::models::Model& model, bool following)
             DrawFlags flags;
             flags.following = following;
             if (withGhost) flags.ghost = &scene;
-            picture.DrawScene(presents[i], flags);
+            picture.DrawScene(presents[i], pictures[i], flags);
         }
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / double(presents.size());
     };

@@ -20,8 +20,8 @@ protected:
     void SetUp() override
     {
         SetStartupValues(s);
-        FillOutlineTables(s.pic);
-        for (DotPos& d : s.pic.DotPts) d = {1, 1};  // out of the way
+        FillOutlineTables(pic);
+        for (DotPos& d : pic.DotPts) d = {1, 1};  // out of the way
         s.run.Scale = 60;
         s.field.Airfield = true;
         At(kThresholdX + 15, 3);
@@ -37,14 +37,15 @@ protected:
         DrawFlags flags;
         flags.following = following;
         if (following)
-            CalcDynamicScreenCoords(s, W, H, false);
+            CalcDynamicScreenCoords(s, pic, W, H, false);
         else
-            CalcStaticScreenCoords(s, H);
-        target.DrawScene(s, flags);
+            CalcStaticScreenCoords(s, pic, H);
+        target.DrawScene(s, pic, flags);
     }
     QRgb At(const FlightPicture& p, int x, int y) const { return p.image().pixel(x, y); }
 
     Simulation s;
+    Picture pic;
     FlightPicture fp;
 };
 

@@ -44,22 +44,22 @@ protected:
     void SetUp() override
     {
         SetStartupValues(s);
-        FillOutlineTables(s.pic);
+        FillOutlineTables(pic);
         s.body.X1 = s.body.X0;
         s.body.Y1 = s.body.Y0;
-        for (std::size_t i = 0; i < s.pic.DotPts.size(); ++i)
-            s.pic.DotPts[i] = {float(50 + 80 * (i % 10)), float(300 + 15 * (i / 10))};
+        for (std::size_t i = 0; i < pic.DotPts.size(); ++i)
+            pic.DotPts[i] = {float(50 + 80 * (i % 10)), float(300 + 15 * (i / 10))};
     }
 
     void Frame(const DrawFlags& flags, FlightPicture& target)
     {
         if (flags.following) {
-            CalcDynamicScreenCoords(s, W, H, false);
+            CalcDynamicScreenCoords(s, pic, W, H, false);
         } else {
             WrapWorld(s.body, s.run.Scale, W, H);  // the frame's, before drawing
-            CalcStaticScreenCoords(s, H);
+            CalcStaticScreenCoords(s, pic, H);
         }
-        target.DrawScene(s, flags);
+        target.DrawScene(s, pic, flags);
     }
     void Frame(const DrawFlags& flags) { Frame(flags, fp); }
 
@@ -72,8 +72,8 @@ protected:
         s.step.WingVx = 25;
         s.step.StabLiftY = -30;
         s.step.StabVx = 20;
-        s.step.CyMark = 40;
-        s.step.CxMark = 8;
+        s.readout.WingCl = 0.8f;  // chart marks 40 and 8
+        s.readout.WingCd = 0.16f;
     }
 
     QRgb At(int x, int y) const { return fp.image().pixel(x, y); }
@@ -87,6 +87,7 @@ protected:
     }
 
     Simulation s;
+    Picture pic;
     FlightPicture fp;
 };
 
@@ -266,8 +267,8 @@ TEST_F(FrameTest, ChartMarkerStandsAtTheTruncatedAngleOfAttack)
     };
     s.par.WingAngle = 0;
     s.step.WingPathAngle = 0;
-    s.step.CyMark = 20;
-    s.step.CxMark = 3;
+    s.readout.WingCl = 0.4f;  // chart marks 20 and 3
+    s.readout.WingCd = 0.06f;
     for (const auto& c : cases) {
         s.body.Pitch0 = float(c.alpha);
         Frame({true, false, false, false});
@@ -316,10 +317,11 @@ std::vector<unsigned char> Bytes(const T& v)
 TEST(FlyFrame, DrawingLeavesTheFlightAsTheFrameMadeIt)
 {
     Simulation drawn, undrawn;
+    Picture pic;
+    FillOutlineTables(pic);
+    ScatterDots(pic, W, H, 7);
     for (Simulation* s : {&drawn, &undrawn}) {
         SetStartupValues(*s);
-        FillOutlineTables(s->pic);
-        ScatterDots(s->pic, W, H, 7);
         s->in.ThrottleLever = -50;
         s->par.ElevatorAngle = float(8 * std::numbers::pi / 180);
         s->run.Scale = 60;
@@ -339,17 +341,16 @@ TEST(FlyFrame, DrawingLeavesTheFlightAsTheFrameMadeIt)
         FlyFrame(drawn, staticCamera, [&] {
             EXPECT_TRUE(drawn.run.Busy);
             if (staticCamera)
-                CalcStaticScreenCoords(drawn, H);
+                CalcStaticScreenCoords(drawn, pic, H);
             else
-                CalcDynamicScreenCoords(drawn, W, H, false);
-            picture.DrawScene(drawn, flags);
+                CalcDynamicScreenCoords(drawn, pic, W, H, false);
+            picture.DrawScene(drawn, pic, flags);
         });
         FlyFrame(undrawn, staticCamera);
         trail.Add(drawn);
         ASSERT_FALSE(drawn.run.Busy);
         ASSERT_EQ(Bytes(drawn.body), Bytes(undrawn.body));
         ASSERT_EQ(Bytes(drawn.step), Bytes(undrawn.step));
-        ASSERT_EQ(Bytes(drawn.pic.PropPts), Bytes(undrawn.pic.PropPts));
         wraps += std::fabs(double(drawn.body.X0) - x0) > 1 || std::fabs(double(drawn.body.Y0) - y0) > 1;
     }
     EXPECT_GE(wraps, 2);
