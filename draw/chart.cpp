@@ -5,8 +5,8 @@
 
 #include "draw/canvas.h"
 #include "draw/palette.h"
+#include "scene/rounding.h"
 #include "sim/laws.h"
-#include "sim/rounding.h"
 
 namespace airlark {
 

@@ -8,9 +8,9 @@
 #include "draw/field.h"
 #include "draw/palette.h"
 #include "scene/readout_marks.h"
+#include "scene/rounding.h"
 #include "scene/saturate.h"
 #include "sim/aero_laws.h"
-#include "sim/rounding.h"
 #include "sim/world_wrap.h"
 
 namespace airlark {

@@ -5,9 +5,9 @@
 
 #include "draw/palette.h"
 #include "scene/field_view.h"
+#include "scene/rounding.h"
 #include "scene/saturate.h"
 #include "sim/ground.h"
-#include "sim/rounding.h"
 
 namespace airlark {
 

@@ -4,8 +4,8 @@
 
 #include "scene/field_view.h"
 #include "scene/outlines.h"
+#include "scene/rounding.h"
 #include "scene/saturate.h"
-#include "sim/rounding.h"
 
 namespace airlark {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "scene/rounding.h"
 #include "scene/saturate.h"
 #include "sim/ground.h"
-#include "sim/rounding.h"
 
 namespace airlark {
 

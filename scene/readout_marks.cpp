@@ -1,6 +1,6 @@
 #include "scene/readout_marks.h"
 
-#include "sim/rounding.h"
+#include "scene/rounding.h"
 
 namespace airlark {
 

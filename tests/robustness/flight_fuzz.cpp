@@ -12,8 +12,8 @@
 #include "scene/cameras.h"
 #include "scene/outlines.h"
 #include "scene/readout_marks.h"
+#include "scene/rounding.h"
 #include "sim/flight.h"
-#include "sim/rounding.h"
 #include "sim/world_wrap.h"
 
 namespace airlark::robust {

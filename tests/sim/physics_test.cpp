@@ -6,9 +6,9 @@
 
 #include "cockpit/controls.h"
 #include "scene/readout_marks.h"
+#include "scene/rounding.h"
 #include "sim/aero_laws.h"
 #include "sim/flight.h"
-#include "sim/rounding.h"
 
 namespace airlark {
 namespace {
