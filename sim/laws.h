@@ -4,10 +4,11 @@
 // readouts. The designed set is the only one a flight can choose today.
 //
 // A set is a table of plain functions, so a caller (a test, the next sets)
-// supplies its own without the step knowing it. The force function runs the
-// designed set's functions directly, inlined, when the flight chose it, and
-// calls through the table otherwise: the designed arithmetic pays one
-// pointer comparison a step and runs unchanged.
+// supplies its own without the step knowing it. The force function calls the
+// designed set's functions directly when the flight chose it, and through the
+// table otherwise: the designed arithmetic pays one pointer comparison a step
+// and runs unchanged. A switch over an enum would need a case for every set,
+// a test's too; an interface a virtual call for every law.
 #pragma once
 
 #include "sim/aero_laws.h"

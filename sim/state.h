@@ -130,10 +130,12 @@ struct Thermal {
     float Radius = 10;    // m
 };
 
-// The air's own motion, set by the wind, gust, turbulence and thermal
-// controls, with the turbulence's state. The model's nose points along +x at
-// start and it flies that way, so a headwind is air moving along -x: Wind > 0
-// makes AirAtModel::AirVx = -Wind.
+// The air's own motion as the wind, gust, turbulence and thermal controls set
+// it, with the gust's and the turbulence's state, which the step moves on
+// (sim/air); what the air does at the model each step is AirAtModel. The
+// model's nose points along +x at start and it flies that way, so a headwind
+// is air moving along -x: Wind > 0 blows at -Wind (with the profile on, at
+// the wind's height), before gusts, turbulence and thermals add theirs.
 struct AirMotion {
     float Wind = 0;                    // m/s, headwind > 0, tailwind < 0
     float GustAmplitude = 2;           // m/s, the gust's peak upward air speed; < 0 blows down
