@@ -132,6 +132,7 @@ struct ControlState {
     ButtonStates buttonsEnabled;
     bool staticCamera = false;
     bool followingCamera = true;
+    float scale = 0;  // px/m, the zoom: the zoom bar's and the camera buttons' (the picture's, and the static world's)
     bool zoomBarVisible = true;
     bool zoomCaptionEnabled = true;
     bool panelVisible = false;    // the settings panel
@@ -216,6 +217,7 @@ public:
     Language language() const { return language_; }
     bool followingCamera() const { return ui_.followingCamera; }
     bool staticCamera() const { return ui_.staticCamera; }
+    float scale() const { return ui_.scale; }
     bool paused() const { return sim_.run.Paused; }
     // The flight ended on the airfield's ground; only Stop clears it.
     bool crashed() const { return sim_.field.Crashed; }

@@ -10,8 +10,8 @@
 #include "scene/readout_marks.h"
 #include "scene/rounding.h"
 #include "scene/saturate.h"
+#include "scene/static_world.h"
 #include "sim/aero_laws.h"
-#include "sim/world_wrap.h"
 
 namespace airlark {
 
@@ -84,7 +84,7 @@ void FlightPicture::DrawScene(const Simulation& s, const Picture& pic, const Dra
     drawing_.Clear();
     c.SetLog(&drawing_);
     const std::int32_t w = image_.width(), h = image_.height();
-    DrawThermals(c, s, flags.following, w, h);
+    DrawThermals(c, s, pic, flags.following, w, h);
     for (const ScreenPoint& d : pic.DotScr) c.SetPixel(d.x, d.y, kDot);
     c.pen.color = kDot;
     if (flags.following) DrawStreaks(s, pic);
@@ -96,7 +96,7 @@ void FlightPicture::DrawScene(const Simulation& s, const Picture& pic, const Dra
     if (flags.following) {
         c.pen.color = kBlack;
         c.brush.color = kCgBrush;
-        const std::int32_t r = RoundHalfEven(0.008 * double(s.run.Scale));
+        const std::int32_t r = RoundHalfEven(0.008 * double(pic.Scale));
         const std::int32_t cx = pic.CenterX, cy = pic.CenterY;
         c.Ellipse(SubSat(cx, r), SubSat(cy, r), AddSat(cx, r), AddSat(cy, r));
     }
@@ -116,7 +116,7 @@ void FlightPicture::DrawScene(const Simulation& s, const Picture& pic, const Dra
 // Each streak is the way the model covers in 0.01 s, pointing against the flight.
 void FlightPicture::DrawStreaks(const Simulation& s, const Picture& pic)
 {
-    const double scale = double(s.run.Scale);
+    const double scale = double(pic.Scale);
     const std::int32_t dx = RoundHalfEven(0.01 * double(s.body.Vx1) * scale);
     const std::int32_t dy = RoundHalfEven(0.01 * double(s.body.Vy1) * scale);
     for (const ScreenPoint& d : pic.DotScr) {

@@ -2,7 +2,7 @@
 
 #include "draw/palette.h"
 #include "scene/field_view.h"
-#include "sim/world_wrap.h"
+#include "scene/static_world.h"
 
 namespace airlark {
 

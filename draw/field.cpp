@@ -83,10 +83,11 @@ private:
 
 }  // namespace
 
-void DrawThermals(Canvas& canvas, const Simulation& s, bool following, std::int32_t w, std::int32_t h)
+void DrawThermals(Canvas& canvas, const Simulation& s, const Picture& pic, bool following, std::int32_t w,
+                  std::int32_t h)
 {
     if (following) return;
-    const WorldView v = ViewOf(s, Picture{}, false, w, h);        // the static camera needs no centre
+    const WorldView v = ViewOf(s, pic, false, w, h);
     const std::int32_t bottom = s.field.Airfield ? v.Row(0) : h;  // down to the ground
     const KeepTools keep(canvas);
     canvas.brush = Brush{kThermal, BrushStyle::Solid};

@@ -11,7 +11,8 @@
 namespace airlark {
 
 // Under everything, before the dots: the thermals' columns (static camera only).
-void DrawThermals(Canvas& canvas, const Simulation& s, bool following, std::int32_t w, std::int32_t h);
+void DrawThermals(Canvas& canvas, const Simulation& s, const Picture& pic, bool following, std::int32_t w,
+                  std::int32_t h);
 
 // Over the dots, under the model: the ground band below y = 0, its surface
 // line, the runway from the threshold and the distance marks with their

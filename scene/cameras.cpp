@@ -115,8 +115,8 @@ void CalcDynamicScreenCoords(const Simulation& s, Picture& pic, std::int32_t w, 
     // The settings panel covers the upper right; the model moves below-left of it.
     pic.CenterX = panelVisible ? 300 : w / 2;
     pic.CenterY = panelVisible ? 300 : h / 2;
-    ScrollDots(s.body, s.run.Scale, pic, w, h);
-    ProjectModel(s.body, s.step, s.par, pic, 0.0, 0.0, Projector{double(s.run.Scale), pic.CenterX, pic.CenterY});
+    ScrollDots(s.body, pic.Scale, pic, w, h);
+    ProjectModel(s.body, s.step, s.par, pic, 0.0, 0.0, Projector{double(pic.Scale), pic.CenterX, pic.CenterY});
 }
 
 void CalcStaticScreenCoords(const Simulation& s, Picture& pic, std::int32_t h, std::int32_t w)
@@ -125,13 +125,13 @@ void CalcStaticScreenCoords(const Simulation& s, Picture& pic, std::int32_t h, s
     // over the airfield the page's corner instead.
     const WorldView v = ViewOf(s, pic, false, w, h);
     ProjectModel(s.body, s.step, s.par, pic, double(s.body.X1), double(s.body.Y1),
-                 Projector{double(s.run.Scale), v.cx, v.cy});
+                 Projector{double(pic.Scale), v.cx, v.cy});
 }
 
 void CalcBesideScreenCoords(const Simulation& other, const Simulation& present, const Picture& shown, bool following,
                             std::int32_t h, Picture& out, std::int32_t w)
 {
-    const double scale = double(present.run.Scale);
+    const double scale = double(shown.Scale);
     if (following) {
         // The camera follows the present CG: the other sits at its offset from it.
         const double x0 = double(other.body.X1) - double(present.body.X1);

@@ -9,8 +9,8 @@
 #include <cstdint>
 
 #include "scene/picture.h"
+#include "scene/static_world.h"
 #include "sim/state.h"
-#include "sim/world_wrap.h"
 
 namespace airlark {
 

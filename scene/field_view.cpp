@@ -37,10 +37,10 @@ std::int32_t WorldView::Row(double y) const
     return SubSat(cy, RoundHalfEven((y - oy) * scale));
 }
 
-StaticPage StaticPageOf(const Simulation& s, std::int32_t w, std::int32_t h)
+StaticPage StaticPageOf(const Simulation& s, float scalePx, std::int32_t w, std::int32_t h)
 {
     if (!s.field.Airfield || w <= 0 || h <= 0) return {};
-    const double scale = double(s.run.Scale);
+    const double scale = double(scalePx);
     const double ground = double(RoundHalfEven(double(kGroundAboveBottom) * scale));
     return {FloorPage(double(s.body.X1) * scale / double(w)),
             FloorPage((double(s.body.Y1) * scale + ground) / double(h))};
@@ -49,7 +49,7 @@ StaticPage StaticPageOf(const Simulation& s, std::int32_t w, std::int32_t h)
 WorldView ViewOf(const Simulation& s, const Picture& pic, bool following, std::int32_t w, std::int32_t h)
 {
     WorldView v;
-    v.scale = double(s.run.Scale);
+    v.scale = double(pic.Scale);
     if (following) {
         v.ox = double(s.body.X1);
         v.oy = double(s.body.Y1);
@@ -59,7 +59,7 @@ WorldView ViewOf(const Simulation& s, const Picture& pic, bool following, std::i
     }
     v.cy = h;
     if (!s.field.Airfield) return v;
-    const StaticPage p = StaticPageOf(s, w, h);
+    const StaticPage p = StaticPageOf(s, pic.Scale, w, h);
     const std::int64_t ground = RoundHalfEven(double(kGroundAboveBottom) * v.scale);
     v.cx = Clamp32(-p.column * std::int64_t(w));
     v.cy = Clamp32(std::int64_t(h) - ground + p.row * std::int64_t(h));

@@ -35,9 +35,10 @@ struct WorldView {
 struct StaticPage {
     std::int64_t column = 0, row = 0;  // 0, 0 holds the threshold; rows count upwards
 };
-StaticPage StaticPageOf(const Simulation& s, std::int32_t w, std::int32_t h);
+StaticPage StaticPageOf(const Simulation& s, float scale, std::int32_t w, std::int32_t h);
 
-// The camera of this frame: following, the CG at the picture's centre; static,
+// The camera of this frame at the picture's scale: following, the CG at the
+// picture's centre; static,
 // the page above (the origin at the bottom-left corner without the airfield).
 WorldView ViewOf(const Simulation& s, const Picture& pic, bool following, std::int32_t w, std::int32_t h);
 

@@ -10,6 +10,9 @@
 
 namespace airlark {
 
+inline constexpr std::int32_t kPictureWidth = 889;   // Image1, px
+inline constexpr std::int32_t kPictureHeight = 497;  // px
+
 // Pixels of the flight picture, x right, y down.
 struct ScreenPoint {
     std::int32_t x = 0;
@@ -47,6 +50,8 @@ struct Picture {
     std::array<DotPos, 100> DotPts{};
     std::array<ScreenPoint, 100> DotScr{};
 
+    // px/m, the zoom the cameras project at: the window sets it from the Cockpit's.
+    float Scale = 0;
     // px, the CG under the following camera: the picture's centre, or clear
     // of the settings panel while it is open.
     std::int32_t CenterX = 0;

@@ -20,9 +20,6 @@ struct RunControl {
     bool Busy = false;     // a tick is being processed
     bool Paused = false;   // ticks go on without stepping the flight; Stop clears it
     float Dt = 0;          // s of simulated time per tick
-    // px/m, the zoom: the picture's scale, and under the static camera the
-    // world's, which wraps at the picture's edges (sim/world_wrap).
-    float Scale = 0;
 };
 
 struct BodyState {

@@ -37,9 +37,9 @@
 #include "scene/cameras.h"
 #include "scene/outlines.h"
 #include "scene/readout_marks.h"
+#include "scene/static_world.h"
 #include "sim/frame.h"
 #include "sim/ground.h"
-#include "sim/world_wrap.h"
 #include "timer/hr_timer.h"
 
 using namespace airlark;
@@ -559,7 +559,8 @@ void TForm1::RunTick(bool shown, bool everyLabel)
         sim_.run.Busy = true;
         for (const auto& hook : beforeStep_) hook();
         for (const auto& hook : step_) hook();
-        FlyFrame(sim_, cockpit_.staticCamera(), [this, shown] { DrawFrame(shown); });  // paused: drawn, not stepped
+        FlyFrame(sim_, FrameWorld(cockpit_.staticCamera(), cockpit_.scale()),
+                 [this, shown] { DrawFrame(shown); });                    // paused: drawn, not stepped
         verdicts_.Tick(sim_.field, sim_.run.Started, cockpit_.paused());  // every tick: it counts flown time
         if (shown) {
             shownReadout_ = sim_.readout;
@@ -592,6 +593,7 @@ void TForm1::DrawFrame(bool paint)
     flags.trail = trail_;
     flags.neutralPoint = neutralPoint_;
     flags.ghost = ghost_;
+    pic_.Scale = cockpit_.scale();
     if (followingCamera_->isChecked()) {
         CalcDynamicScreenCoords(sim_, pic_, kPictureWidth, kPictureHeight, cockpit_.ui().panelVisible);
         flags.following = true;

@@ -12,8 +12,8 @@
 #include "draw/draw_scene.h"
 #include "scene/cameras.h"
 #include "scene/outlines.h"
+#include "scene/static_world.h"
 #include "sim/frame.h"
-#include "sim/world_wrap.h"
 
 namespace {
 
@@ -82,7 +82,8 @@ double FrameMilliseconds(const airlark::models::Model& model, bool following)
     for (std::int64_t t = 0; t < 3000; ++t) {
         Controls(ghost, t);
         ghost.FlyTo(t + 1);
-        FlyFrame(present, !following, [&] {
+        pic.Scale = cockpit.scale();
+        FlyFrame(present, FrameWorld(!following, cockpit.scale()), [&] {
             if (following)
                 CalcDynamicScreenCoords(present, pic, kPictureWidth, kPictureHeight, false);
             else

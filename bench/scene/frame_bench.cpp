@@ -8,8 +8,8 @@
 #include "draw/draw_scene.h"
 #include "scene/cameras.h"
 #include "scene/outlines.h"
+#include "scene/static_world.h"
 #include "sim/flight.h"
-#include "sim/world_wrap.h"
 
 namespace airlark {
 namespace {
@@ -38,12 +38,13 @@ Simulation Flying()
     return s;
 }
 
-// The picture's tables and its dots.
+// The picture's tables and its dots, at the start-up's zoom.
 Picture Tables()
 {
     Picture pic;
     ScatterDots(pic, kPictureWidth, kPictureHeight, 42);
     FillOutlineTables(pic);
+    pic.Scale = 351;  // the start-up's zoom
     return pic;
 }
 
@@ -55,12 +56,11 @@ Trail LoopingTrail(bool staticCamera)
     SetStartupValues(s);
     s.in.ThrottleLever = -50;
     s.par.ElevatorAngle = float(12 * 3.14159265358979 / 180);
-    s.run.Scale = staticCamera ? 60.0f : 50.0f;
     StartRun(s);
     Trail trail;
     for (int t = 0; t < 3000; ++t) {
         CalcPhysics(s);
-        if (staticCamera) WrapWorld(s.body, s.run.Scale, kPictureWidth, kPictureHeight);
+        if (staticCamera) WrapWorld(s.body, StaticWorld(60));
         UpdateNU(s);
         trail.Add(s);
     }
@@ -78,7 +78,7 @@ void BM_FollowingFrame(benchmark::State& state)
     float x = s.body.X1, y = s.body.Y1;
     if (state.range(0)) {
         all.trail = &trail;
-        s.run.Scale = 50;
+        pic.Scale = 50;
         x = trail.points()[trail.points().size() - 1].x;
         y = trail.points()[trail.points().size() - 1].y;
     }
@@ -99,7 +99,7 @@ void BM_StaticFrame(benchmark::State& state)
 {
     Simulation s = Flying();
     Picture pic = Tables();
-    s.run.Scale = 60;
+    pic.Scale = 60;
     const Trail trail = state.range(0) ? LoopingTrail(true) : Trail();
     FlightPicture picture;
     DrawFlags all{false, true, true, true};
@@ -121,7 +121,7 @@ void BM_AirfieldFrame(benchmark::State& state)
 {
     Simulation s = Flying();
     Picture pic = Tables();
-    s.run.Scale = 100;
+    pic.Scale = 100;
     s.field.Airfield = true;
     s.air.Thermals[0] = {6, 2, 1.5f};
     const bool following = state.range(0) != 0;

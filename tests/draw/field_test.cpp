@@ -22,7 +22,7 @@ protected:
         SetStartupValues(s);
         FillOutlineTables(pic);
         for (DotPos& d : pic.DotPts) d = {1, 1};  // out of the way
-        s.run.Scale = 60;
+        pic.Scale = 60;
         s.field.Airfield = true;
         At(kThresholdX + 15, 3);
     }
@@ -119,7 +119,7 @@ TEST_F(FieldFrameTest, EraseCoversTheFieldAndOffDrawsNothingOfIt)
 // A thermal's column in the static camera, airfield on or off; none while following.
 TEST_F(FieldFrameTest, ThermalColumnInTheStaticCamera)
 {
-    s.run.Scale = 50;
+    pic.Scale = 50;
     s.air.Thermals[1] = {6, 1.5f, 1};  // columns 250 .. 349
     for (const bool airfield : {false, true}) {
         s.field.Airfield = airfield;

@@ -9,10 +9,10 @@
 #include "draw/draw_scene.h"
 #include "scene/cameras.h"
 #include "scene/outlines.h"
+#include "scene/static_world.h"
 #include "scene/trail.h"
 #include "sim/flight.h"
 #include "sim/frame.h"
-#include "sim/world_wrap.h"
 
 namespace airlark {
 namespace {
@@ -44,6 +44,7 @@ protected:
     void SetUp() override
     {
         SetStartupValues(s);
+        pic.Scale = 351;  // the start-up's zoom
         FillOutlineTables(pic);
         s.body.X1 = s.body.X0;
         s.body.Y1 = s.body.Y0;
@@ -56,7 +57,7 @@ protected:
         if (flags.following) {
             CalcDynamicScreenCoords(s, pic, W, H, false);
         } else {
-            WrapWorld(s.body, s.run.Scale, W, H);  // the frame's, before drawing
+            WrapWorld(s.body, StaticWorld(pic.Scale, W, H));  // the frame's, before drawing
             CalcStaticScreenCoords(s, pic, H);
         }
         target.DrawScene(s, pic, flags);
@@ -118,7 +119,7 @@ TEST_F(FrameTest, CentreOfGravityDiscRadiusFollowsTheScale)
         int r;
     } cases[] = {{351, 3}, {700, 6}, {50, 0}};
     for (const auto& c : cases) {
-        s.run.Scale = c.scale;
+        pic.Scale = c.scale;
         Frame(kPlain);
         const int cx = 444, cy = 248;
         if (c.r == 0) {
@@ -288,7 +289,7 @@ TEST_F(FrameTest, ChartMarkerStandsAtTheTruncatedAngleOfAttack)
 
 TEST_F(FrameTest, SaturatedVectorTipStillDrawsItsVisiblePart)
 {
-    s.run.Scale = 60;
+    pic.Scale = 60;
     s.body.X1 = 3;
     s.body.Y1 = 7;
     s.step.WingLiftX = 3e38f;
@@ -320,11 +321,11 @@ TEST(FlyFrame, DrawingLeavesTheFlightAsTheFrameMadeIt)
     Picture pic;
     FillOutlineTables(pic);
     ScatterDots(pic, W, H, 7);
+    pic.Scale = 60;
     for (Simulation* s : {&drawn, &undrawn}) {
         SetStartupValues(*s);
         s->in.ThrottleLever = -50;
         s->par.ElevatorAngle = float(8 * std::numbers::pi / 180);
-        s->run.Scale = 60;
         StartRun(*s);
     }
     FlightPicture picture;
@@ -333,12 +334,13 @@ TEST(FlyFrame, DrawingLeavesTheFlightAsTheFrameMadeIt)
     for (int t = 0; t < 3000; ++t) {
         SCOPED_TRACE(t);
         const bool staticCamera = t < 2000;
-        if (t == 2000) drawn.run.Scale = undrawn.run.Scale = 351;
+        if (t == 2000) pic.Scale = 351;
         DrawFlags flags{!staticCamera, true, true, true};
         flags.trail = &trail;
         flags.neutralPoint = true;
         const float x0 = drawn.body.X0, y0 = drawn.body.Y0;
-        FlyFrame(drawn, staticCamera, [&] {
+        const std::optional<WorldBox> wrap = FrameWorld(staticCamera, pic.Scale);
+        FlyFrame(drawn, wrap, [&] {
             EXPECT_TRUE(drawn.run.Busy);
             if (staticCamera)
                 CalcStaticScreenCoords(drawn, pic, H);
@@ -346,7 +348,7 @@ TEST(FlyFrame, DrawingLeavesTheFlightAsTheFrameMadeIt)
                 CalcDynamicScreenCoords(drawn, pic, W, H, false);
             picture.DrawScene(drawn, pic, flags);
         });
-        FlyFrame(undrawn, staticCamera);
+        FlyFrame(undrawn, wrap);
         trail.Add(drawn);
         ASSERT_FALSE(drawn.run.Busy);
         ASSERT_EQ(Bytes(drawn.body), Bytes(undrawn.body));

@@ -10,8 +10,8 @@
 #include "draw/draw_trail.h"
 #include "draw/palette.h"
 #include "scene/cameras.h"
+#include "scene/static_world.h"
 #include "sim/flight.h"
-#include "sim/world_wrap.h"
 
 namespace airlark {
 namespace {
@@ -20,13 +20,12 @@ constexpr std::int32_t W = kPictureWidth;
 constexpr std::int32_t H = kPictureHeight;
 
 // Full throttle and some up elevator from start-up, running.
-Simulation Looping(float scale)
+Simulation Looping()
 {
     Simulation s;
     SetStartupValues(s);
     s.in.ThrottleLever = -50;
     s.par.ElevatorAngle = float(8 * std::numbers::pi / 180);
-    s.run.Scale = scale;
     StartRun(s);
     return s;
 }
@@ -35,7 +34,7 @@ void Tick(Simulation& s, Picture& pic, bool staticCamera)
 {
     FrameStep(s);
     if (staticCamera) {
-        WrapWorld(s.body, s.run.Scale, W, H);
+        WrapWorld(s.body, StaticWorld(pic.Scale, W, H));
         CalcStaticScreenCoords(s, pic, H);
     } else {
         CalcDynamicScreenCoords(s, pic, W, H, false);
@@ -44,8 +43,9 @@ void Tick(Simulation& s, Picture& pic, bool staticCamera)
 
 TEST(Trail, BreaksWhereTheCgJumpsAndNowhereElse)
 {
-    Simulation s = Looping(60);
+    Simulation s = Looping();
     Picture pic;
+    pic.Scale = 60;
     Trail trail;
     for (int t = 0; t < 4000; ++t) {
         if (t == 2500) {  // Stop and start again: back at the start point
@@ -99,8 +99,9 @@ TEST(Trail, RunsIntoTheModelInBothCameras)
 {
     for (const bool following : {true, false}) {
         SCOPED_TRACE(following ? "following" : "static");
-        Simulation s = Looping(following ? 50 : 60);
+        Simulation s = Looping();
         Picture pic;
+        pic.Scale = following ? 50 : 60;
         Trail trail;
         int wraps = 0;
         for (int t = 0; t < 3000; ++t) {
@@ -112,7 +113,7 @@ TEST(Trail, RunsIntoTheModelInBothCameras)
             // A model that moved less than two pixels may hide the trail's last pixel.
             const double moved =
                 std::max(std::fabs(double(s.body.X1) - s.body.X0), std::fabs(double(s.body.Y1) - s.body.Y0)) *
-                s.run.Scale;
+                pic.Scale;
             if (t > 0 && t % 97 == 0 && moved >= 2 && !wrapped) {
                 EXPECT_TRUE(TrailPicture(s, pic, trail, following).Near(x, y)) << "tick " << t;
             }

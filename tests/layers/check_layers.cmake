@@ -46,24 +46,18 @@ foreach(floor ${floors} tests bench)
 endforeach()
 
 # sim/ holds no pixel: no picture, screen point, dot, outline table, screen
-# array, gauge, chart mark, picture centre or pixel rounding in its code, and
-# no field or constant in pixels (a "px" unit in its comments). The one
-# exception is the static camera's world, which wraps at the picture's edges
-# at the zoom's scale: the world wrap (sim/world_wrap.*) and RunControl::Scale.
-set(pixel_names "(^|[^A-Za-z0-9_])(ScreenPoint|DotPos|Picture|[A-Za-z]+(Scr|Pts)|Gauge[A-Za-z]*|[A-Za-z]*Marks?|Center[XY]|RoundHalfEven|TruncSat|AddSat|SubSat)([^A-Za-z0-9_]|$)")
+# array, gauge, chart mark, picture size or centre, zoom or pixel rounding in
+# its code, and no field or constant in pixels (a "px" unit in a comment).
+set(pixel_names "(^|[^A-Za-z0-9_])(ScreenPoint|DotPos|[A-Za-z]*Picture[A-Za-z]*|[A-Za-z]+(Scr|Pts)|Gauge[A-Za-z]*|[A-Za-z]*Marks?|Center[XY]|Scale|RoundHalfEven|TruncSat|AddSat|SubSat)([^A-Za-z0-9_]|$)")
 file(GLOB_RECURSE sim_sources RELATIVE ${ROOT} ${ROOT}/sim/*.h ${ROOT}/sim/*.cpp)
 foreach(source ${sim_sources})
-  if(source MATCHES "^sim/world_wrap\\.")
-    continue()
-  endif()
   file(STRINGS ${ROOT}/${source} lines)
   foreach(line ${lines})
     string(REGEX REPLACE "//.*" "" code "${line}")
     string(REGEX MATCH "//.*" comment "${line}")
     if(code MATCHES "${pixel_names}")
       list(APPEND faults "${source}: a pixel in the flight (${CMAKE_MATCH_2}): \"${line}\"")
-    elseif(comment MATCHES "(^|[^A-Za-z])px([^A-Za-z]|$)" AND NOT code MATCHES "(^|[^A-Za-z])Scale([^A-Za-z]|$)"
-           AND NOT comment MATCHES "px/m, the zoom")
+    elseif(comment MATCHES "(^|[^A-Za-z])px([^A-Za-z]|$)")
       list(APPEND faults "${source}: a value in pixels in the flight: \"${line}\"")
     endif()
   endforeach()

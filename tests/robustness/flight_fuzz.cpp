@@ -13,8 +13,8 @@
 #include "scene/outlines.h"
 #include "scene/readout_marks.h"
 #include "scene/rounding.h"
+#include "scene/static_world.h"
 #include "sim/flight.h"
-#include "sim/world_wrap.h"
 
 namespace airlark::robust {
 
@@ -255,7 +255,6 @@ void CheckAllFinite(Checker& c, const Simulation& s)
     AIRLARK_FINITE(c, p.MaxThrust);
     AIRLARK_FINITE(c, p.Rho);
     AIRLARK_FINITE(c, s.run.Dt);
-    AIRLARK_FINITE(c, s.run.Scale);
     AIRLARK_FINITE(c, r.Throttle);
     AIRLARK_FINITE(c, r.ThrottleK);
     AIRLARK_FINITE(c, r.StaticThrust);
@@ -272,6 +271,7 @@ void CheckAllFinite(Checker& c, const Simulation& s)
 
 void CheckAllFinite(Checker& c, const Picture& pic)
 {
+    AIRLARK_FINITE(c, pic.Scale);
     for (const DotPos& d : pic.DotPts) {
         AIRLARK_FINITE(c, d.x);
         AIRLARK_FINITE(c, d.y);
@@ -327,7 +327,7 @@ void CheckProjection(Checker& c, const Simulation& s, const Picture& pic, double
 {
     const StepQuantities& q = s.step;
     const Parameters& p = s.par;
-    const double scale = s.run.Scale;
+    const double scale = pic.Scale;
     const double wing = Length(q.WingWX, q.WingWY);
     const double stab = Length(q.StabWX, q.StabWY);
     const double prop = Length(p.PropX, p.PropY);
@@ -406,6 +406,7 @@ struct Flight {
         cov.stalled += r.Stalled;
         cov.fullGauge += gauge.Height == 130;
 
+        pic.Scale = cockpit.scale();
         if (following) {
             CalcDynamicScreenCoords(sim, pic, W, H, cockpit.ui().panelVisible);
             const std::int32_t cx = cockpit.ui().panelVisible ? 300 : W / 2;
@@ -425,10 +426,10 @@ struct Flight {
         }
         if (fixed) {
             ++cov.staticTicks;
-            WrapWorld(sim.body, sim.run.Scale, W, H);
+            WrapWorld(sim.body, StaticWorld(pic.Scale, W, H));
             CalcStaticScreenCoords(sim, pic, H);
             cov.worldWraps += b.X1 != x1Step || b.Y1 != y1Step;
-            const double scale = sim.run.Scale;
+            const double scale = pic.Scale;
             c.Expect(double(b.X1) >= 0 && double(b.X1) * scale <= W, "the wrap left X1 outside the window");
             c.Expect(double(b.Y1) >= 0 && double(b.Y1) * scale <= H, "the wrap left Y1 outside the window");
             CheckProjection(c, sim, pic, double(b.X1) * scale, H - double(b.Y1) * scale);

@@ -8,8 +8,8 @@
 
 #include "scene/cameras.h"
 #include "scene/outlines.h"
+#include "scene/static_world.h"
 #include "sim/flight.h"
-#include "sim/world_wrap.h"
 
 namespace airlark {
 namespace {
@@ -33,6 +33,7 @@ protected:
     void SetUp() override
     {
         SetStartupValues(s);
+        pic.Scale = 351;  // the start-up's zoom
         FillOutlineTables(pic);
         s.body.X1 = s.body.X0;
         s.body.Y1 = s.body.Y0;
@@ -50,7 +51,7 @@ protected:
     // The static camera as a frame runs it: the flight's wrap, then the projection.
     void StaticFrame()
     {
-        WrapWorld(s.body, s.run.Scale, W, H);
+        WrapWorld(s.body, StaticWorld(pic.Scale, W, H));
         CalcStaticScreenCoords(s, pic, H);
     }
 
@@ -117,7 +118,7 @@ TEST_F(CameraTest, ScaledOffsetIsRoundedHalfToEvenBeforeTheCentreIsAdded)
         {3.5f, 0.5f, 449, 249},
         {1.5f, -1.5f, 447, 251},
     };
-    s.run.Scale = 1;
+    pic.Scale = 1;
     for (const auto& c : cases) {
         pic.FuselagePts[0] = {c.u, c.v};
         CalcDynamicScreenCoords(s, pic, 891, 499, false);
@@ -145,7 +146,7 @@ TEST_F(CameraTest, DotsScrollAgainstTheMotionAndWrapOncePerAxis)
         {"down past H", 10, 495, 0, 5, 10, 3, 10, 3},
         {"up past 0 by 2.5", 10, 2, 0, -4.5f, 10, 494.5f, 10, 494},
     };
-    s.run.Scale = 1;
+    pic.Scale = 1;
     for (const auto& c : cases) {
         s.body.X0 = 0;
         s.body.Y0 = 0;
@@ -166,7 +167,7 @@ TEST_F(CameraTest, StaticCameraPlacesTheWorldPositionFromTheBottomLeft)
 {
     s.body.X1 = 3;
     s.body.Y1 = 7;
-    s.run.Scale = 60;
+    pic.Scale = 60;
     CalcStaticScreenCoords(s, pic, H);
     EXPECT_EQ(pic.FuselageScr[0].x, 197);
     EXPECT_EQ(pic.FuselageScr[0].y, 77);
@@ -193,10 +194,10 @@ TEST_F(CameraTest, StaticCameraWrapsOnlyPastTheEdges)
         {"y past the top edge", 71, 1, justPast7, 1, 0},
     };
     for (const auto& c : cases) {
-        s.run.Scale = c.scale;
+        pic.Scale = c.scale;
         s.body.X1 = c.x;
         s.body.Y1 = c.y;
-        WrapWorld(s.body, s.run.Scale, W, H);
+        WrapWorld(s.body, StaticWorld(pic.Scale, W, H));
         EXPECT_EQ(s.body.X1, c.endX) << c.what;
         EXPECT_EQ(s.body.Y1, c.endY) << c.what;
     }
@@ -207,7 +208,7 @@ TEST_F(CameraTest, StaticCameraLeavesDotsAndCentreFrozen)
     CalcDynamicScreenCoords(s, pic, W, H, false);
     for (std::size_t i = 0; i < pic.DotPts.size(); ++i) pic.DotPts[i] = {float(i), 3.25f};
     const Picture before = pic;
-    s.run.Scale = 60;
+    pic.Scale = 60;
     s.body.X0 = 14;
     s.body.X1 = 20;  // flies out on the right and wraps
     StaticFrame();
@@ -225,7 +226,7 @@ TEST_F(CameraTest, StaticCameraLeavesDotsAndCentreFrozen)
 TEST_F(CameraTest, ProjectedCoordinatesSaturateAtTheIntRange)
 {
     // A far world position (wrapped back) with huge force vectors.
-    s.run.Scale = 60;
+    pic.Scale = 60;
     s.body.X1 = 1e30f;
     s.body.Y1 = 1e30f;
     s.step.WingLiftX = 3e38f;
@@ -243,7 +244,7 @@ TEST_F(CameraTest, ProjectedCoordinatesSaturateAtTheIntRange)
     EXPECT_EQ(pic.WingLiftTip.y, kMax);
 
     // A scale near the float limit saturates the outline itself.
-    s.run.Scale = 3e38f;
+    pic.Scale = 3e38f;
     s.body.X1 = s.body.X0;
     s.body.Y1 = s.body.Y0;
     CalcDynamicScreenCoords(s, pic, W, H, false);

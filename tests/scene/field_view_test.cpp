@@ -18,7 +18,7 @@ protected:
     {
         SetStartupValues(s);
         FillOutlineTables(pic);
-        s.run.Scale = 50;
+        pic.Scale = 50;
         s.field.Airfield = true;
     }
     void At(float x, float y)
@@ -49,7 +49,7 @@ TEST_F(FieldViewTest, StaticCameraPagesTheField)
     };
     for (const Case& c : cases) {
         At(c.x, c.y);
-        const StaticPage page = StaticPageOf(s, W, H);
+        const StaticPage page = StaticPageOf(s, pic.Scale, W, H);
         EXPECT_EQ(page.column, c.column) << c.x << ' ' << c.y;
         EXPECT_EQ(page.row, c.row) << c.x << ' ' << c.y;
         const ScreenPoint cg = ViewOf(s, pic, false, W, H)(double(c.x), double(c.y));
@@ -81,7 +81,7 @@ TEST_F(FieldViewTest, ModelOnTheSecondPageMovesByOnePage)
 // ones the picture shows (with room for a label at either edge).
 TEST_F(FieldViewTest, FollowingCameraFindsTheMarks)
 {
-    s.run.Scale = 60;
+    pic.Scale = 60;
     pic.CenterX = 444;
     pic.CenterY = 248;
     At(kThresholdX + 15, 3);
@@ -98,7 +98,7 @@ TEST_F(FieldViewTest, FollowingCameraFindsTheMarks)
 // the ground's row, the tail wheel's above it.
 TEST_F(FieldViewTest, WheelsTouchWhereTheHeightSaysZero)
 {
-    s.run.Scale = 100;
+    pic.Scale = 100;
     pic.CenterX = 444;
     pic.CenterY = 248;
     s.body.Pitch1 = s.body.Pitch0 = 0;
