@@ -42,7 +42,8 @@ void SurfaceFlow(const BodyState& b, float wx, float wy, float setting, Surface 
 }
 
 // The laws the flight chose, called through their table, or for the designed
-// set directly, so that its arithmetic is inlined as it always was.
+// set directly, as the step always called them. Only a chosen set has
+// moments of its own; the designed sum stays as it was.
 struct DesignedLaws {
     static SurfaceCoefficients Wing(const Laws&, const Parameters& p, float alpha) { return DesignedWing(p, alpha); }
     static SurfaceCoefficients Stabiliser(const Laws&, const Parameters& p, float alpha)
