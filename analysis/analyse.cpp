@@ -7,12 +7,9 @@ namespace airlark::analysis {
 
 Setup SetupOf(const Simulation& s)
 {
-    // The analysis is of the flight through the air: trim and modes in still air.
-    Parameters still = s.par;
-    still.AirVx = still.AirVy = 0;
-    still.WingAirVx = still.WingAirVy = 0;
-    still.StabAirVx = still.StabAirVy = 0;
-    return {still, float(LeverTarget(s.in.ThrottleLever)), s.in.GravityTicked ? GravityOn : 0.0f};
+    // The analysis is of the flight through the air (LawsAt takes still air),
+    // under the laws the flight obeys.
+    return {s.par, float(LeverTarget(s.in.ThrottleLever)), s.in.GravityTicked ? GravityOn : 0.0f, s.laws, s.power};
 }
 
 std::optional<SteadyFlight> SteadyFlightOf(const Trim& t)

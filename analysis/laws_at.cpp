@@ -13,7 +13,7 @@ const StepQuantities& LawsAt::At(double vx, double vy, double pitch, double omeg
     RotateSurfaceOffsets(setup_.par, q_, body_.Pitch0);
     q_.Throttle = setup_.throttle;
     q_.Gravity = gravity ? setup_.gravity : 0.0f;
-    seen_ = CalcForces(setup_.par, body_, thrust, q_);
+    seen_ = CalcForces(setup_.laws, setup_.par, AirAtModel{}, setup_.power, body_, thrust, q_);  // still air
     return q_;
 }
 

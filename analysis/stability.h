@@ -21,6 +21,8 @@ struct Setup {
     Parameters par;
     float throttle = 0;  // %
     float gravity = 0;   // m/s^2
+    Laws laws;           // the flight's aerodynamics and power system
+    PowerState power;    // the power system's state, as the flight holds it now
 };
 Setup SetupOf(const Simulation& s);
 

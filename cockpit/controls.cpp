@@ -160,15 +160,14 @@ Cockpit::Cockpit(Simulation& sim, char decimal, SteadyFlightFinder findSteadyFli
 void Cockpit::FormCreate()
 {
     SetStartupValues(sim_);
+    ui_.scale = 351;  // px/m: the start-up's, a pixel off the zoom bar's 350
     ui_.wingArea = FormatReadout(double(sim_.par.WingArea) * 100.0, decimal_);
     WingLoadingUpdate();
 }
 
 void Cockpit::Restart()
 {
-    const Picture pic = sim_.pic;
     sim_ = Simulation{};
-    sim_.pic = pic;
     ui_ = Cockpit(sim_, decimal_).ui_;  // the design states, and the inputs they set
     SettingsButtonUpdate();             // the new one spoke the default language
     FormCreate();
@@ -311,7 +310,7 @@ void Cockpit::BarChanged(Bar bar)
         // Half-degree steps.
         par.ElevatorAngle = float(double(-std::int64_t(p)) * kPi / 180.0 / 2.0);
         break;
-    case Bar::Zoom: sim_.run.Scale = float(p); break;
+    case Bar::Zoom: ui_.scale = float(p); break;
     case Bar::WingX: par.WingX = Metres(p); break;
     case Bar::StabX:
         par.StabX = Metres(p);
@@ -474,7 +473,7 @@ bool Cockpit::ClickRadio(Radio radio)
         if (ui_.staticCamera) return false;
         ui_.staticCamera = true;
         ui_.followingCamera = false;
-        sim_.run.Scale = 60;
+        ui_.scale = 60;
         ui_.zoomBarVisible = false;
         ui_.zoomCaptionEnabled = false;
         return true;
@@ -484,7 +483,7 @@ bool Cockpit::ClickRadio(Radio radio)
         ui_.followingCamera = true;
         ui_.staticCamera = false;
         // Scale ends at 351 only when the bar was not already there.
-        sim_.run.Scale = 350;
+        ui_.scale = 350;
         MoveBar(Bar::Zoom, 351);
         ui_.zoomBarVisible = true;
         ui_.zoomCaptionEnabled = true;

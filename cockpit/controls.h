@@ -87,6 +87,7 @@ struct ControlState {
     ButtonStates buttonsEnabled;
     bool staticCamera = false;
     bool followingCamera = true;
+    float scale = 0;  // px/m, the zoom: the zoom bar's and the camera buttons' (the picture's, and the static world's)
     bool zoomBarVisible = true;
     bool zoomCaptionEnabled = true;
     bool panelVisible = false;    // the settings panel
@@ -117,7 +118,7 @@ public:
 
     // A new flight, as from a fresh start of the program: every variable
     // back to zero and then to its start-up value, every control at its
-    // design state. The picture's tables and dots are kept; the listeners too.
+    // design state. The listeners are kept.
     void Restart();
 
     // User actions. Each returns whether a handler ran.
@@ -168,6 +169,7 @@ public:
     Language language() const { return language_; }
     bool followingCamera() const { return ui_.followingCamera; }
     bool staticCamera() const { return ui_.staticCamera; }
+    float scale() const { return ui_.scale; }
     bool paused() const { return sim_.run.Paused; }
     // Held by the user's pause: a crash holds the flight too, but is no pause.
     bool pausedByUser() const { return sim_.run.Paused && !sim_.field.Crashed; }

@@ -21,7 +21,7 @@
 
 #include <QImage>
 
-#include "sim/state.h"
+#include "scene/picture.h"
 
 namespace airlark {
 

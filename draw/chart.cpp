@@ -1,12 +1,14 @@
 #include "draw/chart.h"
 
+#include <array>
+#include <cstddef>
 #include <cstring>
 #include <numbers>
 
 #include "draw/canvas.h"
 #include "draw/palette.h"
-#include "sim/aero_laws.h"
-#include "sim/rounding.h"
+#include "scene/rounding.h"
+#include "sim/laws.h"
 
 namespace airlark {
 
@@ -16,18 +18,30 @@ namespace {
 
 constexpr int kPxPerUnit = 50;  // chart pixels per unit of coefficient
 
-// Draws one curve as a polyline through the 361 samples, one per degree,
-// starting off the left edge on the zero line. coeff(a) takes radians.
+constexpr std::size_t kSamples = 361;  // one a degree, -180 .. 180
+
+// The wing's coefficients at each whole degree, from the flight's laws.
+std::array<SurfaceCoefficients, kSamples> Samples(const Laws& laws, const Parameters& p)
+{
+    std::array<SurfaceCoefficients, kSamples> out;
+    for (std::size_t k = 0; k < kSamples; ++k) {
+        const float a = float(double(std::int32_t(k) - 180) * std::numbers::pi / 180.0);
+        out[k] = WingCoefficients(laws, p, a);
+    }
+    return out;
+}
+
+// Draws one curve as a polyline through the samples, starting off the left
+// edge on the zero line.
 template <class Coefficient>
-void Curve(Canvas& c, QRgb color, Coefficient coeff)
+void Curve(Canvas& c, QRgb color, const std::array<SurfaceCoefficients, kSamples>& samples, Coefficient coeff)
 {
     const std::int32_t zero = kCurvesHeight / 2;
     c.pen.color = color;
     c.MoveTo(-100, zero);
-    for (std::int32_t i = -180; i <= 180; ++i) {
-        const float a = float(double(i) * std::numbers::pi / 180.0);
-        const float value = coeff(a);
-        c.LineTo(i + 180, zero - RoundHalfEven(double(kPxPerUnit) * double(value)));
+    for (std::size_t k = 0; k < kSamples; ++k) {
+        const float value = coeff(samples[k]);
+        c.LineTo(std::int32_t(k), zero - RoundHalfEven(double(kPxPerUnit) * double(value)));
     }
 }
 
@@ -99,18 +113,16 @@ void DashedGridLine(Canvas& c, int x0, int y0, int x1, int y1)
 
 }  // namespace
 
-QImage CxCyDraw(const Parameters& p)
+QImage CxCyDraw(const Laws& laws, const Parameters& p)
 {
     QImage bitmap(kCurvesWidth, kCurvesHeight, QImage::Format_RGB32);
     Canvas c(bitmap);
     c.brush.color = kBlack;
     c.FillRect(0, 0, kCurvesWidth, kCurvesHeight);
-    // The same laws and float stores as the flight, so each marker sits on its curve.
-    Curve(c, kLift, [&](float a) { return WingCy(a, p.WingStallAngle).Cy; });
-    Curve(c, kDrag, [&](float a) {
-        const float cy = WingCy(a, p.WingStallAngle).Cy;
-        return WingCx(a, cy, p.WingAR);
-    });
+    // The flight's own laws and float stores, so each marker sits on its curve.
+    const std::array<SurfaceCoefficients, kSamples> samples = Samples(laws, p);
+    Curve(c, kLift, samples, [](const SurfaceCoefficients& k) { return k.Cl; });
+    Curve(c, kDrag, samples, [](const SurfaceCoefficients& k) { return k.Cd; });
     return bitmap;
 }
 

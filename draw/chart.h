@@ -15,8 +15,8 @@ inline constexpr int kBackgroundHeight = 169;
 
 // The wing's lift (red) and drag (blue) coefficients from -180 to +180 degrees,
 // one pixel per degree and 50 pixels per unit, sampled from the flight's own
-// laws. Depends on WingStallAngle and WingAR only.
-QImage CxCyDraw(const Parameters& p);
+// laws. Under the designed laws it depends on WingStallAngle and WingAR only.
+QImage CxCyDraw(const Laws& laws, const Parameters& p);
 
 // Axes, ticks, dashed grey grid, angle and coefficient labels, legend.
 QImage ChartBackground();

@@ -7,10 +7,11 @@
 #include "draw/draw_trail.h"
 #include "draw/field.h"
 #include "draw/palette.h"
+#include "scene/readout_marks.h"
+#include "scene/rounding.h"
 #include "scene/saturate.h"
+#include "scene/static_world.h"
 #include "sim/aero_laws.h"
-#include "sim/rounding.h"
-#include "sim/world_wrap.h"
 
 namespace airlark {
 
@@ -72,10 +73,9 @@ FlightPicture::FlightPicture() : image_(kPictureWidth, kPictureHeight, QImage::F
     image_.fill(kBlack);
 }
 
-void FlightPicture::DrawScene(const Simulation& s, const DrawFlags& flags)
+void FlightPicture::DrawScene(const Simulation& s, const Picture& pic, const DrawFlags& flags)
 {
     Canvas& c = canvas_;
-    const Picture& pic = s.pic;
 
     // The picture is black but where the last frame painted: black that
     // again rather than the whole picture.
@@ -84,20 +84,20 @@ void FlightPicture::DrawScene(const Simulation& s, const DrawFlags& flags)
     drawing_.Clear();
     c.SetLog(&drawing_);
     const std::int32_t w = image_.width(), h = image_.height();
-    DrawThermals(c, s, flags.following, w, h);
+    DrawThermals(c, s, pic, flags.following, w, h);
     for (const ScreenPoint& d : pic.DotScr) c.SetPixel(d.x, d.y, kDot);
     c.pen.color = kDot;
-    if (flags.following) DrawStreaks(s);
-    DrawGround(c, s, flags.following, w, h);
-    if (flags.trail) DrawTrail(c, s, *flags.trail, flags.following, image_.height());
-    if (flags.ghost) DrawGhost(c, s, *flags.ghost, flags.following, image_.height());
-    DrawWheels(c, s, flags.following, w, h);
+    if (flags.following) DrawStreaks(s, pic);
+    DrawGround(c, s, pic, flags.following, w, h);
+    if (flags.trail) DrawTrail(c, s, pic, *flags.trail, flags.following, image_.height());
+    if (flags.ghost) DrawGhost(c, s, pic, *flags.ghost, flags.following, image_.height());
+    DrawWheels(c, s, pic, flags.following, w, h);
     DrawSilhouette(pic);
     if (flags.following) {
         c.pen.color = kBlack;
         c.brush.color = kCgBrush;
-        const std::int32_t r = RoundHalfEven(0.008 * double(s.run.Scale));
-        const std::int32_t cx = s.run.CenterX, cy = s.run.CenterY;
+        const std::int32_t r = RoundHalfEven(0.008 * double(pic.Scale));
+        const std::int32_t cx = pic.CenterX, cy = pic.CenterY;
         c.Ellipse(SubSat(cx, r), SubSat(cy, r), AddSat(cx, r), AddSat(cy, r));
     }
     if (flags.axis) {
@@ -114,12 +114,12 @@ void FlightPicture::DrawScene(const Simulation& s, const DrawFlags& flags)
 }
 
 // Each streak is the way the model covers in 0.01 s, pointing against the flight.
-void FlightPicture::DrawStreaks(const Simulation& s)
+void FlightPicture::DrawStreaks(const Simulation& s, const Picture& pic)
 {
-    const double scale = double(s.run.Scale);
+    const double scale = double(pic.Scale);
     const std::int32_t dx = RoundHalfEven(0.01 * double(s.body.Vx1) * scale);
     const std::int32_t dy = RoundHalfEven(0.01 * double(s.body.Vy1) * scale);
-    for (const ScreenPoint& d : s.pic.DotScr) {
+    for (const ScreenPoint& d : pic.DotScr) {
         canvas_.MoveTo(d.x, d.y);
         canvas_.LineTo(SubSat(d.x, dx), AddSat(d.y, dy));
     }
@@ -135,10 +135,10 @@ void FlightPicture::DrawSilhouette(const Picture& pic)
 }
 
 // The wing's present angle of attack on the chart: a drop line from the zero
-// line and a disc on each curve, at the coefficients the step rounded.
+// line and a disc on each curve, at the wing's coefficients the step read.
 void FlightPicture::DrawChartMarker(const Simulation& s)
 {
-    const StepQuantities& q = s.step;
+    const ChartMarks marks = ChartMarksOf(s.readout);
     const std::int32_t x = AddSat(TruncSat(double(ChartMarkerDegrees(s))), image_.width() - kMarkerFromRight);
     const std::int32_t y0 = image_.height() - kMarkerFromBottom;
     auto marker = [&](std::int32_t mark, QRgb color) {
@@ -150,8 +150,8 @@ void FlightPicture::DrawChartMarker(const Simulation& s)
         canvas_.brush.color = color;
         canvas_.Ellipse(SubSat(x, 2), SubSat(y, 2), AddSat(x, 3), AddSat(y, 2));
     };
-    marker(q.CyMark, kLiftMarker);
-    marker(q.CxMark, kDragMarker);
+    marker(marks.Cy, kLiftMarker);
+    marker(marks.Cx, kDragMarker);
 }
 
 // Lift runs from its tip into the point of application, drag continues out

@@ -6,6 +6,7 @@
 
 #include "draw/canvas.h"
 #include "draw/ghost.h"
+#include "scene/picture.h"
 #include "scene/trail.h"
 #include "sim/state.h"
 
@@ -31,8 +32,9 @@ class FlightPicture {
 public:
     FlightPicture();
 
-    // Paints the frame from the screen arrays the camera of this tick filled.
-    void DrawScene(const Simulation& s, const DrawFlags& flags);
+    // Paints the frame from the screen arrays the camera of this tick filled
+    // into pic, and the flight it drew them from.
+    void DrawScene(const Simulation& s, const Picture& pic, const DrawFlags& flags);
 
     // Show it by copying (QPixmap::fromImage) or painting it; a QImage copy
     // kept alive would make the next frame detach and allocate.
@@ -44,7 +46,7 @@ public:
     QRect Changed() const { return changed_; }
 
 private:
-    void DrawStreaks(const Simulation& s);
+    void DrawStreaks(const Simulation& s, const Picture& pic);
     void DrawSilhouette(const Picture& pic);
     void DrawChartMarker(const Simulation& s);
     void DrawVectors(const Picture& pic);

@@ -2,21 +2,22 @@
 
 #include "draw/palette.h"
 #include "scene/field_view.h"
-#include "sim/world_wrap.h"
+#include "scene/static_world.h"
 
 namespace airlark {
 
-void DrawTrail(Canvas& canvas, const Simulation& s, const Trail& trail, bool following, std::int32_t h)
+void DrawTrail(Canvas& canvas, const Simulation& s, const Picture& pic, const Trail& trail, bool following,
+               std::int32_t h)
 {
     const ModelPoint model{s.body.X1, s.body.Y1};
-    DrawTrailOf(canvas, s, trail, following, h, palette::kTrail, trail.ReachesModel(s) ? &model : nullptr);
+    DrawTrailOf(canvas, s, pic, trail, following, h, palette::kTrail, trail.ReachesModel(s) ? &model : nullptr);
 }
 
-void DrawTrailOf(Canvas& canvas, const Simulation& camera, const Trail& trail, bool following, std::int32_t h,
-                 QRgb colour, const ModelPoint* end)
+void DrawTrailOf(Canvas& canvas, const Simulation& camera, const Picture& pic, const Trail& trail, bool following,
+                 std::int32_t h, QRgb colour, const ModelPoint* end)
 {
     // The cameras' own rule: the scaled offset rounded, then the centre added.
-    const WorldView view = ViewOf(camera, following, kPictureWidth, h);
+    const WorldView view = ViewOf(camera, pic, following, kPictureWidth, h);
     const auto project = [&](float x, float y) { return view(double(x), double(y)); };
 
     canvas.pen.color = colour;

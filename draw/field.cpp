@@ -5,9 +5,9 @@
 
 #include "draw/palette.h"
 #include "scene/field_view.h"
+#include "scene/rounding.h"
 #include "scene/saturate.h"
 #include "sim/ground.h"
-#include "sim/rounding.h"
 
 namespace airlark {
 
@@ -83,10 +83,11 @@ private:
 
 }  // namespace
 
-void DrawThermals(Canvas& canvas, const Simulation& s, bool following, std::int32_t w, std::int32_t h)
+void DrawThermals(Canvas& canvas, const Simulation& s, const Picture& pic, bool following, std::int32_t w,
+                  std::int32_t h)
 {
     if (following) return;
-    const WorldView v = ViewOf(s, false, w, h);
+    const WorldView v = ViewOf(s, pic, false, w, h);
     const std::int32_t bottom = s.field.Airfield ? v.Row(0) : h;  // down to the ground
     const KeepTools keep(canvas);
     canvas.brush = Brush{kThermal, BrushStyle::Solid};
@@ -96,10 +97,10 @@ void DrawThermals(Canvas& canvas, const Simulation& s, bool following, std::int3
     }
 }
 
-void DrawGround(Canvas& canvas, const Simulation& s, bool following, std::int32_t w, std::int32_t h)
+void DrawGround(Canvas& canvas, const Simulation& s, const Picture& pic, bool following, std::int32_t w, std::int32_t h)
 {
     if (!s.field.Airfield) return;
-    const WorldView v = ViewOf(s, following, w, h);
+    const WorldView v = ViewOf(s, pic, following, w, h);
     const std::int32_t row = v.Row(0);
     Canvas& c = canvas;
     const KeepTools keep(c);
@@ -126,10 +127,10 @@ void DrawGround(Canvas& canvas, const Simulation& s, bool following, std::int32_
     }
 }
 
-void DrawWheels(Canvas& canvas, const Simulation& s, bool following, std::int32_t w, std::int32_t h)
+void DrawWheels(Canvas& canvas, const Simulation& s, const Picture& pic, bool following, std::int32_t w, std::int32_t h)
 {
     if (!s.field.Airfield) return;
-    const WorldView v = ViewOf(s, following, w, h);
+    const WorldView v = ViewOf(s, pic, following, w, h);
     Canvas& c = canvas;
     const KeepTools keep(c);
     c.pen = Pen{};

@@ -3,6 +3,7 @@
 #include "draw/draw_trail.h"
 #include "draw/palette.h"
 #include "scene/cameras.h"
+#include "scene/outlines.h"
 
 namespace airlark {
 
@@ -17,16 +18,18 @@ void Rim(Canvas& c, const std::array<ScreenPoint, N>& pts)
 
 }  // namespace
 
-void DrawGhost(Canvas& canvas, const Simulation& present, const GhostScene& ghost, bool following, std::int32_t h)
+void DrawGhost(Canvas& canvas, const Simulation& present, const Picture& shown, const GhostScene& ghost, bool following,
+               std::int32_t h)
 {
     const Simulation& g = *ghost.sim;
     if (ghost.trail) {
         const ModelPoint end{g.body.X1, g.body.Y1};
-        DrawTrailOf(canvas, present, *ghost.trail, following, h, palette::kGhostTrail,
+        DrawTrailOf(canvas, present, shown, *ghost.trail, following, h, palette::kGhostTrail,
                     ghost.trail->ReachesCommitted() ? &end : nullptr);
     }
-    Picture points;  // the ghost's pixels; its tables stay its own
-    CalcBesideScreenCoords(g, present, following, h, points);
+    Picture points;  // the ghost's pixels, from the outline tables
+    FillOutlineTables(points);
+    CalcBesideScreenCoords(g, present, shown, following, h, points);
     const Brush brush = canvas.brush;
     canvas.brush.style = BrushStyle::Clear;
     canvas.pen.color = palette::kGhost;

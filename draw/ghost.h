@@ -4,6 +4,7 @@
 #pragma once
 
 #include "draw/canvas.h"
+#include "scene/picture.h"
 #include "scene/trail.h"
 #include "sim/state.h"
 
@@ -16,7 +17,9 @@ struct GhostScene {
 };
 
 // Paints the ghost with the camera the present flight's frame has just used
-// (following: the camera that follows the present CG), h the picture's height.
-void DrawGhost(Canvas& canvas, const Simulation& present, const GhostScene& ghost, bool following, std::int32_t h);
+// for `shown` (following: the camera that follows the present CG), h the
+// picture's height.
+void DrawGhost(Canvas& canvas, const Simulation& present, const Picture& shown, const GhostScene& ghost, bool following,
+               std::int32_t h);
 
 }  // namespace airlark

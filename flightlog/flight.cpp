@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "analysis/stability.h"
+#include "scene/static_world.h"
 
 namespace airlark {
 
@@ -15,7 +16,7 @@ Flight::Flight(char decimal, SteadyFlightFinder findSteadyFlight)
 void Flight::Tick(const FrameShow& show)
 {
     for (const auto& listener : beforeTick_) listener();
-    FlyFrame(sim_, cockpit_.staticCamera(), show);
+    FlyFrame(sim_, FrameWorld(cockpit_.staticCamera(), cockpit_.scale()), show);
     ++ticks_;
     for (const auto& listener : ticked_) listener();
 }

@@ -1,12 +1,14 @@
 #include "flightlog/headless.h"
 
+#include "analysis/stability.h"
+#include "scene/static_world.h"
 #include "sim/frame.h"
 
 namespace airlark {
 
 void HeadlessTick(Simulation& sim, const Cockpit& cockpit)
 {
-    FlyFrame(sim, cockpit.staticCamera());
+    FlyFrame(sim, FrameWorld(cockpit.staticCamera(), cockpit.scale()));
 }
 
 bool FlyHeadless(const std::vector<ScriptEvent>& events, std::int64_t ticks, char decimal, const AfterTick& afterTick,

@@ -6,6 +6,7 @@
 
 #include "cockpit/readout_format.h"
 #include "flightlog/headless.h"
+#include "scene/readout_marks.h"
 #include "sim/angles.h"
 #include "sim/flight.h"
 #include "sim/ground.h"
@@ -72,10 +73,11 @@ void AppendTraceRow(std::string& out, std::int64_t tick, const Simulation& sim, 
     for (float v : {b.X0, b.Y0, b.Pitch0, b.Vx0, b.Vy0, b.Omega0, q.Throttle, q.Thrust, q.WingSpeed, q.WingPathAngle,
                     r.WingAlpha})
         Real(out, v);
-    Whole(out, q.CxMark);
-    Whole(out, q.CyMark);
+    const ChartMarks marks = ChartMarksOf(r);
+    Whole(out, marks.Cx);
+    Whole(out, marks.Cy);
     Whole(out, r.Stalled ? 1 : 0);
-    Whole(out, r.GaugeHeight);
+    Whole(out, GaugeOf(r).Height);
     for (const Label label : kTraceLabels) {
         AppendLabel(out, label, r, decimal);
         out += '\t';
@@ -167,7 +169,7 @@ CsvGround CsvGroundOf(const Simulation& sim)
     CsvGround g;
     g.airfield = f.Airfield;
     if (f.Airfield) g.height = HeightAboveGround(sim);
-    g.wind = float(0.0 - double(sim.par.AirVx));  // still air is 0, not -0
+    g.wind = float(0.0 - double(sim.airAt.AirVx));  // still air is 0, not -0
     g.contact = f.Airfield && f.OnGround;
     if (f.Airfield && f.TouchedDown) g.verdict = f.LastVerdict;
     return g;

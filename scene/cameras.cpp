@@ -4,8 +4,8 @@
 
 #include "scene/field_view.h"
 #include "scene/outlines.h"
+#include "scene/rounding.h"
 #include "scene/saturate.h"
-#include "sim/rounding.h"
 
 namespace airlark {
 
@@ -39,12 +39,12 @@ void ProjectTable(std::array<ScreenPoint, N>& dst, const std::array<ModelPoint, 
 }
 
 // Outlines and vector ends around the CG at (x0, y0) metres: (0, 0) for the
-// following camera, the world position for the static one. The flight and
-// the outline tables (`tables`, usually pic itself) are only read; the
-// picture's screen points are written.
-void ProjectModel(const BodyState& b, const StepQuantities& q, const Parameters& p, const Picture& tables, Picture& pic,
-                  double x0, double y0, const Projector& proj)
+// following camera, the world position for the static one. The flight is
+// only read; the picture's screen points are written from its tables.
+void ProjectModel(const BodyState& b, const StepQuantities& q, const Parameters& p, Picture& pic, double x0, double y0,
+                  const Projector& proj)
 {
+    const Picture& tables = pic;
     const double theta = double(b.Pitch1);
     const Turn body(theta);
 
@@ -64,7 +64,7 @@ void ProjectModel(const BodyState& b, const StepQuantities& q, const Parameters&
     const double propX = x0 + body.X(propPoint);
     const double propY = y0 + body.Y(propPoint);
     const Turn thrust(theta + double(p.ThrustAngle));
-    ProjectTable(pic.PropScr, tables.PropPts, propX, propY, thrust, proj);
+    ProjectTable(pic.PropScr, PropellerAt(tables.PropPts, q.PropAngle), propX, propY, thrust, proj);
     ProjectTable(pic.AxisScr, tables.AxisPts, propX, propY, thrust, proj);
 
     // 30 N or 30 m/s is drawn one metre long.
@@ -110,38 +110,36 @@ void ScrollDots(const BodyState& b, float scalePx, Picture& pic, std::int32_t w,
 
 }  // namespace
 
-void CalcDynamicScreenCoords(Simulation& s, std::int32_t w, std::int32_t h, bool panelVisible)
+void CalcDynamicScreenCoords(const Simulation& s, Picture& pic, std::int32_t w, std::int32_t h, bool panelVisible)
 {
     // The settings panel covers the upper right; the model moves below-left of it.
-    s.run.CenterX = panelVisible ? 300 : w / 2;
-    s.run.CenterY = panelVisible ? 300 : h / 2;
-    ScrollDots(s.body, s.run.Scale, s.pic, w, h);
-    ProjectModel(s.body, s.step, s.par, s.pic, s.pic, 0.0, 0.0,
-                 Projector{double(s.run.Scale), s.run.CenterX, s.run.CenterY});
+    pic.CenterX = panelVisible ? 300 : w / 2;
+    pic.CenterY = panelVisible ? 300 : h / 2;
+    ScrollDots(s.body, pic.Scale, pic, w, h);
+    ProjectModel(s.body, s.step, s.par, pic, 0.0, 0.0, Projector{double(pic.Scale), pic.CenterX, pic.CenterY});
 }
 
-void CalcStaticScreenCoords(Simulation& s, std::int32_t h, std::int32_t w)
+void CalcStaticScreenCoords(const Simulation& s, Picture& pic, std::int32_t h, std::int32_t w)
 {
     // World x = 0 is column 0, world y = 0 is row h, just below the picture;
     // over the airfield the page's corner instead.
-    const WorldView v = ViewOf(s, false, w, h);
-    ProjectModel(s.body, s.step, s.par, s.pic, s.pic, double(s.body.X1), double(s.body.Y1),
-                 Projector{double(s.run.Scale), v.cx, v.cy});
+    const WorldView v = ViewOf(s, pic, false, w, h);
+    ProjectModel(s.body, s.step, s.par, pic, double(s.body.X1), double(s.body.Y1),
+                 Projector{double(pic.Scale), v.cx, v.cy});
 }
 
-void CalcBesideScreenCoords(const Simulation& other, const Simulation& present, bool following, std::int32_t h,
-                            Picture& out, std::int32_t w)
+void CalcBesideScreenCoords(const Simulation& other, const Simulation& present, const Picture& shown, bool following,
+                            std::int32_t h, Picture& out, std::int32_t w)
 {
-    const double scale = double(present.run.Scale);
+    const double scale = double(shown.Scale);
     if (following) {
         // The camera follows the present CG: the other sits at its offset from it.
         const double x0 = double(other.body.X1) - double(present.body.X1);
         const double y0 = double(other.body.Y1) - double(present.body.Y1);
-        ProjectModel(other.body, other.step, other.par, other.pic, out, x0, y0,
-                     Projector{scale, present.run.CenterX, present.run.CenterY});
+        ProjectModel(other.body, other.step, other.par, out, x0, y0, Projector{scale, shown.CenterX, shown.CenterY});
     } else {
-        const WorldView v = ViewOf(present, false, w, h);  // the present flight's page
-        ProjectModel(other.body, other.step, other.par, other.pic, out, double(other.body.X1), double(other.body.Y1),
+        const WorldView v = ViewOf(present, shown, false, w, h);  // the present flight's page
+        ProjectModel(other.body, other.step, other.par, out, double(other.body.X1), double(other.body.Y1),
                      Projector{scale, v.cx, v.cy});
     }
 }

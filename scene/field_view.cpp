@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "scene/rounding.h"
 #include "scene/saturate.h"
 #include "sim/ground.h"
-#include "sim/rounding.h"
 
 namespace airlark {
 
@@ -37,29 +37,29 @@ std::int32_t WorldView::Row(double y) const
     return SubSat(cy, RoundHalfEven((y - oy) * scale));
 }
 
-StaticPage StaticPageOf(const Simulation& s, std::int32_t w, std::int32_t h)
+StaticPage StaticPageOf(const Simulation& s, float scalePx, std::int32_t w, std::int32_t h)
 {
     if (!s.field.Airfield || w <= 0 || h <= 0) return {};
-    const double scale = double(s.run.Scale);
+    const double scale = double(scalePx);
     const double ground = double(RoundHalfEven(double(kGroundAboveBottom) * scale));
     return {FloorPage(double(s.body.X1) * scale / double(w)),
             FloorPage((double(s.body.Y1) * scale + ground) / double(h))};
 }
 
-WorldView ViewOf(const Simulation& s, bool following, std::int32_t w, std::int32_t h)
+WorldView ViewOf(const Simulation& s, const Picture& pic, bool following, std::int32_t w, std::int32_t h)
 {
     WorldView v;
-    v.scale = double(s.run.Scale);
+    v.scale = double(pic.Scale);
     if (following) {
         v.ox = double(s.body.X1);
         v.oy = double(s.body.Y1);
-        v.cx = s.run.CenterX;
-        v.cy = s.run.CenterY;
+        v.cx = pic.CenterX;
+        v.cy = pic.CenterY;
         return v;
     }
     v.cy = h;
     if (!s.field.Airfield) return v;
-    const StaticPage p = StaticPageOf(s, w, h);
+    const StaticPage p = StaticPageOf(s, pic.Scale, w, h);
     const std::int64_t ground = RoundHalfEven(double(kGroundAboveBottom) * v.scale);
     v.cx = Clamp32(-p.column * std::int64_t(w));
     v.cy = Clamp32(std::int64_t(h) - ground + p.row * std::int64_t(h));

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "scene/picture.h"
 #include "sim/state.h"
 
 namespace airlark {
@@ -34,11 +35,12 @@ struct WorldView {
 struct StaticPage {
     std::int64_t column = 0, row = 0;  // 0, 0 holds the threshold; rows count upwards
 };
-StaticPage StaticPageOf(const Simulation& s, std::int32_t w, std::int32_t h);
+StaticPage StaticPageOf(const Simulation& s, float scale, std::int32_t w, std::int32_t h);
 
-// The camera of this frame: following, the CG at the run's centre; static,
+// The camera of this frame at the picture's scale: following, the CG at the
+// picture's centre; static,
 // the page above (the origin at the bottom-left corner without the airfield).
-WorldView ViewOf(const Simulation& s, bool following, std::int32_t w, std::int32_t h);
+WorldView ViewOf(const Simulation& s, const Picture& pic, bool following, std::int32_t w, std::int32_t h);
 
 // The distance marks the picture shows, kMarkSpacing apart from the
 // threshold: numbers first to last (metres = number x kMarkSpacing); none when

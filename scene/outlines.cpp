@@ -1,7 +1,10 @@
 #include "scene/outlines.h"
 
 #include <algorithm>
+#include <cmath>
 #include <random>
+
+#include "sim/propulsion.h"
 
 namespace airlark {
 
@@ -33,6 +36,14 @@ void FillOutlineTables(Picture& pic)
     pic.WingPts = kWingOutline;
     Fill(pic.PropPts, kProp);
     Fill(pic.AxisPts, kAxis);
+}
+
+std::array<ModelPoint, 6> PropellerAt(const std::array<ModelPoint, 6>& table, float propAngle)
+{
+    std::array<ModelPoint, 6> prop = table;
+    prop[1].y = float(std::fabs(std::sin(double(propAngle))) * kBladeHalf);
+    prop[4].y = -prop[1].y;
+    return prop;
 }
 
 void ScatterDots(Picture& pic, std::int32_t w, std::int32_t h, std::uint64_t seed)

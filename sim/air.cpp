@@ -132,7 +132,7 @@ void SeedTurbulence(AirMotion& air)
 void SetAirVelocity(Simulation& s)
 {
     const AirMotion& air = s.air;
-    Parameters& p = s.par;
+    AirAtModel& p = s.airAt;
     if (AirStill(air)) {
         if (p.AirVx == 0 && p.AirVy == 0 && p.WingAirVx == 0 && p.WingAirVy == 0 && p.StabAirVx == 0 &&
             p.StabAirVy == 0)
@@ -191,7 +191,7 @@ void AdvanceAir(Simulation& s)
     AirMotion& air = s.air;
     const double dt = s.run.Dt;
     if (air.GustOn) {
-        const double through = std::fabs(double(s.body.Vx0) - double(s.par.AirVx)) * dt;
+        const double through = std::fabs(double(s.body.Vx0) - double(s.airAt.AirVx)) * dt;
         air.GustTravelled = float(double(air.GustTravelled) + through);
         // Over once the surface furthest behind is through too.
         const double reach = std::max(std::fabs(double(s.step.WingWX)), std::fabs(double(s.step.StabWX)));
@@ -201,8 +201,8 @@ void AdvanceAir(Simulation& s)
         }
     }
     if (air.Turbulence == 0) return;
-    const double rx = double(s.body.Vx0) - double(s.par.AirVx);
-    const double ry = double(s.body.Vy0) - double(s.par.AirVy);
+    const double rx = double(s.body.Vx0) - double(s.airAt.AirVx);
+    const double ry = double(s.body.Vy0) - double(s.airAt.AirVy);
     const double ds = std::sqrt(rx * rx + ry * ry) * dt;
     if (!(ds > 0)) return;
 

@@ -42,9 +42,9 @@ float ThermalSpeed(const Thermal& t, float d);
 // drawn from their steady spread, the past samples all the present one.
 void SeedTurbulence(AirMotion& air);
 
-// The air's velocity for this step into Parameters::AirVx, AirVy (at the
-// CG) and the surfaces' WingAirV*, StabAirV*. Still air with no gust writes
-// nothing, so the step runs as it always did.
+// The air's velocity for this step into Simulation::airAt: AirVx, AirVy (at
+// the CG) and the surfaces' WingAirV*, StabAirV*. Still air with no gust
+// writes nothing, so the step runs as it always did.
 void SetAirVelocity(Simulation& s);
 
 // After the integration: the gust and the turbulence move on by the model's

@@ -6,14 +6,12 @@
 #include <cmath>
 
 #include "sim/aero_laws.h"
+#include "sim/laws.h"
 #include "sim/propulsion.h"
-#include "sim/rounding.h"
 
 namespace airlark {
 
 namespace {
-
-constexpr double kChartScale = 50;  // marks per unit coefficient
 
 // coef x area x Rho x speed x v / 2: one component of an aerodynamic force,
 // multiplied left to right as written.
@@ -43,40 +41,85 @@ void SurfaceFlow(const BodyState& b, float wx, float wy, float setting, Surface 
     out.alpha = NormaliseAlpha(out.alpha);
 }
 
-void Wing(const Parameters& p, const BodyState& b, StepQuantities& q, ForceReadings& seen)
+// The laws the flight chose, called through their table, or for the designed
+// set directly, as the step always called them. Only a chosen set has
+// moments of its own; the designed sum stays as it was.
+struct DesignedLaws {
+    static SurfaceCoefficients Wing(const Laws&, const Parameters& p, float alpha) { return DesignedWing(p, alpha); }
+    static SurfaceCoefficients Stabiliser(const Laws&, const Parameters& p, float alpha)
+    {
+        return DesignedStabiliser(p, alpha);
+    }
+    static void Thrust(const Laws&, const Parameters& p, const PowerState& state, const BodyState& b,
+                       const ThrustLine& line, StepQuantities& q)
+    {
+        DesignedThrust(p, state, b, line, q);
+    }
+    static constexpr bool kMoments = false;  // no surface has a moment of its own
+};
+
+struct ChosenLaws {
+    static SurfaceCoefficients Wing(const Laws& laws, const Parameters& p, float alpha)
+    {
+        return laws.aerodynamics->wing(p, alpha);
+    }
+    static SurfaceCoefficients Stabiliser(const Laws& laws, const Parameters& p, float alpha)
+    {
+        return laws.aerodynamics->stabiliser(p, alpha);
+    }
+    static void Thrust(const Laws& laws, const Parameters& p, const PowerState& state, const BodyState& b,
+                       const ThrustLine& line, StepQuantities& q)
+    {
+        laws.power->thrust(p, state, b, line, q);
+    }
+    static constexpr bool kMoments = true;
+};
+
+// N*m, a surface's own pitching moment: Cm x area x Rho x speed^2 / 2 x chord.
+float SurfaceMoment(float cm, float area, float rho, float speed, float chord)
+{
+    return float(double(cm) * double(area) * double(rho) * double(speed) * double(speed) / 2.0 * double(chord));
+}
+
+template <class L>
+SurfaceCoefficients Wing(const Laws& laws, const Parameters& p, const BodyState& b, StepQuantities& q,
+                         ForceReadings& seen)
 {
     SurfaceFlow(b, q.WingWX, q.WingWY, p.WingAngle, Surface::Wing,
                 {q.WingVx, q.WingVy, q.WingSpeed, q.WingPathAngle, q.Alpha});
     seen.WingAlpha = q.Alpha;
 
-    const LiftCoefficient lift = WingCy(q.Alpha, p.WingStallAngle);
-    q.Cy = lift.Cy;
-    seen.Stalled = lift.Stalled;
+    const SurfaceCoefficients c = L::Wing(laws, p, q.Alpha);
+    q.Cy = c.Cl;
+    seen.Stalled = c.Stalled;
 
     // Lift along the velocity turned by +90 degrees, drag against it.
     q.WingLiftX = AeroComponent(-double(q.Cy), p.WingArea, p.Rho, q.WingSpeed, q.WingVy);
     q.WingLiftY = AeroComponent(double(q.Cy), p.WingArea, p.Rho, q.WingSpeed, q.WingVx);
-    q.Cx = WingCx(q.Alpha, q.Cy, p.WingAR);
+    q.Cx = c.Cd;
     q.WingDragX = AeroComponent(-double(q.Cx), p.WingArea, p.Rho, q.WingSpeed, q.WingVx);
     q.WingDragY = AeroComponent(-double(q.Cx), p.WingArea, p.Rho, q.WingSpeed, q.WingVy);
 
-    // The chart marks keep the wing's coefficients; Cx, Cy go on to the stabiliser.
-    q.CxMark = RoundHalfEven(double(q.Cx) * kChartScale);
-    q.CyMark = RoundHalfEven(double(q.Cy) * kChartScale);
+    // The readings keep the wing's coefficients; Cx, Cy go on to the stabiliser.
+    seen.WingCl = q.Cy;
+    seen.WingCd = q.Cx;
+    return c;
 }
 
-void Stabiliser(const Parameters& p, const BodyState& b, StepQuantities& q)
+template <class L>
+SurfaceCoefficients Stabiliser(const Laws& laws, const Parameters& p, const BodyState& b, StepQuantities& q)
 {
     SurfaceFlow(b, q.StabWX, q.StabWY, p.ElevatorAngle, Surface::Stabiliser,
                 {q.StabVx, q.StabVy, q.StabSpeed, q.StabPathAngle, q.Alpha});
 
-    // Drag first: the stabiliser's drag law does not depend on its lift.
-    q.Cx = StabCx(q.Alpha);
+    const SurfaceCoefficients c = L::Stabiliser(laws, p, q.Alpha);
+    q.Cx = c.Cd;
     q.StabDragX = AeroComponent(-double(q.Cx), p.StabArea, p.Rho, q.StabSpeed, q.StabVx);
     q.StabDragY = AeroComponent(-double(q.Cx), p.StabArea, p.Rho, q.StabSpeed, q.StabVy);
-    q.Cy = StabCy(q.Alpha, p.StabStallAngle).Cy;
+    q.Cy = c.Cl;
     q.StabLiftX = AeroComponent(-double(q.Cy), p.StabArea, p.Rho, q.StabSpeed, q.StabVy);
     q.StabLiftY = AeroComponent(double(q.Cy), p.StabArea, p.Rho, q.StabSpeed, q.StabVx);
+    return c;
 }
 
 void ForcesAndMoment(const Parameters& p, const ThrustLine& line, StepQuantities& q)
@@ -101,15 +144,15 @@ void ForcesAndMoment(const Parameters& p, const ThrustLine& line, StepQuantities
     q.Eps = float(double(q.Mz) / double(p.Inertia));
 }
 
-}  // namespace
-
-ForceReadings CalcForces(const Parameters& p, const BodyState& body, bool thrustOn, StepQuantities& q)
+template <class L>
+ForceReadings Forces(const Laws& laws, const Parameters& p, const AirAtModel& air, const PowerState& power,
+                     const BodyState& body, bool thrustOn, StepQuantities& q)
 {
     // The laws see the velocity through the air, the thrust at the CG and each
     // surface at its own point. In still air they take the body as it is, so
     // not one operation of the designed arithmetic changes.
-    const bool airMoves =
-        p.AirVx != 0 || p.AirVy != 0 || p.WingAirVx != 0 || p.WingAirVy != 0 || p.StabAirVx != 0 || p.StabAirVy != 0;
+    const bool airMoves = air.AirVx != 0 || air.AirVy != 0 || air.WingAirVx != 0 || air.WingAirVy != 0 ||
+                          air.StabAirVx != 0 || air.StabAirVy != 0;
     BodyState relative, wing, stab;
     if (airMoves) {
         auto through = [&body](BodyState& r, float airVx, float airVy) {
@@ -117,20 +160,38 @@ ForceReadings CalcForces(const Parameters& p, const BodyState& body, bool thrust
             r.Vx0 = float(double(body.Vx0) - double(airVx));
             r.Vy0 = float(double(body.Vy0) - double(airVy));
         };
-        through(relative, p.AirVx, p.AirVy);
-        through(wing, p.WingAirVx, p.WingAirVy);
-        through(stab, p.StabAirVx, p.StabAirVy);
+        through(relative, air.AirVx, air.AirVy);
+        through(wing, air.WingAirVx, air.WingAirVy);
+        through(stab, air.StabAirVx, air.StabAirVy);
     }
     const BodyState& b = airMoves ? relative : body;
     const ThrustLine line = ThrustLineOf(p, b);  // Pitch0 and ThrustAngle hold throughout
     ForceReadings seen;
-    PropulsionAt(p, b, line, q);
+    L::Thrust(laws, p, power, b, line, q);
     seen.Thrust = q.Thrust;
-    Wing(p, airMoves ? wing : body, q, seen);
-    Stabiliser(p, airMoves ? stab : body, q);
+    const SurfaceCoefficients w = Wing<L>(laws, p, airMoves ? wing : body, q, seen);
+    const SurfaceCoefficients t = Stabiliser<L>(laws, p, airMoves ? stab : body, q);
     if (!thrustOn) q.Thrust = 0;  // the run-state gate
     ForcesAndMoment(p, line, q);
+    if constexpr (L::kMoments) {
+        const double own = double(SurfaceMoment(w.Cm, p.WingArea, p.Rho, q.WingSpeed, p.WingChord)) +
+                           double(SurfaceMoment(t.Cm, p.StabArea, p.Rho, q.StabSpeed, p.StabChord));
+        if (own != 0) {
+            q.Mz = float(double(q.Mz) + own);
+            q.Eps = float(double(q.Mz) / double(p.Inertia));
+        }
+    }
     return seen;
+}
+
+}  // namespace
+
+ForceReadings CalcForces(const Laws& laws, const Parameters& p, const AirAtModel& air, const PowerState& power,
+                         const BodyState& body, bool thrustOn, StepQuantities& q)
+{
+    if (laws.aerodynamics == &kDesignedAerodynamics && laws.power == &kDesignedPower)
+        return Forces<DesignedLaws>(laws, p, air, power, body, thrustOn, q);
+    return Forces<ChosenLaws>(laws, p, air, power, body, thrustOn, q);
 }
 
 }  // namespace airlark

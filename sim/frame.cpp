@@ -7,12 +7,12 @@
 
 namespace airlark {
 
-void FlyFrame(Simulation& s, bool staticCamera, const FrameShow& show)
+void FlyFrame(Simulation& s, const std::optional<WorldBox>& wrap, const FrameShow& show)
 {
     const bool wasBusy = std::exchange(s.run.Busy, true);
     FrameStep(s);
     // Over the airfield the world is the field itself: the camera pages instead.
-    if (staticCamera && !s.field.Airfield) WrapWorld(s.body, s.run.Scale, kPictureWidth, kPictureHeight);
+    if (wrap && !s.field.Airfield) WrapWorld(s.body, *wrap);
     if (show) show();
     UpdateNU(s);
     s.run.Busy = wasBusy;

@@ -173,8 +173,8 @@ void LaunchFromHand(Simulation& s)
     b.X0 = kThresholdX;
     b.Y0 = kLaunchHeight;
     // The launch speed is through the air: the air's own velocity is added.
-    b.Vx0 = float(speed * std::cos(angle) + double(s.par.AirVx));
-    b.Vy0 = float(speed * std::sin(angle) + double(s.par.AirVy));
+    b.Vx0 = float(speed * std::cos(angle) + double(s.airAt.AirVx));
+    b.Vy0 = float(speed * std::sin(angle) + double(s.airAt.AirVy));
     b.Pitch0 = f.LaunchAngle;
     b.Omega0 = 0;
     HoldStill(b);
@@ -343,7 +343,7 @@ bool GroundStep(Simulation& s)
     f.OnGround = touched;
     f.SinceContact = float(sinceContact);
     if (touched) {
-        f.LiftOffSpeed = float(std::hypot(vx - double(s.par.AirVx), vy - double(s.par.AirVy)));
+        f.LiftOffSpeed = float(std::hypot(vx - double(s.airAt.AirVx), vy - double(s.airAt.AirVy)));
         f.LiftOffPitch = b.Pitch1;
     }
     return true;

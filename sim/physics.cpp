@@ -9,29 +9,27 @@
 #include "sim/forces.h"
 #include "sim/ground.h"
 #include "sim/propulsion.h"
-#include "sim/rounding.h"
 
 namespace airlark {
 
 namespace {
 
-constexpr double kPositionGuard = 1.7e37;   // m
-constexpr std::int32_t kGaugeFull = 130;    // px
-constexpr std::int32_t kGaugeBottom = 138;  // px, window client y
+constexpr double kPositionGuard = 1.7e37;  // m
 
-// Group A: propulsion figures before the run-state gate, and the gauge.
+// Group A: propulsion figures before the run-state gate, with the full scale
+// the gauge shows them on.
 void RecordPropulsion(Simulation& s, float thrust)
 {
     const StepQuantities& q = s.step;
     Readouts& r = s.readout;
+    r.Recorded = true;
     r.Throttle = q.Throttle;
     r.ThrottleK = q.ThrottleK;
     r.StaticThrust = q.StaticThrust;
     r.PitchSpeed = q.PitchSpeed;
     r.AxialSpeed = q.AxialSpeed;
     r.Thrust = thrust;
-    r.GaugeHeight = RoundHalfEven(double(kGaugeFull) * double(thrust) / double(s.par.MaxThrust));
-    r.GaugeTop = RoundHalfEven(double(kGaugeBottom) - double(r.GaugeHeight));  // exact, saturated
+    r.MaxThrust = s.par.MaxThrust;
 }
 
 // Gravity acts only while started and follows its box from the next step on;
@@ -97,10 +95,12 @@ void CalcPhysics(Simulation& s)
     ThrottleLag(s.step, s.in.ThrottleLever);
     GravityGate(s);  // before the forces, which read it; they do not touch what it reads
     SetAirVelocity(s);
-    const ForceReadings seen = CalcForces(s.par, s.body, s.run.Started, s.step);
+    const ForceReadings seen = CalcForces(s.laws, s.par, s.airAt, s.power, s.body, s.run.Started, s.step);
     RecordPropulsion(s, seen.Thrust);      // group A
     s.readout.WingAlpha = seen.WingAlpha;  // group B
-    s.readout.Stalled = seen.Stalled;      // the stall label
+    s.readout.WingCl = seen.WingCl;
+    s.readout.WingCd = seen.WingCd;
+    s.readout.Stalled = seen.Stalled;  // the stall label
     TurnPropeller(s);
     // Over the airfield the ground may take the integration over; off it, nothing here runs.
     if (!s.field.Airfield || !GroundStep(s)) Integrate(s);

@@ -63,17 +63,6 @@ void TurnPropeller(Simulation& s)
     } else {
         q.PropAngle = float(double(q.PropAngle) + (double(q.Throttle) / 3.0 + 15.0) * double(s.run.Dt));
     }
-
-    // Blade tips, points 2 and 5: the blade seen edge-on pulses in length.
-    s.pic.PropPts[1].y = float(std::fabs(std::sin(double(q.PropAngle))) * kBladeHalf);
-    s.pic.PropPts[4].y = -s.pic.PropPts[1].y;
-}
-
-void Propulsion(Simulation& s)
-{
-    ThrottleLag(s.step, s.in.ThrottleLever);
-    PropulsionAt(s.par, s.body, ThrustLineOf(s.par, s.body), s.step);
-    TurnPropeller(s);
 }
 
 }  // namespace airlark

@@ -1,5 +1,5 @@
 // The opening stage of every step: the lever becomes the thrust acting this
-// step, and the propeller picture turns.
+// step, and the propeller turns.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,7 @@
 
 namespace airlark {
 
-// m, a blade from the hub to its tip.
+// m, a blade from the hub to its tip: the ground strikes it, the picture draws it.
 inline constexpr double kBladeHalf = 0.087;
 
 // The throttle the lever asks for, %: the top of the bar (-50) is 100 %.
@@ -29,11 +29,8 @@ void ThrottleLag(StepQuantities& q, std::int32_t lever);
 // thrust line and the thrust law (before the run-state gate).
 void PropulsionAt(const Parameters& p, const BodyState& b, const ThrustLine& line, StepQuantities& q);
 
-// The propeller angle and the blade tips of the picture.
+// The propeller's angle, for its animation (scene/ draws the blade from it).
 void TurnPropeller(Simulation& s);
-
-// The whole stage of one tick: lag, thrust, propeller picture.
-void Propulsion(Simulation& s);
 
 // The thrust law alone: falls linearly from the static thrust at standstill
 // to zero at the pitch speed; never brakes. N.

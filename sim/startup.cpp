@@ -22,7 +22,6 @@ void SetStartupValues(Simulation& s)
     BodyState& b = s.body;
 
     run.Dt = 0.01f;
-    run.Scale = 351;
     q.Gravity = 0;
     p.Rho = 1.2f;
     p.Mass = 0.7f;

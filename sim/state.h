@@ -15,26 +15,11 @@ struct ModelPoint {
     float y = 0;
 };
 
-// Pixels of the flight picture, x right, y down.
-struct ScreenPoint {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-};
-
-// A background dot in picture pixels; fractions carry over between frames.
-struct DotPos {
-    float x = 0;
-    float y = 0;
-};
-
 struct RunControl {
-    bool Started = false;      // Start pressed and Stop not: thrust and gravity act
-    bool Busy = false;         // a tick is being processed
-    bool Paused = false;       // ticks go on without stepping the flight; Stop clears it
-    float Dt = 0;              // s of simulated time per tick
-    float Scale = 0;           // px/m
-    std::int32_t CenterX = 0;  // px, CG under the following camera
-    std::int32_t CenterY = 0;  // px
+    bool Started = false;  // Start pressed and Stop not: thrust and gravity act
+    bool Busy = false;     // a tick is being processed
+    bool Paused = false;   // ticks go on without stepping the flight; Stop clears it
+    float Dt = 0;          // s of simulated time per tick
 };
 
 struct BodyState {
@@ -57,7 +42,6 @@ struct StepQuantities {
     float WingPathAngle = 0, StabPathAngle = 0;                        // rad
     float Alpha = 0;                                                   // rad; scratch: wing, then stabiliser
     float Cx = 0, Cy = 0;                                              // scratch: wing, then stabiliser
-    std::int32_t CxMark = 0, CyMark = 0;                               // px, the wing's coefficients x 50
     float WingDragX = 0, WingDragY = 0, WingLiftX = 0, WingLiftY = 0;  // N
     float StabDragX = 0, StabDragY = 0, StabLiftX = 0, StabLiftY = 0;  // N
     float Fx = 0, Fy = 0;                                              // N
@@ -97,8 +81,16 @@ struct Parameters {
     float PropPitch = 0;                // m
     float MaxThrust = 0;                // N
     float Rho = 0;                      // kg/m^3
-    // m/s, world axes: the air's velocity at the model (the CG), which the
-    // forces take the body's velocity relative to. Zero in still air.
+};
+
+// The air each step meets, found by sim/air before the forces from the air's
+// motion and where the model is: what the controls set is in Parameters and
+// AirMotion, this is what one step computes from them.
+struct AirAtModel {
+    bool operator==(const AirAtModel&) const = default;
+
+    // m/s, world axes: the air's velocity at the CG, which the thrust takes
+    // the body's velocity relative to. Zero in still air.
     float AirVx = 0, AirVy = 0;
     // m/s, the air's velocity at each surface's point: thermals, gusts and
     // turbulence differ along the model. Zero in still air.
@@ -112,49 +104,22 @@ struct FlightInputs {
     bool GravityTicked = true;        // the gravity box
 };
 
-// Tables hold the numbered points 1..N at indices 0..N-1.
-struct Picture {
-    std::array<ModelPoint, 14> FuselagePts{};
-    std::array<ModelPoint, 20> WingPts{};
-    std::array<ModelPoint, 4> StabPts{};
-    std::array<ModelPoint, 6> PropPts{};  // points 2 and 5 rewritten by every step
-    std::array<ModelPoint, 2> AxisPts{};
-
-    std::array<ScreenPoint, 14> FuselageScr{};
-    std::array<ScreenPoint, 20> WingScr{};
-    std::array<ScreenPoint, 4> StabScr{};
-    std::array<ScreenPoint, 6> PropScr{};
-    std::array<ScreenPoint, 2> AxisScr{};
-
-    ScreenPoint WingLiftTip, WingDragTip, WingVelTip, WingCenter;
-    ScreenPoint StabLiftTip, StabDragTip, StabVelTip, StabCenter;
-
-    // The neutral point in the body frame (on the x axis, from the CG) and
-    // its pixel, for the overlay that marks it.
-    ModelPoint NeutralPointPt;
-    ScreenPoint NeutralPointScr;
-
-    std::array<DotPos, 100> DotPts{};
-    std::array<ScreenPoint, 100> DotScr{};
-};
-
-// What the step's three readout points saw, for the labels and the gauge.
+// What the step's three readout points saw, for the labels, the gauge and
+// the chart's marks (scene/readout_marks turns them into pixels).
 struct Readouts {
+    bool Recorded = false;  // a step has recorded them; until then the gauge stands full, as designed
     // Group A, right after propulsion (thrust before the run-state gate).
     float Throttle = 0, ThrottleK = 0, StaticThrust = 0;
     float PitchSpeed = 0, AxialSpeed = 0, Thrust = 0;
-    std::int32_t GaugeHeight = 130;  // px, Shape1
-    std::int32_t GaugeTop = 8;       // px
-    // Group B: the wing's folded angle of attack, rad.
+    float MaxThrust = 0;  // N, the static thrust at full throttle the step flew with: the gauge's full scale
+    // Group B: the wing's folded angle of attack, rad, and its coefficients there.
     float WingAlpha = 0;
+    float WingCl = 0, WingCd = 0;  // lift, drag
     // Group C, at the end of the step.
     float WingSpeed = 0, Vy0 = 0, WingPathAngle = 0;
     bool Stalled = false;  // the stall label shown
 };
 
-// The air's own motion, set by the wind and gust controls. The model's nose
-// points along +x at start and it flies that way, so a headwind is air
-// moving along -x: Wind > 0 makes AirVx = -Wind.
 // A rising column of air, the same at every height.
 struct Thermal {
     float X = 0;          // m, the column's axis along the flight's axis
@@ -162,6 +127,12 @@ struct Thermal {
     float Radius = 10;    // m
 };
 
+// The air's own motion as the wind, gust, turbulence and thermal controls set
+// it, with the gust's and the turbulence's state, which the step moves on
+// (sim/air); what the air does at the model each step is AirAtModel. The
+// model's nose points along +x at start and it flies that way, so a headwind
+// is air moving along -x: Wind > 0 blows at -Wind (with the profile on, at
+// the wind's height), before gusts, turbulence and thermals add theirs.
 struct AirMotion {
     float Wind = 0;                    // m/s, headwind > 0, tailwind < 0
     float GustAmplitude = 2;           // m/s, the gust's peak upward air speed; < 0 blows down
@@ -208,16 +179,37 @@ struct FieldState {
     float LiftOffPitch = 0;    // rad, the pitch then
 };
 
+// The state of the power system that is part of the flight, as the
+// turbulence's generator is (an electric system's battery charge); the
+// designed propulsion has none.
+struct PowerState {
+    bool operator==(const PowerState&) const = default;
+};
+
+// The laws a flight obeys (sim/laws.h): its aerodynamics and its power
+// system, chosen per flight like the airfield. Both designed by default.
+struct Aerodynamics;
+struct PowerSystem;
+extern const Aerodynamics kDesignedAerodynamics;
+extern const PowerSystem kDesignedPower;
+struct Laws {
+    bool operator==(const Laws&) const = default;
+    const Aerodynamics* aerodynamics = &kDesignedAerodynamics;
+    const PowerSystem* power = &kDesignedPower;
+};
+
 struct Simulation {
     RunControl run;
     BodyState body;
     StepQuantities step;
     Parameters par;
     FlightInputs in;
-    Picture pic;
     Readouts readout;
     AirMotion air;
+    AirAtModel airAt;
     FieldState field;
+    Laws laws;
+    PowerState power;
 };
 
 }  // namespace airlark

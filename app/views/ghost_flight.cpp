@@ -38,7 +38,6 @@ void GhostView::Rebuild()
         flight_ = std::make_unique<ReferenceFlight>(
             [model = *model_](Cockpit& cockpit) { models::ApplyModel(cockpit, model); }, form.cockpit().decimal());
         Flight& beside = flight_->flight();
-        FillOutlineTables(beside.sim().pic);  // for the drawing; the flight never reads them
         beside.OnTick([this, &beside] { trail_.Add(beside.sim()); });
         beside.OnRestart([this] { trail_.Clear(); });
         // Shown mid-flight, the pinned model has flown the flight so far.

@@ -525,7 +525,7 @@ void StabilityWindow::Update()
     std::optional<Setup> reference;
     if (referencePar_) {
         // The reference flies with the controls of the moment: only its bars differ.
-        reference = Setup{*referencePar_, setup.throttle, setup.gravity};
+        reference = Setup{*referencePar_, setup.throttle, setup.gravity, setup.laws, setup.power};
         reference->par.ElevatorAngle = setup.par.ElevatorAngle;
     }
     // The analysis is through still air; the steady wind where the model is
@@ -661,7 +661,7 @@ void StabilityWindow::Fill(Column& column, const StabilityFigures& f, const QStr
 
 void StabilityWindow::ShowMarker()
 {
-    flight_.sim().pic.NeutralPointPt = {float(analysis_.neutral.position), 0};
+    flight_.area().pic().NeutralPointPt = {float(analysis_.neutral.position), 0};
     flight_.area().ShowNeutralPoint(marker_->isChecked());
 }
 

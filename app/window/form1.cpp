@@ -36,8 +36,9 @@
 #include "draw/icon.h"
 #include "scene/cameras.h"
 #include "scene/outlines.h"
+#include "scene/readout_marks.h"
+#include "scene/static_world.h"
 #include "sim/ground.h"
-#include "sim/world_wrap.h"
 #include "timer/hr_timer.h"
 
 using namespace airlark;
@@ -482,8 +483,8 @@ void TForm1::FormCreate()
     SyncControls();  // the wing area and the wing loading with its superscript
 
     const auto seed = std::chrono::steady_clock::now().time_since_epoch().count();
-    ScatterDots(sim_.pic, kPictureWidth, kPictureHeight, std::uint64_t(seed));
-    FillOutlineTables(sim_.pic);
+    ScatterDots(pic_, kPictureWidth, kPictureHeight, std::uint64_t(seed));
+    FillOutlineTables(pic_);
     RedrawChart();
 }
 
@@ -584,15 +585,16 @@ void TForm1::DrawFrame(bool paint)
     flags.trail = trail_;
     flags.neutralPoint = neutralPoint_;
     flags.ghost = ghost_;
+    pic_.Scale = cockpit_.scale();
     if (followingCamera_->isChecked()) {
-        CalcDynamicScreenCoords(sim_, kPictureWidth, kPictureHeight, cockpit_.ui().panelVisible);
+        CalcDynamicScreenCoords(sim_, pic_, kPictureWidth, kPictureHeight, cockpit_.ui().panelVisible);
         flags.following = true;
-        if (paint) picture_.DrawScene(sim_, flags);
+        if (paint) picture_.DrawScene(sim_, pic_, flags);
     }
     if (staticCamera_->isChecked()) {
-        CalcStaticScreenCoords(sim_, kPictureHeight);
+        CalcStaticScreenCoords(sim_, pic_, kPictureHeight);
         flags.following = false;
-        if (paint) picture_.DrawScene(sim_, flags);
+        if (paint) picture_.DrawScene(sim_, pic_, flags);
     }
 }
 
@@ -617,7 +619,8 @@ void TForm1::ShowReadouts(bool everyLabel)
     // Set only on a change: the thrust holds still in steady flight.
     if (const QString thrust = Text(t.thrustGrams); LabelWidget(Label::ThrustGrams)->text() != thrust)
         LabelWidget(Label::ThrustGrams)->setText(thrust);
-    shape1_->setGeometry(design::kGaugeLeft, r.GaugeTop, design::kGaugeWidth, r.GaugeHeight);
+    const Gauge gauge = GaugeOf(r);
+    shape1_->setGeometry(design::kGaugeLeft, gauge.Top, design::kGaugeWidth, gauge.Height);
     LabelWidget(Label::Stall)->setVisible(r.Stalled);
     ShowFieldReadouts();
 }
@@ -666,7 +669,7 @@ void TForm1::ShowFieldReadouts()
 
 void TForm1::RedrawChart()
 {
-    image3_->SetImage(BlackAsTransparent(CxCyDraw(sim_.par)));
+    image3_->SetImage(BlackAsTransparent(CxCyDraw(sim_.laws, sim_.par)));
 }
 
 void TForm1::SyncControls()

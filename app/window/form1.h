@@ -83,9 +83,14 @@ public:
     // The CG's path drawn under the model from the next frame on; null: none.
     void SetTrail(const airlark::Trail* trail) { trail_ = trail; }
 
-    // The neutral point marked on the model (at sim().pic.NeutralPointPt)
+    // The neutral point marked on the model (at pic().NeutralPointPt)
     // from the next frame on.
     void ShowNeutralPoint(bool on) { neutralPoint_ = on; }
+
+    // The flight picture's points: the cameras fill them from the flight
+    // after each step, and the frame paints them.
+    airlark::Picture& pic() { return pic_; }
+    const airlark::Picture& pic() const { return pic_; }
 
     // Mirrors the Cockpit in the widgets; the flight's controls-changed
     // notification calls it, so whoever acts on cockpit() need not.
@@ -154,6 +159,7 @@ private:
     airlark::Flight flight_;
     airlark::Simulation& sim_ = flight_.sim();
     airlark::Cockpit& cockpit_ = flight_.cockpit();
+    airlark::Picture pic_;
     airlark::FlightPicture picture_;
     std::unique_ptr<airlark::THRTimer> hrTimer_;
     std::uint64_t frames_ = 0;

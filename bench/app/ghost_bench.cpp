@@ -13,9 +13,9 @@
 #include "models/model.h"
 #include "scene/cameras.h"
 #include "scene/outlines.h"
+#include "scene/static_world.h"
 #include "scene/trail.h"
 #include "sim/frame.h"
-#include "sim/world_wrap.h"
 
 namespace {
 
@@ -82,8 +82,9 @@ double FrameMilliseconds(const airlark::models::Model& model, bool following)
     Simulation present;
     Cockpit cockpit(present, ',');
     cockpit.FormCreate();
-    ScatterDots(present.pic, kPictureWidth, kPictureHeight, 42);
-    FillOutlineTables(present.pic);
+    Picture pic;
+    ScatterDots(pic, kPictureWidth, kPictureHeight, 42);
+    FillOutlineTables(pic);
     if (!following) cockpit.Apply(Radio::StaticCamera);
     cockpit.Apply(Bar::Throttle, -50);
     cockpit.Apply(Button::Start);
@@ -93,16 +94,19 @@ double FrameMilliseconds(const airlark::models::Model& model, bool following)
 
     // The states of every frame, flown once; then painted twice.
     std::vector<Simulation> presents, ghosts;
+    std::vector<Picture> pictures;
     for (std::int64_t t = 0; t < 3000; ++t) {
         Controls(ghost, t);
         ghost.FlyTo(t + 1);
-        FlyFrame(present, !following, [&] {
+        pic.Scale = cockpit.scale();
+        FlyFrame(present, FrameWorld(!following, cockpit.scale()), [&] {
             if (following)
-                CalcDynamicScreenCoords(present, kPictureWidth, kPictureHeight, false);
+                CalcDynamicScreenCoords(present, pic, kPictureWidth, kPictureHeight, false);
             else
-                CalcStaticScreenCoords(present, kPictureHeight);
+                CalcStaticScreenCoords(present, pic, kPictureHeight);
             if (t >= 2000) {
                 presents.push_back(present);
+                pictures.push_back(pic);
                 ghosts.push_back(ghost.sim());
             }
         });
@@ -117,7 +121,7 @@ double FrameMilliseconds(const airlark::models::Model& model, bool following)
             DrawFlags flags;
             flags.following = following;
             if (withGhost) flags.ghost = &scene;
-            picture.DrawScene(presents[i], flags);
+            picture.DrawScene(presents[i], pictures[i], flags);
         }
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / double(presents.size());
     };

@@ -8,8 +8,8 @@
 #include "draw/draw_scene.h"
 #include "scene/cameras.h"
 #include "scene/outlines.h"
+#include "scene/static_world.h"
 #include "sim/flight.h"
-#include "sim/world_wrap.h"
 
 namespace airlark {
 namespace {
@@ -19,8 +19,6 @@ Simulation Flying()
 {
     Simulation s;
     SetStartupValues(s);
-    ScatterDots(s.pic, kPictureWidth, kPictureHeight, 42);
-    FillOutlineTables(s.pic);
     s.body.Vx1 = 10;
     s.body.Vy1 = 1;
     s.body.Pitch0 = s.body.Pitch1 = 0.15f;
@@ -35,9 +33,19 @@ Simulation Flying()
     s.step.StabDragX = -0.8f;
     s.step.StabVx = 10;
     s.step.StabVy = 1;
-    s.step.CyMark = 45;
-    s.step.CxMark = 7;
+    s.readout.WingCl = 0.9f;  // marks 45 and 7
+    s.readout.WingCd = 0.14f;
     return s;
+}
+
+// The picture's tables and its dots, at the start-up's zoom.
+Picture Tables()
+{
+    Picture pic;
+    ScatterDots(pic, kPictureWidth, kPictureHeight, 42);
+    FillOutlineTables(pic);
+    pic.Scale = 351;  // the start-up's zoom
+    return pic;
 }
 
 // 30 s of looping flight at full throttle: the trail full, mostly in view at
@@ -48,12 +56,11 @@ Trail LoopingTrail(bool staticCamera)
     SetStartupValues(s);
     s.in.ThrottleLever = -50;
     s.par.ElevatorAngle = float(12 * 3.14159265358979 / 180);
-    s.run.Scale = staticCamera ? 60.0f : 50.0f;
     StartRun(s);
     Trail trail;
     for (int t = 0; t < 3000; ++t) {
         CalcPhysics(s);
-        if (staticCamera) WrapWorld(s.body, s.run.Scale, kPictureWidth, kPictureHeight);
+        if (staticCamera) WrapWorld(s.body, StaticWorld(60));
         UpdateNU(s);
         trail.Add(s);
     }
@@ -64,13 +71,14 @@ Trail LoopingTrail(bool staticCamera)
 void BM_FollowingFrame(benchmark::State& state)
 {
     Simulation s = Flying();
+    Picture pic = Tables();
     const Trail trail = state.range(0) ? LoopingTrail(false) : Trail();
     FlightPicture picture;
     DrawFlags all{true, true, true, true};
     float x = s.body.X1, y = s.body.Y1;
     if (state.range(0)) {
         all.trail = &trail;
-        s.run.Scale = 50;
+        pic.Scale = 50;
         x = trail.points()[trail.points().size() - 1].x;
         y = trail.points()[trail.points().size() - 1].y;
     }
@@ -80,8 +88,8 @@ void BM_FollowingFrame(benchmark::State& state)
         s.body.X1 = x + 0.1f;
         s.body.Y0 = y;
         s.body.Y1 = y + 0.01f;
-        CalcDynamicScreenCoords(s, kPictureWidth, kPictureHeight, false);
-        picture.DrawScene(s, all);
+        CalcDynamicScreenCoords(s, pic, kPictureWidth, kPictureHeight, false);
+        picture.DrawScene(s, pic, all);
         benchmark::DoNotOptimize(picture.image().constBits());
     }
 }
@@ -90,7 +98,8 @@ BENCHMARK(BM_FollowingFrame)->ArgName("trail")->Arg(0)->Arg(1)->Unit(benchmark::
 void BM_StaticFrame(benchmark::State& state)
 {
     Simulation s = Flying();
-    s.run.Scale = 60;
+    Picture pic = Tables();
+    pic.Scale = 60;
     const Trail trail = state.range(0) ? LoopingTrail(true) : Trail();
     FlightPicture picture;
     DrawFlags all{false, true, true, true};
@@ -98,8 +107,8 @@ void BM_StaticFrame(benchmark::State& state)
     for (auto _ : state) {
         s.body.X1 = 3;
         s.body.Y1 = 4;
-        CalcStaticScreenCoords(s, kPictureHeight);
-        picture.DrawScene(s, all);
+        CalcStaticScreenCoords(s, pic, kPictureHeight);
+        picture.DrawScene(s, pic, all);
         benchmark::DoNotOptimize(picture.image().constBits());
     }
 }
@@ -111,7 +120,8 @@ BENCHMARK(BM_StaticFrame)->ArgName("trail")->Arg(0)->Arg(1)->Unit(benchmark::kMi
 void BM_AirfieldFrame(benchmark::State& state)
 {
     Simulation s = Flying();
-    s.run.Scale = 100;
+    Picture pic = Tables();
+    pic.Scale = 100;
     s.field.Airfield = true;
     s.air.Thermals[0] = {6, 2, 1.5f};
     const bool following = state.range(0) != 0;
@@ -124,10 +134,10 @@ void BM_AirfieldFrame(benchmark::State& state)
         if (x > 60) x = 20;
         s.body.Y0 = s.body.Y1 = 1.5f;
         if (following)
-            CalcDynamicScreenCoords(s, kPictureWidth, kPictureHeight, false);
+            CalcDynamicScreenCoords(s, pic, kPictureWidth, kPictureHeight, false);
         else
-            CalcStaticScreenCoords(s, kPictureHeight);
-        picture.DrawScene(s, all);
+            CalcStaticScreenCoords(s, pic, kPictureHeight);
+        picture.DrawScene(s, pic, all);
         benchmark::DoNotOptimize(picture.image().constBits());
     }
 }
@@ -136,7 +146,7 @@ BENCHMARK(BM_AirfieldFrame)->ArgName("following")->Arg(0)->Arg(1)->Unit(benchmar
 void BM_CxCyDraw(benchmark::State& state)
 {
     const Simulation s = Flying();
-    for (auto _ : state) benchmark::DoNotOptimize(CxCyDraw(s.par));
+    for (auto _ : state) benchmark::DoNotOptimize(CxCyDraw(s.laws, s.par));
 }
 BENCHMARK(BM_CxCyDraw)->Unit(benchmark::kMicrosecond);
 

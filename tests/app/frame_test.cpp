@@ -10,6 +10,7 @@
 #include "app/about/about_dialog.h"
 #include "app/window/picture_box.h"
 #include "cockpit/readout_format.h"
+#include "scene/readout_marks.h"
 #include "scene/trail.h"
 #include "tests/app/window_fixture.h"
 
@@ -30,7 +31,7 @@ TEST_F(WindowTest, EveryTickMirrorsTheReadoutsIntoLabelsAndGauge)
         form().TimerTick();
         const Readouts& r = sim().readout;
         const LabelTexts t = FormatLabels(r, ',');
-        ASSERT_EQ(Find("Shape1")->geometry(), QRect(541, r.GaugeTop, 9, r.GaugeHeight)) << i;
+        ASSERT_EQ(Find("Shape1")->geometry(), QRect(541, GaugeOf(r).Top, 9, GaugeOf(r).Height)) << i;
         ASSERT_EQ(Label(12)->text().toStdString(), t.thrustGrams);
         ASSERT_EQ(Label(16)->text().toStdString(), t.throttle);  // hidden, yet written
         ASSERT_EQ(Label(21)->text().toStdString(), t.thrust);
@@ -40,7 +41,7 @@ TEST_F(WindowTest, EveryTickMirrorsTheReadoutsIntoLabelsAndGauge)
         ASSERT_EQ(Label(14)->text().toStdString(), t.glideAngle);
         ASSERT_EQ(Label(8)->width(), Label(8)->sizeHint().width());  // never clipped
     }
-    EXPECT_GT(sim().readout.GaugeHeight, 0);
+    EXPECT_GT(GaugeOf(sim().readout).Height, 0);
     EXPECT_EQ(form().FrameCount(), 51u);
     EXPECT_FALSE(sim().run.Busy);
 }
@@ -87,8 +88,8 @@ TEST_F(WindowTest, EachTickProjectsWithTheCheckedCamera)
         Click(Radio(c.radio));
         if (Find("Panel1")->isHidden() == c.panel) Click(Button(13));
         form().TimerTick();
-        EXPECT_EQ(sim().pic.WingCenter.x, c.cg.x) << c.what;
-        EXPECT_EQ(sim().pic.WingCenter.y, c.cg.y) << c.what;
+        EXPECT_EQ(form().pic().WingCenter.x, c.cg.x) << c.what;
+        EXPECT_EQ(form().pic().WingCenter.y, c.cg.y) << c.what;
     }
 }
 
@@ -148,7 +149,7 @@ TEST_F(WindowTest, TheClocksFramesShowOnlyFramesEveryTickWouldPaint)
 {
     TForm1 twin(',');  // painting every tick, one tick behind the clock's
     twin.HRTimer()->SetEnabled(false);
-    twin.sim().pic = sim().pic;  // the same background dots
+    twin.pic() = form().pic();  // the same background dots
     Trail trail;
     form().SetTrail(&trail);
     twin.SetTrail(&trail);

@@ -276,7 +276,7 @@ TEST_F(GhostFlightTest, OffTheFramesAreTheDesigns)
     MainWindow plain(',');
     plain.form().HRTimer()->SetEnabled(false);
     plain.show();
-    plain.form().sim().pic = form().sim().pic;  // the same background dots
+    plain.form().pic() = form().pic();  // the same background dots
     const auto image = [](MainWindow& w) { return w.findChild<PictureBox*>("Image1")->image(); };
     const auto both = [&](const std::function<void(TForm1&)>& act) {
         act(form());

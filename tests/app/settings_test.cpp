@@ -83,7 +83,7 @@ protected:
         EXPECT_EQ(run.ui().bars, Design().bars);
         EXPECT_EQ(run.ui().checks, Design().checks);
         EXPECT_EQ(run.ui().followingCamera, true);
-        EXPECT_EQ(run.window.form().sim().run.Scale, 351.0f);
+        EXPECT_EQ(run.window.form().cockpit().scale(), 351.0f);
         EXPECT_EQ(run.window.windowTitle(), QStringLiteral("Airlark v" AIRLARK_VERSION));
         EXPECT_FALSE(run.models->pinned().has_value());
     }
@@ -132,7 +132,7 @@ TEST_F(SettingsTest, RestartFindsTheWindowAsItWasLeft)
     EXPECT_TRUE(second.ui().staticCamera);
     EXPECT_FALSE(second.ui().zoomBarVisible);
     EXPECT_EQ(second.ui().bar(Bar::Zoom), 500);
-    EXPECT_EQ(second.window.form().sim().run.Scale, 60.0f);
+    EXPECT_EQ(second.window.form().cockpit().scale(), 60.0f);
     EXPECT_EQ(second.window.form().sim().run.Dt, float(1.0 / 400));
     EXPECT_TRUE(second.ui().checked(Check::Axis));
     EXPECT_FALSE(second.ui().checked(Check::Gravity));

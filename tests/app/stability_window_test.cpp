@@ -164,7 +164,7 @@ TEST_F(StabilityWindowTest, NeutralPointMarkerInBothCamerasOnlyWhenTicked)
     EXPECT_GT(MarkerPixels(), 20);
     // The following camera puts the CG at the picture's centre: the marker
     // lies 49.7 mm x 351 px/m behind it on the level body axis.
-    const ScreenPoint np = window_.form().sim().pic.NeutralPointScr;
+    const ScreenPoint np = window_.form().pic().NeutralPointScr;
     EXPECT_EQ(np.y, 497 / 2);
     EXPECT_NEAR(np.x, 889 / 2 - 0.0497 * 351, 1);
 

@@ -246,7 +246,6 @@ TEST_F(WindowTest, BarsWriteTheirTextAndVariable)
         {"throttle at the bottom", 5, 50, 5, "0", [](const Simulation& s) { return float(s.in.ThrottleLever); }, 50.0f},
         {"stabiliser y up", 10, -250, 9, "250", [](const Simulation& s) { return s.par.StabY; }, 0.25f},
         {"slow-down at its end", 12, 1500, 0, "", [](const Simulation& s) { return s.run.Dt; }, float(1.0 / 1500.0)},
-        {"zoom", 7, 700, 0, "", [](const Simulation& s) { return s.run.Scale; }, 700.0f},
         {"propeller pitch at 2", 20, 2, 18, "1,0", [](const Simulation& s) { return s.par.PropPitch; }, 0.025f},
         {"mass at 30 g", 17, 30, 13, "30", [](const Simulation& s) { return s.par.Mass; }, 0.03f},
     };
@@ -258,6 +257,8 @@ TEST_F(WindowTest, BarsWriteTheirTextAndVariable)
         }
         EXPECT_EQ(c.variable(sim()), c.value) << c.what;
     }
+    Bar(7)->setValue(700);  // the zoom sets the picture's scale, no variable of the flight
+    EXPECT_EQ(form().cockpit().scale(), 700.0f);
 }
 
 TEST_F(WindowTest, ElevatorTextsFollowTheDecimalSeparator)
@@ -290,7 +291,7 @@ TEST_F(WindowTest, CameraButtonsSwitchScaleAndZoomBar)
         Click(Radio(s.radio));
         EXPECT_TRUE(Radio(s.radio)->isChecked());
         EXPECT_FALSE(Radio(3 - s.radio)->isChecked());
-        EXPECT_EQ(sim().run.Scale, s.scale) << "RadioButton" << s.radio;
+        EXPECT_EQ(form().cockpit().scale(), s.scale) << "RadioButton" << s.radio;
         EXPECT_EQ(Bar(7)->value(), s.zoomBar);
         EXPECT_EQ(!Bar(7)->isHidden(), s.zoomShown);
         EXPECT_EQ(Label(7)->isEnabled(), s.zoomShown);

@@ -45,7 +45,7 @@ TEST_F(CockpitTest, DesignStateAgreesWithStartUp)
     EXPECT_EQ(ui.wingLoading, "Нагрузка 32,7 г/дм");
     EXPECT_EQ(ui.wingAspectRatio, "7,4");
     EXPECT_EQ(ui.settingsCaption, "Настройки");
-    EXPECT_EQ(sim.run.Scale, 351.0f);  // the zoom bar stands at 350
+    EXPECT_EQ(cockpit.scale(), 351.0f);  // the zoom bar stands at 350
 
     Simulation other;
     Cockpit dotted(other, '.');
@@ -129,7 +129,7 @@ TEST_F(CockpitTest, DerivedValuesOfTheHandlers)
     cockpit.MoveBar(Bar::SlowDown, 1500);
     EXPECT_EQ(sim.run.Dt, float(1.0 / 1500));
     cockpit.MoveBar(Bar::Zoom, 700);
-    EXPECT_EQ(sim.run.Scale, 700.0f);
+    EXPECT_EQ(cockpit.scale(), 700.0f);
 
     int redraws = 0;
     cockpit.onWingShapeChanged = [&] { ++redraws; };
@@ -215,18 +215,18 @@ TEST_F(CockpitTest, CameraRadioButtons)
 {
     EXPECT_FALSE(cockpit.ClickRadio(Radio::FollowingCamera));  // already checked: nothing runs
     EXPECT_TRUE(cockpit.ClickRadio(Radio::StaticCamera));
-    EXPECT_EQ(sim.run.Scale, 60.0f);
+    EXPECT_EQ(cockpit.scale(), 60.0f);
     EXPECT_FALSE(ui.zoomBarVisible);
     EXPECT_FALSE(ui.zoomCaptionEnabled);
     EXPECT_TRUE(cockpit.staticCamera());
     EXPECT_TRUE(cockpit.ClickRadio(Radio::FollowingCamera));
-    EXPECT_EQ(sim.run.Scale, 351.0f);  // the bar moved 350 -> 351
+    EXPECT_EQ(cockpit.scale(), 351.0f);  // the bar moved 350 -> 351
     EXPECT_EQ(ui.bar(Bar::Zoom), 351);
     EXPECT_TRUE(ui.zoomBarVisible);
     EXPECT_TRUE(ui.zoomCaptionEnabled);
     cockpit.ClickRadio(Radio::StaticCamera);
     cockpit.ClickRadio(Radio::FollowingCamera);
-    EXPECT_EQ(sim.run.Scale, 350.0f);  // the bar already stood at 351
+    EXPECT_EQ(cockpit.scale(), 350.0f);  // the bar already stood at 351
     EXPECT_EQ(ui.bar(Bar::Zoom), 351);
 }
 

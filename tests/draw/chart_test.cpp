@@ -32,7 +32,7 @@ void ExpectPixels(const QImage& image, const ChartPixel* begin, const ChartPixel
 
 TEST(CoefficientCurves, SamplesLandWhereTheWingLawsPutThem)
 {
-    const QImage curves = CxCyDraw(Defaults());
+    const QImage curves = CxCyDraw(Laws{}, Defaults());
     ASSERT_EQ(curves.size(), QSize(361, 169));
     const ChartPixel cases[] = {
         {"lift at 0", 180, 84, kRed},
@@ -55,10 +55,10 @@ TEST(CoefficientCurves, SamplesLandWhereTheWingLawsPutThem)
 TEST(CoefficientCurves, HalvedSpanRaisesDragWhereLiftIsNotZero)
 {
     Parameters p = Defaults();
-    const QImage before = CxCyDraw(p);
+    const QImage before = CxCyDraw(Laws{}, p);
     p.WingSpan = 0.63f;
     p.WingAR = float(double(p.WingSpan) / double(p.WingChord));
-    const QImage after = CxCyDraw(p);
+    const QImage after = CxCyDraw(Laws{}, p);
     EXPECT_EQ(before.pixel(195, 72), kBlue);
     EXPECT_NE(before.pixel(195, 66), kBlue);
     EXPECT_EQ(after.pixel(195, 66), kBlue);

@@ -20,9 +20,9 @@ protected:
     void SetUp() override
     {
         SetStartupValues(s);
-        FillOutlineTables(s.pic);
-        for (DotPos& d : s.pic.DotPts) d = {1, 1};  // out of the way
-        s.run.Scale = 60;
+        FillOutlineTables(pic);
+        for (DotPos& d : pic.DotPts) d = {1, 1};  // out of the way
+        pic.Scale = 60;
         s.field.Airfield = true;
         At(kThresholdX + 15, 3);
     }
@@ -37,14 +37,15 @@ protected:
         DrawFlags flags;
         flags.following = following;
         if (following)
-            CalcDynamicScreenCoords(s, W, H, false);
+            CalcDynamicScreenCoords(s, pic, W, H, false);
         else
-            CalcStaticScreenCoords(s, H);
-        target.DrawScene(s, flags);
+            CalcStaticScreenCoords(s, pic, H);
+        target.DrawScene(s, pic, flags);
     }
     QRgb At(const FlightPicture& p, int x, int y) const { return p.image().pixel(x, y); }
 
     Simulation s;
+    Picture pic;
     FlightPicture fp;
 };
 
@@ -118,7 +119,7 @@ TEST_F(FieldFrameTest, EraseCoversTheFieldAndOffDrawsNothingOfIt)
 // A thermal's column in the static camera, airfield on or off; none while following.
 TEST_F(FieldFrameTest, ThermalColumnInTheStaticCamera)
 {
-    s.run.Scale = 50;
+    pic.Scale = 50;
     s.air.Thermals[1] = {6, 1.5f, 1};  // columns 250 .. 349
     for (const bool airfield : {false, true}) {
         s.field.Airfield = airfield;

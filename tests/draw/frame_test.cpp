@@ -9,10 +9,10 @@
 #include "draw/draw_scene.h"
 #include "scene/cameras.h"
 #include "scene/outlines.h"
+#include "scene/static_world.h"
 #include "scene/trail.h"
 #include "sim/flight.h"
 #include "sim/frame.h"
-#include "sim/world_wrap.h"
 
 namespace airlark {
 namespace {
@@ -44,22 +44,23 @@ protected:
     void SetUp() override
     {
         SetStartupValues(s);
-        FillOutlineTables(s.pic);
+        pic.Scale = 351;  // the start-up's zoom
+        FillOutlineTables(pic);
         s.body.X1 = s.body.X0;
         s.body.Y1 = s.body.Y0;
-        for (std::size_t i = 0; i < s.pic.DotPts.size(); ++i)
-            s.pic.DotPts[i] = {float(50 + 80 * (i % 10)), float(300 + 15 * (i / 10))};
+        for (std::size_t i = 0; i < pic.DotPts.size(); ++i)
+            pic.DotPts[i] = {float(50 + 80 * (i % 10)), float(300 + 15 * (i / 10))};
     }
 
     void Frame(const DrawFlags& flags, FlightPicture& target)
     {
         if (flags.following) {
-            CalcDynamicScreenCoords(s, W, H, false);
+            CalcDynamicScreenCoords(s, pic, W, H, false);
         } else {
-            WrapWorld(s.body, s.run.Scale, W, H);  // the frame's, before drawing
-            CalcStaticScreenCoords(s, H);
+            WrapWorld(s.body, StaticWorld(pic.Scale, W, H));  // the frame's, before drawing
+            CalcStaticScreenCoords(s, pic, H);
         }
-        target.DrawScene(s, flags);
+        target.DrawScene(s, pic, flags);
     }
     void Frame(const DrawFlags& flags) { Frame(flags, fp); }
 
@@ -72,8 +73,8 @@ protected:
         s.step.WingVx = 25;
         s.step.StabLiftY = -30;
         s.step.StabVx = 20;
-        s.step.CyMark = 40;
-        s.step.CxMark = 8;
+        s.readout.WingCl = 0.8f;  // chart marks 40 and 8
+        s.readout.WingCd = 0.16f;
     }
 
     QRgb At(int x, int y) const { return fp.image().pixel(x, y); }
@@ -87,6 +88,7 @@ protected:
     }
 
     Simulation s;
+    Picture pic;
     FlightPicture fp;
 };
 
@@ -117,7 +119,7 @@ TEST_F(FrameTest, CentreOfGravityDiscRadiusFollowsTheScale)
         int r;
     } cases[] = {{351, 3}, {700, 6}, {50, 0}};
     for (const auto& c : cases) {
-        s.run.Scale = c.scale;
+        pic.Scale = c.scale;
         Frame(kPlain);
         const int cx = 444, cy = 248;
         if (c.r == 0) {
@@ -266,8 +268,8 @@ TEST_F(FrameTest, ChartMarkerStandsAtTheTruncatedAngleOfAttack)
     };
     s.par.WingAngle = 0;
     s.step.WingPathAngle = 0;
-    s.step.CyMark = 20;
-    s.step.CxMark = 3;
+    s.readout.WingCl = 0.4f;  // chart marks 20 and 3
+    s.readout.WingCd = 0.06f;
     for (const auto& c : cases) {
         s.body.Pitch0 = float(c.alpha);
         Frame({true, false, false, false});
@@ -287,7 +289,7 @@ TEST_F(FrameTest, ChartMarkerStandsAtTheTruncatedAngleOfAttack)
 
 TEST_F(FrameTest, SaturatedVectorTipStillDrawsItsVisiblePart)
 {
-    s.run.Scale = 60;
+    pic.Scale = 60;
     s.body.X1 = 3;
     s.body.Y1 = 7;
     s.step.WingLiftX = 3e38f;
@@ -316,13 +318,14 @@ std::vector<unsigned char> Bytes(const T& v)
 TEST(FlyFrame, DrawingLeavesTheFlightAsTheFrameMadeIt)
 {
     Simulation drawn, undrawn;
+    Picture pic;
+    FillOutlineTables(pic);
+    ScatterDots(pic, W, H, 7);
+    pic.Scale = 60;
     for (Simulation* s : {&drawn, &undrawn}) {
         SetStartupValues(*s);
-        FillOutlineTables(s->pic);
-        ScatterDots(s->pic, W, H, 7);
         s->in.ThrottleLever = -50;
         s->par.ElevatorAngle = float(8 * std::numbers::pi / 180);
-        s->run.Scale = 60;
         StartRun(*s);
     }
     FlightPicture picture;
@@ -331,25 +334,25 @@ TEST(FlyFrame, DrawingLeavesTheFlightAsTheFrameMadeIt)
     for (int t = 0; t < 3000; ++t) {
         SCOPED_TRACE(t);
         const bool staticCamera = t < 2000;
-        if (t == 2000) drawn.run.Scale = undrawn.run.Scale = 351;
+        if (t == 2000) pic.Scale = 351;
         DrawFlags flags{!staticCamera, true, true, true};
         flags.trail = &trail;
         flags.neutralPoint = true;
         const float x0 = drawn.body.X0, y0 = drawn.body.Y0;
-        FlyFrame(drawn, staticCamera, [&] {
+        const std::optional<WorldBox> wrap = FrameWorld(staticCamera, pic.Scale);
+        FlyFrame(drawn, wrap, [&] {
             EXPECT_TRUE(drawn.run.Busy);
             if (staticCamera)
-                CalcStaticScreenCoords(drawn, H);
+                CalcStaticScreenCoords(drawn, pic, H);
             else
-                CalcDynamicScreenCoords(drawn, W, H, false);
-            picture.DrawScene(drawn, flags);
+                CalcDynamicScreenCoords(drawn, pic, W, H, false);
+            picture.DrawScene(drawn, pic, flags);
         });
-        FlyFrame(undrawn, staticCamera);
+        FlyFrame(undrawn, wrap);
         trail.Add(drawn);
         ASSERT_FALSE(drawn.run.Busy);
         ASSERT_EQ(Bytes(drawn.body), Bytes(undrawn.body));
         ASSERT_EQ(Bytes(drawn.step), Bytes(undrawn.step));
-        ASSERT_EQ(Bytes(drawn.pic.PropPts), Bytes(undrawn.pic.PropPts));
         wraps += std::fabs(double(drawn.body.X0) - x0) > 1 || std::fabs(double(drawn.body.Y0) - y0) > 1;
     }
     EXPECT_GE(wraps, 2);

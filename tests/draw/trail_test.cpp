@@ -10,8 +10,8 @@
 #include "draw/draw_trail.h"
 #include "draw/palette.h"
 #include "scene/cameras.h"
+#include "scene/static_world.h"
 #include "sim/flight.h"
-#include "sim/world_wrap.h"
 
 namespace airlark {
 namespace {
@@ -20,31 +20,32 @@ constexpr std::int32_t W = kPictureWidth;
 constexpr std::int32_t H = kPictureHeight;
 
 // Full throttle and some up elevator from start-up, running.
-Simulation Looping(float scale)
+Simulation Looping()
 {
     Simulation s;
     SetStartupValues(s);
     s.in.ThrottleLever = -50;
     s.par.ElevatorAngle = float(8 * std::numbers::pi / 180);
-    s.run.Scale = scale;
     StartRun(s);
     return s;
 }
 
-void Tick(Simulation& s, bool staticCamera)
+void Tick(Simulation& s, Picture& pic, bool staticCamera)
 {
     FrameStep(s);
     if (staticCamera) {
-        WrapWorld(s.body, s.run.Scale, W, H);
-        CalcStaticScreenCoords(s, H);
+        WrapWorld(s.body, StaticWorld(pic.Scale, W, H));
+        CalcStaticScreenCoords(s, pic, H);
     } else {
-        CalcDynamicScreenCoords(s, W, H, false);
+        CalcDynamicScreenCoords(s, pic, W, H, false);
     }
 }
 
 TEST(Trail, BreaksWhereTheCgJumpsAndNowhereElse)
 {
-    Simulation s = Looping(60);
+    Simulation s = Looping();
+    Picture pic;
+    pic.Scale = 60;
     Trail trail;
     for (int t = 0; t < 4000; ++t) {
         if (t == 2500) {  // Stop and start again: back at the start point
@@ -53,7 +54,7 @@ TEST(Trail, BreaksWhereTheCgJumpsAndNowhereElse)
         }
         s.run.Paused = t >= 2000 && t < 2100;   // a pause in full flight: no time, no break
         if (t == 3000) s.run.Dt = 1.0f / 1500;  // slow motion from here on
-        Tick(s, true);
+        Tick(s, pic, true);
         UpdateNU(s);
         trail.Add(s);
     }
@@ -79,10 +80,10 @@ TEST(Trail, BreaksWhereTheCgJumpsAndNowhereElse)
 struct TrailPicture {
     QImage image{W, H, QImage::Format_RGB32};
     Canvas canvas{image};
-    TrailPicture(const Simulation& s, const Trail& trail, bool following)
+    TrailPicture(const Simulation& s, const Picture& pic, const Trail& trail, bool following)
     {
         image.fill(palette::kBlack);
-        DrawTrail(canvas, s, trail, following, H);
+        DrawTrail(canvas, s, pic, trail, following, H);
     }
     // Whether a trail pixel lies within one pixel of (x, y).
     bool Near(int x, int y) const
@@ -98,28 +99,30 @@ TEST(Trail, RunsIntoTheModelInBothCameras)
 {
     for (const bool following : {true, false}) {
         SCOPED_TRACE(following ? "following" : "static");
-        Simulation s = Looping(following ? 50 : 60);
+        Simulation s = Looping();
+        Picture pic;
+        pic.Scale = following ? 50 : 60;
         Trail trail;
         int wraps = 0;
         for (int t = 0; t < 3000; ++t) {
-            Tick(s, !following);
+            Tick(s, pic, !following);
             // The frame: the model where the camera put its CG, the trail up to it.
-            const int x = following ? s.run.CenterX : int(std::nearbyint(double(s.body.X1) * 60));
-            const int y = following ? s.run.CenterY : H - int(std::nearbyint(double(s.body.Y1) * 60));
+            const int x = following ? pic.CenterX : int(std::nearbyint(double(s.body.X1) * 60));
+            const int y = following ? pic.CenterY : H - int(std::nearbyint(double(s.body.Y1) * 60));
             const bool wrapped = trail.points().size() > 0 && !trail.ReachesModel(s);
             // A model that moved less than two pixels may hide the trail's last pixel.
             const double moved =
                 std::max(std::fabs(double(s.body.X1) - s.body.X0), std::fabs(double(s.body.Y1) - s.body.Y0)) *
-                s.run.Scale;
+                pic.Scale;
             if (t > 0 && t % 97 == 0 && moved >= 2 && !wrapped) {
-                EXPECT_TRUE(TrailPicture(s, trail, following).Near(x, y)) << "tick " << t;
+                EXPECT_TRUE(TrailPicture(s, pic, trail, following).Near(x, y)) << "tick " << t;
             }
             if (wrapped) {
                 // No line across the picture from where the CG left to where it came back.
                 const TrailPoint& last = trail.points()[trail.points().size() - 1];
                 const int lx = int(std::nearbyint(double(last.x) * 60));
                 const int ly = H - int(std::nearbyint(double(last.y) * 60));
-                const TrailPicture picture(s, trail, following);
+                const TrailPicture picture(s, pic, trail, following);
                 int crossed = 0;
                 for (int k = 1; k <= 3; ++k) crossed += picture.Near(lx + (x - lx) * k / 4, ly + (y - ly) * k / 4);
                 EXPECT_LT(crossed, 3) << "tick " << t;

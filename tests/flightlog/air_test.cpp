@@ -24,7 +24,7 @@ constexpr std::int64_t kTicksPerSecond = 100;  // the design step of 1/100 s
 // m/s, the CG's speed through the air.
 double Airspeed(const Simulation& s)
 {
-    return std::hypot(double(s.body.Vx0) + double(s.air.Wind), double(s.body.Vy0) - double(s.par.AirVy));
+    return std::hypot(double(s.body.Vx0) + double(s.air.Wind), double(s.body.Vy0) - double(s.airAt.AirVy));
 }
 
 std::vector<ScriptEvent> Script(std::string_view text)
@@ -176,8 +176,8 @@ TEST(Air, TurbulentFlightReplaysExactlyAndItsSeedPicksTheAir)
         float air[6];
     };
     const auto rowOf = [](const Simulation& s) {
-        const Parameters& p = s.par;
-        return Row{s.body, {p.AirVx, p.AirVy, p.WingAirVx, p.WingAirVy, p.StabAirVx, p.StabAirVy}};
+        const AirAtModel& a = s.airAt;
+        return Row{s.body, {a.AirVx, a.AirVy, a.WingAirVx, a.WingAirVy, a.StabAirVx, a.StabAirVy}};
     };
     std::vector<ScriptEvent> heard;
     std::vector<Row> first;
@@ -258,10 +258,10 @@ TEST(Air, TurbulenceHasItsIntensityAndItsScaleOverAnHour)
     w.reserve(std::size_t(ticks));
     ASSERT_TRUE(FlyHeadless(Script("0 turbulence 1\n0 start_trimmed\n"), ticks, '.',
                             [&](std::int64_t, const Simulation& s, const Cockpit&) {
-                                u.push_back(double(s.par.AirVx));
-                                w.push_back(double(s.par.AirVy));
-                                travelled += std::hypot(double(s.body.Vx0) - double(s.par.AirVx),
-                                                        double(s.body.Vy0) - double(s.par.AirVy)) /
+                                u.push_back(double(s.airAt.AirVx));
+                                w.push_back(double(s.airAt.AirVy));
+                                travelled += std::hypot(double(s.body.Vx0) - double(s.airAt.AirVx),
+                                                        double(s.body.Vy0) - double(s.airAt.AirVy)) /
                                              double(kTicksPerSecond);
                                 return true;
                             }));
@@ -321,7 +321,7 @@ TEST(Air, TheWindProfileGrowsWithHeight)
         std::vector<Seen> seen;
         double y = kStartY;
         EXPECT_TRUE(FlyHeadless(Script(script), ticks, '.', [&](std::int64_t, const Simulation& s, const Cockpit&) {
-            seen.push_back({y, -double(s.par.AirVx)});
+            seen.push_back({y, -double(s.airAt.AirVx)});
             y = double(s.body.Y0);
             return true;
         }));

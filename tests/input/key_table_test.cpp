@@ -77,9 +77,9 @@ TEST(KeyTable, ActionsOnTheCockpit)
          }},
         {"cameras",
          {A::StaticCamera},
-         [](const Simulation& s, const ControlState& ui) {
+         [](const Simulation&, const ControlState& ui) {
              EXPECT_TRUE(ui.staticCamera);
-             EXPECT_EQ(s.run.Scale, 60.0f);
+             EXPECT_EQ(ui.scale, 60.0f);
          }},
         {"and back",
          {A::StaticCamera, A::FollowingCamera},

@@ -35,19 +35,19 @@ TEST_P(DrawnFlight, EveryFramePaints)
     std::int64_t frames = 0, vectorFrames = 0, chartFrames = 0, framesFromNothing = 0;
     const FlightResult r = FlyRandomFlight(
         seed, kTicks,
-        [&](Simulation& s, const ControlState& ui, bool following) {
+        [&](Simulation& s, const Picture& pic, const ControlState& ui, bool following) {
             DrawFlags flags;
             flags.following = following;
             flags.axis = ui.checked(Check::Axis);
             flags.osd = ui.checked(Check::Osd);
             flags.vectors = ui.checked(Check::Vectors);
-            picture.DrawScene(s, flags);
+            picture.DrawScene(s, pic, flags);
             // A frame erases only what the one before painted: now and then the
             // same frame painted on a new, black picture must be the same pixels,
             // and the change reported must hold every pixel that changed.
             if (frames % 97 == 0) {
                 FlightPicture fresh;
-                fresh.DrawScene(s, flags);
+                fresh.DrawScene(s, pic, flags);
                 EXPECT_EQ(picture.image(), fresh.image()) << "frame " << frames;
                 ++framesFromNothing;
             }
@@ -82,7 +82,7 @@ TEST_P(DrawnFlight, AGhostBesideErasesWithTheFrame)
     std::int64_t frames = 0, framesFromNothing = 0;
     FlyRandomFlight(
         GetParam() + 100, kTicks / 2,
-        [&](Simulation& s, const ControlState& ui, bool following) {
+        [&](Simulation& s, const Picture& pic, const ControlState& ui, bool following) {
             past.push_back(s);
             if (past.size() > 40) past.pop_front();
             ghostTrail.Add(past.front());
@@ -91,10 +91,10 @@ TEST_P(DrawnFlight, AGhostBesideErasesWithTheFrame)
             flags.following = following;
             flags.vectors = ui.checked(Check::Vectors);
             flags.ghost = &ghost;
-            picture.DrawScene(s, flags);
+            picture.DrawScene(s, pic, flags);
             if (frames % 53 == 0) {
                 FlightPicture fresh;
-                fresh.DrawScene(s, flags);
+                fresh.DrawScene(s, pic, flags);
                 EXPECT_EQ(picture.image(), fresh.image()) << "frame " << frames;
                 ++framesFromNothing;
             }

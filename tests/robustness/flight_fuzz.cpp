@@ -11,9 +11,10 @@
 #include "cockpit/controls.h"
 #include "scene/cameras.h"
 #include "scene/outlines.h"
+#include "scene/readout_marks.h"
+#include "scene/rounding.h"
+#include "scene/static_world.h"
 #include "sim/flight.h"
-#include "sim/rounding.h"
-#include "sim/world_wrap.h"
 
 namespace airlark::robust {
 
@@ -254,7 +255,6 @@ void CheckAllFinite(Checker& c, const Simulation& s)
     AIRLARK_FINITE(c, p.MaxThrust);
     AIRLARK_FINITE(c, p.Rho);
     AIRLARK_FINITE(c, s.run.Dt);
-    AIRLARK_FINITE(c, s.run.Scale);
     AIRLARK_FINITE(c, r.Throttle);
     AIRLARK_FINITE(c, r.ThrottleK);
     AIRLARK_FINITE(c, r.StaticThrust);
@@ -265,11 +265,14 @@ void CheckAllFinite(Checker& c, const Simulation& s)
     AIRLARK_FINITE(c, r.WingSpeed);
     AIRLARK_FINITE(c, r.Vy0);
     AIRLARK_FINITE(c, r.WingPathAngle);
-    for (const ModelPoint& m : s.pic.PropPts) {
-        AIRLARK_FINITE(c, m.x);
-        AIRLARK_FINITE(c, m.y);
-    }
-    for (const DotPos& d : s.pic.DotPts) {
+    AIRLARK_FINITE(c, r.WingCl);
+    AIRLARK_FINITE(c, r.WingCd);
+}
+
+void CheckAllFinite(Checker& c, const Picture& pic)
+{
+    AIRLARK_FINITE(c, pic.Scale);
+    for (const DotPos& d : pic.DotPts) {
         AIRLARK_FINITE(c, d.x);
         AIRLARK_FINITE(c, d.y);
     }
@@ -320,12 +323,11 @@ void CheckPoint(Checker& c, const char* name, ScreenPoint p, double refX, double
 
 // Outlines around the CG's screen position (cgX, cgY), and each vector
 // within its length of the surface's own projected centre.
-void CheckProjection(Checker& c, const Simulation& s, double cgX, double cgY)
+void CheckProjection(Checker& c, const Simulation& s, const Picture& pic, double cgX, double cgY)
 {
     const StepQuantities& q = s.step;
     const Parameters& p = s.par;
-    const Picture& pic = s.pic;
-    const double scale = s.run.Scale;
+    const double scale = pic.Scale;
     const double wing = Length(q.WingWX, q.WingWY);
     const double stab = Length(q.StabWX, q.StabWY);
     const double prop = Length(p.PropX, p.PropY);
@@ -352,8 +354,8 @@ struct Flight {
     Flight(std::uint64_t seed, const DrawHook& drawHook) : cockpit(sim, ','), rnd(seed), draw(drawHook)
     {
         cockpit.FormCreate();
-        FillOutlineTables(sim.pic);
-        ScatterDots(sim.pic, W, H, seed);
+        FillOutlineTables(pic);
+        ScatterDots(pic, W, H, seed);
     }
 
     // One frame as the window runs it, with every check; "" when all held.
@@ -362,7 +364,7 @@ struct Flight {
         Checker c;
         BodyState& b = sim.body;
         const BodyState start = b;
-        const std::array<DotPos, 100> dotsBefore = sim.pic.DotPts;
+        const std::array<DotPos, 100> dotsBefore = pic.DotPts;
         const bool following = cockpit.followingCamera();
         const bool fixed = cockpit.staticCamera();
         c.Expect(following != fixed, "not exactly one camera checked");
@@ -393,45 +395,48 @@ struct Flight {
         c.Expect(sim.run.Started || q.Thrust == 0, "thrust while not started");
         c.Expect(sim.run.Started ? q.Gravity == (sim.in.GravityTicked ? 9.8f : 0.0f) : q.Gravity == 0,
                  "Gravity disagrees with the run state and its box");
-        c.Expect(r.GaugeHeight >= 0 && r.GaugeHeight <= 130, "gauge outside 0 .. 130");
-        c.Expect(r.GaugeTop == 138 - r.GaugeHeight, "gauge top is not 138 - height");
-        c.Expect(q.CyMark >= -80 && q.CyMark <= 80, "CyMark outside -80 .. 80");
+        const Gauge gauge = GaugeOf(r);
+        const ChartMarks marks = ChartMarksOf(r);
+        c.Expect(gauge.Height >= 0 && gauge.Height <= 130, "gauge outside 0 .. 130");
+        c.Expect(gauge.Top == 138 - gauge.Height, "gauge top is not 138 - height");
+        c.Expect(marks.Cy >= -80 && marks.Cy <= 80, "CyMark outside -80 .. 80");
         // Profile drag 0.05 .. 1.25 plus the induced drag of |Cy| <= 1.6.
         const double cxMax = 50.0 * (1.25 + 1.6 * 1.6 / kPi / double(sim.par.WingAR)) + 1;
-        c.Expect(q.CxMark >= 2 && double(q.CxMark) <= cxMax, "CxMark outside its range");
+        c.Expect(marks.Cx >= 2 && double(marks.Cx) <= cxMax, "CxMark outside its range");
         cov.stalled += r.Stalled;
-        cov.fullGauge += r.GaugeHeight == 130;
+        cov.fullGauge += gauge.Height == 130;
 
+        pic.Scale = cockpit.scale();
         if (following) {
-            CalcDynamicScreenCoords(sim, W, H, cockpit.ui().panelVisible);
+            CalcDynamicScreenCoords(sim, pic, W, H, cockpit.ui().panelVisible);
             const std::int32_t cx = cockpit.ui().panelVisible ? 300 : W / 2;
             const std::int32_t cy = cockpit.ui().panelVisible ? 300 : H / 2;
-            c.Expect(sim.run.CenterX == cx && sim.run.CenterY == cy, "CenterX, CenterY not the picture's centre");
+            c.Expect(pic.CenterX == cx && pic.CenterY == cy, "CenterX, CenterY not the picture's centre");
             c.Expect(b.X1 == x1Step && b.Y1 == y1Step, "the following camera moved the CG");
-            CheckProjection(c, sim, cx, cy);
+            CheckProjection(c, sim, pic, cx, cy);
             // A step may move the world by more than the picture (the position is
             // not limited like the speed), and the dots are corrected by one
             // picture size per frame: they may stray, but stay numbers.
-            for (std::size_t i = 0; i < sim.pic.DotPts.size(); ++i) {
-                const DotPos d = sim.pic.DotPts[i];
-                c.Expect(sim.pic.DotScr[i].x == RoundHalfEven(d.x) && sim.pic.DotScr[i].y == RoundHalfEven(d.y),
+            for (std::size_t i = 0; i < pic.DotPts.size(); ++i) {
+                const DotPos d = pic.DotPts[i];
+                c.Expect(pic.DotScr[i].x == RoundHalfEven(d.x) && pic.DotScr[i].y == RoundHalfEven(d.y),
                          "DotScr is not the rounded dot");
             }
-            if (draw) draw(sim, cockpit.ui(), true);
+            if (draw) draw(sim, pic, cockpit.ui(), true);
         }
         if (fixed) {
             ++cov.staticTicks;
-            WrapWorld(sim.body, sim.run.Scale, W, H);
-            CalcStaticScreenCoords(sim, H);
+            WrapWorld(sim.body, StaticWorld(pic.Scale, W, H));
+            CalcStaticScreenCoords(sim, pic, H);
             cov.worldWraps += b.X1 != x1Step || b.Y1 != y1Step;
-            const double scale = sim.run.Scale;
+            const double scale = pic.Scale;
             c.Expect(double(b.X1) >= 0 && double(b.X1) * scale <= W, "the wrap left X1 outside the window");
             c.Expect(double(b.Y1) >= 0 && double(b.Y1) * scale <= H, "the wrap left Y1 outside the window");
-            CheckProjection(c, sim, double(b.X1) * scale, H - double(b.Y1) * scale);
+            CheckProjection(c, sim, pic, double(b.X1) * scale, H - double(b.Y1) * scale);
             for (std::size_t i = 0; i < dotsBefore.size(); ++i)
-                c.Expect(sim.pic.DotPts[i].x == dotsBefore[i].x && sim.pic.DotPts[i].y == dotsBefore[i].y,
+                c.Expect(pic.DotPts[i].x == dotsBefore[i].x && pic.DotPts[i].y == dotsBefore[i].y,
                          "the static camera moved a dot");
-            if (draw) draw(sim, cockpit.ui(), false);
+            if (draw) draw(sim, pic, cockpit.ui(), false);
         }
 
         UpdateNU(sim);
@@ -440,6 +445,7 @@ struct Flight {
                      b.Omega0 == b.Omega1,
                  "UpdateNU did not commit the 1 set");
         CheckAllFinite(c, sim);
+        CheckAllFinite(c, pic);
 
         cov.running += sim.run.Started;
         cov.slowMotion += dt < 0.01f;
@@ -447,6 +453,7 @@ struct Flight {
     }
 
     Simulation sim;
+    Picture pic;
     Cockpit cockpit;
     Random rnd;
     const DrawHook& draw;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cockpit/controls.h"
+#include "scene/picture.h"
 #include "sim/state.h"
 
 namespace airlark::robust {
@@ -55,8 +56,8 @@ struct FlightResult {
 };
 
 // Called right after each camera of a tick, where the window draws the
-// frame; `following` names the camera that just ran.
-using DrawHook = std::function<void(Simulation& s, const ControlState& ui, bool following)>;
+// frame into `pic`; `following` names the camera that just ran.
+using DrawHook = std::function<void(Simulation& s, const Picture& pic, const ControlState& ui, bool following)>;
 
 // Flies `ticks` ticks from the window's start-up state with events drawn
 // from `seed`, after the `opening` events (applied before the first tick).

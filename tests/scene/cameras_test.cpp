@@ -8,8 +8,8 @@
 
 #include "scene/cameras.h"
 #include "scene/outlines.h"
+#include "scene/static_world.h"
 #include "sim/flight.h"
-#include "sim/world_wrap.h"
 
 namespace airlark {
 namespace {
@@ -33,7 +33,8 @@ protected:
     void SetUp() override
     {
         SetStartupValues(s);
-        FillOutlineTables(s.pic);
+        pic.Scale = 351;  // the start-up's zoom
+        FillOutlineTables(pic);
         s.body.X1 = s.body.X0;
         s.body.Y1 = s.body.Y0;
     }
@@ -41,7 +42,7 @@ protected:
     void ExpectPoints(const NamedPoint* begin, const NamedPoint* end, std::int32_t dx = 0, std::int32_t dy = 0)
     {
         for (const NamedPoint* p = begin; p != end; ++p) {
-            const ScreenPoint got = p->point(s.pic);
+            const ScreenPoint got = p->point(pic);
             EXPECT_EQ(got.x, p->x + dx) << p->name;
             EXPECT_EQ(got.y, p->y + dy) << p->name;
         }
@@ -50,11 +51,12 @@ protected:
     // The static camera as a frame runs it: the flight's wrap, then the projection.
     void StaticFrame()
     {
-        WrapWorld(s.body, s.run.Scale, W, H);
-        CalcStaticScreenCoords(s, H);
+        WrapWorld(s.body, StaticWorld(pic.Scale, W, H));
+        CalcStaticScreenCoords(s, pic, H);
     }
 
     Simulation s;
+    Picture pic;
 };
 
 const NamedPoint kLevelAt351[] = {
@@ -74,15 +76,15 @@ TEST_F(CameraTest, FollowingCameraPlacesNamedPointsAroundTheCentre)
 {
     s.step.WingLiftY = 3;
     s.step.StabVx = 3;
-    CalcDynamicScreenCoords(s, W, H, false);
-    EXPECT_EQ(s.run.CenterX, 444);
-    EXPECT_EQ(s.run.CenterY, 248);
+    CalcDynamicScreenCoords(s, pic, W, H, false);
+    EXPECT_EQ(pic.CenterX, 444);
+    EXPECT_EQ(pic.CenterY, 248);
     ExpectPoints(std::begin(kLevelAt351), std::end(kLevelAt351));
 
     // The settings panel moves the CG to (300, 300).
-    CalcDynamicScreenCoords(s, W, H, true);
-    EXPECT_EQ(s.run.CenterX, 300);
-    EXPECT_EQ(s.run.CenterY, 300);
+    CalcDynamicScreenCoords(s, pic, W, H, true);
+    EXPECT_EQ(pic.CenterX, 300);
+    EXPECT_EQ(pic.CenterY, 300);
     ExpectPoints(std::begin(kLevelAt351), std::end(kLevelAt351), -144, 52);
 }
 
@@ -97,9 +99,9 @@ TEST_F(CameraTest, FollowingCameraTurnsTheNoseWithThePitch)
     };
     for (const auto& c : cases) {
         s.body.Pitch1 = float(c.pitch);
-        CalcDynamicScreenCoords(s, W, H, false);
-        EXPECT_EQ(s.pic.FuselageScr[0].x, c.x) << c.pitch;
-        EXPECT_EQ(s.pic.FuselageScr[0].y, c.y) << c.pitch;
+        CalcDynamicScreenCoords(s, pic, W, H, false);
+        EXPECT_EQ(pic.FuselageScr[0].x, c.x) << c.pitch;
+        EXPECT_EQ(pic.FuselageScr[0].y, c.y) << c.pitch;
     }
 }
 
@@ -116,12 +118,12 @@ TEST_F(CameraTest, ScaledOffsetIsRoundedHalfToEvenBeforeTheCentreIsAdded)
         {3.5f, 0.5f, 449, 249},
         {1.5f, -1.5f, 447, 251},
     };
-    s.run.Scale = 1;
+    pic.Scale = 1;
     for (const auto& c : cases) {
-        s.pic.FuselagePts[0] = {c.u, c.v};
-        CalcDynamicScreenCoords(s, 891, 499, false);
-        EXPECT_EQ(s.pic.FuselageScr[0].x, c.x) << c.u;
-        EXPECT_EQ(s.pic.FuselageScr[0].y, c.y) << c.v;
+        pic.FuselagePts[0] = {c.u, c.v};
+        CalcDynamicScreenCoords(s, pic, 891, 499, false);
+        EXPECT_EQ(pic.FuselageScr[0].x, c.x) << c.u;
+        EXPECT_EQ(pic.FuselageScr[0].y, c.y) << c.v;
     }
 }
 
@@ -144,19 +146,19 @@ TEST_F(CameraTest, DotsScrollAgainstTheMotionAndWrapOncePerAxis)
         {"down past H", 10, 495, 0, 5, 10, 3, 10, 3},
         {"up past 0 by 2.5", 10, 2, 0, -4.5f, 10, 494.5f, 10, 494},
     };
-    s.run.Scale = 1;
+    pic.Scale = 1;
     for (const auto& c : cases) {
         s.body.X0 = 0;
         s.body.Y0 = 0;
         s.body.X1 = c.dx;
         s.body.Y1 = c.dy;
-        for (DotPos& d : s.pic.DotPts) d = {c.x, c.y};
-        CalcDynamicScreenCoords(s, W, H, false);
-        for (std::size_t i = 0; i < s.pic.DotPts.size(); ++i) {
-            ASSERT_EQ(s.pic.DotPts[i].x, c.endX) << c.what;
-            ASSERT_EQ(s.pic.DotPts[i].y, c.endY) << c.what;
-            ASSERT_EQ(s.pic.DotScr[i].x, c.scrX) << c.what;
-            ASSERT_EQ(s.pic.DotScr[i].y, c.scrY) << c.what;
+        for (DotPos& d : pic.DotPts) d = {c.x, c.y};
+        CalcDynamicScreenCoords(s, pic, W, H, false);
+        for (std::size_t i = 0; i < pic.DotPts.size(); ++i) {
+            ASSERT_EQ(pic.DotPts[i].x, c.endX) << c.what;
+            ASSERT_EQ(pic.DotPts[i].y, c.endY) << c.what;
+            ASSERT_EQ(pic.DotScr[i].x, c.scrX) << c.what;
+            ASSERT_EQ(pic.DotScr[i].y, c.scrY) << c.what;
         }
     }
 }
@@ -165,14 +167,14 @@ TEST_F(CameraTest, StaticCameraPlacesTheWorldPositionFromTheBottomLeft)
 {
     s.body.X1 = 3;
     s.body.Y1 = 7;
-    s.run.Scale = 60;
-    CalcStaticScreenCoords(s, H);
-    EXPECT_EQ(s.pic.FuselageScr[0].x, 197);
-    EXPECT_EQ(s.pic.FuselageScr[0].y, 77);
-    EXPECT_EQ(s.pic.FuselageScr[9].x, 144);
-    EXPECT_EQ(s.pic.FuselageScr[9].y, 78);
-    EXPECT_EQ(s.pic.WingCenter.x, 180);
-    EXPECT_EQ(s.pic.WingCenter.y, 77);
+    pic.Scale = 60;
+    CalcStaticScreenCoords(s, pic, H);
+    EXPECT_EQ(pic.FuselageScr[0].x, 197);
+    EXPECT_EQ(pic.FuselageScr[0].y, 77);
+    EXPECT_EQ(pic.FuselageScr[9].x, 144);
+    EXPECT_EQ(pic.FuselageScr[9].y, 78);
+    EXPECT_EQ(pic.WingCenter.x, 180);
+    EXPECT_EQ(pic.WingCenter.y, 77);
 }
 
 // 889 = 7 x 127 and 497 = 7 x 71: positions exactly on the far edges.
@@ -192,10 +194,10 @@ TEST_F(CameraTest, StaticCameraWrapsOnlyPastTheEdges)
         {"y past the top edge", 71, 1, justPast7, 1, 0},
     };
     for (const auto& c : cases) {
-        s.run.Scale = c.scale;
+        pic.Scale = c.scale;
         s.body.X1 = c.x;
         s.body.Y1 = c.y;
-        WrapWorld(s.body, s.run.Scale, W, H);
+        WrapWorld(s.body, StaticWorld(pic.Scale, W, H));
         EXPECT_EQ(s.body.X1, c.endX) << c.what;
         EXPECT_EQ(s.body.Y1, c.endY) << c.what;
     }
@@ -203,28 +205,28 @@ TEST_F(CameraTest, StaticCameraWrapsOnlyPastTheEdges)
 
 TEST_F(CameraTest, StaticCameraLeavesDotsAndCentreFrozen)
 {
-    CalcDynamicScreenCoords(s, W, H, false);
-    for (std::size_t i = 0; i < s.pic.DotPts.size(); ++i) s.pic.DotPts[i] = {float(i), 3.25f};
-    const Picture before = s.pic;
-    s.run.Scale = 60;
+    CalcDynamicScreenCoords(s, pic, W, H, false);
+    for (std::size_t i = 0; i < pic.DotPts.size(); ++i) pic.DotPts[i] = {float(i), 3.25f};
+    const Picture before = pic;
+    pic.Scale = 60;
     s.body.X0 = 14;
     s.body.X1 = 20;  // flies out on the right and wraps
     StaticFrame();
     EXPECT_EQ(s.body.X1, 0.0f);
-    EXPECT_EQ(s.run.CenterX, 444);
-    EXPECT_EQ(s.run.CenterY, 248);
-    for (std::size_t i = 0; i < s.pic.DotPts.size(); ++i) {
-        EXPECT_EQ(s.pic.DotPts[i].x, before.DotPts[i].x);
-        EXPECT_EQ(s.pic.DotPts[i].y, before.DotPts[i].y);
-        EXPECT_EQ(s.pic.DotScr[i].x, before.DotScr[i].x);
-        EXPECT_EQ(s.pic.DotScr[i].y, before.DotScr[i].y);
+    EXPECT_EQ(pic.CenterX, 444);
+    EXPECT_EQ(pic.CenterY, 248);
+    for (std::size_t i = 0; i < pic.DotPts.size(); ++i) {
+        EXPECT_EQ(pic.DotPts[i].x, before.DotPts[i].x);
+        EXPECT_EQ(pic.DotPts[i].y, before.DotPts[i].y);
+        EXPECT_EQ(pic.DotScr[i].x, before.DotScr[i].x);
+        EXPECT_EQ(pic.DotScr[i].y, before.DotScr[i].y);
     }
 }
 
 TEST_F(CameraTest, ProjectedCoordinatesSaturateAtTheIntRange)
 {
     // A far world position (wrapped back) with huge force vectors.
-    s.run.Scale = 60;
+    pic.Scale = 60;
     s.body.X1 = 1e30f;
     s.body.Y1 = 1e30f;
     s.step.WingLiftX = 3e38f;
@@ -232,23 +234,23 @@ TEST_F(CameraTest, ProjectedCoordinatesSaturateAtTheIntRange)
     s.step.WingDragX = -3e38f;
     s.step.WingDragY = 3e38f;
     StaticFrame();
-    EXPECT_EQ(s.pic.WingLiftTip.x, kMax);
-    EXPECT_EQ(s.pic.WingLiftTip.y, kMax);  // H - (most negative) saturates
-    EXPECT_EQ(s.pic.WingDragTip.x, kMin);
-    EXPECT_EQ(s.pic.WingDragTip.y, H - kMax);
+    EXPECT_EQ(pic.WingLiftTip.x, kMax);
+    EXPECT_EQ(pic.WingLiftTip.y, kMax);  // H - (most negative) saturates
+    EXPECT_EQ(pic.WingDragTip.x, kMin);
+    EXPECT_EQ(pic.WingDragTip.y, H - kMax);
 
-    CalcDynamicScreenCoords(s, W, H, false);
-    EXPECT_EQ(s.pic.WingLiftTip.x, kMax);  // centre added to a saturated offset
-    EXPECT_EQ(s.pic.WingLiftTip.y, kMax);
+    CalcDynamicScreenCoords(s, pic, W, H, false);
+    EXPECT_EQ(pic.WingLiftTip.x, kMax);  // centre added to a saturated offset
+    EXPECT_EQ(pic.WingLiftTip.y, kMax);
 
     // A scale near the float limit saturates the outline itself.
-    s.run.Scale = 3e38f;
+    pic.Scale = 3e38f;
     s.body.X1 = s.body.X0;
     s.body.Y1 = s.body.Y0;
-    CalcDynamicScreenCoords(s, W, H, false);
-    EXPECT_EQ(s.pic.FuselageScr[0].x, kMax);
-    EXPECT_EQ(s.pic.FuselageScr[9].x, kMin + 444);  // saturated offset, then the centre
-    EXPECT_EQ(s.pic.FuselageScr[9].y, kMax);
+    CalcDynamicScreenCoords(s, pic, W, H, false);
+    EXPECT_EQ(pic.FuselageScr[0].x, kMax);
+    EXPECT_EQ(pic.FuselageScr[9].x, kMin + 444);  // saturated offset, then the centre
+    EXPECT_EQ(pic.FuselageScr[9].y, kMax);
 }
 
 // How far a pixel lies from a closed outline: 0 inside it, else the distance
@@ -306,18 +308,18 @@ TEST_F(CameraTest, TheFuselageReachesTheStabiliserAndTheWingWhereverTheySit)
         s.par.WingY = c.wingY;
         s.body.Pitch1 = float(20 * std::numbers::pi / 180);
         RotateSurfaceOffsets(s.par, s.step, s.body.Pitch1);
-        CalcDynamicScreenCoords(s, W, H, false);
-        EXPECT_LE(Gap(s.pic, s.pic.StabScr), 2.0);  // pixels: the design's own stabiliser sits 1.3 px off
-        EXPECT_LE(Gap(s.pic, s.pic.WingScr), 2.0);
+        CalcDynamicScreenCoords(s, pic, W, H, false);
+        EXPECT_LE(Gap(pic, pic.StabScr), 2.0);  // pixels: the design's own stabiliser sits 1.3 px off
+        EXPECT_LE(Gap(pic, pic.WingScr), 2.0);
     }
 
     // At the design's places the table is not touched at all (the pixel
     // tests of the start-up picture rest on it).
     SetUp();
-    const std::array<ModelPoint, 14> fitted = FittedFuselage(s.pic.FuselagePts, s.par);
+    const std::array<ModelPoint, 14> fitted = FittedFuselage(pic.FuselagePts, s.par);
     for (std::size_t i = 0; i < fitted.size(); ++i) {
-        EXPECT_EQ(fitted[i].x, s.pic.FuselagePts[i].x) << i;
-        EXPECT_EQ(fitted[i].y, s.pic.FuselagePts[i].y) << i;
+        EXPECT_EQ(fitted[i].x, pic.FuselagePts[i].x) << i;
+        EXPECT_EQ(fitted[i].y, pic.FuselagePts[i].y) << i;
     }
 }
 

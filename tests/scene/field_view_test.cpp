@@ -17,8 +17,8 @@ protected:
     void SetUp() override
     {
         SetStartupValues(s);
-        FillOutlineTables(s.pic);
-        s.run.Scale = 50;
+        FillOutlineTables(pic);
+        pic.Scale = 50;
         s.field.Airfield = true;
     }
     void At(float x, float y)
@@ -27,6 +27,7 @@ protected:
         s.body.Y1 = s.body.Y0 = y;
     }
     Simulation s;
+    Picture pic;
 };
 
 // Over the airfield the static camera shows the page the CG is in, 889 x 497
@@ -48,10 +49,10 @@ TEST_F(FieldViewTest, StaticCameraPagesTheField)
     };
     for (const Case& c : cases) {
         At(c.x, c.y);
-        const StaticPage page = StaticPageOf(s, W, H);
+        const StaticPage page = StaticPageOf(s, pic.Scale, W, H);
         EXPECT_EQ(page.column, c.column) << c.x << ' ' << c.y;
         EXPECT_EQ(page.row, c.row) << c.x << ' ' << c.y;
-        const ScreenPoint cg = ViewOf(s, false, W, H)(double(c.x), double(c.y));
+        const ScreenPoint cg = ViewOf(s, pic, false, W, H)(double(c.x), double(c.y));
         EXPECT_EQ(cg.x, c.cgX) << c.x << ' ' << c.y;
         EXPECT_EQ(cg.y, c.cgY) << c.x << ' ' << c.y;
     }
@@ -63,28 +64,28 @@ TEST_F(FieldViewTest, ModelOnTheSecondPageMovesByOnePage)
 {
     At(20, 2);
     s.field.Airfield = false;
-    CalcStaticScreenCoords(s, H);  // no wrap: the world's own pixels
-    const Picture unpaged = s.pic;
-    EXPECT_EQ(ViewOf(s, false, W, H).cx, 0);
-    EXPECT_EQ(ViewOf(s, false, W, H).cy, H);
+    CalcStaticScreenCoords(s, pic, H);  // no wrap: the world's own pixels
+    const Picture unpaged = pic;
+    EXPECT_EQ(ViewOf(s, pic, false, W, H).cx, 0);
+    EXPECT_EQ(ViewOf(s, pic, false, W, H).cy, H);
     s.field.Airfield = true;
-    CalcStaticScreenCoords(s, H);
+    CalcStaticScreenCoords(s, pic, H);
     for (std::size_t i = 0; i < unpaged.FuselageScr.size(); ++i) {
-        EXPECT_EQ(s.pic.FuselageScr[i].x, unpaged.FuselageScr[i].x - W) << i;
-        EXPECT_EQ(s.pic.FuselageScr[i].y, unpaged.FuselageScr[i].y - 50) << i;
+        EXPECT_EQ(pic.FuselageScr[i].x, unpaged.FuselageScr[i].x - W) << i;
+        EXPECT_EQ(pic.FuselageScr[i].y, unpaged.FuselageScr[i].y - 50) << i;
     }
-    EXPECT_EQ(s.pic.WingCenter.x, unpaged.WingCenter.x - W);
+    EXPECT_EQ(pic.WingCenter.x, unpaged.WingCenter.x - W);
 }
 
 // The following camera: marks 10 m apart from the threshold (x = 2 m), the
 // ones the picture shows (with room for a label at either edge).
 TEST_F(FieldViewTest, FollowingCameraFindsTheMarks)
 {
-    s.run.Scale = 60;
-    s.run.CenterX = 444;
-    s.run.CenterY = 248;
+    pic.Scale = 60;
+    pic.CenterX = 444;
+    pic.CenterY = 248;
     At(kThresholdX + 15, 3);
-    const WorldView v = ViewOf(s, true, W, H);
+    const WorldView v = ViewOf(s, pic, true, W, H);
     EXPECT_EQ(v.Row(0), 248 + 180);
     const MarkRange marks = VisibleMarks(v, W);
     EXPECT_EQ(marks.first, 1);
@@ -97,14 +98,14 @@ TEST_F(FieldViewTest, FollowingCameraFindsTheMarks)
 // the ground's row, the tail wheel's above it.
 TEST_F(FieldViewTest, WheelsTouchWhereTheHeightSaysZero)
 {
-    s.run.Scale = 100;
-    s.run.CenterX = 444;
-    s.run.CenterY = 248;
+    pic.Scale = 100;
+    pic.CenterX = 444;
+    pic.CenterY = 248;
     s.body.Pitch1 = s.body.Pitch0 = 0;
     At(kThresholdX, -s.field.MainWheelY);
     EXPECT_FLOAT_EQ(HeightAboveGround(s), 0);
     for (const bool following : {true, false}) {
-        const WorldView v = ViewOf(s, following, W, H);
+        const WorldView v = ViewOf(s, pic, following, W, H);
         const WheelPicture main = WheelOf(s, v, true);
         const WheelPicture tail = WheelOf(s, v, false);
         EXPECT_EQ(main.contact.y, v.Row(0)) << following;
@@ -117,7 +118,7 @@ TEST_F(FieldViewTest, WheelsTouchWhereTheHeightSaysZero)
 
 TEST_F(FieldViewTest, ThermalColumnIsItsDiameterOrNothing)
 {
-    const WorldView v = ViewOf(s, false, W, H);
+    const WorldView v = ViewOf(s, pic, false, W, H);
     EXPECT_TRUE(ThermalColumn({7, 0, 2}, v).Empty());
     const Column c = ThermalColumn({7, 1.5f, 2}, v);
     EXPECT_EQ(c.left, 250);

@@ -10,8 +10,8 @@
 
 #include "scene/height_above_start.h"
 #include "scene/plot_trace.h"
+#include "scene/static_world.h"
 #include "sim/flight.h"
-#include "sim/world_wrap.h"
 
 namespace airlark {
 namespace {
@@ -28,7 +28,6 @@ TEST(HeightAboveStart, GoesOnThroughTheWrapAndStartsAgainAfterStop)
         s->par.ElevatorAngle = float(8 * std::numbers::pi / 180);
         StartRun(*s);
     }
-    wrapped.run.Scale = 60;
     HeightAboveStart height;
     int wraps = 0;
     for (int t = 0; t < 4000; ++t) {
@@ -40,7 +39,7 @@ TEST(HeightAboveStart, GoesOnThroughTheWrapAndStartsAgainAfterStop)
             }
         for (Simulation* s : {&wrapped, &plain}) s->run.Paused = t >= 2000 && t < 2100;
         FrameStep(wrapped);
-        WrapWorld(wrapped.body, wrapped.run.Scale, kPictureWidth, kPictureHeight);
+        WrapWorld(wrapped.body, StaticWorld(60));  // the static camera at 60 px/m
         FrameStep(plain);
         wraps += std::fabs(double(wrapped.body.Y1) - wrapped.body.Y0) > 1;
         UpdateNU(wrapped);

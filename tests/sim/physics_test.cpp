@@ -5,9 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "cockpit/controls.h"
+#include "scene/readout_marks.h"
+#include "scene/rounding.h"
 #include "sim/aero_laws.h"
 #include "sim/flight.h"
-#include "sim/rounding.h"
 
 namespace airlark {
 namespace {
@@ -51,8 +52,8 @@ TEST_F(StepTest, BeforeStartTheModelStaysPutWhateverTheLever)
     EXPECT_EQ(q.Gravity, 0.0f);
     // The readouts show what the propeller would give.
     EXPECT_FLOAT_EQ(sim.readout.Thrust, 7.0f);
-    EXPECT_EQ(sim.readout.GaugeHeight, 130);
-    EXPECT_EQ(sim.readout.GaugeTop, 8);
+    EXPECT_EQ(GaugeOf(sim.readout).Height, 130);
+    EXPECT_EQ(GaugeOf(sim.readout).Top, 8);
 }
 
 TEST_F(StepTest, FirstStepAfterStartFallsFreely)
@@ -187,8 +188,8 @@ TEST_F(StepTest, GaugeRoundsItsTiesToEven)
         sim.in.ThrottleLever = std::int32_t(50 - r.throttle);
         CalcPhysics(sim);                                     // at rest before Start: the gauge shows the static thrust
         EXPECT_EQ(sim.readout.Thrust, 7 * r.throttle / 100);  // exact
-        EXPECT_EQ(sim.readout.GaugeHeight, r.height);
-        EXPECT_EQ(sim.readout.GaugeTop, 138 - r.height);
+        EXPECT_EQ(GaugeOf(sim.readout).Height, r.height);
+        EXPECT_EQ(GaugeOf(sim.readout).Top, 138 - r.height);
     }
 }
 
@@ -384,8 +385,10 @@ TEST_F(StepTest, ChartMarksDescribeTheWing)
     CalcPhysics(sim);
     const LiftCoefficient wing = WingCy(sim.readout.WingAlpha, sim.par.WingStallAngle);
     const float wingCx = WingCx(sim.readout.WingAlpha, wing.Cy, sim.par.WingAR);
-    EXPECT_EQ(q.CyMark, RoundHalfEven(double(wing.Cy) * 50));
-    EXPECT_EQ(q.CxMark, RoundHalfEven(double(wingCx) * 50));
+    EXPECT_EQ(sim.readout.WingCl, wing.Cy);
+    EXPECT_EQ(sim.readout.WingCd, wingCx);
+    EXPECT_EQ(ChartMarksOf(sim.readout).Cy, RoundHalfEven(double(wing.Cy) * 50));
+    EXPECT_EQ(ChartMarksOf(sim.readout).Cx, RoundHalfEven(double(wingCx) * 50));
     EXPECT_EQ(sim.readout.Stalled, wing.Stalled);
     EXPECT_NE(q.Cy, wing.Cy);  // the scratch ends with the stabiliser's values
 }

@@ -3,11 +3,28 @@
 
 #include <gtest/gtest.h>
 
+#include "scene/outlines.h"
 #include "sim/flight.h"
 #include "sim/propulsion.h"
 
 namespace airlark {
 namespace {
+
+// The propulsion stage as the step runs it: the lag, the thrust law, the propeller's turn.
+void Propulsion(Simulation& s)
+{
+    ThrottleLag(s.step, s.in.ThrottleLever);
+    PropulsionAt(s.par, s.body, ThrustLineOf(s.par, s.body), s.step);
+    TurnPropeller(s);
+}
+
+// The blade's tip as the picture draws it (point 2 of the propeller table).
+float BladeTip(const Simulation& s)
+{
+    Picture pic;
+    FillOutlineTables(pic);
+    return PropellerAt(pic.PropPts, s.step.PropAngle)[1].y;
+}
 
 class PropulsionTest : public ::testing::Test {
 protected:
@@ -52,9 +69,8 @@ TEST_F(PropulsionTest, PropellerComesToRest135TicksAfterTheLeverReturns)
     } while (sim.step.PropAngle != float(std::numbers::pi / 2) && ticks < 1000);
     EXPECT_EQ(ticks, 135);
     EXPECT_LT(sim.step.Throttle, 0.1f);
-    EXPECT_GT(sim.step.Thrust, 0.0f);               // a trickle of thrust until the throttle is below NearZero
-    EXPECT_FLOAT_EQ(sim.pic.PropPts[1].y, 0.087f);  // full blade length at rest
-    EXPECT_EQ(sim.pic.PropPts[4].y, -sim.pic.PropPts[1].y);
+    EXPECT_GT(sim.step.Thrust, 0.0f);        // a trickle of thrust until the throttle is below NearZero
+    EXPECT_FLOAT_EQ(BladeTip(sim), 0.087f);  // full blade length at rest
 }
 
 TEST_F(PropulsionTest, IdleLeverFromStartUpLeavesEverythingAtRest)
@@ -63,7 +79,7 @@ TEST_F(PropulsionTest, IdleLeverFromStartUpLeavesEverythingAtRest)
     EXPECT_EQ(sim.step.Throttle, 0.0f);
     EXPECT_EQ(sim.step.Thrust, 0.0f);
     EXPECT_EQ(sim.step.PropAngle, float(std::numbers::pi / 2));
-    EXPECT_FLOAT_EQ(sim.pic.PropPts[1].y, 0.087f);
+    EXPECT_FLOAT_EQ(BladeTip(sim), 0.087f);
 }
 
 TEST_F(PropulsionTest, SpinPerStepFollowsThrottleAndDt)

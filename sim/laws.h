@@ -1,0 +1,73 @@
+// The laws behind the one force function, as sets chosen per flight
+// (Simulation::laws): a set of aerodynamic laws gives each surface's
+// coefficients at its angle of attack, a power system the thrust and its
+// readouts. The designed set is the only one a flight can choose today.
+//
+// A set is a table of plain functions, so a caller (a test, the next sets)
+// supplies its own without the step knowing it. The force function calls the
+// designed set's functions directly when the flight chose it, and through the
+// table otherwise: the designed arithmetic pays one pointer comparison a step
+// and runs unchanged. A switch over an enum would need a case for every set,
+// a test's too; an interface a virtual call for every law.
+#pragma once
+
+#include "sim/aero_laws.h"
+#include "sim/propulsion.h"
+#include "sim/state.h"
+
+namespace airlark {
+
+// One surface's coefficients, by its area and dynamic pressure.
+struct SurfaceCoefficients {
+    float Cl = 0;  // lift, perpendicular to the surface's airflow
+    float Cd = 0;  // drag, against it
+    // Pitching moment about the surface's point, by its chord, nose up > 0.
+    // The designed laws have none: their forces act at the point.
+    float Cm = 0;
+    bool Stalled = false;
+};
+
+// A set of aerodynamic laws: each surface's coefficients at its folded
+// angle of attack (rad), from the surfaces' parameters.
+struct Aerodynamics {
+    const char* name;
+    SurfaceCoefficients (*wing)(const Parameters& p, float alpha);
+    SurfaceCoefficients (*stabiliser)(const Parameters& p, float alpha);
+};
+
+// A power system: for the lagged throttle q.Throttle, the propulsion figures
+// q.ThrottleK .. q.Thrust (the thrust before the run-state gate), from the
+// parameters, the system's own state and the body's motion along the thrust
+// line. The state is only read here; a system with state moves it on in the
+// step, not in the force function, which the analysis calls at will.
+struct PowerSystem {
+    const char* name;
+    void (*thrust)(const Parameters& p, const PowerState& state, const BodyState& b, const ThrustLine& line,
+                   StepQuantities& q);
+};
+
+// The designed laws (kDesignedAerodynamics, kDesignedPower in sim/state.h):
+// aero_laws.h's closed forms and the straight-line thrust law.
+inline SurfaceCoefficients DesignedWing(const Parameters& p, float alpha)
+{
+    const LiftCoefficient lift = WingCy(alpha, p.WingStallAngle);
+    return {lift.Cy, WingCx(alpha, lift.Cy, p.WingAR), 0, lift.Stalled};
+}
+
+inline SurfaceCoefficients DesignedStabiliser(const Parameters& p, float alpha)
+{
+    const LiftCoefficient lift = StabCy(alpha, p.StabStallAngle);
+    return {lift.Cy, StabCx(alpha), 0, lift.Stalled};
+}
+
+inline void DesignedThrust(const Parameters& p, const PowerState&, const BodyState& b, const ThrustLine& line,
+                           StepQuantities& q)
+{
+    PropulsionAt(p, b, line, q);
+}
+
+// The wing's coefficients under the flight's laws, as the force function
+// takes them: the chart samples its curves here.
+SurfaceCoefficients WingCoefficients(const Laws& laws, const Parameters& p, float alpha);
+
+}  // namespace airlark
