@@ -91,8 +91,8 @@ bool Finite(const BodyState& b)
 }
 
 // A hostile model: every bar and wheel at an end or anywhere between, the
-// stabiliser within 15 cm of the CG (the inertia 1/300 of the design's and
-// less), the throttle open.
+// stabiliser within 15 cm of the CG (the inertia down to 0.001 kg*m^2, a
+// 27th of the design's, under up to 4 kg), the throttle open.
 void HostileSetup(std::mt19937_64& rnd, Cockpit& c)
 {
     for (int k = 1; k <= kBarCount; ++k) {
