@@ -5,10 +5,25 @@
 // bounce. Here every point that can reach the ground within a sub-step gets a
 // normal impulse, never pulling, that lets it just reach the ground (a
 // speculative contact: no tunnelling at any speed, no point pushed out, no
-// restitution, so no bounce), and a friction impulse bounded by the normal
-// one that only slows the point's sliding. Both only take energy away. The
-// aerodynamic forces, gravity and thrust are held for the tick as the step
-// found them.
+// restitution, so no bounce), and the ground a friction impulse bounded by
+// the normal ones that only slows the sliding. Both only take energy away.
+// The aerodynamic forces, gravity and thrust are held for the tick as the
+// step found them.
+//
+// The impulses are the exact solution of that complementarity problem (the
+// velocity-level time-stepping of Stewart and Trinkle, Int. J. Numer. Meth.
+// Eng. 39, 1996), not rounds over the points: a model of tiny inertia (the
+// stabiliser at the CG) on two points far apart is ill-conditioned (a 3.6 kg
+// model of 0.0015 kg*m^2 on its tail wheel and propeller tip 1.8 m apart:
+// condition number 22,000), so rounds stopped far from the answer and let a
+// wheel sink centimetres or drag the model backwards. Flat ground keeps the
+// problem small: every normal acts on the same two freedoms (the climb and
+// the pitch rate), so at most two points push, and every point that pushes
+// is at the ground, where the friction along it has the same moment about
+// the CG (the CG's height times it) whichever point carries it. So the
+// solver tries each set of at most two pushing points with the friction
+// sticking or sliding either way, a system of at most three equations each,
+// and keeps the one that holds every point (the gentlest, should several).
 #include "sim/ground.h"
 
 #include <algorithm>
@@ -25,13 +40,20 @@ namespace airlark {
 namespace {
 
 constexpr int kSubSteps = 5;            // 2 ms at the designed tick: 2 cm of a 10 m/s roll, 3 mm of a 1.5 m/s sink
-constexpr int kIterations = 32;         // rounds over the points at most; they end once the impulses agree
 constexpr double kRolling = 0.04;       // rolling friction of a model's wheel on a mown strip
 constexpr double kSliding = 0.4;        // wood or foam sliding on grass
 constexpr double kReachMargin = 0.002;  // m: a point this close counts as reachable
 constexpr double kLiftOut = 1e-4;       // m: a point deeper in the ground was put there, not flown there
-constexpr double kSettled = 1e-9;       // N*s: a round changing the impulses less has converged
 constexpr double kAtRest = 1e-4;        // m/s: slower, a point on the ground stands (0.1 mm/s)
+// m/s: a solved velocity within this of its bound keeps it (the roundings of
+// a solve); it lets a point 2e-10 m into the ground in a sub-step.
+constexpr double kHeld = 1e-7;
+// rad: the most a piece of a sub-step may turn the model, so that its
+// points' straight paths keep within 0.7 mm of their arcs 1.6 m out; a
+// sub-step at the flight's rate limit turns 0.025 rad. An impulse that spins
+// a model of tiny inertia faster splits its sub-step into as many pieces.
+constexpr double kTurn = 0.03;
+constexpr int kMostPieces = 64;  // 960 rad/s within kTurn
 
 struct Turn {
     explicit Turn(double angle) : c(std::cos(angle)), s(std::sin(angle)) {}
@@ -69,16 +91,210 @@ Verdict VerdictOfSink(double sink)
     return Verdict::Crash;
 }
 
+// The body's velocity in the plane.
+struct Motion {
+    double vx = 0, vy = 0;  // m/s
+    double w = 0;           // rad/s
+};
+
 // One point in contact within a sub-step.
 struct Touch {
     double rx, ry;    // m, world axes from the CG
     double gap;       // m, above the ground at the sub-step's start
-    double mn, mt;    // effective mass along the normal and along the ground
+    double least;     // m/s, the slowest upward speed it may keep: -gap / h, 0 in the ground (never pushed out)
     double mu;        // friction coefficient
     double approach;  // m/s, towards the ground before the impulses
-    double jn = 0, jt = 0;
     ContactKind kind;
+    double jn = 0;  // N*s, the normal impulse
 };
+
+// x = a^-1 b for n <= 3 (b in a's last column) by Cramer's rule; false when
+// a is singular against the size of its rows.
+bool SolveSmall(std::size_t n, const std::array<std::array<double, 4>, 3>& a, std::array<double, 3>& x)
+{
+    const auto row = [&](std::size_t r) {
+        double sum = 0;
+        for (std::size_t c = 0; c < n; ++c) sum += a[r][c] * a[r][c];
+        return std::sqrt(sum);
+    };
+    if (n == 1) {
+        if (!(std::fabs(a[0][0]) > 0)) return false;
+        x[0] = a[0][1] / a[0][0];
+        return true;
+    }
+    if (n == 2) {
+        const double det = a[0][0] * a[1][1] - a[0][1] * a[1][0];
+        if (!(std::fabs(det) > 1e-12 * row(0) * row(1))) return false;
+        x[0] = (a[0][2] * a[1][1] - a[0][1] * a[1][2]) / det;
+        x[1] = (a[0][0] * a[1][2] - a[0][2] * a[1][0]) / det;
+        return true;
+    }
+    // The determinant with column c replaced by b (c = 3: none replaced).
+    const auto minor = [&](std::size_t c) {
+        const auto at = [&](std::size_t r, std::size_t k) { return k == c ? a[r][3] : a[r][k]; };
+        return at(0, 0) * (at(1, 1) * at(2, 2) - at(1, 2) * at(2, 1)) -
+               at(0, 1) * (at(1, 0) * at(2, 2) - at(1, 2) * at(2, 0)) +
+               at(0, 2) * (at(1, 0) * at(2, 1) - at(1, 1) * at(2, 0));
+    };
+    const double det = minor(3);
+    if (!(std::fabs(det) > 1e-12 * row(0) * row(1) * row(2))) return false;
+    for (std::size_t c = 0; c < 3; ++c) x[c] = minor(c) / det;
+    return true;
+}
+
+// The impulses of one sub-step. With every pushing point at the ground (y =
+// 0), a normal impulse j at a point rx from the CG changes the climb by j / m
+// and the pitch rate by j rx / I; the friction impulse f along the ground,
+// the CG's height H above it, changes the speed by f / m and the pitch rate
+// by f H / I, and the ground's points slide at vx + w H.
+class Impulses {
+public:
+    Impulses(double mass, double inertia, double height) : invM_(1 / mass), invI_(1 / inertia), height_(height) {}
+
+    // The velocity after the impulses from `v` before them, every touch
+    // moving up at least at its least speed; sets each touch's jn.
+    Motion Solve(const Motion& v, Touch* touch, std::size_t n) const
+    {
+        if (Holds(v, touch, n)) {
+            for (std::size_t i = 0; i < n; ++i) touch[i].jn = 0;
+            return v;
+        }
+        Best best;
+        for (std::size_t a = 0; a < n; ++a)
+            for (std::size_t b = a; b < n; ++b)
+                for (int mode : {0, -1, 1}) Try(v, touch, n, a, b, mode, best);
+        // Should no friction mode hold every point (rounding at a mode's
+        // edge), the frictionless answer does: it always exists.
+        for (std::size_t a = 0; a < n && !best.found; ++a)
+            for (std::size_t b = a; b < n; ++b) Try(v, touch, n, a, b, 2, best);
+        for (std::size_t i = 0; i < n; ++i) touch[i].jn = 0;
+        if (!best.found) return v;  // only under rounding past every mode: the step's limits still hold
+        touch[best.a].jn += best.j[0];
+        if (best.b != best.a) touch[best.b].jn += best.j[1];
+        return best.v;
+    }
+
+private:
+    struct Best {
+        bool found = false;
+        double total = 0;  // N*s, the normal impulses' sum: the gentlest answer is kept
+        Motion v;
+        std::size_t a = 0, b = 0;
+        std::array<double, 2> j{};
+    };
+
+    static double Up(const Motion& v, const Touch& t) { return v.vy + v.w * t.rx; }
+    double Slip(const Motion& v) const { return v.vx + v.w * height_; }
+
+    static bool Holds(const Motion& v, const Touch* touch, std::size_t n)
+    {
+        for (std::size_t i = 0; i < n; ++i)
+            if (Up(v, touch[i]) < touch[i].least - kHeld) return false;
+        return true;
+    }
+
+    // Points a and b (one point when equal) push and meet their least speed
+    // exactly; mode -1 and 1 slide the friction at its bound in that
+    // direction, 0 sticks the ground's points, 2 is no friction.
+    void Try(const Motion& v, const Touch* touch, std::size_t n, std::size_t a, std::size_t b, int mode,
+             Best& best) const
+    {
+        const std::size_t at[2] = {a, b};
+        const std::size_t pushing = a == b ? 1 : 2;
+        const bool stick = mode == 0;
+        const double sign = mode == 2 ? 0.0 : double(mode);
+        // Each unknown's effect on (vx, vy, w): a normal impulse carries a
+        // sliding friction of sign mu times it, a sticking friction is its own unknown.
+        std::array<Motion, 3> unit;
+        for (std::size_t k = 0; k < pushing; ++k) {
+            const Touch& t = touch[at[k]];
+            const double f = stick ? 0.0 : sign * t.mu;
+            unit[k] = {f * invM_, invM_, (t.rx + f * height_) * invI_};
+        }
+        const std::size_t size = pushing + (stick ? 1 : 0);
+        if (stick) unit[pushing] = {invM_, 0, height_ * invI_};
+        std::array<std::array<double, 4>, 3> m{};
+        for (std::size_t r = 0; r < pushing; ++r) {
+            for (std::size_t c = 0; c < size; ++c) m[r][c] = Up(unit[c], touch[at[r]]);
+            m[r][size] = touch[at[r]].least - Up(v, touch[at[r]]);
+        }
+        if (stick) {
+            for (std::size_t c = 0; c < size; ++c) m[pushing][c] = Slip(unit[c]);
+            m[pushing][size] = -Slip(v);
+        }
+        std::array<double, 3> j{};
+        if (!SolveSmall(size, m, j)) return;
+        const double loose = kHeld / invM_;  // N*s: the impulses' share of the same rounding
+        double total = 0, bound = 0;
+        for (std::size_t k = 0; k < pushing; ++k) {
+            if (j[k] < -loose) return;  // the ground never pulls
+            j[k] = std::max(j[k], 0.0);
+            total += j[k];
+            bound += touch[at[k]].mu * j[k];
+        }
+        if (best.found && total >= best.total) return;
+        Motion after = v;
+        for (std::size_t c = 0; c < size; ++c) {
+            after.vx += j[c] * unit[c].vx;
+            after.vy += j[c] * unit[c].vy;
+            after.w += j[c] * unit[c].w;
+        }
+        // Friction within its bound while it sticks, against the sliding while it slides.
+        if (stick && std::fabs(j[pushing]) > bound + loose) return;
+        if (!stick && sign * Slip(after) > kHeld) return;
+        if (!Holds(after, touch, n)) return;
+        best = {true, total, after, a, b, {j[0], j[1]}};
+    }
+
+    double invM_, invI_, height_;
+};
+
+// What the ground did over one piece of a sub-step.
+struct Piece {
+    Motion after;
+    std::array<Touch, kContactCount> touch;
+    std::size_t n = 0;
+};
+
+// The impulses over `step` seconds on the model at height y and `pitch`,
+// moving at `free`: every point that can reach the ground in the step.
+Piece ContactsOver(const std::array<ContactPoint, kContactCount>& points, const Parameters& p, double radius, double y,
+                   double pitch, const Motion& free, double step)
+{
+    Piece r;
+    const Turn t(pitch);
+    std::uint32_t taken = 0;  // bit i: points[i] is in touch
+    std::array<double, kContactCount> rxs, rys;
+    const auto take = [&](std::size_t i, const Motion& now) {
+        const double gap = y + rys[i];
+        const double mu = points[i].kind == ContactKind::Wheel ? kRolling : kSliding;
+        // The point may just reach the ground by the step's end, never rise off it by a push.
+        r.touch[r.n++] = {rxs[i],        rys[i], gap, gap > 0 ? -gap / step : 0.0, mu, -(now.vy + now.w * rxs[i]),
+                          points[i].kind};
+        taken |= 1u << i;
+    };
+    const double near = (std::fabs(free.vy) + std::fabs(free.w) * radius) * step + kReachMargin;
+    for (std::size_t i = 0; i < kContactCount; ++i) {
+        const ModelPoint at = points[i].at;
+        rxs[i] = t.X(double(at.x), double(at.y));
+        rys[i] = t.Y(double(at.x), double(at.y));
+        if (y + rys[i] <= near) take(i, free);
+    }
+    r.after = free;
+    if (r.n == 0) return r;
+    const Impulses impulses(double(p.Mass), double(p.Inertia), y);
+    r.after = impulses.Solve(free, r.touch.data(), r.n);
+    // A hard strike can swing another point down faster than it was
+    // reckoned near: it joins, and the points are solved again.
+    for (std::size_t pass = 0; pass < kContactCount; ++pass) {
+        const std::size_t before = r.n;
+        for (std::size_t i = 0; i < kContactCount; ++i)
+            if (!(taken & (1u << i)) && y + rys[i] + (r.after.vy + r.after.w * rxs[i]) * step < 0) take(i, r.after);
+        if (r.n == before) break;
+        r.after = impulses.Solve(free, r.touch.data(), r.n);
+    }
+    return r;
+}
 
 }  // namespace
 
@@ -226,9 +442,6 @@ bool GroundStep(Simulation& s)
         return false;
     }
 
-    // Reciprocals once: the rounds over the points are a chain of dependent
-    // operations, and a division is several times a multiplication's latency.
-    const double invM = 1 / double(s.par.Mass), invI = 1 / double(s.par.Inertia);
     const double h = dt / kSubSteps;
     double x = b.X0, y = b.Y0, pitch = b.Pitch0, vx = b.Vx0, vy = b.Vy0, w = b.Omega0;
     // A point put into the ground from outside (a trimmed start on the runway,
@@ -238,90 +451,54 @@ bool GroundStep(Simulation& s)
     bool touched = false, crashed = false;
     double sinceContact = f.SinceContact;
     for (int k = 0; k < kSubSteps && !crashed; ++k) {
-        // Held within the flight's limits on the way too, so no sub-step turns
-        // the model so far that its points' straight paths miss their arcs.
-        vx = std::clamp(vx + double(q.Ax) * h, -kVelocityLimit, kVelocityLimit);
-        vy = std::clamp(vy + double(q.Ay) * h, -kVelocityLimit, kVelocityLimit);
-        w = std::clamp(w + double(q.Eps) * h, -kRateLimit, kRateLimit);
-        const Turn t(pitch);
-        std::array<Touch, kContactCount> touch;
-        std::size_t n = 0;
-        std::uint32_t taken = 0;  // bit i: points[i] is in touch
-        const auto take = [&](std::size_t i, double rx, double ry, double gap) {
-            const double mu = points[i].kind == ContactKind::Wheel ? kRolling : kSliding;
-            touch[n++] = {
-                rx, ry, gap,           1 / (invM + rx * rx * invI), 1 / (invM + ry * ry * invI), mu, -(vy + w * rx),
-                0,  0,  points[i].kind};
-            taken |= 1u << i;
-        };
-        const double near = (std::fabs(vy) + std::fabs(w) * reach.radius) * h + kReachMargin;
-        std::array<double, kContactCount> rxs, rys;
-        for (std::size_t i = 0; i < kContactCount; ++i) {
-            const ModelPoint at = points[i].at;
-            rxs[i] = t.X(double(at.x), double(at.y));
-            rys[i] = t.Y(double(at.x), double(at.y));
-            if (y + rys[i] <= near) take(i, rxs[i], rys[i], y + rys[i]);
-        }
-        const double sink = -vy;
-        const double invH = 1 / h;
-        const auto solve = [&] {
-            for (int it = 0; it < kIterations; ++it) {
-                double change = 0;
-                for (std::size_t i = 0; i < n; ++i) {
-                    Touch& c = touch[i];
-                    // Normal: the point may just reach the ground by the sub-step's end, never rise off it by a push.
-                    const double target = c.gap > 0 ? -c.gap * invH : 0.0;
-                    const double jn = std::max(0.0, c.jn + (target - (vy + w * c.rx)) * c.mn);
-                    const double dn = jn - c.jn;
-                    c.jn = jn;
-                    vy += dn * invM;
-                    w += dn * c.rx * invI;
-                    // Along the ground: towards no sliding, within mu times the normal impulse.
-                    const double limit = c.mu * c.jn;
-                    const double jt = std::clamp(c.jt - (vx - w * c.ry) * c.mt, -limit, limit);
-                    const double dt2 = jt - c.jt;
-                    c.jt = jt;
-                    vx += dt2 * invM;
-                    w -= dt2 * c.ry * invI;
-                    change = std::max(change, std::fabs(dn) + std::fabs(dt2));
-                }
-                if (change < kSettled) break;  // the points agree: further rounds change nothing that shows
+        int pieces = 1;
+        for (int part = 0; part < pieces && !crashed; ++part) {
+            // Held within the flight's limits on the way too, so that only an
+            // impulse turns a sub-step so far that its points' straight paths miss their arcs.
+            const auto freeOver = [&](double step) {
+                return Motion{std::clamp(vx + double(q.Ax) * step, -kVelocityLimit, kVelocityLimit),
+                              std::clamp(vy + double(q.Ay) * step, -kVelocityLimit, kVelocityLimit),
+                              std::clamp(w + double(q.Eps) * step, -kRateLimit, kRateLimit)};
+            };
+            double step = h / pieces;
+            Motion free = freeOver(step);
+            Piece piece = ContactsOver(points, s.par, reach.radius, y, pitch, free, step);
+            if (pieces == 1 && std::fabs(piece.after.w) * h > kTurn) {
+                // An impulse spun the model faster than the sub-step can follow: it goes in pieces.
+                pieces = int(std::min(double(kMostPieces), std::ceil(std::fabs(piece.after.w) * h / kTurn)));
+                step = h / pieces;
+                free = freeOver(step);
+                piece = ContactsOver(points, s.par, reach.radius, y, pitch, free, step);
             }
-        };
-        if (n > 0) solve();
-        // A hard strike can swing another point down faster than it was
-        // reckoned near: it joins, and the points are solved again.
-        for (int pass = 0; pass < 2 && n > 0; ++pass) {
-            const std::size_t before = n;
-            for (std::size_t i = 0; i < kContactCount; ++i)
-                if (!(taken & (1u << i)) && y + rys[i] + (vy + w * rxs[i]) * h < 0) take(i, rxs[i], rys[i], y + rys[i]);
-            if (n == before) break;
-            solve();
+            vx = piece.after.vx;
+            vy = piece.after.vy;
+            w = piece.after.w;
+            const double sink = -free.vy;
+            bool here = false;
+            for (std::size_t i = 0; i < piece.n; ++i) {
+                const Touch& c = piece.touch[i];
+                if (c.jn <= 0) continue;
+                here = true;
+                if (c.kind == ContactKind::Strike && c.approach > double(kStrikeSpeed)) crashed = true;
+            }
+            if (here && !touched && sinceContact >= double(kAirborneTime)) {
+                // A touch-down after flying: judged by the CG's sink as it met the ground.
+                f.TouchedDown = true;
+                f.TouchdownSink = float(sink);
+                f.LastVerdict = VerdictOfSink(sink);
+                if (f.LastVerdict == Verdict::Crash) crashed = true;
+            }
+            if (crashed && !f.TouchedDown) {
+                f.TouchedDown = true;
+                f.TouchdownSink = float(sink);
+            }
+            if (crashed) f.LastVerdict = Verdict::Crash;
+            touched = touched || here;
+            sinceContact = here ? 0.0 : sinceContact + step;
+            x += vx * step;
+            y += vy * step;
+            pitch += w * step;
         }
-        bool here = false;
-        for (std::size_t i = 0; i < n; ++i) {
-            const Touch& c = touch[i];
-            if (c.jn <= 0) continue;
-            here = true;
-            if (c.kind == ContactKind::Strike && c.approach > double(kStrikeSpeed)) crashed = true;
-        }
-        if (here && !touched && sinceContact >= double(kAirborneTime)) {
-            // A touch-down after flying: judged by the CG's sink as it met the ground.
-            f.TouchedDown = true;
-            f.TouchdownSink = float(sink);
-            f.LastVerdict = VerdictOfSink(sink);
-            if (f.LastVerdict == Verdict::Crash) crashed = true;
-        }
-        if (crashed && !f.TouchedDown) {
-            f.TouchedDown = true;
-            f.TouchdownSink = float(sink);
-        }
-        if (crashed) f.LastVerdict = Verdict::Crash;
-        touched = touched || here;
-        sinceContact = here ? 0.0 : sinceContact + h;
-        x += vx * h;
-        y += vy * h;
-        pitch += w * h;
     }
     if (crashed) {
         // It lies where it hit: the flight holds until Stop.

@@ -103,7 +103,14 @@ void CalcPhysics(Simulation& s)
     s.readout.Stalled = seen.Stalled;  // the stall label
     TurnPropeller(s);
     // Over the airfield the ground may take the integration over; off it, nothing here runs.
-    if (!s.field.Airfield || !GroundStep(s)) Integrate(s);
+    // Unstarted the model waits at its start point, whatever the air does
+    // (still air moves it not at all): only the step's limits apply.
+    if (!s.field.Airfield && !s.run.Started) {
+        HoldStill(s.body);
+        KeepWithinLimits(s.body);
+    } else if (!s.field.Airfield || !GroundStep(s)) {
+        Integrate(s);
+    }
     AdvanceAir(s);
     RotateSurfaceOffsets(s, s.body.Pitch1);  // the next step's offsets
     RecordFlight(s);

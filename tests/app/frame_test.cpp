@@ -253,6 +253,29 @@ TEST_F(WindowTest, PausedFramesDrawButHoldTheFlight)
     EXPECT_NE(sim().body.X0, body.X0);
 }
 
+// Before Start the model waits at its start point whatever the air does: in
+// a gale and turbulence the picture is the one of still air, tick by tick.
+TEST_F(WindowTest, TheWaitingModelStandsInMovingAirAsInStillAir)
+{
+    TForm1 still(',');
+    still.HRTimer()->SetEnabled(false);
+    still.pic() = form().pic();  // the same background dots
+    form().cockpit().Apply(Air::Wind, 150);
+    form().cockpit().Apply(Air::Turbulence, 50);
+    form().cockpit().Apply(Air::Thermal1Speed, 50);
+    form().SyncControls();
+    const auto* image1 = Find<PictureBox>("Image1");
+    const auto* stillImage1 = still.findChild<PictureBox*>("Image1");
+    int differ = 0;
+    for (int i = 0; i < 200; ++i) {
+        form().TimerTick();
+        still.TimerTick();
+        differ += image1->image() != stillImage1->image();
+    }
+    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(std::memcmp(&sim().body, &still.sim().body, sizeof(BodyState)), 0);
+}
+
 TEST_F(WindowTest, StartAndStopThroughTheButtons)
 {
     Open(',', true);

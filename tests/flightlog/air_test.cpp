@@ -2,7 +2,8 @@
 // and not the flight through the air, a gust's disturbance dies away as the
 // phugoid's damping says, a recorded flight in moving air replays exactly,
 // turbulence has its intensity and its spectrum's correlation, a thermal
-// lifts a glider and the wind's profile grows with height.
+// lifts a glider and the wind's profile grows with height. Before Start and
+// after Stop the air moves no model: it waits at its start point.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "flightlog/headless.h"
 #include "flightlog/script.h"
 #include "sim/air.h"
+#include "sim/flight.h"
 
 namespace airlark {
 namespace {
@@ -157,6 +159,41 @@ TEST(Air, RecordedFlightInMovingAirReplaysExactly)
             return true;
         }));
     EXPECT_NE(std::memcmp(&still.back(), &first.back(), sizeof(BodyState)), 0);
+}
+
+// Unstarted, the model waits at its start point, level and at rest, in any
+// air: wind up to the bar's end, turbulence, a gust fired, a thermal on the
+// start point. Start (and "Пуск в равновесии") begins the flight from there;
+// after Stop it waits there again. A recording is such a script: one made
+// while the air moved the waiting model replays with it standing.
+TEST(Air, TheAirMovesNoModelBeforeStartNorAfterStop)
+{
+    for (const std::string air : {"0 wind 5\n", "0 wind 15\n", "0 wind -15\n", "0 turbulence 5\n",
+                                  "0 gust_amplitude 10\n0 gust_length 5\n10 gust\n",
+                                  "0 thermal1_x 3\n0 thermal1_speed 5\n0 wind 3\n0 wind_profile 1\n"}) {
+        for (const std::string start : {"start", "start_trimmed"}) {
+            SCOPED_TRACE(air + start);
+            const std::int64_t started = 500, stopped = 800;
+            std::int64_t waiting = 0, moved = 0;
+            double firstStep = 0;
+            ASSERT_TRUE(FlyHeadless(
+                Script(air + std::to_string(started) + ' ' + start + '\n' + std::to_string(stopped) + " stop\n"), 1100,
+                '.', [&](std::int64_t run, const Simulation& s, const Cockpit&) {
+                    const BodyState& b = s.body;
+                    const bool still = b.X0 == kStartX && b.Y0 == kStartY && b.Pitch0 == 0 && b.Vx0 == 0 &&
+                                       b.Vy0 == 0 && b.Omega0 == 0;
+                    if (run <= started || run > stopped) {
+                        ++waiting;
+                        moved += !still;
+                    }
+                    if (run == started + 1) firstStep = std::hypot(b.X0 - kStartX, b.Y0 - kStartY);
+                    return true;
+                }));
+            EXPECT_EQ(waiting, 800);
+            EXPECT_EQ(moved, 0);
+            EXPECT_LT(firstStep, 0.5);  // one step from the start point: a trimmed flight flies 11 cm
+        }
+    }
 }
 
 // The recorder's path again, in turbulence, thermals and the wind's profile,

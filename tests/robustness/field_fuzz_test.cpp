@@ -2,19 +2,26 @@
 // field and air control at its ends, inside and far outside its range, wheels
 // moved under a rolling model, launches, crashes and restarts, both cameras.
 // After every tick the state is finite and no point of the model is more
-// than 5 mm in the ground, whatever model the bars make.
+// than 5 mm in the ground, whatever model the bars make. Hostile setups put
+// the stabiliser at or ahead of the CG, where the inertia is tiny, on wheels
+// far apart; AIRLARK_FIELD_SEEDS sets how many of them fly (scripts/soak
+// flies thousands).
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "cockpit/controls.h"
 #include "flightlog/headless.h"
+#include "flightlog/script.h"
 #include "sim/ground.h"
 #include "sim/state.h"
 
@@ -83,11 +90,30 @@ bool Finite(const BodyState& b)
     return true;
 }
 
-class FieldFuzz : public ::testing::TestWithParam<std::uint64_t> {};
-
-TEST_P(FieldFuzz, EveryTickIsFiniteAndAboveTheGround)
+// A hostile model: every bar and wheel at an end or anywhere between, the
+// stabiliser within 15 cm of the CG (the inertia down to 0.001 kg*m^2, a
+// 27th of the design's, under up to 4 kg), the throttle open.
+void HostileSetup(std::mt19937_64& rnd, Cockpit& c)
 {
-    std::mt19937_64 rnd(GetParam());
+    for (int k = 1; k <= kBarCount; ++k) {
+        if (Bar(k) == Bar::Zoom || Bar(k) == Bar::SlowDown) continue;
+        const BarRange& b = BarRangeOf(Bar(k));
+        c.Apply(ControlKind::ScrollBar, k, rnd() % 2 ? (rnd() % 2 ? b.min : b.max) : Value(rnd, b.min, b.max));
+    }
+    c.Apply(Bar::StabX, std::int64_t(rnd() % 301) - 150);
+    c.Apply(Bar::Throttle, -std::int64_t(rnd() % 51));
+    for (Field f : {Field::MainWheelX, Field::MainWheelY, Field::TailWheelX, Field::TailWheelY}) {
+        const AirRange* r = FieldRangeOf(Number(f));
+        c.Apply(f, rnd() % 2 ? (rnd() % 2 ? r->min : r->max)
+                             : r->min + std::int64_t(rnd() % std::uint64_t(r->max - r->min + 1)));
+    }
+}
+
+// One random flight of kTicks over the airfield; hostile flights start from a
+// hostile model and take a new one every 10,000 ticks.
+void FlyField(std::uint64_t seed, bool hostile)
+{
+    std::mt19937_64 rnd(seed);
     Simulation sim;
     Cockpit cockpit(sim, ',');
     cockpit.FormCreate();
@@ -102,6 +128,17 @@ TEST_P(FieldFuzz, EveryTickIsFiniteAndAboveTheGround)
     std::int64_t onGround = 0, touchDowns = 0, flying = 0;
     for (std::int64_t t = 0; t < kTicks; ++t) {
         now = t;
+        if (hostile && t % 10'000 == 0) {
+            cockpit.Apply(Button::Stop);
+            HostileSetup(rnd, cockpit);
+            cockpit.Apply(Field::Airfield, 1);
+        }
+        if (hostile && t % 10'000 == 500) {
+            if (rnd() % 4)
+                cockpit.Apply(Button::Start);
+            else
+                cockpit.Apply(Field::HandLaunch);
+        }
         // Mostly flying and rolling undisturbed, with bursts of hands.
         if (rnd() % 200 == 0)
             for (int n = 1 + int(rnd() % 4); n > 0; --n) RandomEvent(rnd, cockpit);
@@ -114,12 +151,12 @@ TEST_P(FieldFuzz, EveryTickIsFiniteAndAboveTheGround)
             cockpit.Apply(Field::HandLaunch);
         }
         HeadlessTick(sim, cockpit);
-        ASSERT_TRUE(Finite(sim.body)) << "seed " << GetParam() << ", tick " << t << '\n' << log;
+        ASSERT_TRUE(Finite(sim.body)) << "seed " << seed << ", tick " << t << '\n' << log;
         // Paused (or crashed) the flight is held: a bar moved meanwhile may put
         // a point in the ground, which the next step lifts out.
         if (!sim.field.Airfield || sim.run.Paused) continue;
         ASSERT_GE(double(LowestPointHeight(sim)), -kDeepest)
-            << "seed " << GetParam() << ", tick " << t << ", y " << sim.body.Y0 << ", pitch " << sim.body.Pitch0
+            << "seed " << seed << ", tick " << t << ", y " << sim.body.Y0 << ", pitch " << sim.body.Pitch0
             << ", started " << sim.run.Started << ", paused " << sim.run.Paused << ", crashed " << sim.field.Crashed
             << ", mass " << sim.par.Mass << ", inertia " << sim.par.Inertia << ", vy " << sim.body.Vy0 << ", w "
             << sim.body.Omega0 << ", vx " << sim.body.Vx0 << "; kind:number value\n"
@@ -131,12 +168,76 @@ TEST_P(FieldFuzz, EveryTickIsFiniteAndAboveTheGround)
     // The flights went where the field can take them.
     EXPECT_GT(onGround, 0);
     std::printf("seed %llu: %lld ticks on the ground, %lld flying, %lld touch-downs\n",
-                static_cast<unsigned long long>(GetParam()), static_cast<long long>(onGround),
-                static_cast<long long>(flying), static_cast<long long>(touchDowns));
+                static_cast<unsigned long long>(seed), static_cast<long long>(onGround), static_cast<long long>(flying),
+                static_cast<long long>(touchDowns));
     EXPECT_GT(flying, 0);
 }
 
+class FieldFuzz : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(FieldFuzz, EveryTickIsFiniteAndAboveTheGround)
+{
+    FlyField(GetParam(), false);
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, FieldFuzz, ::testing::Values(1u, 2u, 3u, 20261231u));
+
+class HostileFieldFuzz : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(HostileFieldFuzz, EveryTickIsFiniteAndAboveTheGround)
+{
+    FlyField(GetParam(), true);
+}
+
+// The suite flies a few; AIRLARK_FIELD_SEEDS=N flies seeds 1..N.
+std::uint64_t HostileSeeds()
+{
+    const char* set = std::getenv("AIRLARK_FIELD_SEEDS");
+    return set ? std::max<std::uint64_t>(1, std::strtoull(set, nullptr, 10)) : 12;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, HostileFieldFuzz, ::testing::Range<std::uint64_t>(1, HostileSeeds() + 1));
+
+// The audit's minimised setups, and the first with its main wheel below the
+// propeller, so that it rolls: a 3.6 kg model of 0.0015 kg*m^2 on wheels
+// 1.8 m apart (its thrust below the CG presses the tail wheel down), and a
+// 175 g model with a 2.8 m^2 stabiliser just behind the CG, its main wheel
+// half a metre ahead. No point sinks, and the thrust never rolls them back.
+TEST(HostileFieldSetups, NoPointSinksAndThrustNeverRollsTheModelBack)
+{
+    const std::string first =
+        "0 airfield 1\n0 prop_y -250\n0 mass 3594\n0 tail_wheel_y 200\n0 tail_wheel_x -1500\n"
+        "0 stab_x 32\n0 throttle 67\n";
+    struct Case {
+        std::string script;
+        double rolls;  // m at least forward by the end, on the ground
+    };
+    const Case cases[] = {
+        {first + "0 main_wheel_y -257\n500 start\n", 0},    // standing on its propeller's tip: it holds
+        {first + "0 main_wheel_y -400\n500 start\n", 1.0},  // on its wheels: it rolls off
+        {"0 airfield 1\n0 stab_span 2818\n0 stab_chord 1000\n0 stab_x -108\n0 prop_y 250\n0 mass 175\n"
+         "0 throttle 100\n0 main_wheel_x 500\n500 start\n",
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        std::vector<ScriptEvent> events;
+        ASSERT_FALSE(ReadScript(c.script, events).has_value());
+        double deepest = 0, back = 0, forward = 0, start = 0;
+        bool rolling = true;
+        FlyHeadless(events, 3000, '.', [&](std::int64_t t, const Simulation& s, const Cockpit&) {
+            deepest = std::min(deepest, double(LowestPointHeight(s)));
+            if (t <= 500) start = s.body.X0;
+            if (!s.field.OnGround) rolling = false;
+            if (rolling) back = std::max(back, start - double(s.body.X0));
+            if (rolling) forward = std::max(forward, double(s.body.X0) - start);
+            return true;
+        });
+        EXPECT_GE(deepest, -kDeepest);
+        EXPECT_LE(back, 1e-3);
+        EXPECT_GE(forward, c.rolls);
+    }
+}
 
 }  // namespace
 }  // namespace airlark
