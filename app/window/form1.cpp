@@ -672,6 +672,23 @@ void TForm1::RedrawChart()
     image3_->SetImage(BlackAsTransparent(CxCyDraw(sim_.laws, sim_.par)));
 }
 
+// Over the airfield the chart and its angle of attack rise to the picture's
+// top, clear of the ground strip where landings and crashes happen (the
+// ground runs through the bottom of the static camera's page and the lower
+// half of the following camera's), and left of the settings button; without
+// the airfield they stay as designed.
+void TForm1::PlaceChart(bool overField)
+{
+    constexpr int kMargin = 8;  // px from the picture's top edge and from the settings button
+    const QWidget* settings = ButtonWidget(Button::Settings);
+    const int up = overField ? design::kImage2.y - (design::kImage1.y + kMargin) : 0;
+    const int left = overField ? design::kImage2.x + design::kImage2.w - (settings->x() - kMargin) : 0;
+    image2_->move(design::kImage2.x - left, design::kImage2.y - up);
+    image3_->move(design::kImage3.x - left, design::kImage3.y - up);
+    for (const design::LabelDesign& d : design::Labels())
+        if (d.id == Label::AngleOfAttack) LabelWidget(d.id)->move(d.rect.x - left, d.rect.y - up);
+}
+
 void TForm1::SyncControls()
 {
     const ControlState& ui = cockpit_.ui();
@@ -703,6 +720,7 @@ void TForm1::SyncControls()
     LabelWidget(Label::ZoomCaption)->setEnabled(ui.zoomCaptionEnabled);
     panel1_->setVisible(ui.panelVisible);
     MovePauseCaption();
+    PlaceChart(ui.field(Field::Airfield) != 0);
     pauseCaption_->setVisible(cockpit_.pausedByUser());
     ButtonWidget(Button::Settings)->setText(Text(ui.settingsCaption));
     for (QWidget* w :

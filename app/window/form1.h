@@ -122,8 +122,9 @@ private:
     void BuildControls();
     void BuildPanel();
     void BuildOverlays();
-    void PlacePauseCaption();  // its text in the language shown
-    void MovePauseCaption();   // clear of the settings panel
+    void PlacePauseCaption();         // its text in the language shown
+    void MovePauseCaption();          // clear of the settings panel
+    void PlaceChart(bool overField);  // clear of the ground while the airfield is on
     void SetFocusOrder();
     void Retranslate();  // every text in the language shown now
     void ConnectControls();

@@ -15,7 +15,10 @@
 
 #include "app/session/command_line.h"
 #include "app/session/main_window.h"
+#include "app/window/design.h"
+#include "app/window/form1.h"
 #include "app/window/language.h"
+#include "scene/field_view.h"
 #include "sim/ground.h"
 #include "timer/hr_timer.h"
 
@@ -69,6 +72,59 @@ TEST_F(MainWindowTest, FlightMenuPressesTheDesignButtons)
 // "Полёт → Аэродром": the hand launch waits for it; on the picture the height
 // over the ground HeightAboveGround gives and a crash's words, in either
 // language, with the window's decimal separator; all hidden again when off.
+// With the airfield on, the on-screen chart leaves the ground strip in sight
+// in either camera, standing and rolling; without it the chart is where it
+// was designed.
+TEST_F(MainWindowTest, TheChartLeavesTheGroundInSightOverTheAirfield)
+{
+    TForm1& form = window_.form();
+    auto* background = form.findChild<QWidget*>("Image2");
+    auto* curves = form.findChild<QWidget*>("Image3");
+    auto* alpha = form.findChild<QWidget*>("Label10");
+    ASSERT_TRUE(background && curves && alpha);
+    const auto designed = [&] {
+        EXPECT_EQ(background->geometry(),
+                  QRect(design::kImage2.x, design::kImage2.y, design::kImage2.w, design::kImage2.h));
+        EXPECT_EQ(curves->pos(), QPoint(design::kImage3.x, design::kImage3.y));
+    };
+    form.cockpit().Apply(Check::Osd, true);
+    designed();
+
+    Action("actionAirfield")->trigger();
+    ASSERT_TRUE(form.sim().field.Airfield);
+    // The ground strip: from the ground's row to the picture's bottom edge.
+    const auto groundInSight = [&](const char* what) {
+        const bool following = form.cockpit().followingCamera();
+        const WorldView view = ViewOf(form.sim(), form.pic(), following, design::kImage1.w, design::kImage1.h);
+        const int row = design::kImage1.y + view.Row(0);
+        ASSERT_GT(row, design::kImage1.y) << what;
+        const QRect strip(design::kImage1.x, std::min(row - 10, design::kImage1.y + design::kImage1.h),
+                          design::kImage1.w, 1);
+        const QRect ground =
+            strip.united(QRect(design::kImage1.x, design::kImage1.y + design::kImage1.h - 1, design::kImage1.w, 1));
+        const QRect settings = form.findChild<QWidget*>("Button13")->geometry();
+        for (QWidget* w : {background, curves, alpha}) {
+            EXPECT_TRUE(w->isVisible()) << what;
+            EXPECT_FALSE(w->geometry().intersects(ground)) << what << " " << w->objectName().toStdString();
+            EXPECT_FALSE(w->geometry().intersects(settings)) << what << " " << w->objectName().toStdString();
+        }
+    };
+    form.TimerTick();
+    groundInSight("standing, static camera");
+    form.cockpit().Apply(Radio::FollowingCamera);
+    form.cockpit().Apply(Button::Start);
+    form.cockpit().Apply(Bar::Throttle, -50);
+    for (int i = 0; i < 150; ++i) form.TimerTick();
+    groundInSight("rolling, following camera");
+    form.cockpit().Apply(Radio::StaticCamera);
+    form.TimerTick();
+    groundInSight("rolling, static camera");
+
+    Action("actionAirfield")->trigger();
+    ASSERT_FALSE(form.sim().field.Airfield);
+    designed();
+}
+
 TEST_F(MainWindowTest, AirfieldShowsTheHeightAndTheVerdict)
 {
     QLabel* height = window_.form().findChild<QLabel*>("HeightReadout");
