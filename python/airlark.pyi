@@ -2,7 +2,7 @@
 and airlark-analyse, with the same results."""
 
 import os
-from typing import Any, ClassVar, Sequence, Union
+from typing import Any, Sequence, Union
 
 import numpy
 import numpy.typing
@@ -41,8 +41,10 @@ class Model:
     naming the key. The wheels read the design's while the model has none of
     its own; setting one gives it all four."""
 
-    format: ClassVar[str]
-    version: ClassVar[int]
+    @property
+    def format(self) -> str: ...
+    @property
+    def version(self) -> int: ...
     name: str
     description: str
     name_en: str

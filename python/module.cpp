@@ -782,12 +782,18 @@ void DefineModel(py::module_& module)
     for (const std::string& group : GroupNames()) {
         model.def_property_readonly(group.c_str(), [group](const py::object& self) { return ModelGroup{self, group}; });
     }
-    // The format's own keys, the same for every model.
-    model.def_property_readonly_static(
-        "format", [](const py::object&) { return std::string(airlark::models::kFormatName); },
+    // The format's own keys, the same for every model: read, never set.
+    const auto readOnly = [](const char* name) {
+        return py::cpp_function([name](PyModel&, const py::object&) {
+            throw py::attribute_error(std::string(name) + ": the file format's, the same for every model");
+        });
+    };
+    model.def_property(
+        "format", [](const PyModel&) { return std::string(airlark::models::kFormatName); }, readOnly("format"),
         "The file's format name.");
-    model.def_property_readonly_static(
-        "version", [](const py::object&) { return airlark::models::kFormatVersion; }, "The file format's version.");
+    model.def_property(
+        "version", [](const PyModel&) { return airlark::models::kFormatVersion; }, readOnly("version"),
+        "The file format's version.");
 }
 
 }  // namespace

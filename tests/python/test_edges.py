@@ -94,6 +94,8 @@ def test_every_key_of_the_file_is_an_attribute(name):
                 assert getattr(group, inner) == held, f"{key}.{inner}"
         else:
             assert getattr(model, key) == value, key
+    with pytest.raises(AttributeError, match="^version: the file format's"):
+        model.version = 2
 
 
 def test_the_wheels_set_from_python_fly_as_the_runner_flies_their_file(tmp_path):
