@@ -1,6 +1,7 @@
 """Airlark's flight and analysis from Python: the same C++ code as airlark-trace
 and airlark-analyse, with the same results."""
 
+import os
 from typing import Any, Sequence, Union
 
 import numpy
@@ -12,7 +13,7 @@ Event = Union[tuple[int, str], tuple[int, str, Union[int, float, bool, str, None
 Events = Union[str, Sequence[Event]]
 
 class ModelGroup:
-    """A group of a model's keys: wing, stabiliser, propeller or motor."""
+    """A group of a model's keys: wing, stabiliser, propeller, motor or wheels."""
 
     span_mm: int
     chord_mm: int
@@ -24,13 +25,26 @@ class ModelGroup:
     static_thrust_g: int
     kv_rpm_per_v: int
     voltage_v: int
+    main_x_mm: int
+    main_y_mm: int
+    tail_x_mm: int
+    tail_y_mm: int
     def __getattr__(self, name: str) -> Union[int, float]: ...
     def __setattr__(self, name: str, value: Union[int, float]) -> None: ...
 
 class Model:
-    """A model file's aeroplane. Every key reads and sets as an attribute; a
-    value the file could not hold raises ValueError naming the key."""
+    """A model file's aeroplane. Every key of the file reads as an attribute
+    and sets as one but format and version. A value the file could not hold
+    raises ValueError naming the key (NaN, infinities and whole numbers beyond
+    64 bits shown as Python writes them, a lone surrogate in a text named as
+    such); a value of another type than a number or a str raises TypeError
+    naming the key. The wheels read the design's while the model has none of
+    its own; setting one gives it all four."""
 
+    @property
+    def format(self) -> str: ...
+    @property
+    def version(self) -> int: ...
     name: str
     description: str
     name_en: str
@@ -44,11 +58,14 @@ class Model:
     def propeller(self) -> ModelGroup: ...
     @property
     def motor(self) -> ModelGroup: ...
+    @property
+    def wheels(self) -> ModelGroup: ...
     def __init__(self) -> None:
         """The design's model, the one the window starts with."""
     @staticmethod
-    def load(path: str) -> Model:
-        """Reads a model file; ValueError names the key at fault."""
+    def load(path: Union[str, bytes, os.PathLike[str], os.PathLike[bytes]]) -> Model:
+        """Reads a model file; ValueError names the key at fault, or a NUL in
+        the path."""
     @staticmethod
     def builtin(name: str) -> Model:
         """A built-in model by name, one of Model.builtins()."""
@@ -92,7 +109,16 @@ def fly(
     from the same start with the events that do not shape the model, as the
     window's "Эталон в полёте" and airlark-trace --reference fly it: its
     arrays come as a dict under "reference", or with text rows the result
-    is a pair (rows, the reference's rows)."""
+    is a pair (rows, the reference's rows).
+
+    A tuple's control is one word and neither it nor a value holds a line
+    end; a fault is a ValueError naming its line or its tuple (events[2]).
+    A model other than a Model or a built-in's name is a TypeError.
+
+    Memory is claimed as the rows come, and a flight whose rows could never
+    fit in the machine's memory is refused at once with a MemoryError saying
+    how many fit. Ctrl+C (or any signal handler's exception) stops a long
+    flight within milliseconds: KeyboardInterrupt, no rows."""
 
 def analyse(events: Events = "", model: ModelArg = None) -> dict[str, Any]:
     """airlark-analyse's JSON as a dict."""

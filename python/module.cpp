@@ -2,6 +2,7 @@
 // of the very code the window and the command-line tools run. Nothing here
 // flies or analyses on its own; it reads Python's arguments into scripts and
 // models, calls the tools' cores and hands their figures back as arrays.
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <fcntl.h>
@@ -42,20 +44,76 @@ using airlark::ScriptEvent;
 using airlark::models::Model;
 using airlark::models::ModelKey;
 
+// ---- arguments
+
+// A Python object's type as a message names it.
+std::string TypeNameOf(const py::handle& value)
+{
+    return py::str(py::type::of(value).attr("__name__")).cast<std::string>();
+}
+
+// A str as UTF-8; a lone surrogate (which UTF-8 cannot hold) is a ValueError
+// telling `what` and where, not a cast error naming C++ types.
+std::string Utf8Of(const py::handle& text, const std::string& what)
+{
+    if (!py::isinstance<py::str>(text)) throw py::type_error(what + ": a str, not " + TypeNameOf(text));
+    Py_ssize_t size = 0;
+    if (const char* bytes = PyUnicode_AsUTF8AndSize(text.ptr(), &size)) return std::string(bytes, std::size_t(size));
+    PyErr_Clear();
+    Py_ssize_t at = 0;
+    const Py_ssize_t n = PyUnicode_GetLength(text.ptr());
+    while (at < n && !Py_UNICODE_IS_SURROGATE(PyUnicode_ReadChar(text.ptr(), at))) ++at;
+    throw py::value_error(what + ": the text holds a lone surrogate at character " + std::to_string(at) +
+                          ", which UTF-8 cannot hold");
+}
+
+// A path as the system takes it (str, bytes or os.PathLike, through
+// os.fsencode); a NUL would cut it short, so it is a ValueError.
+std::string PathOf(const py::object& path)
+{
+    const py::bytes encoded = py::module_::import("os").attr("fsencode")(path);
+    std::string bytes = encoded;
+    if (const std::size_t at = bytes.find('\0'); at != std::string::npos)
+        throw py::value_error("path " + py::repr(path).cast<std::string>() + " holds a NUL at byte " +
+                              std::to_string(at) + "; no file's name holds one");
+    return bytes;
+}
+
+// A ValueError whose message may hold a path's bytes that are not UTF-8:
+// they come back as Python's own path strings hold them (surrogateescape).
+[[noreturn]] void ThrowValueError(const std::string& message)
+{
+    const py::object text = py::reinterpret_steal<py::object>(
+        PyUnicode_DecodeUTF8(message.data(), Py_ssize_t(message.size()), "surrogateescape"));
+    if (!text) throw py::error_already_set();
+    PyErr_SetObject(PyExc_ValueError, text.ptr());
+    throw py::error_already_set();
+}
+
 // ---- events
+
+// The text of a tuple's control or value: one line of the script, so a line
+// end in it is refused rather than read as a second event.
+std::string LineText(const py::handle& text, const std::string& where)
+{
+    std::string s = Utf8Of(text, where);
+    if (s.find_first_of("\r\n") != std::string::npos)
+        throw py::value_error(where + ": " + py::repr(text).cast<std::string>() + " holds a line end");
+    return s;
+}
 
 // A Python value as a script line writes it: a bool as 0 or 1, a number or a
 // word as Python prints it.
-std::string ValueText(const py::handle& value)
+std::string ValueText(const py::handle& value, const std::string& where)
 {
     if (py::isinstance<py::bool_>(value)) return value.cast<bool>() ? "1" : "0";
-    if (py::isinstance<py::str>(value)) return value.cast<std::string>();
+    if (py::isinstance<py::str>(value)) return LineText(value, where);
     if (py::isinstance<py::int_>(value) || py::isinstance<py::float_>(value)) return py::str(value).cast<std::string>();
-    throw py::type_error("an event's value is a number, a bool or a word, not " +
-                         py::str(py::type::of(value).attr("__name__")).cast<std::string>());
+    throw py::type_error(where + ": an event's value is a number, a bool or a word, not " + TypeNameOf(value));
 }
 
-// The script text of events given as a list of (tick, control[, value]).
+// The script text of events given as a list of (tick, control[, value]),
+// one line each, so that a fault's line is its tuple.
 std::string ScriptOfTuples(const py::sequence& events)
 {
     std::string text;
@@ -70,8 +128,11 @@ std::string ScriptOfTuples(const py::sequence& events)
         if (!py::isinstance<py::int_>(e[0]) || py::isinstance<py::bool_>(e[0]))
             throw py::type_error(where + ": the tick is a whole number");
         if (!py::isinstance<py::str>(e[1])) throw py::type_error(where + ": the control is named by a string");
-        text += py::str(e[0]).cast<std::string>() + ' ' + e[1].cast<std::string>();
-        if (e.size() == 3 && !e[2].is_none()) text += ' ' + ValueText(e[2]);
+        const std::string control = LineText(e[1], where);
+        if (control.find_first_of(" \t") != std::string::npos)
+            throw py::value_error(where + ": the control " + py::repr(e[1]).cast<std::string>() + " is one word");
+        text += py::str(e[0]).cast<std::string>() + ' ' + control;
+        if (e.size() == 3 && !e[2].is_none()) text += ' ' + ValueText(e[2], where);
         text += '\n';
     }
     return text;
@@ -85,12 +146,12 @@ std::vector<ScriptEvent> EventsOf(const py::object& events)
     bool fromTuples = false;
     if (events.is_none()) {
     } else if (py::isinstance<py::str>(events)) {
-        text = events.cast<std::string>();
+        text = Utf8Of(events, "events");
     } else if (py::isinstance<py::sequence>(events)) {
         text = ScriptOfTuples(events);
         fromTuples = true;
     } else {
-        throw py::type_error("events are a script text or a list of (tick, control, value)");
+        throw py::type_error("events are a script text or a list of (tick, control, value), not " + TypeNameOf(events));
     }
     std::vector<ScriptEvent> out;
     if (const auto error = airlark::ReadScript(text, out)) {
@@ -116,32 +177,99 @@ const ModelKey* KeyNamed(std::string_view group, std::string_view name)
     return nullptr;
 }
 
+// The index of a wheel key in kWheelKeys, or none.
+std::optional<std::size_t> WheelNamed(std::string_view name)
+{
+    for (std::size_t i = 0; i < airlark::models::kWheelKeyCount; ++i)
+        if (airlark::models::kWheelKeys[i].name == name) return i;
+    return std::nullopt;
+}
+
+// The file's groups of keys in its order: the bars' groups, then the wheels.
+std::vector<std::string> GroupNames()
+{
+    std::vector<std::string> names;
+    for (const ModelKey& key : airlark::models::kModelKeys)
+        if (!key.group.empty() && (names.empty() || names.back() != key.group)) names.emplace_back(key.group);
+    names.emplace_back(airlark::models::kWheelsGroup);
+    return names;
+}
+
+// The keys of a group, in the file's order.
+std::vector<std::string> KeysOf(std::string_view group)
+{
+    std::vector<std::string> names;
+    if (group == airlark::models::kWheelsGroup) {
+        for (const auto& key : airlark::models::kWheelKeys) names.emplace_back(key.name);
+    } else {
+        for (const ModelKey& key : airlark::models::kModelKeys)
+            if (key.group == group) names.emplace_back(key.name);
+    }
+    return names;
+}
+
+// A number a JSON document cannot hold (NaN, an infinity, a whole number
+// beyond 64 bits) goes to the loader as a stand-in beyond every key's range;
+// its message then shows the value as Python writes it.
+constexpr double kBeyondEveryRange = 1e308;
+
 // Sets one key by the loader's own checks: the model's document with the new
 // value, read as a file is read; a fault is the loader's message.
 void SetKey(PyModel& m, std::string_view group, std::string_view name, const py::handle& value)
 {
+    const std::string path = group.empty() ? std::string(name) : std::string(group) + "." + std::string(name);
+    const std::string where = m.source + ": key \"" + path + "\"";
     nlohmann::ordered_json doc = nlohmann::ordered_json::parse(airlark::models::WriteModel(m.model));
+    const std::string wheels(airlark::models::kWheelsGroup);
+    if (group == wheels && !doc.contains(wheels)) {
+        // A file gives all four wheels or none: the others stay where they stand.
+        const airlark::models::Wheels standing = airlark::models::DesignWheels();
+        for (std::size_t i = 0; i < standing.size(); ++i)
+            doc[wheels][std::string(airlark::models::kWheelKeys[i].name)] = standing[i];
+    }
     nlohmann::ordered_json& slot = group.empty() ? doc[std::string(name)] : doc[std::string(group)][std::string(name)];
-    if (value.is_none())
+    std::optional<std::string> unheld;
+    if (value.is_none()) {
         slot = nullptr;
-    else if (py::isinstance<py::bool_>(value))
+    } else if (py::isinstance<py::bool_>(value)) {
         slot = value.cast<bool>();
-    else if (py::isinstance<py::int_>(value)) {
-        // A whole number beyond 64 bits is out of every range anyway.
+    } else if (py::isinstance<py::int_>(value)) {
+        int overflow = 0;
+        const long long v = PyLong_AsLongLongAndOverflow(value.ptr(), &overflow);
+        if (overflow == 0) {
+            slot = std::int64_t(v);
+        } else {
+            unheld = py::str(value).cast<std::string>();
+            slot = overflow * kBeyondEveryRange;
+        }
+    } else if (py::isinstance<py::float_>(value)) {
         const double v = value.cast<double>();
-        if (std::fabs(v) < 9.0e18)
-            slot = value.cast<std::int64_t>();
-        else
+        if (std::isfinite(v)) {
             slot = v;
-    } else if (py::isinstance<py::float_>(value))
-        slot = value.cast<double>();
-    else if (py::isinstance<py::str>(value))
-        slot = value.cast<std::string>();
-    else
-        throw py::type_error("a model's value is a number or a string");
+        } else {
+            unheld = py::repr(value).cast<std::string>();  // nan, inf, -inf
+            slot = v < 0 ? -kBeyondEveryRange : kBeyondEveryRange;
+        }
+    } else if (py::isinstance<py::str>(value)) {
+        slot = Utf8Of(value, where);
+    } else {
+        throw py::type_error(where + ": a number or a string, not " + TypeNameOf(value));
+    }
     Model out;
-    if (const auto error = airlark::models::ParseModel(doc.dump(), m.source, out))
-        throw py::value_error(error->message);
+    if (const auto error = airlark::models::ParseModel(doc.dump(), m.source, out)) {
+        std::string message = error->message;
+        if (unheld) {
+            // Cut as the loader cuts a long value.
+            constexpr std::size_t kShownChars = 40;
+            if (unheld->size() > kShownChars) *unheld = unheld->substr(0, kShownChars) + "...";
+            const std::string standIn = ": " + slot.dump() + " ";
+            if (const std::size_t at = message.find(standIn); at != std::string::npos)
+                message.replace(at + 2, standIn.size() - 3, *unheld);
+        }
+        ThrowValueError(message);
+    }
+    // Setting a wheel to where it stands leaves a model without wheels of its own.
+    if (group == wheels && !m.model.wheels && out.wheels == airlark::models::DesignWheels()) out.wheels.reset();
     m.model = out;
 }
 
@@ -152,31 +280,45 @@ py::object GetKey(const PyModel& m, const ModelKey& key)
     return py::int_(std::int64_t(v));
 }
 
+// A group's key, or AttributeError.
+py::object GetGroupKey(const PyModel& m, const std::string& group, const std::string& name)
+{
+    if (group == airlark::models::kWheelsGroup) {
+        if (const auto i = WheelNamed(name))
+            return py::int_(m.model.wheels.value_or(airlark::models::DesignWheels())[*i]);
+    } else if (const ModelKey* key = KeyNamed(group, name)) {
+        return GetKey(m, *key);
+    }
+    throw py::attribute_error("'" + group + "' has no key '" + name + "'");
+}
+
 // A group of keys ("wing"), read and set through its model.
 struct ModelGroup {
     py::object owner;  // the PyModel, kept alive
     std::string group;
 };
 
-PyModel LoadModel(const std::string& path)
+PyModel LoadModel(const py::object& path)
 {
     PyModel m;
-    m.source = path;
+    m.source = PathOf(path);
     std::optional<airlark::models::ModelError> error;
     {
         py::gil_scoped_release released;
-        error = airlark::models::LoadModelFile(path, m.model);
+        error = airlark::models::LoadModelFile(m.source, m.model);
     }
-    if (error) throw py::value_error(error->message);
+    if (error) ThrowValueError(error->message);
     return m;
 }
 
-PyModel BuiltinModel(std::string name)
+PyModel BuiltinModel(const py::handle& asked)
 {
+    std::string name = Utf8Of(asked, "model");
     if (name.ends_with(".json")) name.resize(name.size() - 5);
     const std::optional<std::size_t> index = airlark::models::BuiltInIndex(name);
     if (!index)
-        throw py::value_error("no built-in model '" + name + "' (one of " + airlark::models::BuiltInNames() + ")");
+        throw py::value_error("no built-in model " + py::repr(asked).cast<std::string>() + " (one of " +
+                              airlark::models::BuiltInNames() + ")");
     PyModel m;
     m.source = std::string(airlark::models::kBuiltInModels[*index]);
     if (const auto error = airlark::models::LoadBuiltInModel(*index, m.model)) throw py::value_error(error->message);
@@ -234,54 +376,163 @@ airlark::Prepare PrepareOf(const std::optional<Model>& model)
 std::optional<Model> ModelOf(const py::object& model)
 {
     if (model.is_none()) return std::nullopt;
-    if (py::isinstance<py::str>(model)) return BuiltinModel(model.cast<std::string>()).model;
+    if (py::isinstance<py::str>(model)) return BuiltinModel(model).model;
+    if (!py::isinstance<PyModel>(model))
+        throw py::type_error("model: a Model or a built-in model's name, not " + TypeNameOf(model));
     return model.cast<const PyModel&>().model;
 }
 
-// The text rows split into lines, without their ends.
-py::list Lines(const std::string& text, airlark::RowFormat format)
+// ---- long flights
+
+// A long flight stays the caller's: every so many ticks (a few milliseconds)
+// it takes the GIL back to hear Ctrl+C, or any signal handler's exception.
+constexpr std::int64_t kTicksBetweenSignals = 4096;
+
+// Python runs signal handlers on its main thread only: a flight in another
+// thread need not take the GIL to listen.
+unsigned long gMainThread = 0;
+
+bool Listens()
 {
-    const std::string_view end = format == airlark::RowFormat::Csv ? "\r\n" : "\n";
-    py::list rows;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t next = text.find(end, at);
-        rows.append(py::str(text.data() + at, next - at));
-        at = next + end.size();
-    }
-    return rows;
+    return PyThread_get_thread_ident() == gMainThread;
 }
 
-// The flight's rows; with a reference, (the rows, the reference's rows).
+// Where a flight stopped early, the Python error it stopped for is set.
+bool SignalHeard()
+{
+    py::gil_scoped_acquire held;
+    return PyErr_CheckSignals() != 0;
+}
+
+// A flight whose rows could never fit in the machine's memory is refused at
+// once, saying how many would, rather than claiming memory until the system
+// gives out; a shorter one claims its memory as its rows come.
+std::optional<std::string> BeyondMemory(std::int64_t ticks, double rowBytes, const char* rows)
+{
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageBytes = ::sysconf(_SC_PAGE_SIZE);
+    if (pages <= 0 || pageBytes <= 0) return std::nullopt;
+    const double machine = double(pages) * double(pageBytes);
+    const double fit = std::floor(machine / rowBytes);
+    if (double(ticks) <= fit) return std::nullopt;
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "fly: %lld ticks of %s take about %.1f GB, more than this machine's %.1f GB of memory; "
+                  "at most about %.0f rows fit",
+                  static_cast<long long>(ticks), rows, double(ticks) * rowBytes / 1e9, machine / 1e9, fit);
+    return std::string(text);
+}
+
+[[noreturn]] void ThrowMemoryError(const std::string& message)
+{
+    PyErr_SetString(PyExc_MemoryError, message.c_str());
+    throw py::error_already_set();
+}
+
+// Text rows into a list as they come: each piece WriteRows gives is split
+// into strings with the GIL held; what follows a piece's last row end waits
+// for the next.
+class RowList {
+public:
+    explicit RowList(airlark::RowFormat format) : end_(format == airlark::RowFormat::Csv ? "\r\n" : "\n") {}
+
+    // With the GIL held; false with Python's error set.
+    bool Take(std::string_view piece)
+    {
+        std::string joined;
+        if (!carry_.empty()) piece = joined = carry_ + std::string(piece);
+        std::size_t at = 0;
+        for (std::size_t next = 0; (next = piece.find(end_, at)) != std::string_view::npos; at = next + end_.size()) {
+            PyObject* row = PyUnicode_DecodeUTF8(piece.data() + at, Py_ssize_t(next - at), nullptr);
+            const bool added = row && PyList_Append(rows_.ptr(), row) == 0;
+            Py_XDECREF(row);
+            if (!added) return false;
+        }
+        carry_.assign(piece.substr(at));
+        return true;
+    }
+
+    // The rows' cost in Python (the strings and the list's slots), per row.
+    std::optional<double> RowBytes() const
+    {
+        double bytes = 0;
+        for (const py::handle row : rows_) {
+            PyObject* size = PyObject_CallMethod(row.ptr(), "__sizeof__", nullptr);
+            if (!size) return std::nullopt;
+            bytes += PyLong_AsDouble(size) + double(sizeof(PyObject*));
+            Py_DECREF(size);
+        }
+        return bytes / double(rows_.size());
+    }
+
+    bool empty() const { return rows_.empty(); }
+    py::ssize_t size() const { return py::ssize_t(rows_.size()); }
+
+    py::list Finish()
+    {
+        if (!carry_.empty()) rows_.append(py::str(carry_));
+        return rows_;
+    }
+
+private:
+    std::string_view end_;
+    py::list rows_;
+    std::string carry_;
+};
+
+// The flight's rows; with a reference, (the rows, the reference's rows). They
+// go into the lists as they come, which is also when Ctrl+C is heard (a
+// piece is about 64 KiB, some hundreds of rows). No exception crosses the
+// flight: a fault sets Python's error and stops it.
 py::object TextRows(airlark::RowFormat format, const std::vector<ScriptEvent>& events, std::int64_t ticks, char decimal,
                     const std::optional<Model>& model, const std::optional<Model>& reference)
 {
-    std::string text;
-    std::string referenceText;
-    const auto into = [](std::string& out) {
-        return [&out](std::string_view piece) {
-            out += piece;
-            return true;
+    RowList rows(format);
+    RowList besideRows(format);
+    bool failed = false;  // and Python's error set
+    // The first piece measures what a row costs: a flight beyond the machine stops there.
+    const auto fits = [&] {
+        const std::optional<double> bytes = rows.RowBytes();
+        if (!bytes) return false;
+        if (const auto beyond = BeyondMemory(ticks, *bytes * (reference ? 2 : 1), "text rows")) {
+            PyErr_SetString(PyExc_MemoryError, beyond->c_str());
+            return false;
+        }
+        return true;
+    };
+    const auto sink = [&](RowList& into, bool measures) {
+        return [&into, &failed, &fits, measures, ticks](std::string_view piece) {
+            py::gil_scoped_acquire held;
+            const bool first = into.empty();
+            failed = failed || PyErr_CheckSignals() != 0 || !into.Take(piece) ||
+                     (measures && first && into.size() <= ticks && !fits());
+            return !failed;
         };
     };
     {
         py::gil_scoped_release released;
         if (reference)
-            airlark::trace::RunWithReference(format, events, ticks, decimal, into(text), PrepareOf(model),
-                                             PrepareOf(reference), into(referenceText));
+            airlark::trace::RunWithReference(format, events, ticks, decimal, sink(rows, true), PrepareOf(model),
+                                             PrepareOf(reference), sink(besideRows, false));
         else
-            airlark::WriteRows(format, events, ticks, decimal, into(text), {}, PrepareOf(model));
+            airlark::WriteRows(format, events, ticks, decimal, sink(rows, true), {}, PrepareOf(model));
     }
-    if (!reference) return Lines(text, format);
-    return py::make_tuple(Lines(text, format), Lines(referenceText, format));
+    if (failed) throw py::error_already_set();
+    if (!reference) return rows.Finish();
+    return py::make_tuple(rows.Finish(), besideRows.Finish());
 }
 
-// The CSV's figures of one flight as numpy arrays, a value per tick.
+// The CSV's figures of one flight as numpy arrays, a value per tick. The
+// arrays are claimed as the rows come: a first block, doubled (by numpy's own
+// resize, so they stay numpy's arrays) each time the ticks fill it, the last
+// step ending at the flight's ticks.
 class Columns {
 public:
-    explicit Columns(std::int64_t ticks)
+    static constexpr std::int64_t kFirstRows = std::int64_t(1) << 16;
+
+    explicit Columns(std::int64_t ticks) : ticks_(ticks), held_(std::min(ticks, kFirstRows))
     {
-        const auto n = py::ssize_t(ticks);
+        const auto n = py::ssize_t(held_);
         time_ = NewColumn(n, timeAt_);
         for (std::size_t i = 0; i < figures_.size(); ++i) figures_[i] = NewColumn(n, figureAt_[i]);
         stall_ = NewColumn(n, stallAt_);
@@ -293,9 +544,19 @@ public:
         verdict_ = NewColumn(n, verdictAt_);
     }
 
-    // After the tick `t` (1 for the first): needs no GIL.
-    void Row(std::int64_t t, const airlark::Simulation& sim, const airlark::Cockpit& cockpit)
+    // Bytes a row takes in all the columns.
+    double RowBytes() const
     {
+        double bytes = 0;
+        for (const py::array* column : All()) bytes += double(column->itemsize());
+        return bytes;
+    }
+
+    // After the tick `t` (1 for the first), without the GIL; false with
+    // Python's MemoryError set when the memory ran out.
+    bool Row(std::int64_t t, const airlark::Simulation& sim, const airlark::Cockpit& cockpit)
+    {
+        if (t > held_ && !Grow()) return false;
         clock_.Tick(sim, cockpit);
         count_.Tick(sim);
         const std::size_t i = std::size_t(t - 1);
@@ -310,6 +571,7 @@ public:
         windAt_[i] = double(g.wind);
         contactAt_[i] = g.contact;
         verdictAt_[i] = std::int8_t(g.verdict);
+        return true;
     }
 
     py::dict Dict() const
@@ -328,6 +590,45 @@ public:
     }
 
 private:
+    std::vector<const py::array*> All() const
+    {
+        std::vector<const py::array*> all = {&time_,   &stall_, &flight_,  &flying_,
+                                             &height_, &wind_,  &contact_, &verdict_};
+        for (const py::array& f : figures_) all.push_back(&f);
+        return all;
+    }
+
+    // Every column to twice its rows (at most the flight's), and where each now is.
+    bool Grow()
+    {
+        py::gil_scoped_acquire held;
+        held_ = std::min(ticks_, held_ * 2);
+        const auto& api = py::detail::npy_api::get();
+        Py_intptr_t dims[1] = {Py_intptr_t(held_)};
+        py::detail::npy_api::PyArray_Dims shape = {dims, 1};
+        for (const py::array* column : All()) {
+            PyObject* done = api.PyArray_Resize_(column->ptr(), &shape, 0, -1);
+            if (!done) return false;
+            Py_DECREF(done);
+        }
+        const auto at = [](const py::array& column, auto*& data) {
+            data =
+                reinterpret_cast<std::remove_reference_t<decltype(data)>>(py::detail::array_proxy(column.ptr())->data);
+        };
+        at(time_, timeAt_);
+        for (std::size_t k = 0; k < figures_.size(); ++k) at(figures_[k], figureAt_[k]);
+        at(stall_, stallAt_);
+        at(flight_, flightAt_);
+        at(flying_, flyingAt_);
+        at(height_, heightAt_);
+        at(wind_, windAt_);
+        at(contact_, contactAt_);
+        at(verdict_, verdictAt_);
+        return true;
+    }
+
+    std::int64_t ticks_;
+    std::int64_t held_;  // rows the columns hold now
     py::array time_, stall_, flight_, flying_, height_, wind_, contact_, verdict_;
     std::array<py::array, airlark::kCsvFigures> figures_;
     double* timeAt_ = nullptr;
@@ -358,6 +659,12 @@ py::object Fly(const py::object& events, std::int64_t ticks, const py::object& m
     Columns main(ticks);
     std::optional<Columns> besideColumns;
     if (beside) besideColumns.emplace(ticks);
+    if (ticks > Columns::kFirstRows) {
+        const double rowBytes = main.RowBytes() * (beside ? 2 : 1);
+        if (const auto beyond = BeyondMemory(ticks, rowBytes, "arrays")) ThrowMemoryError(*beyond);
+    }
+    bool failed = false;  // and Python's error set
+    const bool listens = Listens();
     {
         py::gil_scoped_release released;
         // The reference beside, as the window's and airlark-trace --reference fly it.
@@ -366,17 +673,21 @@ py::object Fly(const py::object& events, std::int64_t ticks, const py::object& m
         if (beside) {
             referenceFlight.emplace(PrepareOf(beside), ',');
             airlark::ReferenceFlight& r = *referenceFlight;
-            r.flight().OnTick([&r, &besideColumns] { besideColumns->Row(r.ticks(), r.sim(), r.flight().cockpit()); });
+            r.flight().OnTick([&r, &besideColumns, &failed] {
+                failed = failed || !besideColumns->Row(r.ticks(), r.sim(), r.flight().cockpit());
+            });
             join = [&r](airlark::Flight& f) { r.Follow(f); };
         }
         airlark::FlyHeadless(
             script, ticks, ',',
             [&](std::int64_t t, const airlark::Simulation& sim, const airlark::Cockpit& cockpit) {
-                main.Row(t, sim, cockpit);
-                return true;
+                failed =
+                    failed || !main.Row(t, sim, cockpit) || (listens && t % kTicksBetweenSignals == 0 && SignalHeard());
+                return !failed;
             },
             PrepareOf(flown), join);
     }
+    if (failed) throw py::error_already_set();
     py::dict out = main.Dict();
     if (besideColumns) out["reference"] = besideColumns->Dict();
     return out;
@@ -450,40 +761,35 @@ py::object Polar(const py::object& events, const py::object& model)
 
 void DefineModel(py::module_& module)
 {
-    py::class_<ModelGroup>(module, "ModelGroup", "A group of a model's keys (wing, stabiliser, propeller, motor).")
+    py::class_<ModelGroup>(module, "ModelGroup",
+                           "A group of a model's keys (wing, stabiliser, propeller, motor, wheels).")
         .def("__getattr__",
              [](const ModelGroup& g, const std::string& name) {
-                 const ModelKey* key = KeyNamed(g.group, name);
-                 if (!key) throw py::attribute_error("'" + g.group + "' has no key '" + name + "'");
-                 return GetKey(g.owner.cast<const PyModel&>(), *key);
+                 return GetGroupKey(g.owner.cast<const PyModel&>(), g.group, name);
              })
         .def("__setattr__", [](ModelGroup& g, const std::string& name,
                                const py::object& value) { SetKey(g.owner.cast<PyModel&>(), g.group, name, value); })
-        .def("__dir__",
-             [](const ModelGroup& g) {
-                 py::list names;
-                 for (const ModelKey& key : airlark::models::kModelKeys)
-                     if (key.group == g.group) names.append(std::string(key.name));
-                 return names;
-             })
+        .def("__dir__", [](const ModelGroup& g) { return KeysOf(g.group); })
         .def("__repr__", [](const ModelGroup& g) {
             std::string text = g.group + "(";
             const PyModel& owner = g.owner.cast<const PyModel&>();
             bool first = true;
-            for (const ModelKey& key : airlark::models::kModelKeys) {
-                if (key.group != g.group) continue;
-                text += (first ? "" : ", ") + std::string(key.name) + "=" +
-                        py::repr(GetKey(owner, key)).cast<std::string>();
+            for (const std::string& name : KeysOf(g.group)) {
+                text +=
+                    (first ? "" : ", ") + name + "=" + py::repr(GetGroupKey(owner, g.group, name)).cast<std::string>();
                 first = false;
             }
             return text + ")";
         });
 
-    py::class_<PyModel> model(module, "Model",
-                              "A model file's aeroplane: its geometry and power set, a name and a description.\n"
-                              "Every key of the file reads and sets as an attribute (model.mass_g,\n"
-                              "model.wing.x_mm); a value the file could not hold raises ValueError naming\n"
-                              "the key, in the loader's words. A new Model() is the design's.");
+    py::class_<PyModel> model(
+        module, "Model",
+        "A model file's aeroplane: its geometry and power set, its wheels, a name and a description.\n"
+        "Every key of the file reads as an attribute (model.mass_g, model.wing.x_mm,\n"
+        "model.wheels.main_x_mm) and sets as one but format and version; a value the file could\n"
+        "not hold raises ValueError naming the key, in the loader's words (NaN and infinities\n"
+        "named as Python writes them), and a value of no type a file holds raises TypeError.\n"
+        "A new Model() is the design's.");
     model.def(py::init([] {
              return PyModel{airlark::models::DesignModel(), "model"};
          }))
@@ -501,9 +807,11 @@ void DefineModel(py::module_& module)
             "The built-in models' names, in the order of the window's menu.")
         .def_static(
             "from_json",
-            [](const std::string& text) {
+            [](const py::object& text) {
+                if (!py::isinstance<py::str>(text))
+                    throw py::type_error("text: a model file's text as a str, not " + TypeNameOf(text));
                 PyModel m;
-                if (const auto error = airlark::models::ParseModel(text, m.source, m.model))
+                if (const auto error = airlark::models::ParseModel(Utf8Of(text, "text"), m.source, m.model))
                     throw py::value_error(error->message);
                 return m;
             },
@@ -542,9 +850,21 @@ void DefineModel(py::module_& module)
             name.c_str(), [k = key](const PyModel& m) { return GetKey(m, k); },
             [name](PyModel& m, const py::object& v) { SetKey(m, "", name, v); });
     }
-    for (const char* group : {"wing", "stabiliser", "propeller", "motor"}) {
-        model.def_property_readonly(group, [group](const py::object& self) { return ModelGroup{self, group}; });
+    for (const std::string& group : GroupNames()) {
+        model.def_property_readonly(group.c_str(), [group](const py::object& self) { return ModelGroup{self, group}; });
     }
+    // The format's own keys, the same for every model: read, never set.
+    const auto readOnly = [](const char* name) {
+        return py::cpp_function([name](PyModel&, const py::object&) {
+            throw py::attribute_error(std::string(name) + ": the file format's, the same for every model");
+        });
+    };
+    model.def_property(
+        "format", [](const PyModel&) { return std::string(airlark::models::kFormatName); }, readOnly("format"),
+        "The file's format name.");
+    model.def_property(
+        "version", [](const PyModel&) { return airlark::models::kFormatVersion; }, readOnly("version"),
+        "The file format's version.");
 }
 
 }  // namespace
@@ -555,6 +875,7 @@ PYBIND11_MODULE(airlark, m)
         "Airlark's flight and analysis from Python: the same C++ code as airlark-trace\n"
         "and airlark-analyse, with the same results.";
     m.attr("__version__") = AIRLARK_VERSION;
+    gMainThread = py::module_::import("threading").attr("main_thread")().attr("ident").cast<unsigned long>();
     // Told at import, not at the first flight: an interpreter without numpy
     // (another installation than the one the module was built for) says so here.
     py::module_::import("numpy");
@@ -570,7 +891,9 @@ PYBIND11_MODULE(airlark, m)
           "With `reference` (a Model or a built-in's name) that model flies beside with the\n"
           "events that do not shape the model, as the window's reference: its arrays under\n"
           "'reference', or with text rows a pair (rows, the reference's rows).\n"
-          "The GIL is released while flying.");
+          "Memory is claimed as the rows come; a flight whose rows could never fit in the\n"
+          "machine's memory is a MemoryError at once, saying how many fit. Ctrl+C stops a\n"
+          "long flight with KeyboardInterrupt. The GIL is released while flying.");
     m.def("analyse", &Analyse, py::arg("events") = "", py::arg("model") = py::none(),
           "airlark-analyse's JSON as a dict: the equilibrium, neutral point, static margin, modes.");
     m.def("balance", &Balance, py::arg("margin"), py::arg("events") = "", py::arg("model") = py::none(),
