@@ -307,7 +307,7 @@ void FlightRecorder::SeekReplay(std::int64_t tick)
             connect(progress.get(), &QProgressDialog::canceled, this, &FlightRecorder::CancelSeek);
             progress->show();
         }
-        if (progress) progress->setValue(int((TicksRun() - from) * 1000 / std::max<std::int64_t>(target - from, 1)));
+        if (progress) progress->setValue(int(1000.0 * double(TicksRun() - from) / double(target - from)));
         // Before the dialog shows, a key or a click waits: it would take the
         // replay over in the middle of a seek.
         QCoreApplication::processEvents(progress ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);

@@ -275,6 +275,7 @@ bool ModelMenu::SaveAs(const QString& path)
     path_ = QFileInfo(path).absoluteFilePath();
     named_ = true;
     placeholder_ = false;
+    replayed_.reset();  // named by the user from now on
     Remember(path_);
     ShowCaption();
     return true;
@@ -306,6 +307,7 @@ bool ModelMenu::SetProperties(const std::string& name, const std::string& descri
     descriptionEn_ = m.descriptionEn;
     named_ = true;
     placeholder_ = false;
+    replayed_.reset();  // named by the user from now on
     ShowCaption();
     return true;
 }
@@ -470,6 +472,7 @@ void ModelMenu::Use(const models::Model& model, const QString& path)
     saved_ = model;
     path_ = path;
     named_ = true;
+    replayed_.reset();
     ShowCaption();
 }
 
