@@ -243,7 +243,7 @@ void FlightRecorder::BeforeStep()
 {
     if (!player_.Playing()) return;
     player_.BeforeTick();
-    if (player_.Over()) EndReplay();
+    if (player_.Over()) ReplayOver();
 }
 
 void FlightRecorder::ApplyEvent(const ScriptEvent& e)
@@ -317,7 +317,7 @@ void FlightRecorder::SeekReplay(std::int64_t tick)
     seeking_ = false;
     form_.Redraw();
     if (player_.Over())
-        EndReplay();
+        ReplayOver();
     else
         ShowReplayState();
 }
@@ -330,6 +330,7 @@ void FlightRecorder::InstantReplay()
     // live exactly as it stood, since the same events give the same ticks.
     const std::int64_t now = TicksRun();
     instant_ = true;
+    restartAfterCrash_ = form_.cockpit().crashed();
     player_.Start(recording_.Events(), now);
     ShowReplayState();
     SeekReplay(now - kInstantSpan);
@@ -399,6 +400,16 @@ void FlightRecorder::EndReplay()
     strip_->hide();
     if (!instant_) emit replayEnded();
     instant_ = false;
+}
+
+void FlightRecorder::ReplayOver()
+{
+    const bool restart = instant_ && restartAfterCrash_;
+    EndReplay();
+    // Back where the flight stood; after a crash that is the restart, as Space gives it.
+    if (!restart || !form_.cockpit().crashed()) return;
+    const Flight::Batch batch(flight_);
+    input::ApplyKeyAction(form_.cockpit(), input::KeyAction::StartOrPause);
 }
 
 void FlightRecorder::ShowStrip()

@@ -87,7 +87,8 @@ public:
 
     // "Полёт → Повтор последних секунд": the last kInstantSpan ticks of this
     // flight replayed from its own recording (no file), at the strip's
-    // speeds; at its end the flight is live again exactly where it stood.
+    // speeds; at its end the flight is live again exactly where it stood,
+    // or, when it stood crashed, at the restart (Space's Stop and Пуск).
     static constexpr std::int64_t kInstantSpan = 1000;  // 10 s
     void InstantReplay();
 
@@ -130,6 +131,7 @@ private:
     void BuildStrip();
     void ShowStrip();
     void EndReplay();
+    void ReplayOver();  // the last event applied and the last tick reached
     void ShowReplayState();
     void RestartFiles();
     void WriteLive(QFile& file, const std::string& text, const char* what);
@@ -159,7 +161,8 @@ private:
     QAction* saveAction_ = nullptr;
     QAction* exportAction_ = nullptr;
     QAction* instantAction_ = nullptr;
-    bool instant_ = false;  // the replay playing is the instant one
+    bool instant_ = false;            // the replay playing is the instant one
+    bool restartAfterCrash_ = false;  // and it began after a crash
     bool seeking_ = false;
     bool seekCancelled_ = false;
 };

@@ -45,6 +45,7 @@
 #include "app/session/main_window.h"
 #include "flightlog/headless.h"
 #include "flightlog/rows.h"
+#include "sim/ground.h"
 #include "tests/app/window_fixture.h"
 #include "timer/hr_timer.h"
 
@@ -475,6 +476,31 @@ TEST_F(RecorderTest, InstantReplayShowsTheLastSecondsAndGoesOnWhereTheFlightStoo
     Ticks(50);
     EXPECT_EQ(Row(), HeadlessRow(recorder().recording().Events(), recorder().TicksRun()));
     EXPECT_EQ(main_->windowTitle(), QStringLiteral("Airlark v" AIRLARK_VERSION)) << "the model is still the one flying";
+}
+
+// After a crash the instant replay shows it and ends at the restart, as
+// Space gives it: recorded, so the flight from there replays too.
+TEST_F(RecorderTest, InstantReplayAfterACrashEndsAtTheRestart)
+{
+    // Thrown down steeply on the airfield: the propeller meets the runway.
+    std::ofstream(Path("crash.txt").toStdString())
+        << "0 airfield 1\n0 launch_angle -20\n0 launch_speed 8\n0 elevator -1\n1 launch_hand\n";
+    ASSERT_EQ(recorder().ReplayFile(Path("crash.txt")), "");
+    for (int i = 0; i < 1500 && !form().cockpit().crashed(); ++i) Ticks(1);
+    ASSERT_TRUE(form().cockpit().crashed());
+    Ticks(200);
+    const std::int64_t stood = recorder().TicksRun();
+
+    QTest::keyClick(Bar(6), Qt::Key_F4);
+    ASSERT_TRUE(recorder().Replaying());
+    EXPECT_FALSE(form().cockpit().crashed()) << "the flight before the crash";
+    for (int i = 0; i < 2000 && recorder().Replaying(); ++i) Ticks(1);
+    EXPECT_EQ(recorder().TicksRun(), stood + 1);
+    EXPECT_FALSE(form().cockpit().crashed());
+    EXPECT_TRUE(sim().run.Started);
+    EXPECT_NEAR(sim().body.X0, kThresholdX, 0.5);
+    Ticks(20);
+    EXPECT_EQ(Row(), HeadlessRow(recorder().recording().Events(), recorder().TicksRun()));
 }
 
 // A seek across a long recording (past 2^31 ticks, beyond the slider's int)
