@@ -567,7 +567,7 @@ QString FlightRecorder::ExportCsv(const QString& path, bool lastFlight)
             loop.quit();
             return;
         }
-        dialog.setValue(ticks > 0 ? int(done * 1000 / ticks) : 0);
+        dialog.setValue(ticks > 0 ? int(1000.0 * double(done) / double(ticks)) : 0);
     });
     poll.start(20);
     loop.exec();
