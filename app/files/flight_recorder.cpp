@@ -311,7 +311,7 @@ void FlightRecorder::SeekReplay(std::int64_t tick)
         // Before the dialog shows, a key or a click waits: it would take the
         // replay over in the middle of a seek.
         QCoreApplication::processEvents(progress ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
-        if (!player_.Playing()) break;
+        if (!player_.Playing() || (progress && progress->wasCanceled())) break;
     }
     progress.reset();
     seeking_ = false;

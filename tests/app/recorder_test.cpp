@@ -31,6 +31,7 @@
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -517,16 +518,24 @@ TEST_F(RecorderTest, LongSeekKeepsTheWindowAliveAndCancelsToAWholeFlight)
     ASSERT_EQ(recorder().ReplayEnd(), end);
     auto* slider = Find<QSlider>(QStringLiteral("ReplaySeek"));
 
+    // A timer of the window's fires between the slices; once the progress
+    // shows (past 0.2 s of the seek's own clock), its Отмена stops the seek.
     int seen = 0;
+    QString told;
     QTimer beat;
     QObject::connect(&beat, &QTimer::timeout, main_.get(), [&] {
         if (!recorder().Seeking()) return;
-        if (++seen == 20) recorder().CancelSeek();
+        ++seen;
+        if (auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget())) {
+            told = progress->labelText();
+            progress->cancel();
+        }
     });
     beat.start(0);
     slider->setValue(slider->maximum());  // the very end
     beat.stop();
-    EXPECT_EQ(seen, 20);
+    EXPECT_GE(seen, 2);
+    EXPECT_TRUE(told.contains(QStringLiteral("53687091,2 с"))) << told.toStdString() << ": the end, past 2^31 ticks";
     EXPECT_FALSE(recorder().Seeking());
     ASSERT_TRUE(recorder().Replaying());
     const std::int64_t reached = recorder().TicksRun();
