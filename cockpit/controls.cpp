@@ -207,6 +207,14 @@ bool Cockpit::Handle(ControlKind kind, int number, std::int64_t value)
     return false;
 }
 
+void Cockpit::StillAir()
+{
+    for (const Air air :
+         {Air::Wind, Air::Turbulence, Air::Thermal1Speed, Air::Thermal2Speed, Air::Thermal3Speed, Air::GustAmplitude})
+        Apply(air, 0);
+    if (sim_.air.GustOn) Apply(Air::Gust);
+}
+
 bool Cockpit::SetAir(Air air, std::int64_t tenths)
 {
     // The parameters follow at once, so a trim found before the next step is relative to the air.

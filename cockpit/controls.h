@@ -150,6 +150,11 @@ public:
     bool Apply(Radio radio) { return Apply(ControlKind::RadioButton, Number(radio), 0); }
     bool Apply(Air air, std::int64_t tenths = 0) { return Apply(ControlKind::Air, Number(air), tenths); }
     bool Apply(Field field, std::int64_t value = 0) { return Apply(ControlKind::Field, Number(field), value); }
+    // "Штиль": all air still, as events through the door (so recorded):
+    // no wind, no turbulence, no thermal's lift, a gust of no amplitude, and
+    // a gust under way ended by firing that one. The seed, the profile and
+    // the thermals' places stay for the next breeze.
+    void StillAir();
 
     // Hears every event that comes through Apply, before its handler runs
     // (a handler may open a dialog whose loop lets further events in).

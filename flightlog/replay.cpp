@@ -1,6 +1,7 @@
 #include "flightlog/replay.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace airlark {
@@ -73,17 +74,31 @@ int ReplayPlayer::TicksThisFrame()
 
 void ReplayPlayer::Seek(std::int64_t tick)
 {
-    if (!replay_) return;
+    SeekOn(Aim(tick), std::numeric_limits<std::int64_t>::max());
+}
+
+std::int64_t ReplayPlayer::Aim(std::int64_t tick)
+{
+    if (!replay_) return flight_.ticks();
     const std::int64_t target = std::clamp<std::int64_t>(tick, 0, replay_->end);
-    const Flight::Batch batch(flight_);
     if (target < flight_.ticks()) {
         // Back: the same flight again from its start, as Start() begins it.
         flight_.Restart();
         replay_->next = 0;
     }
+    return target;
+}
+
+bool ReplayPlayer::SeekOn(std::int64_t target, std::int64_t most)
+{
+    if (!replay_) return true;
+    const std::int64_t now = flight_.ticks();
+    const std::int64_t to = target - now > most ? now + most : target;
+    const Flight::Batch batch(flight_);
     acting_ = true;
-    FlyOn(flight_, replay_->events, replay_->next, target, [this](const ScriptEvent& e) { Apply(e); });
+    FlyOn(flight_, replay_->events, replay_->next, to, [this](const ScriptEvent& e) { Apply(e); });
     acting_ = false;
+    return flight_.ticks() >= target;
 }
 
 }  // namespace airlark

@@ -52,6 +52,13 @@ public:
     // Flies the flight to `tick` (clamped to 0 .. the end) at full speed:
     // back, again from its start (a Restart); on, from here.
     void Seek(std::int64_t tick);
+    // The same seek in slices, for a caller that keeps a window alive
+    // between them: Aim() clamps the tick and, when it lies behind, restarts
+    // the flight at once; SeekOn() flies at most `most` ticks towards it,
+    // true once there. Sliced or whole, the flight is the same tick by tick,
+    // and between two slices it is a whole flight at the tick reached.
+    std::int64_t Aim(std::int64_t tick);
+    bool SeekOn(std::int64_t target, std::int64_t most);
 
 private:
     struct State {

@@ -54,6 +54,7 @@ bool ApplyKeyAction(Cockpit& cockpit, KeyAction action)
     case KeyAction::ReplayFaster:
     case KeyAction::ReplayBack:
     case KeyAction::ReplayForward:
+    case KeyAction::InstantReplay:
     case KeyAction::KeyList: return false;
     }
     return false;

@@ -30,6 +30,7 @@ enum class KeyAction : std::uint8_t {
     ReplayFaster,
     ReplayBack,     // seek 10 s back
     ReplayForward,  // seek 10 s on
+    InstantReplay,  // the last 10 s of this flight again, then on from where it stood
     KeyList,        // the window shows this table
 };
 
@@ -37,7 +38,7 @@ enum class KeyAction : std::uint8_t {
 constexpr bool IsReplayAction(KeyAction a)
 {
     return a == KeyAction::ReplayHold || a == KeyAction::ReplaySlower || a == KeyAction::ReplayFaster ||
-           a == KeyAction::ReplayBack || a == KeyAction::ReplayForward;
+           a == KeyAction::ReplayBack || a == KeyAction::ReplayForward || a == KeyAction::InstantReplay;
 }
 
 struct KeyBinding {
@@ -48,7 +49,7 @@ struct KeyBinding {
 
 // Digits rather than letters: they are the same keys in the Russian layout.
 // (The key list's words for each action are the window's, for translation.)
-inline constexpr std::array<KeyBinding, 19> kKeys = {{
+inline constexpr std::array<KeyBinding, 20> kKeys = {{
     {"Up", KeyAction::ElevatorNoseDown, true},
     {"Down", KeyAction::ElevatorNoseUp, true},
     {"PgUp", KeyAction::ThrottleUp, true},
@@ -67,6 +68,7 @@ inline constexpr std::array<KeyBinding, 19> kKeys = {{
     {"F7", KeyAction::ReplayFaster, false},
     {"F8", KeyAction::ReplayBack, true},
     {"F9", KeyAction::ReplayForward, true},
+    {"F4", KeyAction::InstantReplay, false},
     {"F1", KeyAction::KeyList, false},
 }};
 

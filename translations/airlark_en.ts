@@ -532,6 +532,14 @@
         <source>Термик 3: радиус R, м</source>
         <translation>Thermal 3: radius R, m</translation>
     </message>
+    <message>
+        <source>Штиль</source>
+        <translation>Calm</translation>
+    </message>
+    <message>
+        <source>Весь воздух в покое: без ветра, порывов, турбулентности и подъёма термиков</source>
+        <translation>All the air still: no wind, gusts, turbulence or thermal lift</translation>
+    </message>
 </context>
 <context>
     <name>airlark::BalanceTools</name>
@@ -1087,6 +1095,14 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
         <source>1 ГБ</source>
         <translation>1 GB</translation>
     </message>
+    <message>
+        <source>Повтор последних секунд</source>
+        <translation>Replay the last seconds</translation>
+    </message>
+    <message>
+        <source>Повтор: полёт заново до %1 с…</source>
+        <translation>Replay: flying again to %1 s…</translation>
+    </message>
 </context>
 <context>
     <name>airlark::GhostView</name>
@@ -1203,6 +1219,10 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
     <message>
         <source>На аэродроме («Полёт → Аэродром») модель взлетает с полосы или с руки («Полёт → Запуск с руки»); после касания видна оценка посадки, после аварии пробел начинает снова у начала полосы.</source>
         <translation>On the airfield (“Flight → Airfield”) the model takes off from the runway or from the hand (“Flight → Hand launch”); a touch-down shows the landing’s verdict, and after a crash Space starts again at the threshold.</translation>
+    </message>
+    <message>
+        <source>повтор последних 10 с полёта, затем полёт с того же места</source>
+        <translation>replay the last 10 s of the flight, then fly on from where it stood</translation>
     </message>
 </context>
 <context>

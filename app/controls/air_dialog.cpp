@@ -65,6 +65,14 @@ AirDialog::AirDialog(Flight& flight, QWidget* parent) : ControlsDialog(flight, p
     gust->setObjectName("gustButton");
     gust->setAutoDefault(false);
     connect(gust, &QPushButton::clicked, this, [this] { cockpit_.Apply(Air::Gust); });
+    QPushButton* still = buttons->addButton(tr("Штиль"), QDialogButtonBox::ActionRole);
+    still->setObjectName("stillAirButton");
+    still->setToolTip(tr("Весь воздух в покое: без ветра, порывов, турбулентности и подъёма термиков"));
+    still->setAutoDefault(false);
+    connect(still, &QPushButton::clicked, this, [this] {
+        const Flight::Batch batch(flight_);  // the boxes follow once
+        cockpit_.StillAir();
+    });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
 
     auto* layout = new QVBoxLayout(this);

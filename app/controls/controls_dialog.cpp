@@ -1,6 +1,7 @@
 #include "app/controls/controls_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -10,6 +11,11 @@ namespace airlark {
 ControlsDialog::ControlsDialog(Flight& flight, QWidget* parent)
     : QDialog(parent), flight_(flight), cockpit_(flight.cockpit())
 {
+}
+
+ControlsDialog::~ControlsDialog()
+{
+    for (QWidget* w : findChildren<QWidget*>()) w->blockSignals(true);
 }
 
 void ControlsDialog::Finish(QVBoxLayout* layout, const QString& note, QDialogButtonBox* buttons)
@@ -23,6 +29,15 @@ void ControlsDialog::Finish(QVBoxLayout* layout, const QString& note, QDialogBut
     flight_.OnControlsChanged([self = QPointer<ControlsDialog>(this)] {
         if (self) self->Sync();
     });
+}
+
+void ControlsDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void ControlsDialog::showEvent(QShowEvent* event)

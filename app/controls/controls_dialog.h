@@ -18,6 +18,10 @@ namespace airlark {
 class ControlsDialog : public QDialog {
     Q_OBJECT
 public:
+    // Its boxes say nothing more: one left mid-edit would commit its value
+    // as the dialog hides in QDialog's destructor, after the flight is gone.
+    ~ControlsDialog() override;
+
     // The boxes from the Cockpit.
     virtual void Sync() = 0;
 
@@ -28,6 +32,10 @@ protected:
     // whenever the controls changed.
     void Finish(QVBoxLayout* layout, const QString& note, QDialogButtonBox* buttons);
     void showEvent(QShowEvent* event) override;
+    // Enter takes the box's value (the box has read it by now) and the
+    // dialog stays, the keys with it: no default button closes it and lets
+    // the next keys reach the flight.
+    void keyPressEvent(QKeyEvent* event) override;
 
     Flight& flight_;
     Cockpit& cockpit_;

@@ -72,6 +72,7 @@ QString KeyListDialog::What(input::KeyAction action)
     case A::ReplayFaster: return tr("повтор полёта быстрее");
     case A::ReplayBack: return tr("повтор полёта на 10 с назад");
     case A::ReplayForward: return tr("повтор полёта на 10 с вперёд");
+    case A::InstantReplay: return tr("повтор последних 10 с полёта, затем полёт с того же места");
     case A::KeyList: return tr("этот список клавиш");
     }
     return {};

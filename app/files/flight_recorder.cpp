@@ -9,8 +9,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
@@ -83,9 +85,32 @@ QString AskSavePath(QWidget& parent, const QString& title, const QString& kind, 
     return QFileDialog::getSaveFileName(&parent, title, QDir(dir).filePath(name), filter);
 }
 
+// Ticks as seconds to a tenth, with the window's decimal separator.
+QString Seconds(std::int64_t ticks, char decimal)
+{
+    return QString::number(double(ticks) / 100.0, 'f', 1).replace('.', QChar::fromLatin1(decimal));
+}
+
+// The seek slider counts in an int: a longer replay is cut into whole steps
+// of `scale` ticks, its last step ending on the last tick.
+std::int64_t SliderScale(std::int64_t end)
+{
+    return end / std::numeric_limits<int>::max() + 1;
+}
+
+std::int64_t TickAt(int value, std::int64_t end, int maximum)
+{
+    return value >= maximum ? end : std::int64_t(value) * SliderScale(end);
+}
+
+// Ticks a seek flies between two looks at the window's events: a few
+// milliseconds' work.
+constexpr std::int64_t kSeekSlice = 20000;
+constexpr int kSeekShownAfterMs = 200;
+
 }  // namespace
 
-FlightRecorder::FlightRecorder(TForm1& form, QMainWindow& window, QMenu& fileMenu)
+FlightRecorder::FlightRecorder(TForm1& form, QMainWindow& window, QMenu& fileMenu, QMenu& flightMenu)
     : QObject(&window),
       window_(window),
       form_(form),
@@ -133,6 +158,11 @@ FlightRecorder::FlightRecorder(TForm1& form, QMainWindow& window, QMenu& fileMen
     connect(exportAction_, &QAction::triggered, this, &FlightRecorder::ExportCsvDialog);
     file->insertActions(quit, {openAction_, saveAction_, exportAction_});
     file->insertSeparator(quit);
+    flightMenu.addSeparator();
+    instantAction_ = flightMenu.addAction(QString(), this, [this] { InstantReplay(); });
+    instantAction_->setObjectName("actionInstantReplay");
+    // Shown, not set as a shortcut: the key table's key does the work.
+    connect(&flightMenu, &QMenu::aboutToShow, this, [this] { instantAction_->setEnabled(!player_.Playing()); });
     BuildStrip();
     Retranslate();
 }
@@ -164,7 +194,8 @@ void FlightRecorder::BuildStrip()
     seekSlider_->setFocusPolicy(Qt::NoFocus);
     seekSlider_->setTracking(false);  // seeks where it is let go
     seekSlider_->setMinimumWidth(400);
-    connect(seekSlider_, &QSlider::valueChanged, this, [this](int tick) { SeekReplay(tick); });
+    connect(seekSlider_, &QSlider::valueChanged, this,
+            [this](int value) { SeekReplay(TickAt(value, player_.End(), seekSlider_->maximum())); });
     strip_->addWidget(seekSlider_);
     stripTime_ = new QLabel(strip_);
     stripTime_->setObjectName("ReplayTime");
@@ -177,6 +208,8 @@ void FlightRecorder::Retranslate()
     openAction_->setText(tr("Открыть полёт…"));
     saveAction_->setText(tr("Сохранить полёт…"));
     exportAction_->setText(tr("Экспорт CSV…"));
+    instantAction_->setText(tr("Повтор последних секунд") + '\t' +
+                            KeyControl::KeyOf(input::KeyAction::InstantReplay).toString(QKeySequence::NativeText));
     const QString hold = KeyControl::KeyOf(input::KeyAction::ReplayHold).toString(QKeySequence::NativeText);
     holdAction_->setText(tr("Стоп-кадр"));
     holdAction_->setToolTip(tr("Остановить повтор и продолжить (%1)").arg(hold));
@@ -209,7 +242,7 @@ void FlightRecorder::BeforeStep()
 {
     if (!player_.Playing()) return;
     player_.BeforeTick();
-    if (player_.Over()) EndReplay();
+    if (player_.Over()) ReplayOver();
 }
 
 void FlightRecorder::ApplyEvent(const ScriptEvent& e)
@@ -246,19 +279,65 @@ void FlightRecorder::SetReplaySpeed(int index)
 
 void FlightRecorder::SeekReplay(std::int64_t tick)
 {
-    if (!player_.Playing()) return;
+    if (!player_.Playing() || seeking_) return;
     // Flown as the window flies it, without drawing; the recorder hears the
-    // restart and every tick as the flight tells them.
-    player_.Seek(tick);
+    // restart and every tick as the flight tells them. Sliced on this thread,
+    // so the one flight stays the window's: no copy to fly elsewhere and hand
+    // back, and a cancel leaves a whole flight at the tick reached.
+    const TForm1::Hold hold(form_);  // the timer's frames wait for the seek
+    seeking_ = true;
+    seekCancelled_ = false;
+    const std::int64_t target = player_.Aim(tick);
+    const std::int64_t from = TicksRun();
+    std::unique_ptr<QProgressDialog> progress;
+    QElapsedTimer clock;
+    clock.start();
+    while (!player_.SeekOn(target, kSeekSlice) && !seekCancelled_) {
+        if (!progress && clock.elapsed() >= kSeekShownAfterMs) {
+            progress = std::make_unique<QProgressDialog>(
+                tr("Повтор: полёт заново до %1 с…").arg(Seconds(target, form_.cockpit().decimal())), tr("Отмена"), 0,
+                1000, &window_);
+            progress->setObjectName("SeekProgress");
+            // Modal: no hand reaches the flight while it is re-flown.
+            progress->setWindowModality(Qt::ApplicationModal);
+            progress->setMinimumDuration(0);
+            progress->setAutoReset(false);
+            progress->setAutoClose(false);
+            connect(progress.get(), &QProgressDialog::canceled, this, &FlightRecorder::CancelSeek);
+            progress->show();
+        }
+        if (progress) progress->setValue(int(1000.0 * double(TicksRun() - from) / double(target - from)));
+        // Before the dialog shows, a key or a click waits: it would take the
+        // replay over in the middle of a seek.
+        QCoreApplication::processEvents(progress ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+        if (!player_.Playing() || (progress && progress->wasCanceled())) break;
+    }
+    progress.reset();
+    seeking_ = false;
     form_.Redraw();
     if (player_.Over())
-        EndReplay();
+        ReplayOver();
     else
         ShowReplayState();
 }
 
+void FlightRecorder::InstantReplay()
+{
+    if (player_.Playing() || seeking_) return;
+    // The flight's own events, flown again from its start at full speed to
+    // 10 s before now, then played; its end is now, where the flight goes on
+    // live exactly as it stood, since the same events give the same ticks.
+    const std::int64_t now = TicksRun();
+    instant_ = true;
+    restartAfterCrash_ = form_.cockpit().crashed();
+    player_.Start(recording_.Events(), now);
+    ShowReplayState();
+    SeekReplay(now - kInstantSpan);
+}
+
 void FlightRecorder::ReplayKey(input::KeyAction action)
 {
+    if (action == input::KeyAction::InstantReplay) return InstantReplay();
     if (!player_.Playing()) return;
     switch (action) {
     case input::KeyAction::ReplayHold: HoldReplay(!player_.Held()); break;
@@ -305,6 +384,7 @@ void FlightRecorder::Replay(std::vector<ScriptEvent> events, const std::string& 
     // The bars are the recording's from now on, whatever model was open; the
     // files start anew with the flight, under its header.
     flightModel_ = model;
+    instant_ = false;
     player_.Start(std::move(events), end);
     emit replayStarted(model);
     ShowReplayState();
@@ -312,9 +392,23 @@ void FlightRecorder::Replay(std::vector<ScriptEvent> events, const std::string& 
 
 void FlightRecorder::EndReplay()
 {
+    if (!player_.Playing()) return;
+    if (seeking_) CancelSeek();
     player_.Stop();
     replayLabel_->hide();
     strip_->hide();
+    if (!instant_) emit replayEnded();
+    instant_ = false;
+}
+
+void FlightRecorder::ReplayOver()
+{
+    const bool restart = instant_ && restartAfterCrash_;
+    EndReplay();
+    // Back where the flight stood; after a crash that is the restart, as Space gives it.
+    if (!restart || !form_.cockpit().crashed()) return;
+    const Flight::Batch batch(flight_);
+    input::ApplyKeyAction(form_.cockpit(), input::KeyAction::StartOrPause);
 }
 
 void FlightRecorder::ShowStrip()
@@ -323,9 +417,9 @@ void FlightRecorder::ShowStrip()
     const QSignalBlocker quiet(seekSlider_);
     holdAction_->setChecked(player_.Held());
     speedBox_->setCurrentIndex(player_.Speed());
-    seekSlider_->setRange(0, int(std::min<std::int64_t>(player_.End(), std::numeric_limits<int>::max())));
-    if (!seekSlider_->isSliderDown())
-        seekSlider_->setValue(int(std::min<std::int64_t>(TicksRun(), seekSlider_->maximum())));
+    const std::int64_t scale = SliderScale(player_.End());
+    seekSlider_->setRange(0, int(player_.End() / scale));
+    if (!seekSlider_->isSliderDown()) seekSlider_->setValue(int(TicksRun() / scale));
     strip_->show();
 }
 
@@ -333,10 +427,7 @@ void FlightRecorder::ShowReplayState()
 {
     if (!player_.Playing()) return;
     const std::int64_t last = player_.End();
-    const char decimal = form_.cockpit().decimal();
-    const auto seconds = [decimal](std::int64_t ticks) {
-        return QString::number(double(ticks) / 100.0, 'f', 1).replace('.', QChar::fromLatin1(decimal));
-    };
+    const auto seconds = [this](std::int64_t ticks) { return Seconds(ticks, form_.cockpit().decimal()); };
     replayLabel_->setText(
         tr("Повтор полёта: %1 с из %2 с. Любое действие берёт управление.").arg(seconds(TicksRun()), seconds(last)));
     stripTime_->setText(tr("%1 с из %2 с").arg(seconds(TicksRun()), seconds(last)));
@@ -365,8 +456,9 @@ QString FlightRecorder::RecordTo(const QString& path)
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         return tr("Не удалось открыть %1 для записи: %2").arg(Quoted(path), file->errorString());
     recordFile_ = std::move(file);
-    std::string text =
-        FlightScriptHeader(Header(form_, -1, nullptr, modelDocument ? modelDocument() : std::string()), kRecordedForm);
+    // A replay of this flight (the instant one) starts the file anew under the same model.
+    flightModel_ = modelDocument ? modelDocument() : std::string();
+    std::string text = FlightScriptHeader(Header(form_, -1, nullptr, flightModel_), kRecordedForm);
     recording_.AppendScript(text, kRecordedForm);  // what this flight has heard so far
     WriteLive(*recordFile_, text, "--record");
     return {};
@@ -435,7 +527,8 @@ QString FlightRecorder::ExportCsv(const QString& path, bool lastFlight)
     std::atomic<bool> finished{false};
     QString reason;
 
-    // The flight goes on meanwhile; the headless flight touches nothing of it.
+    // The headless flight touches nothing of the window's, which holds
+    // while the progress shows (a modal dialog).
     std::thread worker([&] {
         WholeFileWriter file(FilePath(path));
         if (!file.fault()) {
@@ -465,7 +558,7 @@ QString FlightRecorder::ExportCsv(const QString& path, bool lastFlight)
             loop.quit();
             return;
         }
-        dialog.setValue(ticks > 0 ? int(done * 1000 / ticks) : 0);
+        dialog.setValue(ticks > 0 ? int(1000.0 * double(done) / double(ticks)) : 0);
     });
     poll.start(20);
     loop.exec();

@@ -39,8 +39,9 @@ class FlightRecorder : public QObject {
     Q_OBJECT
 public:
     // Listens to the form's Cockpit and joins its frame cycle; adds its
-    // actions to the window's File menu and its replay strip to the window.
-    FlightRecorder(TForm1& form, QMainWindow& window, QMenu& fileMenu);
+    // actions to the window's File and Flight menus and its replay strip to
+    // the window.
+    FlightRecorder(TForm1& form, QMainWindow& window, QMenu& fileMenu, QMenu& flightMenu);
     ~FlightRecorder() override;
 
     // Ticks run since the flight started (start-up, or the start of a replay): the flight's own count.
@@ -75,9 +76,21 @@ public:
     // The replay's last tick; 0 when none runs.
     std::int64_t ReplayEnd() const { return player_.End(); }
     // Flies the replay to `tick` (clamped to 0 .. its end) at full speed:
-    // back, again from its start; on, from here.
+    // back, again from its start; on, from here. In slices, the window's
+    // events handled between them (the timer's frames wait), with a
+    // progress dialog that can cancel once it takes longer than 0.2 s; a
+    // cancelled seek leaves the replay at the tick it reached.
     void SeekReplay(std::int64_t tick);
+    bool Seeking() const { return seeking_; }
+    void CancelSeek() { seekCancelled_ = true; }
     void ReplayKey(input::KeyAction action);
+
+    // "Полёт → Повтор последних секунд": the last kInstantSpan ticks of this
+    // flight replayed from its own recording (no file), at the strip's
+    // speeds; at its end the flight is live again exactly where it stood,
+    // or, when it stood crashed, at the restart (Space's Stop and Пуск).
+    static constexpr std::int64_t kInstantSpan = 1000;  // 10 s
+    void InstantReplay();
 
     // The flights of this flight's session so far, counted as the CSV counts them.
     const FlightCount& flights() const { return flights_; }
@@ -105,6 +118,10 @@ signals:
     // A replay restarts the flight: its bars are now the recording's, and
     // model is the model its header names ("" when it names none).
     void replayStarted(const std::string& model);
+    // A recording's replay ended (taken over, or flown to its end): the bars
+    // are what its events built. Not after the instant replay, which ends
+    // with the flight's own bars.
+    void replayEnded();
 
 private:
     void Heard(ControlKind kind, int number, std::int64_t value);
@@ -114,6 +131,7 @@ private:
     void BuildStrip();
     void ShowStrip();
     void EndReplay();
+    void ReplayOver();  // the last event applied and the last tick reached
     void ShowReplayState();
     void RestartFiles();
     void WriteLive(QFile& file, const std::string& text, const char* what);
@@ -142,6 +160,11 @@ private:
     QAction* openAction_ = nullptr;
     QAction* saveAction_ = nullptr;
     QAction* exportAction_ = nullptr;
+    QAction* instantAction_ = nullptr;
+    bool instant_ = false;            // the replay playing is the instant one
+    bool restartAfterCrash_ = false;  // and it began after a crash
+    bool seeking_ = false;
+    bool seekCancelled_ = false;
 };
 
 }  // namespace airlark

@@ -1,5 +1,6 @@
 #include "app/files/model_menu.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QAction>
@@ -247,8 +248,9 @@ bool ModelMenu::OpenBuiltIn(std::size_t index)
 
 bool ModelMenu::SaveAs(const QString& path)
 {
+    Identify();
     models::Model m = Current();
-    if (!named_) {
+    if (!named_ || placeholder_) {
         m.name = NameFromFile(path);
         m.nameEn.clear();
     }
@@ -261,6 +263,8 @@ bool ModelMenu::SaveAs(const QString& path)
     nameEn_ = m.nameEn;
     path_ = QFileInfo(path).absoluteFilePath();
     named_ = true;
+    placeholder_ = false;
+    replayed_.reset();  // named by the user from now on
     Remember(path_);
     ShowCaption();
     return true;
@@ -291,12 +295,15 @@ bool ModelMenu::SetProperties(const std::string& name, const std::string& descri
     nameEn_ = m.nameEn;
     descriptionEn_ = m.descriptionEn;
     named_ = true;
+    placeholder_ = false;
+    replayed_.reset();  // named by the user from now on
     ShowCaption();
     return true;
 }
 
 bool ModelMenu::MayDiscardEdits()
 {
+    Identify();
     if (!modified()) return true;
     switch (ask(tr("Модель «%1» изменена. Сохранить изменения?").arg(Text(name_)))) {
     case Choice::Save: return Save();
@@ -317,15 +324,58 @@ void ModelMenu::FromReplay(const std::string& document)
     models::Model m = models::DesignModel();
     const bool named = !document.empty() && !models::ParseModel(document, "replay", m);
     if (!named) m = models::DesignModel();
-    name_ = m.name;
-    description_ = m.description;
-    nameEn_ = m.nameEn;
-    descriptionEn_ = m.descriptionEn;
+    TakeNames(m);
     // The replay flies the bars the recording began with: unedited, and no file of the user's.
     saved_ = m;
     path_.clear();
     named_ = named;
+    replayed_ = m;
+    replayNamed_ = named;
     ShowCaption();
+}
+
+void ModelMenu::ReplayEnded()
+{
+    Identify();
+    replayed_.reset();
+    ShowCaption();
+}
+
+void ModelMenu::TakeNames(const models::Model& model)
+{
+    name_ = model.name;
+    description_ = model.description;
+    nameEn_ = model.nameEn;
+    descriptionEn_ = model.descriptionEn;
+    placeholder_ = false;
+}
+
+void ModelMenu::Identify()
+{
+    if (!replayed_) return;
+    const models::Model flying = models::ModelFromCockpit(flight_.cockpit(), "", "");
+    const auto flies = [&flying](const models::Model& m) {
+        return m.position == flying.position &&
+               m.wheels.value_or(models::DesignWheels()) == flying.wheels.value_or(models::DesignWheels());
+    };
+    // The bars are in the recording: nothing of the user's is unsaved.
+    if (flies(*replayed_)) {
+        TakeNames(*replayed_);
+        named_ = replayNamed_;
+    } else if (const auto known = std::find_if(builtIns_.begin(), builtIns_.end(),
+                                               [&](const auto& entry) { return flies(entry.second); });
+               known != builtIns_.end()) {
+        TakeNames(known->second);
+        named_ = true;
+    } else {
+        models::Model none;
+        none.name = "Модель из повтора";
+        none.nameEn = "Model from the replay";
+        TakeNames(none);
+        placeholder_ = true;
+        named_ = true;
+    }
+    saved_ = Current();
 }
 
 models::Model ModelMenu::Current() const
@@ -392,6 +442,7 @@ bool ModelMenu::Save()
 
 bool ModelMenu::SaveAsDialog()
 {
+    Identify();
     const QString folder = path_.isEmpty()
                                ? (recent_.isEmpty() ? QDir::homePath() : QFileInfo(recent_.first()).absolutePath())
                                : QFileInfo(path_).absolutePath();
@@ -406,13 +457,11 @@ void ModelMenu::Use(const models::Model& model, const QString& path)
         const Flight::Batch batch(flight_.flight());  // the widgets follow once
         models::ApplyModel(flight_.cockpit(), model);
     }
-    name_ = model.name;
-    description_ = model.description;
+    TakeNames(model);
     saved_ = model;
-    nameEn_ = model.nameEn;
-    descriptionEn_ = model.descriptionEn;
     path_ = path;
     named_ = true;
+    replayed_.reset();
     ShowCaption();
 }
 
@@ -430,6 +479,7 @@ std::string ModelMenu::FlightDocument() const
 
 void ModelMenu::ShowCaption()
 {
+    Identify();
     // Unnamed and untouched, the design's own caption.
     const bool edited = modified();
     if (!named_ && !edited) return host_.ShowStatus(QString());

@@ -57,6 +57,12 @@ public:
     // document; "" or unreadable: none, the bare caption), with no file, so
     // that Save asks where rather than overwrite a file with bars it never held.
     void FromReplay(const std::string& document);
+    // While the replay plays, and once more when it ends, the model is the
+    // one its events built: the one its recording names while the bars are
+    // that model's, else a built-in model with these very bars, else one
+    // named "Модель из повтора" with no description (saving it asks where
+    // and names it after the file). Never another model's name.
+    void ReplayEnded();
 
     // The model the bars show now, with the name and description it came with.
     models::Model Current() const;
@@ -117,7 +123,9 @@ private:
     void Use(const models::Model& model, const QString& path);
     void Remember(const QString& path);
     void ShowCaption();
-    void Edited();  // a control moved: the caption may change
+    void Edited();    // a control moved: the caption may change
+    void Identify();  // during a replay: the names of the model the bars are
+    void TakeNames(const models::Model& model);
 
     FlightLink flight_;
     ToolHost& host_;
@@ -129,6 +137,9 @@ private:
     std::string descriptionEn_;
     QString path_;
     bool named_ = false;
+    bool placeholder_ = false;               // a name of none: saving names the model after its file
+    std::optional<models::Model> replayed_;  // while a replay plays: the model its recording names
+    bool replayNamed_ = false;               // and whether it names one
     models::Model saved_;
     bool captionDue_ = false;
     std::optional<models::Model> pinned_;

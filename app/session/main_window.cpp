@@ -64,7 +64,7 @@ void MainWindow::BuildTools()
 {
     // In this order: each adds its entries to the menus after the ones before it.
     const FlightLink flight(*form_);
-    recorder_ = new FlightRecorder(*form_, *this, *file_);
+    recorder_ = new FlightRecorder(*form_, *this, *file_, *flight_);
     trail_ = new TrailView(flight, *this);
     plots_ = new FlightPlots(flight, *this);
     stability_ = new StabilityWindow(flight, *this);
@@ -81,6 +81,7 @@ void MainWindow::WireTools()
     // the model its recording names becomes the current one.
     recorder_->mayResetModel = [this] { return models_->MayDiscardEdits(); };
     connect(recorder_, &FlightRecorder::replayStarted, models_, &ModelMenu::FromReplay);
+    connect(recorder_, &FlightRecorder::replayEnded, models_, &ModelMenu::ReplayEnded);
     // A flight's header names the model.
     recorder_->modelDocument = [this] { return models_->FlightDocument(); };
     // The pinned model: the stability window's and the polar's second

@@ -1,10 +1,12 @@
 #include "app/window/form1.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <type_traits>
 #include <utility>
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -526,8 +528,19 @@ void TForm1::ClockTick()
     Tick(false);
 }
 
+bool TForm1::FlightHeld() const
+{
+    if (holds_ > 0) return true;
+    // Every window, not only the active modal one: a native file dialog is
+    // a hidden widget of Qt's, shown by the platform.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(),
+                       [this](const QWidget* w) { return w != about_ && w->isModal() && w->isVisible(); });
+}
+
 void TForm1::Tick(bool everyPicture)
 {
+    if (FlightHeld()) return;
     const int ticks = tickGate_ ? tickGate_() : 1;
     // Only the last tick's picture can reach the screen, and only once the
     // one shown before has stood for the picture interval; every frame is

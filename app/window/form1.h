@@ -66,6 +66,23 @@ public:
     void TimerTick();
     void SetTickGate(std::function<int()> gate) { tickGate_ = std::move(gate); }
 
+    // While one lives, and while a modal dialog is shown (a file dialog, a
+    // question, a tool's dialog; not the About window, which the design
+    // flies behind), no frame flies a tick: the flight stands as it was and
+    // goes on from there. Ticks are what a recording counts, not time, so a
+    // hold changes nothing recorded and a replay stays exact.
+    class Hold {
+    public:
+        explicit Hold(TForm1& form) : form_(form) { ++form_.holds_; }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        ~Hold() { --form_.holds_; }
+
+    private:
+        TForm1& form_;
+    };
+    bool FlightHeld() const;
+
     // Draws the committed state again without a step (after a replay's seek).
     void Redraw();
 
@@ -180,6 +197,7 @@ private:
     const airlark::GhostScene* ghost_ = nullptr;
     std::vector<std::function<void(airlark::analysis::NoTrim)>> noTrim_;
     std::function<int()> tickGate_;
+    int holds_ = 0;
     bool neutralPoint_ = false;
 
     // Controls at their numbers (slot 0 unused), reached through the

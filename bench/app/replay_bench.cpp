@@ -2,7 +2,9 @@
 // tick asked for. An hour of busy flying (360,000 ticks, some 87,000 events)
 // is replayed in the real window on Qt's offscreen platform, then sought to
 // its end from the start, back to the start, and to its middle (back: again
-// from the start). Prints the wall and CPU time of each, median of 5 runs.
+// from the start). Prints the wall and CPU time of each, median of 5 runs,
+// and the longest the window's events waited during the seeks (they are
+// handled between the seek's slices).
 
 #include <algorithm>
 #include <chrono>
@@ -12,6 +14,8 @@
 #include <vector>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 
 #include "app/files/flight_recorder.h"
 #include "app/session/main_window.h"
@@ -74,6 +78,23 @@ int main(int argc, char** argv)
     }
     const std::size_t count = events.size();
 
+    // A timer of the window's, due at once again and again: the gaps between
+    // its calls during a seek are how long the window's events wait.
+    QElapsedTimer sinceBeat;
+    double longestWait = 0;
+    long beats = 0;
+    QTimer beat;
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        if (!recorder.Seeking()) {
+            sinceBeat.invalidate();
+            return;
+        }
+        if (sinceBeat.isValid()) longestWait = std::max(longestWait, double(sinceBeat.nsecsElapsed()) / 1e6);
+        sinceBeat.start();
+        ++beats;
+    });
+    beat.start(0);
+
     std::vector<Span> toEnd, toStart, toMiddle;
     for (int run = 0; run < 5; ++run) {
         recorder.Replay(events, {}, kHour);
@@ -93,5 +114,7 @@ int main(int argc, char** argv)
                                                  {"seek back to the start", Median(toStart)},
                                                  {"seek to the middle, from the start", Median(toMiddle)}};
     for (const auto& [what, span] : rows) std::printf("  %-36s %7.3f s wall  %7.3f s CPU\n", what, span.wall, span.cpu);
+    std::printf("  the window's events during the seeks: handled %ld times, the longest wait %.1f ms\n", beats,
+                longestWait);
     return 0;
 }

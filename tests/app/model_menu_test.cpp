@@ -199,6 +199,65 @@ TEST_F(ModelMenuTest, ReplayNeverWritesTheOpenModelsFile)
     EXPECT_TRUE(reports_.isEmpty()) << reports_.join('\n').toStdString();
 }
 
+// A recording that names the model it began with and then builds another:
+// once the replay is taken over, the caption, Save As and the question name
+// the model the events built, never the first one and its description.
+TEST_F(ModelMenuTest, ReplayTakenOverNamesTheModelItsEventsBuilt)
+{
+    FlightRecorder& recorder = window_.recorder();
+    QStringList asked;
+    menu_->ask = [&](const QString& text) {
+        asked << text;
+        return ModelMenu::Choice::Discard;
+    };
+    const auto tick = [&](int n) {
+        for (int i = 0; i < n; ++i) window_.form().TimerTick();
+    };
+    const QString suffix = QStringLiteral(" — Airlark v" AIRLARK_VERSION);
+
+    // Begun with the trainer (the header's model), then the glider, then its mass edited.
+    ASSERT_TRUE(menu_->OpenBuiltIn(1));
+    ASSERT_EQ(recorder.RecordTo(Path("flight.txt")), "");
+    window_.form().cockpit().Apply(Button::Start);
+    tick(20);
+    ASSERT_TRUE(menu_->OpenBuiltIn(2));
+    tick(20);
+    const std::int64_t heavier = menu_->Current().At(airlark::Bar::Mass) + 100;
+    window_.form().cockpit().Apply(airlark::Bar::Mass, heavier);
+    tick(20);
+    // The live file starts anew with the replay's flight: replayed from a copy.
+    std::filesystem::copy_file(Path("flight.txt").toStdString(), Path("copy.txt").toStdString());
+
+    // Taken over while it flies the glider: the glider, not the trainer.
+    menu_->ResetToDesign();
+    ASSERT_EQ(recorder.ReplayFile(Path("copy.txt")), "");
+    tick(30);
+    ASSERT_TRUE(recorder.Replaying());
+    window_.form().cockpit().Apply(airlark::Bar::Elevator, 4);  // a hand
+    tick(1);
+    EXPECT_FALSE(recorder.Replaying());
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Парящий планер") + suffix);
+    EXPECT_EQ(menu_->Current().position, ModelMenu::BuiltIn(2)->position);
+    EXPECT_EQ(menu_->Current().description, ModelMenu::BuiltIn(2)->description);
+
+    // Flown to its end, the glider with its mass moved is no model by name.
+    ASSERT_EQ(recorder.ReplayFile(Path("copy.txt")), "");
+    tick(80);
+    EXPECT_FALSE(recorder.Replaying());
+    EXPECT_EQ(menu_->Current().At(airlark::Bar::Mass), heavier);
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Модель из повтора") + suffix);
+    EXPECT_TRUE(menu_->Current().description.empty());
+    EXPECT_TRUE(menu_->MayDiscardEdits()) << "the bars are the recording's: nothing unsaved";
+    window_.form().cockpit().Apply(airlark::Bar::Mass, heavier + 50);
+    EXPECT_TRUE(menu_->MayDiscardEdits());
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0], QStringLiteral("Модель «Модель из повтора» изменена. Сохранить изменения?"));
+    // Saved, it takes the file's name, as an unnamed model does.
+    ASSERT_TRUE(menu_->SaveAs(Path("mine.json")));
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("mine") + suffix);
+    EXPECT_TRUE(reports_.isEmpty()) << reports_.join('\n').toStdString();
+}
+
 TEST_F(ModelMenuTest, BadFileIsToldAndChangesNothing)
 {
     ASSERT_TRUE(menu_->OpenBuiltIn(1));

@@ -2,7 +2,10 @@
 // flown in the window with every kind of hand, including a replay taken over
 // midway, saves a script from which airlark-trace gives exactly the rows the
 // window wrote as it flew; a killed program's recording replays up to its end;
-// faults leave the flight and the old files as they were.
+// faults leave the flight and the old files as they were. A modal dialog
+// holds the flight, the instant replay hands it back where it stood, a long
+// seek keeps the window alive and cancels to a whole flight, and the air's
+// dialog keeps its keys.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +13,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -20,10 +24,14 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -31,11 +39,14 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include "app/files/flight_recorder.h"
 #include "app/session/main_window.h"
+#include "flightlog/headless.h"
 #include "flightlog/rows.h"
+#include "sim/ground.h"
 #include "tests/app/window_fixture.h"
 #include "timer/hr_timer.h"
 
@@ -72,6 +83,22 @@ protected:
     void Ticks(int n)
     {
         for (int i = 0; i < n; ++i) form().TimerTick();
+    }
+    // The window's trace row now, and the runner's of `events` after `ticks` ticks, flown headless.
+    std::string Row()
+    {
+        std::string row;
+        AppendTraceRow(row, recorder().TicksRun(), sim(), ',');
+        return row;
+    }
+    static std::string HeadlessRow(const std::vector<ScriptEvent>& events, std::int64_t ticks)
+    {
+        std::string row;
+        FlyHeadless(events, ticks, ',', [&](std::int64_t t, const Simulation& s, const Cockpit&) {
+            if (t == ticks) AppendTraceRow(row, t, s, ',');
+            return true;
+        });
+        return row;
     }
 
     // Each action at its tick, then the flight on to `end`.
@@ -353,6 +380,239 @@ TEST_F(RecorderTest, ReplayHoldsRunsAtItsSpeedAndSeeks)
     EXPECT_EQ(frames(3), 3);
 }
 
+// While the save dialog waits for a file name, neither the frames a test
+// drives nor the real clock fly a tick; closed, the replay goes on and the
+// window's rows are still the runner's, tick for tick.
+TEST_F(RecorderTest, ModalDialogHoldsTheFlightAndTheReplayStaysExact)
+{
+    const std::string script = "0 ScrollBar5 -50\n0 Button1\n150 ScrollBar6 -20\n";
+    std::ofstream(Path("replay.txt").toStdString()) << script;
+    ASSERT_EQ(recorder().TraceTo(Path("window.tsv")), "");
+    ASSERT_EQ(recorder().ReplayFile(Path("replay.txt")), "");
+    Ticks(100);
+
+    std::int64_t during = -1;
+    std::string rowWhenOpened, rowWhenClosing;
+    bool sawDialog = false;
+    QTimer::singleShot(0, main_.get(), [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        sawDialog = dialog != nullptr;
+        rowWhenOpened = Row();
+        const std::int64_t before = recorder().TicksRun();
+        Ticks(40);
+        form().HRTimer()->SetEnabled(true);
+        Spin(std::chrono::milliseconds(100));
+        form().HRTimer()->SetEnabled(false);
+        during = recorder().TicksRun() - before;
+        rowWhenClosing = Row();
+        if (dialog) dialog->reject();
+    });
+    Find<QAction>(QStringLiteral("actionSaveFlight"))->trigger();  // returns when the dialog closes
+    EXPECT_TRUE(sawDialog);
+    EXPECT_EQ(during, 0);
+    EXPECT_EQ(rowWhenClosing, rowWhenOpened);
+    EXPECT_TRUE(recorder().Replaying());
+
+    QCoreApplication::processEvents();  // a clock tick queued as the dialog closed flies now
+    Ticks(int(200 - recorder().TicksRun()));
+    EXPECT_EQ(recorder().TicksRun(), 200);
+    std::vector<ScriptEvent> events;
+    ASSERT_FALSE(ReadScript(script, events).has_value());
+    EXPECT_EQ(Row(), HeadlessRow(events, 200));
+    const std::string window = Slurp(Path("window.tsv"));
+    EXPECT_EQ(std::count(window.begin(), window.end(), '\n'), 201) << "one row a tick, none while held";
+}
+
+// F4 replays the last 10 s from the flight's own recording, at the strip's
+// speeds; at its end the flight is live again exactly where it stood (paused
+// as it was), its recording and its rows as they were.
+TEST_F(RecorderTest, InstantReplayShowsTheLastSecondsAndGoesOnWhereTheFlightStood)
+{
+    ASSERT_EQ(recorder().TraceTo(Path("window.tsv")), "");
+    Click(Button(1));
+    Ticks(300);
+    QTest::keyClick(Bar(6), Qt::Key_Up);
+    Ticks(600);
+    QTest::keyClick(Bar(6), Qt::Key_PageDown);
+    Ticks(500);
+    QTest::keyClick(Bar(6), Qt::Key_Space);  // paused
+    Ticks(100);
+    const std::int64_t stood = recorder().TicksRun();
+    const std::string rowStood = Row();
+    const std::string rowsStood = Slurp(Path("window.tsv"));
+    const auto script = [&] {
+        std::string text;
+        recorder().recording().AppendScript(text);
+        return text;
+    };
+    const std::string recorded = script();
+    const std::string& rows = rowsStood;
+    const auto rowAt = [&rows](std::int64_t tick) {
+        std::size_t at = 0;
+        for (std::int64_t i = 0; i < tick; ++i) at = rows.find('\n', at) + 1;  // past the header and the rows before
+        return rows.substr(at, rows.find('\n', at) + 1 - at);
+    };
+
+    QTest::keyClick(Bar(6), Qt::Key_F4);
+    ASSERT_TRUE(recorder().Replaying());
+    EXPECT_TRUE(Find<QToolBar>(QStringLiteral("ReplayBar"))->isVisible());
+    EXPECT_EQ(recorder().TicksRun(), stood - FlightRecorder::kInstantSpan);
+    EXPECT_EQ(Row(), rowAt(recorder().TicksRun()));
+    QTest::keyClick(Bar(6), Qt::Key_F7);  // 2x
+    std::int64_t before = recorder().TicksRun();
+    Ticks(10);
+    EXPECT_EQ(recorder().TicksRun() - before, 20);
+    EXPECT_FALSE(form().cockpit().paused()) << "the flight of 10 s ago";
+    for (int frame = 0; recorder().TicksRun() < stood && frame < 2000; ++frame) Ticks(1);
+    EXPECT_EQ(recorder().TicksRun(), stood);
+    EXPECT_EQ(Row(), rowStood);
+    EXPECT_TRUE(form().cockpit().paused());
+    EXPECT_EQ(script(), recorded);
+    EXPECT_TRUE(Slurp(Path("window.tsv")) == rowsStood) << "the live rows are written again as they were";
+    Ticks(1);
+    EXPECT_FALSE(recorder().Replaying()) << "live from its last tick on";
+
+    // And on from there as if nothing had been replayed.
+    QTest::keyClick(Bar(6), Qt::Key_Space);
+    Ticks(50);
+    EXPECT_EQ(Row(), HeadlessRow(recorder().recording().Events(), recorder().TicksRun()));
+    EXPECT_EQ(main_->windowTitle(), QStringLiteral("Airlark v" AIRLARK_VERSION)) << "the model is still the one flying";
+}
+
+// After a crash the instant replay shows it and ends at the restart, as
+// Space gives it: recorded, so the flight from there replays too.
+TEST_F(RecorderTest, InstantReplayAfterACrashEndsAtTheRestart)
+{
+    // Thrown down steeply on the airfield: the propeller meets the runway.
+    std::ofstream(Path("crash.txt").toStdString())
+        << "0 airfield 1\n0 launch_angle -20\n0 launch_speed 8\n0 elevator -1\n1 launch_hand\n";
+    ASSERT_EQ(recorder().ReplayFile(Path("crash.txt")), "");
+    for (int i = 0; i < 1500 && !form().cockpit().crashed(); ++i) Ticks(1);
+    ASSERT_TRUE(form().cockpit().crashed());
+    Ticks(200);
+    const std::int64_t stood = recorder().TicksRun();
+
+    QTest::keyClick(Bar(6), Qt::Key_F4);
+    ASSERT_TRUE(recorder().Replaying());
+    EXPECT_FALSE(form().cockpit().crashed()) << "the flight before the crash";
+    for (int i = 0; i < 2000 && recorder().Replaying(); ++i) Ticks(1);
+    EXPECT_EQ(recorder().TicksRun(), stood + 1);
+    EXPECT_FALSE(form().cockpit().crashed());
+    EXPECT_TRUE(sim().run.Started);
+    EXPECT_NEAR(sim().body.X0, kThresholdX, 0.5);
+    Ticks(20);
+    EXPECT_EQ(Row(), HeadlessRow(recorder().recording().Events(), recorder().TicksRun()));
+}
+
+// A seek across a long recording (past 2^31 ticks, beyond the slider's int)
+// flies in slices: the window's events are handled meanwhile, a cancel
+// leaves the replay at a whole flight of the tick it reached, and it plays
+// on from there.
+TEST_F(RecorderTest, LongSeekKeepsTheWindowAliveAndCancelsToAWholeFlight)
+{
+    const std::vector<ScriptEvent> events = {{0, -50, ControlKind::ScrollBar, 5},
+                                             {0, 0, ControlKind::Button, 1},
+                                             {5'000'000, 10, ControlKind::ScrollBar, 6}};
+    const std::int64_t end = std::int64_t(5) << 30;
+    recorder().Replay(events, {}, end);
+    ASSERT_EQ(recorder().ReplayEnd(), end);
+    auto* slider = Find<QSlider>(QStringLiteral("ReplaySeek"));
+
+    // A timer of the window's fires between the slices; once the progress
+    // shows (past 0.2 s of the seek's own clock), its Отмена stops the seek.
+    int seen = 0;
+    QString told;
+    QTimer beat;
+    QObject::connect(&beat, &QTimer::timeout, main_.get(), [&] {
+        if (!recorder().Seeking()) return;
+        ++seen;
+        if (auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget())) {
+            told = progress->labelText();
+            progress->cancel();
+        }
+    });
+    beat.start(0);
+    slider->setValue(slider->maximum());  // the very end
+    beat.stop();
+    EXPECT_GE(seen, 2);
+    EXPECT_TRUE(told.contains(QStringLiteral("53687091,2 с"))) << told.toStdString() << ": the end, past 2^31 ticks";
+    EXPECT_FALSE(recorder().Seeking());
+    ASSERT_TRUE(recorder().Replaying());
+    const std::int64_t reached = recorder().TicksRun();
+    EXPECT_GT(reached, 0);
+    EXPECT_LT(reached, end);
+    EXPECT_EQ(Row(), HeadlessRow(events, reached));
+    Ticks(5);
+    EXPECT_EQ(recorder().TicksRun(), reached + 5);
+    EXPECT_EQ(Row(), HeadlessRow(events, reached + 5));
+
+    // The slider spans the whole replay in whole steps.
+    const std::int64_t step = end / slider->maximum();
+    EXPECT_GE(step, 2);
+    recorder().SeekReplay(1234);
+    EXPECT_EQ(recorder().TicksRun(), 1234);
+    EXPECT_EQ(slider->value(), int(1234 / (end / std::numeric_limits<int>::max() + 1)));
+}
+
+// Enter in the wind and airfield dialogs takes the typed value and keeps the
+// dialog and its keys: the next digit types into the box, not the flight's
+// camera key. "Штиль" stills all the air through the Cockpit, so the
+// recording has it.
+TEST_F(RecorderTest, AirDialogsKeepTheirKeysAndCalmStillsTheAir)
+{
+    struct Case {
+        const char* action;
+        const char* dialog;
+        const char* box;
+        std::function<std::int32_t()> value;
+    };
+    const Case cases[] = {
+        {"actionAir", "AirDialog", "windBox", [&] { return form().cockpit().ui().air(Air::Wind); }},
+        {"actionField", "FieldDialog", "launchSpeedBox",
+         [&] { return form().cockpit().ui().field(Field::LaunchSpeed); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        Find<QAction>(QString::fromLatin1(c.action))->trigger();
+        auto* dialog = Find<QDialog>(QString::fromLatin1(c.dialog));
+        auto* box = Find<QDoubleSpinBox>(QString::fromLatin1(c.box));
+        ASSERT_TRUE(dialog && box);
+        QApplication::setActiveWindow(dialog);
+        box->setFocus();
+        box->selectAll();
+        const bool following = Radio(2)->isChecked();
+        QTest::keyClicks(box, QStringLiteral("5"));
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(c.value(), 50);
+        EXPECT_TRUE(dialog->isVisible());
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+        EXPECT_EQ(Radio(2)->isChecked(), following) << "the camera key stayed in the dialog";
+    }
+
+    auto* wind = Find<QDoubleSpinBox>(QStringLiteral("windBox"));
+    Find<QDoubleSpinBox>(QStringLiteral("turbulenceBox"))->setValue(1.5);
+    Find<QDoubleSpinBox>(QStringLiteral("thermal1SpeedBox"))->setValue(2);
+    Find<QDoubleSpinBox>(QStringLiteral("gustAmplitudeBox"))->setValue(3);
+    Click(Button(1));
+    Click(Find<QPushButton>(QStringLiteral("gustButton")));
+    Ticks(20);
+    ASSERT_TRUE(sim().air.GustOn);
+    Click(Find<QPushButton>(QStringLiteral("stillAirButton")));
+    EXPECT_FALSE(sim().air.GustOn);
+    Ticks(1);
+    EXPECT_EQ(sim().par.AirVx, 0.0f);
+    EXPECT_EQ(sim().par.AirVy, 0.0f);
+    EXPECT_DOUBLE_EQ(wind->value(), 0.0);
+
+    // Flown again from its recording, the air is as still.
+    ASSERT_EQ(recorder().SaveTo(Path("still.txt")), "");
+    const std::string saved = Slurp(Path("still.txt"));
+    std::vector<ScriptEvent> events;
+    ASSERT_FALSE(ReadScript(saved, events).has_value());
+    EXPECT_EQ(Row(), HeadlessRow(events, recorder().TicksRun()));
+}
+
 // A recording cut mid-line by a crash: the replay flies its whole lines, not
 // the shortened number of the last, and says where it was cut.
 TEST_F(RecorderTest, CutRecordingReplaysItsWholeLines)
@@ -362,6 +622,12 @@ TEST_F(RecorderTest, CutRecordingReplaysItsWholeLines)
     ASSERT_EQ(recorder().ReplayFile(Path("cut.txt")), "");
     EXPECT_TRUE(recorder().replayNotice().contains(QStringLiteral("строке 5")))
         << recorder().replayNotice().toStdString();
+    // The notice holds the replay until it is read.
+    Ticks(10);
+    EXPECT_EQ(recorder().TicksRun(), 0);
+    QWidget* notice = QApplication::activeModalWidget();
+    ASSERT_NE(notice, nullptr);
+    notice->close();
     Ticks(300);
     // Bar -8 is 4 degrees of elevator; the cut "4" (of 40) would have been -2.
     EXPECT_NEAR(double(form().sim().par.ElevatorAngle) * 180 / 3.14159265358979, 4.0, 1e-4);

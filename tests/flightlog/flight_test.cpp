@@ -1,5 +1,5 @@
 // The flight as one object, and the replay player on it: a replay held,
-// slowed, hurried and seeked on and back is still, tick for tick, the flight
+// slowed, hurried and seeked on and back, whole or in slices, is still, tick for tick, the flight
 // airlark-trace flies from the same events; the flight tells what happened
 // once per batch, counts its ticks and starts them anew with a new flight.
 #include <algorithm>
@@ -81,6 +81,16 @@ TEST(ReplayPlayer, HeldSlowedHurriedAndSeekedItIsTheRunnersFlight)
     for (const std::int64_t tick : {std::int64_t(700), std::int64_t(50), std::int64_t(460), std::int64_t(-5)}) {
         player.Seek(tick);
         EXPECT_EQ(flight.ticks(), std::max<std::int64_t>(tick, 0));
+        frames(3);
+    }
+    // The same seeks in slices of 7 ticks, on and back: slices end on
+    // events' ticks and between them, and every tick is still the runner's.
+    for (const std::int64_t tick : {std::int64_t(610), std::int64_t(90)}) {
+        const std::int64_t target = player.Aim(tick);
+        int slices = 1;
+        while (!player.SeekOn(target, 7)) ++slices;
+        EXPECT_EQ(flight.ticks(), tick);
+        EXPECT_GT(slices, 10);
         frames(3);
     }
     player.Seek(5000);  // to its end at most
