@@ -601,8 +601,8 @@ TEST_F(RecorderTest, AirDialogsKeepTheirKeysAndCalmStillsTheAir)
     Click(Find<QPushButton>(QStringLiteral("stillAirButton")));
     EXPECT_FALSE(sim().air.GustOn);
     Ticks(1);
-    EXPECT_EQ(sim().par.AirVx, 0.0f);
-    EXPECT_EQ(sim().par.AirVy, 0.0f);
+    EXPECT_EQ(sim().airAt.AirVx, 0.0f);
+    EXPECT_EQ(sim().airAt.AirVy, 0.0f);
     EXPECT_DOUBLE_EQ(wind->value(), 0.0);
 
     // Flown again from its recording, the air is as still.
