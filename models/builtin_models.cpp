@@ -37,11 +37,14 @@ std::optional<ModelError> LoadBuiltInModel(std::size_t index, Model& out, Langua
     return ParseModel(BuiltInModelText(file), file, out, language);
 }
 
-std::optional<ModelError> LoadNamedModel(const std::string& nameOrPath, Model& out, Language language)
+std::optional<ModelError> LoadNamedModel(const std::string& nameOrPath, Model& out, Language language,
+                                         std::string* notKept)
 {
-    if (const std::optional<std::size_t> index = BuiltInIndex(nameOrPath))
+    if (const std::optional<std::size_t> index = BuiltInIndex(nameOrPath)) {
+        if (notKept) notKept->clear();
         return LoadBuiltInModel(*index, out, language);
-    std::optional<ModelError> error = LoadModelFile(nameOrPath, out, language);
+    }
+    std::optional<ModelError> error = LoadModelFile(nameOrPath, out, language, notKept);
     if (error && error->key.empty() && nameOrPath.find('/') == std::string::npos && !nameOrPath.ends_with(kExtension))
         error->message += " (nor is it a built-in model: " + BuiltInNames() + ")";
     return error;

@@ -22,13 +22,17 @@ struct ModelError {
 };
 
 // Checks a whole document; `file` names it in messages, worded in `language`
-// (model_words.cpp). On success `out` receives the model; on a fault `out`
-// is left as it was.
+// (model_words.cpp). A document is told apart by its content: an XFLR5
+// plane's XML (models/xflr5_plane.h) or else this format's JSON. On success
+// `out` receives the model and `notKept`, when given, the one message of what
+// the model could not keep of an XFLR5 plane ("" for a model file); on a
+// fault both are left as they were.
 std::optional<ModelError> ParseModel(std::string_view bytes, std::string_view file, Model& out,
-                                     Language language = Language::English);
+                                     Language language = Language::English, std::string* notKept = nullptr);
 
 // Reads and checks the file at `path` (at most kMaxFileBytes, a regular file).
-std::optional<ModelError> LoadModelFile(const std::string& path, Model& out, Language language = Language::English);
+std::optional<ModelError> LoadModelFile(const std::string& path, Model& out, Language language = Language::English,
+                                        std::string* notKept = nullptr);
 
 // The document of a model, in the layout of the format's example. Reading it
 // back gives the same model.
