@@ -38,13 +38,13 @@ std::optional<ModelError> LoadBuiltInModel(std::size_t index, Model& out, Langua
 }
 
 std::optional<ModelError> LoadNamedModel(const std::string& nameOrPath, Model& out, Language language,
-                                         std::string* notKept)
+                                         Imported* imported)
 {
     if (const std::optional<std::size_t> index = BuiltInIndex(nameOrPath)) {
-        if (notKept) notKept->clear();
+        if (imported) *imported = {};
         return LoadBuiltInModel(*index, out, language);
     }
-    std::optional<ModelError> error = LoadModelFile(nameOrPath, out, language, notKept);
+    std::optional<ModelError> error = LoadModelFile(nameOrPath, out, language, imported);
     if (error && error->key.empty() && nameOrPath.find('/') == std::string::npos && !nameOrPath.ends_with(kExtension))
         error->message += " (nor is it a built-in model: " + BuiltInNames() + ")";
     return error;

@@ -444,7 +444,7 @@ std::optional<std::size_t> InvalidUtf8At(std::string_view bytes)
 }
 
 std::optional<ModelError> ParseModel(std::string_view bytes, std::string_view file, Model& out, Language language,
-                                     std::string* notKept)
+                                     Imported* imported)
 {
     const Say say{language, ModelWordsOf(language)};
     const ModelWords& w = say.w;
@@ -457,7 +457,7 @@ std::optional<ModelError> ParseModel(std::string_view bytes, std::string_view fi
     if (IsXmlText(bytes)) {
         std::string said;
         auto error = ParseXflr5Plane(bytes, file, out, said, language);
-        if (!error && notKept) *notKept = std::move(said);
+        if (!error && imported) *imported = {true, std::move(said)};
         return error;
     }
 
@@ -478,11 +478,11 @@ std::optional<ModelError> ParseModel(std::string_view bytes, std::string_view fi
     Model m;
     if (auto f = CheckModel(root, m, say)) return Refusal(file, std::move(*f), say);
     out = std::move(m);
-    if (notKept) notKept->clear();
+    if (imported) *imported = {};
     return std::nullopt;
 }
 
-std::optional<ModelError> LoadModelFile(const std::string& path, Model& out, Language language, std::string* notKept)
+std::optional<ModelError> LoadModelFile(const std::string& path, Model& out, Language language, Imported* imported)
 {
     const ModelWords& w = ModelWordsOf(language);
     const auto cannot = [&](std::string_view why) { return ModelError{"", Cat({path, w.cannotRead, why})}; };
@@ -496,7 +496,7 @@ std::optional<ModelError> LoadModelFile(const std::string& path, Model& out, Lan
         if (file.error == EACCES && w.noAccess) return cannot(w.noAccess);
         return cannot(std::strerror(file.error));
     }
-    return ParseModel(file.bytes, path, out, language, notKept);
+    return ParseModel(file.bytes, path, out, language, imported);
 }
 
 std::string WriteModel(const Model& model)

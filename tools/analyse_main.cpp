@@ -152,13 +152,14 @@ int main(int argc, char** argv)
     airlark::tools::AnalyseRequest request;
     if (modelFile) {
         airlark::models::Model model;
-        std::string notKept;
+        airlark::models::Imported imported;
         if (const auto error =
-                airlark::models::LoadNamedModel(*modelFile, model, airlark::Language::English, &notKept)) {
+                airlark::models::LoadNamedModel(*modelFile, model, airlark::Language::English, &imported)) {
             std::fprintf(stderr, "airlark-analyse: %s\n", error->message.c_str());
             return 2;
         }
-        if (!notKept.empty()) std::fprintf(stderr, "airlark-analyse: %s: %s\n", modelFile->c_str(), notKept.c_str());
+        if (!imported.notKept.empty())
+            std::fprintf(stderr, "airlark-analyse: %s: %s\n", modelFile->c_str(), imported.notKept.c_str());
         request.model = model;
     }
     if (script &&

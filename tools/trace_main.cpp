@@ -143,12 +143,13 @@ int main(int argc, char** argv)
     airlark::models::Model reference;
     for (const auto& [file, into] : {std::pair{&modelFile, &model}, std::pair{&referenceFile, &reference}}) {
         if (!*file) continue;
-        std::string notKept;
-        if (const auto error = airlark::models::LoadNamedModel(**file, *into, airlark::Language::English, &notKept)) {
+        airlark::models::Imported imported;
+        if (const auto error = airlark::models::LoadNamedModel(**file, *into, airlark::Language::English, &imported)) {
             std::fprintf(stderr, "airlark-trace: %s\n", error->message.c_str());
             return 2;
         }
-        if (!notKept.empty()) std::fprintf(stderr, "airlark-trace: %s: %s\n", (*file)->c_str(), notKept.c_str());
+        if (!imported.notKept.empty())
+            std::fprintf(stderr, "airlark-trace: %s: %s\n", (*file)->c_str(), imported.notKept.c_str());
     }
 
     std::vector<airlark::trace::ScriptEvent> events;

@@ -97,10 +97,11 @@ TEST(Xflr5Plane, TheSamePlaneInAnyUnitsIsTheHandWorkedModel)
     for (const char* file : {"rectangular_mm_kg.xml", "rectangular_m_g.xml"}) {
         SCOPED_TRACE(file);
         Model m;
-        std::string notKept = "stale";
-        ASSERT_EQ(LoadModelFile(Fixture(file), m, Language::English, &notKept), std::nullopt);
+        Imported imported{false, "stale"};
+        ASSERT_EQ(LoadModelFile(Fixture(file), m, Language::English, &imported), std::nullopt);
         EXPECT_EQ(m, kRectangular);
-        EXPECT_EQ(notKept, kRectangularNotKept);
+        EXPECT_TRUE(imported.plane);
+        EXPECT_EQ(imported.notKept, kRectangularNotKept);
         // What "Сохранить модель" writes reads back as the same model.
         Model again;
         ASSERT_EQ(ParseModel(WriteModel(m), "again.json", again), std::nullopt);
@@ -128,19 +129,23 @@ TEST(Xflr5Plane, SaysWhatItKept)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         Model m;
-        std::string notKept;
-        ASSERT_EQ(LoadNamedModel(Fixture(c.file), m, Language::English, &notKept), std::nullopt);
+        Imported imported;
+        ASSERT_EQ(LoadNamedModel(Fixture(c.file), m, Language::English, &imported), std::nullopt);
         EXPECT_EQ(m, c.model);
-        EXPECT_EQ(notKept, c.notKept);
+        EXPECT_EQ(imported.notKept, c.notKept);
     }
     Model m;
-    std::string notKept;
-    ASSERT_EQ(LoadModelFile(Fixture("swept.xml"), m, Language::Russian, &notKept), std::nullopt);
-    EXPECT_EQ(notKept.rfind("Из самолёта XFLR5 не перенесено: стреловидность крыла", 0), 0u) << notKept;
+    Imported imported;
+    ASSERT_EQ(LoadModelFile(Fixture("swept.xml"), m, Language::Russian, &imported), std::nullopt);
+    EXPECT_EQ(imported.notKept.rfind("Из самолёта XFLR5 не перенесено: стреловидность крыла", 0), 0u)
+        << imported.notKept;
     // A model file keeps all of itself.
-    notKept = "stale";
-    ASSERT_EQ(LoadNamedModel("trainer", m, Language::English, &notKept), std::nullopt);
-    EXPECT_EQ(notKept, "");
+    for (const std::string& named : {std::string("trainer"), std::string(AIRLARK_MODELS_DIR) + "/glider.json"}) {
+        imported = {true, "stale"};
+        ASSERT_EQ(LoadNamedModel(named, m, Language::English, &imported), std::nullopt);
+        EXPECT_FALSE(imported.plane);
+        EXPECT_EQ(imported.notKept, "");
+    }
 }
 
 TEST(Xflr5Plane, AFaultRefusesTheWholeFileWithItsReason)
@@ -195,12 +200,12 @@ TEST(Xflr5Plane, AFaultRefusesTheWholeFileWithItsReason)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Model m = DesignModel();
-        std::string notKept = "as it was";
-        const auto error = ParseModel(c.bytes, "p.xml", m, c.language, &notKept);
+        Imported imported{false, "as it was"};
+        const auto error = ParseModel(c.bytes, "p.xml", m, c.language, &imported);
         ASSERT_NE(error, std::nullopt);
         EXPECT_EQ(error->message, c.message);
         EXPECT_EQ(m, DesignModel());
-        EXPECT_EQ(notKept, "as it was");
+        EXPECT_EQ(imported.notKept, "as it was");
     }
 }
 
