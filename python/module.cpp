@@ -107,7 +107,18 @@ std::vector<ScriptEvent> EventsOf(const py::object& events)
 struct PyModel {
     Model model;
     std::string source = "model";
+    std::string notKept;  // what an XFLR5 plane's model could not keep
 };
+
+// An XFLR5 plane's model keeps what its loader said it could not keep, and
+// says it once as a UserWarning (an error where warnings are made errors).
+void KeepNotKept(PyModel& m, const airlark::models::Imported& imported)
+{
+    m.notKept = imported.notKept;
+    if (m.notKept.empty()) return;
+    const std::string said = m.source + ": " + m.notKept;
+    if (PyErr_WarnEx(PyExc_UserWarning, said.c_str(), 1) != 0) throw py::error_already_set();
+}
 
 const ModelKey* KeyNamed(std::string_view group, std::string_view name)
 {
@@ -163,11 +174,13 @@ PyModel LoadModel(const std::string& path)
     PyModel m;
     m.source = path;
     std::optional<airlark::models::ModelError> error;
+    airlark::models::Imported imported;
     {
         py::gil_scoped_release released;
-        error = airlark::models::LoadModelFile(path, m.model);
+        error = airlark::models::LoadModelFile(path, m.model, airlark::Language::English, &imported);
     }
     if (error) throw py::value_error(error->message);
+    KeepNotKept(m, imported);
     return m;
 }
 
@@ -485,10 +498,12 @@ void DefineModel(py::module_& module)
                               "model.wing.x_mm); a value the file could not hold raises ValueError naming\n"
                               "the key, in the loader's words. A new Model() is the design's.");
     model.def(py::init([] {
-             return PyModel{airlark::models::DesignModel(), "model"};
+             return PyModel{airlark::models::DesignModel(), "model", ""};
          }))
         .def_static("load", &LoadModel, py::arg("path"),
-                    "Reads a model file (docs/model-format.md); ValueError names the key at fault.")
+                    "Reads a model file (docs/model-format.md) or an XFLR5 plane (its XML, told apart by its\n"
+                    "content); ValueError names the key or element at fault. What a plane's model cannot keep\n"
+                    "is said once as a UserWarning and kept in not_kept.")
         .def_static("builtin", &BuiltinModel, py::arg("name"), "A built-in model by name: one of Model.builtins().")
         .def_static(
             "builtins",
@@ -503,11 +518,17 @@ void DefineModel(py::module_& module)
             "from_json",
             [](const std::string& text) {
                 PyModel m;
-                if (const auto error = airlark::models::ParseModel(text, m.source, m.model))
+                airlark::models::Imported imported;
+                if (const auto error =
+                        airlark::models::ParseModel(text, m.source, m.model, airlark::Language::English, &imported))
                     throw py::value_error(error->message);
+                KeepNotKept(m, imported);
                 return m;
             },
-            py::arg("text"), "A model from a model file's text.")
+            py::arg("text"), "A model from a model file's text (or an XFLR5 plane's, as load reads it).")
+        .def_property_readonly(
+            "not_kept", [](const PyModel& m) { return m.notKept; },
+            "What the XFLR5 plane it was loaded from could not keep, in one message; '' for a model file.")
         .def("save", &SaveModel, py::arg("path"),
              "Writes the model file whole or not at all, as the window saves: the mode kept, a link written through; "
              "anything but a regular file or a new path raises OSError, a NUL in the path ValueError.")
