@@ -45,7 +45,9 @@ std::optional<ModelError> LoadNamedModel(const std::string& nameOrPath, Model& o
         return LoadBuiltInModel(*index, out, language);
     }
     std::optional<ModelError> error = LoadModelFile(nameOrPath, out, language, imported);
-    if (error && error->key.empty() && nameOrPath.find('/') == std::string::npos && !nameOrPath.ends_with(kExtension))
+    // An XFLR5 plane's name (".xml") is no built-in model's either.
+    if (error && error->key.empty() && nameOrPath.find('/') == std::string::npos && !nameOrPath.ends_with(kExtension) &&
+        !nameOrPath.ends_with(".xml"))
         error->message += " (nor is it a built-in model: " + BuiltInNames() + ")";
     return error;
 }
