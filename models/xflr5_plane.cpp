@@ -232,7 +232,9 @@ struct Surface {
     double volumeMass = 0;
     std::vector<Section> sections;
     // From the sections (one side, trapezoid by trapezoid, the chord and the
-    // offset linear between sections).
+    // offset linear between sections). The mean aerodynamic chord is the
+    // textbook one, ∫c² dy / ∫c dy over a side (Raymer, Aircraft Design: A
+    // Conceptual Approach, ch. 4, wing geometry).
     double halfArea = 0;   // ∫ c dy
     double mac = 0;        // ∫ c² dy / ∫ c dy
     double macOffset = 0;  // ∫ c·xOffset dy / ∫ c dy

@@ -191,8 +191,11 @@ TEST(Xflr5Plane, AFaultRefusesTheWholeFileWithItsReason)
          "holding a <Plane>, as XFLR5 6.11 to 6.62 writes it"},
         {"entities", edited("<!DOCTYPE explane>", "<!DOCTYPE explane [<!ENTITY a \"aaaa\">]>"), Language::English,
          "p.xml: the document type declares entities; allowed: a document type without entities"},
-        {"sections shrink", edited("<y_position>600<", "<y_position>-600<"), Language::English,
-         "p.xml: element \"Plane/wing[1]/Sections/Section[2]/y_position\": -600 is negative; allowed: a length of "
+        {"sections shrink", edited("<y_position>0<", "<y_position>700<"), Language::English,
+         "p.xml: element \"Plane/wing[1]/Sections/Section[2]/y_position\": 600 is below the section's before it; "
+         "allowed: y_position growing from the root to the tip"},
+        {"a root below the centre line", edited("<y_position>0<", "<y_position>-1<"), Language::English,
+         "p.xml: element \"Plane/wing[1]/Sections/Section[1]/y_position\": -1 is negative; allowed: a length of "
          "at least 0"},
         {"not well-formed", edited("</Name>", "</Nam>"), Language::English,
          "p.xml: not well-formed XML (line 11, column 29): mismatched tag; allowed: well-formed XML"},
