@@ -37,12 +37,17 @@ std::optional<ModelError> LoadBuiltInModel(std::size_t index, Model& out, Langua
     return ParseModel(BuiltInModelText(file), file, out, language);
 }
 
-std::optional<ModelError> LoadNamedModel(const std::string& nameOrPath, Model& out, Language language)
+std::optional<ModelError> LoadNamedModel(const std::string& nameOrPath, Model& out, Language language,
+                                         Imported* imported)
 {
-    if (const std::optional<std::size_t> index = BuiltInIndex(nameOrPath))
+    if (const std::optional<std::size_t> index = BuiltInIndex(nameOrPath)) {
+        if (imported) *imported = {};
         return LoadBuiltInModel(*index, out, language);
-    std::optional<ModelError> error = LoadModelFile(nameOrPath, out, language);
-    if (error && error->key.empty() && nameOrPath.find('/') == std::string::npos && !nameOrPath.ends_with(kExtension))
+    }
+    std::optional<ModelError> error = LoadModelFile(nameOrPath, out, language, imported);
+    // An XFLR5 plane's name (".xml") is no built-in model's either.
+    if (error && error->key.empty() && nameOrPath.find('/') == std::string::npos && !nameOrPath.ends_with(kExtension) &&
+        !nameOrPath.ends_with(".xml"))
         error->message += " (nor is it a built-in model: " + BuiltInNames() + ")";
     return error;
 }

@@ -31,9 +31,10 @@ std::optional<ModelError> LoadBuiltInModel(std::size_t index, Model& out, Langua
 
 // A command line's model: a built-in model's name, or else a file's path
 // ("./trainer" is a file of that name). A path that cannot be read and could
-// have been a name says which names there are.
+// have been a name says which names there are. A file may be an XFLR5 plane;
+// `imported` then says so and what its model could not keep (LoadModelFile).
 std::optional<ModelError> LoadNamedModel(const std::string& nameOrPath, Model& out,
-                                         Language language = Language::English);
+                                         Language language = Language::English, Imported* imported = nullptr);
 
 // What --list-models prints: a line per built-in model, its name, a tab,
 // then its name and description in `language`.

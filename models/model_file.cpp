@@ -12,6 +12,7 @@
 
 #include "fileio/regular_file.h"
 #include "models/model_words.h"
+#include "models/xflr5_plane.h"
 
 namespace airlark::models {
 
@@ -442,7 +443,8 @@ std::optional<std::size_t> InvalidUtf8At(std::string_view bytes)
     return std::nullopt;
 }
 
-std::optional<ModelError> ParseModel(std::string_view bytes, std::string_view file, Model& out, Language language)
+std::optional<ModelError> ParseModel(std::string_view bytes, std::string_view file, Model& out, Language language,
+                                     Imported* imported)
 {
     const Say say{language, ModelWordsOf(language)};
     const ModelWords& w = say.w;
@@ -452,6 +454,12 @@ std::optional<ModelError> ParseModel(std::string_view bytes, std::string_view fi
         return Refusal(file, {"", "", Cat({w.nulByte.before, std::to_string(at), w.nulByte.after}), w.utf8}, say);
     if (const auto at = InvalidUtf8At(bytes))
         return Refusal(file, {"", "", Cat({w.notUtf8.before, std::to_string(*at), w.notUtf8.after}), w.utf8}, say);
+    if (IsXmlText(bytes)) {
+        std::string said;
+        auto error = ParseXflr5Plane(bytes, file, out, said, language);
+        if (!error && imported) *imported = {true, std::move(said)};
+        return error;
+    }
 
     Json root;
     try {
@@ -470,10 +478,11 @@ std::optional<ModelError> ParseModel(std::string_view bytes, std::string_view fi
     Model m;
     if (auto f = CheckModel(root, m, say)) return Refusal(file, std::move(*f), say);
     out = std::move(m);
+    if (imported) *imported = {};
     return std::nullopt;
 }
 
-std::optional<ModelError> LoadModelFile(const std::string& path, Model& out, Language language)
+std::optional<ModelError> LoadModelFile(const std::string& path, Model& out, Language language, Imported* imported)
 {
     const ModelWords& w = ModelWordsOf(language);
     const auto cannot = [&](std::string_view why) { return ModelError{"", Cat({path, w.cannotRead, why})}; };
@@ -487,7 +496,7 @@ std::optional<ModelError> LoadModelFile(const std::string& path, Model& out, Lan
         if (file.error == EACCES && w.noAccess) return cannot(w.noAccess);
         return cannot(std::strerror(file.error));
     }
-    return ParseModel(file.bytes, path, out, language);
+    return ParseModel(file.bytes, path, out, language, imported);
 }
 
 std::string WriteModel(const Model& model)

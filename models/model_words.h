@@ -67,6 +67,74 @@ struct ModelWords {
 
 const ModelWords& ModelWordsOf(Language language);
 
+// The words of an XFLR5 plane's faults and of what its model cannot keep
+// (xflr5_plane.cpp), each a pattern whose {0}, {1}, ... the reader fills:
+// FILE: element "PATH": VALUE PROBLEM; allowed: ALLOWED.
+struct Xflr5Words {
+    const char* element;  // before the quoted element's path
+    // Problems.
+    const char* notPlane;  // the root is no <explane version="1.0"> with a <Plane>
+    const char* xmlFault;  // {0} line, {1} column, {2} the library's words
+    const char* cut;       // {0} the element left open
+    const char* entity;    // a DOCTYPE declaring entities
+    const char* tooDeep;   // {0} levels
+    const char* missing;
+    const char* twice;
+    const char* notNumber;
+    const char* negative;
+    const char* outOfRange;
+    const char* notBoolean;
+    const char* unknownType;
+    const char* noMainWing;
+    const char* typeTwice;
+    const char* fewSections;
+    const char* shrinking;  // a y_position below the one before
+    const char* noArea;
+    const char* noMass;
+    // What is allowed.
+    const char* anXflr5Plane;
+    const char* wellFormed;
+    const char* noEntities;
+    const char* aNumber;
+    const char* lengthAtLeastZero;
+    const char* lengthWithin;  // {0} metres
+    const char* massWithin;    // {0} kilograms
+    const char* angleWithin;   // {0} degrees
+    const char* factor;        // {0} low, {1} high
+    const char* trueOrFalse;
+    const char* threeNumbers;
+    const char* types;
+    const char* eachTypeOnce;
+    const char* aMainWing;
+    const char* twoSections;
+    const char* growing;
+    const char* someArea;
+    const char* someMass;
+    // What the model cannot keep: notKept, then the items joined by "; ".
+    const char* notKept;
+    const char* ofMainWing;
+    const char* ofElevator;
+    const char* sweep;     // {0} of what, {1} mm
+    const char* dihedral;  // {0} of what, {1} degrees
+    const char* twist;     // {0} of what, {1} degrees
+    const char* taper;     // {0} of what, {1} ratio, {2} tip mm, {3} root mm, {4} mean chord mm
+    const char* setting;   // {0} degrees
+    const char* fin;
+    const char* secondWing;
+    const char* body;
+    const char* noElevator;
+    const char* byOrder;  // {0} the list
+    const char* asMain;   // {0} the wing's number
+    const char* asElevator;
+    const char* asSecond;
+    const char* asFin;
+    const char* clamped;  // {0} key, {1} value, {2} kept value
+    const char* nameCut;  // {0} characters
+    const char* descriptionCut;
+};
+
+const Xflr5Words& Xflr5WordsOf(Language language);
+
 // A unit of kModelKeys ("grams") in the language's words.
 std::string_view UnitIn(std::string_view unit, Language language);
 

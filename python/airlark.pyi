@@ -64,8 +64,10 @@ class Model:
         """The design's model, the one the window starts with."""
     @staticmethod
     def load(path: Union[str, bytes, os.PathLike[str], os.PathLike[bytes]]) -> Model:
-        """Reads a model file; ValueError names the key at fault, or a NUL in
-        the path."""
+        """Reads a model file or an XFLR5 plane (told apart by content);
+        ValueError names the key or element at fault, or a NUL in the path.
+        What a plane's model cannot keep is said once as a UserWarning and
+        kept in not_kept."""
     @staticmethod
     def builtin(name: str) -> Model:
         """A built-in model by name, one of Model.builtins()."""
@@ -74,7 +76,10 @@ class Model:
         """The built-in models' names, in the order of the window's menu."""
     @staticmethod
     def from_json(text: str) -> Model:
-        """A model from a model file's text."""
+        """A model from a model file's text (or an XFLR5 plane's)."""
+    @property
+    def not_kept(self) -> str:
+        """What the XFLR5 plane it was loaded from could not keep; '' for a model file."""
     def save(self, path: str) -> None:
         """Writes the model file whole or not at all, as the window saves: the mode kept, a link written through; anything but a regular file or a new path raises OSError, a NUL in the path ValueError."""
     def to_json(self) -> str:

@@ -168,7 +168,18 @@ std::vector<ScriptEvent> EventsOf(const py::object& events)
 struct PyModel {
     Model model;
     std::string source = "model";
+    std::string notKept;  // what an XFLR5 plane's model could not keep
 };
+
+// An XFLR5 plane's model keeps what its loader said it could not keep, and
+// says it once as a UserWarning (an error where warnings are made errors).
+void KeepNotKept(PyModel& m, const airlark::models::Imported& imported)
+{
+    m.notKept = imported.notKept;
+    if (m.notKept.empty()) return;
+    const std::string said = m.source + ": " + m.notKept;
+    if (PyErr_WarnEx(PyExc_UserWarning, said.c_str(), 1) != 0) throw py::error_already_set();
+}
 
 const ModelKey* KeyNamed(std::string_view group, std::string_view name)
 {
@@ -303,11 +314,13 @@ PyModel LoadModel(const py::object& path)
     PyModel m;
     m.source = PathOf(path);
     std::optional<airlark::models::ModelError> error;
+    airlark::models::Imported imported;
     {
         py::gil_scoped_release released;
-        error = airlark::models::LoadModelFile(m.source, m.model);
+        error = airlark::models::LoadModelFile(m.source, m.model, airlark::Language::English, &imported);
     }
     if (error) ThrowValueError(error->message);
+    KeepNotKept(m, imported);
     return m;
 }
 
@@ -791,10 +804,12 @@ void DefineModel(py::module_& module)
         "named as Python writes them), and a value of no type a file holds raises TypeError.\n"
         "A new Model() is the design's.");
     model.def(py::init([] {
-             return PyModel{airlark::models::DesignModel(), "model"};
+             return PyModel{airlark::models::DesignModel(), "model", ""};
          }))
         .def_static("load", &LoadModel, py::arg("path"),
-                    "Reads a model file (docs/model-format.md); ValueError names the key at fault.")
+                    "Reads a model file (docs/model-format.md) or an XFLR5 plane (its XML, told apart by its\n"
+                    "content); ValueError names the key or element at fault. What a plane's model cannot keep\n"
+                    "is said once as a UserWarning and kept in not_kept.")
         .def_static("builtin", &BuiltinModel, py::arg("name"), "A built-in model by name: one of Model.builtins().")
         .def_static(
             "builtins",
@@ -811,11 +826,17 @@ void DefineModel(py::module_& module)
                 if (!py::isinstance<py::str>(text))
                     throw py::type_error("text: a model file's text as a str, not " + TypeNameOf(text));
                 PyModel m;
-                if (const auto error = airlark::models::ParseModel(Utf8Of(text, "text"), m.source, m.model))
+                airlark::models::Imported imported;
+                if (const auto error = airlark::models::ParseModel(Utf8Of(text, "text"), m.source, m.model,
+                                                                   airlark::Language::English, &imported))
                     throw py::value_error(error->message);
+                KeepNotKept(m, imported);
                 return m;
             },
-            py::arg("text"), "A model from a model file's text.")
+            py::arg("text"), "A model from a model file's text (or an XFLR5 plane's, as load reads it).")
+        .def_property_readonly(
+            "not_kept", [](const PyModel& m) { return m.notKept; },
+            "What the XFLR5 plane it was loaded from could not keep, in one message; '' for a model file.")
         .def("save", &SaveModel, py::arg("path"),
              "Writes the model file whole or not at all, as the window saves: the mode kept, a link written through; "
              "anything but a regular file or a new path raises OSError, a NUL in the path ValueError.")

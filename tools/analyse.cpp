@@ -8,6 +8,7 @@
 
 #include "analysis/stability.h"
 #include "cockpit/controls.h"
+#include "models/model_file.h"
 #include "sim/angles.h"
 
 namespace airlark::tools {
@@ -182,6 +183,10 @@ AnalyseResult AnalyseJson(const AnalyseRequest& request)
     if (request.model) airlark::models::ApplyModel(cockpit, *request.model);
     // Ticks are ignored: every event counts, in order, whatever its tick.
     for (const ScriptEvent& e : request.events) cockpit.Apply(e.kind, e.number, e.value);
+    if (request.printModel)
+        return {airlark::models::WriteModel(
+                    airlark::models::ModelFromCockpit(cockpit, request.model.value_or(airlark::models::DesignModel()))),
+                {}};
 
     const airlark::analysis::Setup setup = airlark::analysis::SetupOf(sim);
     Json out = ToJson(airlark::analysis::Analyse(setup), setup);

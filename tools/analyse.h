@@ -35,6 +35,9 @@ struct AnalyseRequest {
     std::optional<double> trimSpeed;  // m/s
     std::optional<SweepAsked> sweep;
     bool polar = false;
+    // Instead of the analysis, the model file the analysis flies: the model
+    // with the events applied, as "Сохранить модель" writes it.
+    bool printModel = false;
 };
 
 struct AnalyseResult {

@@ -1,11 +1,11 @@
 // airlark-analyse [--model NAME|FILE] [--balance MARGIN] [--trim-speed V]
-//                 [--sweep PARAM FROM TO N] [--polar] [SCRIPT]
+//                 [--sweep PARAM FROM TO N] [--polar] [--print-model] [SCRIPT]
 // Sets the model up from a model file, then from a script of control events
 // (applied in file order, ticks ignored), and prints its stability as one
 // JSON object: the equilibrium, the neutral point and static margin, the
 // dynamic modes, where the CG sits on the chord; and what each design option
 // asks for beside them. airlark-analyse --list-models names the built-in
-// models. Exit status: 0 done (also after --help, --version and --list-models, which
+// models; --print-model prints the model file it flies instead. Exit status: 0 done (also after --help, --version and --list-models, which
 // print to standard output), 1 output failed, 2 bad command line, bad model
 // file or bad script (nothing on standard output).
 #include <cerrno>
@@ -29,13 +29,14 @@ void PrintUsage(std::FILE* to)
 {
     std::fprintf(to,
                  "usage: airlark-analyse [--model NAME|FILE] [--balance MARGIN] [--trim-speed V]\n"
-                 "                       [--sweep PARAM FROM TO N] [--polar] [SCRIPT]\n"
+                 "                       [--sweep PARAM FROM TO N] [--polar] [--print-model] [SCRIPT]\n"
                  "       airlark-analyse --list-models\n"
                  "Prints the equilibrium, the neutral point and static margin and the dynamic\n"
                  "modes of the model as a model file and a script of control events set it up,\n"
                  "as JSON.\n"
-                 "  --model NAME|FILE  a built-in model by name (trainer, glider, ...) or a model\n"
-                 "                file, applied first\n"
+                 "  --model NAME|FILE  a built-in model by name (trainer, glider, ...), a model\n"
+                 "                file or an XFLR5 plane (.xml), applied first; what a plane's\n"
+                 "                model cannot keep is said on standard error\n"
                  "  --balance MARGIN  the CG shift (whole mm, all x positions alike) for the\n"
                  "                static margin nearest MARGIN %% (-100 to 100)\n"
                  "  --trim-speed V  the elevator step whose equilibrium flies nearest V m/s,\n"
@@ -45,6 +46,8 @@ void PrintUsage(std::FILE* to)
                  "                control's range; PARAM is one of\n"
                  "                %s\n"
                  "  --polar       the glide polar over the elevator's range at the throttle set\n"
+                 "  --print-model print the model file it flies (the model and the SCRIPT's\n"
+                 "                events, as the window saves it) instead of the analysis\n"
                  "  --list-models print the built-in models' names and what each teaches, and exit\n"
                  "  --help        print this help and exit\n"
                  "  --version     print the version and exit\n"
@@ -81,6 +84,7 @@ int main(int argc, char** argv)
     std::optional<double> balance, trimSpeed;
     std::optional<airlark::tools::SweepAsked> sweep;
     bool polar = false;
+    bool printModel = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
         if (const auto value = airlark::trace::OptionValue("--model", argc, argv, i)) {
@@ -123,6 +127,10 @@ int main(int argc, char** argv)
             polar = true;
             continue;
         }
+        if (a == "--print-model") {
+            printModel = true;
+            continue;
+        }
         if (a == "--help") {
             PrintUsage(stdout);
             return std::fflush(stdout) == 0 ? 0 : 1;
@@ -144,10 +152,14 @@ int main(int argc, char** argv)
     airlark::tools::AnalyseRequest request;
     if (modelFile) {
         airlark::models::Model model;
-        if (const auto error = airlark::models::LoadNamedModel(*modelFile, model)) {
+        airlark::models::Imported imported;
+        if (const auto error =
+                airlark::models::LoadNamedModel(*modelFile, model, airlark::Language::English, &imported)) {
             std::fprintf(stderr, "airlark-analyse: %s\n", error->message.c_str());
             return 2;
         }
+        if (!imported.notKept.empty())
+            std::fprintf(stderr, "airlark-analyse: %s: %s\n", modelFile->c_str(), imported.notKept.c_str());
         request.model = model;
     }
     if (script &&
@@ -157,6 +169,7 @@ int main(int argc, char** argv)
     request.trimSpeed = trimSpeed;
     request.sweep = sweep;
     request.polar = polar;
+    request.printModel = printModel;
     const airlark::tools::AnalyseResult result = airlark::tools::AnalyseJson(request);
     if (!result.error.empty()) return Usage("--sweep: " + result.error);
     const std::string& text = result.json;

@@ -35,8 +35,9 @@ void PrintUsage(std::FILE* to)
                  "  --decimal C   decimal separator of the label texts: ',' (default) or '.'\n"
                  "  --csv         CSV rows instead: time, position, pitch, speeds, angle of attack,\n"
                  "                throttle, thrust, elevator and stall, with '.' decimals\n"
-                 "  --model NAME|FILE  a built-in model by name (trainer, glider, ...) or a model\n"
-                 "                file, applied before the first tick\n"
+                 "  --model NAME|FILE  a built-in model by name (trainer, glider, ...), a model\n"
+                 "                file or an XFLR5 plane (.xml), applied before the first tick;\n"
+                 "                what a plane's model cannot keep is said on standard error\n"
                  "  --reference NAME|FILE  a reference model flown beside, with the script's\n"
                  "                events that do not shape the model, as the window's reference\n"
                  "  --reference-rows OUT  where the reference's rows go, written whole\n"
@@ -142,10 +143,13 @@ int main(int argc, char** argv)
     airlark::models::Model reference;
     for (const auto& [file, into] : {std::pair{&modelFile, &model}, std::pair{&referenceFile, &reference}}) {
         if (!*file) continue;
-        if (const auto error = airlark::models::LoadNamedModel(**file, *into)) {
+        airlark::models::Imported imported;
+        if (const auto error = airlark::models::LoadNamedModel(**file, *into, airlark::Language::English, &imported)) {
             std::fprintf(stderr, "airlark-trace: %s\n", error->message.c_str());
             return 2;
         }
+        if (!imported.notKept.empty())
+            std::fprintf(stderr, "airlark-trace: %s: %s\n", (*file)->c_str(), imported.notKept.c_str());
     }
 
     std::vector<airlark::trace::ScriptEvent> events;

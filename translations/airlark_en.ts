@@ -1382,6 +1382,14 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
         <source>Описание</source>
         <translation>Description</translation>
     </message>
+    <message>
+        <source>Модели Airlark и самолёты XFLR5 (*.json *.xml);;Модели Airlark (*.json);;Самолёты XFLR5 (*.xml);;Все файлы (*)</source>
+        <translation>Airlark models and XFLR5 planes (*.json *.xml);;Airlark models (*.json);;XFLR5 planes (*.xml);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Самолёт XFLR5 открыт как модель.</source>
+        <translation>The XFLR5 plane is open as a model.</translation>
+    </message>
 </context>
 <context>
     <name>airlark::PlotArea</name>

@@ -74,6 +74,9 @@ ModelMenu::ModelMenu(const FlightLink& flight, ToolHost& host)
     nameEn_ = saved_.nameEn;
     descriptionEn_ = saved_.descriptionEn;
     report = [this](const QString& message) { WarnPlain(&window_, caption_, message); };
+    tell = [this](const QString& message) {
+        PlainMessage(QMessageBox::Information, caption_, message, &window_)->exec();
+    };
     ask = [this](const QString& text) {
         // The text names the model, and a name is shown as written, never as markup.
         QMessageBox box(QMessageBox::Question, caption_, QString(),
@@ -104,6 +107,13 @@ ModelMenu::ModelMenu(const FlightLink& flight, ToolHost& host)
 QString ModelMenu::Filter()
 {
     return tr("Модели Airlark (*.json);;Все файлы (*)");
+}
+
+QString ModelMenu::OpenFilter()
+{
+    return tr(
+        "Модели Airlark и самолёты XFLR5 (*.json *.xml);;Модели Airlark (*.json);;Самолёты XFLR5 (*.xml);;Все "
+        "файлы (*)");
 }
 
 std::optional<models::Model> ModelMenu::BuiltIn(std::size_t index)
@@ -228,13 +238,18 @@ void ModelMenu::ShowFigures()
 bool ModelMenu::Open(const QString& path)
 {
     models::Model m;
-    if (const auto error = models::LoadModelFile(QFile::encodeName(path).toStdString(), m, CurrentLanguage())) {
+    models::Imported imported;
+    if (const auto error =
+            models::LoadModelFile(QFile::encodeName(path).toStdString(), m, CurrentLanguage(), &imported)) {
         report(tr("Не удалось открыть модель.") + QStringLiteral("\n\n") + Text(error->message));
         return false;
     }
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    Use(m, absolute);
+    // "Сохранить модель" writes a model file, never over the plane it came from.
+    Use(m, imported.plane ? QString() : absolute);
     Remember(absolute);
+    if (!imported.notKept.empty())
+        tell(tr("Самолёт XFLR5 открыт как модель.") + QStringLiteral("\n\n") + Text(imported.notKept));
     return true;
 }
 
@@ -409,7 +424,7 @@ void ModelMenu::OpenDialog()
 {
     const QString start = path_.isEmpty() ? (recent_.isEmpty() ? QDir::homePath() : recent_.first()) : path_;
     const QString path =
-        QFileDialog::getOpenFileName(&window_, tr("Открыть модель"), QFileInfo(start).absolutePath(), Filter());
+        QFileDialog::getOpenFileName(&window_, tr("Открыть модель"), QFileInfo(start).absolutePath(), OpenFilter());
     if (!path.isEmpty()) Open(path);
 }
 

@@ -40,7 +40,9 @@ public:
     // the flight's controls and shows the model in the caption's status.
     ModelMenu(const FlightLink& flight, ToolHost& host);
 
-    // Loads and applies a model file; a fault is reported and changes nothing.
+    // Loads and applies a model file or an XFLR5 plane; a fault is reported
+    // and changes nothing. What a plane's model cannot keep is told after it
+    // opens; a plane is no model file, so saving it asks where.
     bool Open(const QString& path);
     bool OpenBuiltIn(std::size_t index);
     // Writes the current model whole or not at all (SaveWhole); a fault is
@@ -97,6 +99,8 @@ public:
 
     // Faults end here; a message box unless a test catches them.
     std::function<void(const QString& message)> report;
+    // What an opened XFLR5 plane could not keep ends here; a message box unless a test catches it.
+    std::function<void(const QString& message)> tell;
 
     // A short text of figures for a built-in model (its static margin),
     // shown at the right of its menu entry; asked once, when the menu first
@@ -110,7 +114,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static QString Filter();  // of the file dialogs
+    static QString Filter();      // of the file dialogs
+    static QString OpenFilter();  // of the open dialog: model files and XFLR5 planes
     void BuildActions();
     void Retranslate();  // the texts in the language shown now
     void FillRecentMenu();

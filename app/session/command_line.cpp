@@ -105,8 +105,8 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     parser.addOption(listModels);
     parser.addPositionalArgument(
         QStringLiteral("model"),
-        QStringLiteral("A built-in model by name (trainer, glider, ...: see --list-models) or a model file (JSON) "
-                       "to open."),
+        QStringLiteral("A built-in model by name (trainer, glider, ...: see --list-models), a model file (JSON) "
+                       "or an XFLR5 plane (XML) to open."),
         QStringLiteral("[model]"));
 
     if (!parser.parse(arguments)) {

@@ -84,6 +84,9 @@ int main(int argc, char** argv)
     QStringList faults;
     if (!storeFault.isEmpty()) faults << storeFault;
     const auto report = std::exchange(models->report, [&faults](const QString& m) { faults << m; });
+    // So is what an XFLR5 plane could not keep.
+    QStringList notes;
+    const auto tell = std::exchange(models->tell, [&notes](const QString& m) { notes << m; });
     if (const QString ignored = session->Restore(); !ignored.isEmpty()) faults << ignored;
     if (!line.modelFile.isEmpty()) {
         // A built-in model's name first, as the tools read --model.
@@ -93,6 +96,7 @@ int main(int argc, char** argv)
             models->Open(line.modelFile);
     }
     models->report = report;
+    models->tell = tell;
 
     // The files first, so that a replay's flight is in them from its start.
     airlark::FlightRecorder& recorder = window.recorder();
@@ -114,6 +118,11 @@ int main(int argc, char** argv)
     for (const QString& fault : faults) {
         std::fprintf(stderr, "airlark: %s\n", qPrintable(fault));
         if (!shooting) QTimer::singleShot(0, &window, [report, fault] { report(fault); });
+    }
+    for (const QString& note : notes) {
+        std::fprintf(stderr, "airlark: %s\n",
+                     qPrintable(QString(note).replace(QStringLiteral("\n\n"), QStringLiteral(" "))));
+        if (!shooting) QTimer::singleShot(0, &window, [tell, note] { tell(note); });
     }
     if (!line.screenshot.isEmpty()) return airlark::TakeScreenshot(form1, line.screenshot, line.scene);
     if (!line.recorderShots.isEmpty()) return airlark::TakeRecorderScreenshots(window, line.recorderShots);

@@ -275,6 +275,21 @@ TEST(HostileCommandLine, OneFileForTwoOptionsIsRefusedBeforeAnyIsTouched)
     }
 }
 
+// An XFLR5 plane on the command line opens before the window shows: what it
+// could not keep is told once the window is up, never in the screenshot's way.
+TEST(HostileScreenshot, APlaneAtStartSaysWhatItCouldNotKeep)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string d = dir.path().toStdString();
+    const Ran run =
+        Program({"--fresh", "--screenshot", d + "/shot.png", AIRLARK_XFLR5_DIR "/swept.xml"}, d, {}, 30'000);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("XFLR5"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("wing.span_mm 3200"), std::string::npos) << run.err;
+    EXPECT_GT(Slurp(d + "/shot.png").size(), 1000u);
+}
+
 // A screenshot that cannot be written whole leaves the old file as it was.
 TEST(HostileScreenshot, FullDiskKeepsTheOldFile)
 {

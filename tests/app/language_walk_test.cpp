@@ -54,6 +54,8 @@ const std::set<QString> kLatinInRussian = {
     "CSV",
     "JSON",
     "json",
+    "XFLR",
+    "xml",
     "txt",
     "csv",
     "SDL",

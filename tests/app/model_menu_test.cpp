@@ -280,6 +280,44 @@ TEST_F(ModelMenuTest, BadFileIsToldAndChangesNothing)
     EXPECT_TRUE(menu_->recent().isEmpty());
 }
 
+// An XFLR5 plane flies as the model its file maps to (tests/models/xflr5_test.cpp
+// works its figures by hand); what it could not keep is told after it opens,
+// and saving asks where rather than write a model file over the plane.
+TEST_F(ModelMenuTest, AnXflr5PlaneOpensAsAModelAndSavingAsksWhere)
+{
+    QStringList told;
+    menu_->tell = [&](const QString& m) { told << m; };
+    const QString plane = QStringLiteral(AIRLARK_XFLR5_DIR "/rectangular_mm_kg.xml");
+    const std::string before = Slurp(plane);
+    ASSERT_TRUE(menu_->Open(plane));
+    const Parameters& flown = window_.form().sim().par;
+    EXPECT_FLOAT_EQ(flown.Mass, 0.68f);
+    EXPECT_FLOAT_EQ(flown.WingX, -0.068f);
+    EXPECT_FLOAT_EQ(flown.StabX, -0.736f);
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Hand trainer — Airlark v" AIRLARK_VERSION));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(
+        told[0].startsWith(QStringLiteral("Самолёт XFLR5 открыт как модель.\n\n"
+                                          "Из самолёта XFLR5 не перенесено: сужение стабилизатора, 0.5")))
+        << told[0].toStdString();
+    EXPECT_TRUE(menu_->path().isEmpty()) << "Save must ask where";
+    EXPECT_EQ(menu_->recent(), QStringList{plane});
+    QTimer::singleShot(0, &window_, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+    });
+    Action(QStringLiteral("actionSaveModel"))->trigger();
+    EXPECT_EQ(Slurp(plane), before);
+
+    // A cut plane is refused whole: the model stays as it was.
+    const models::Model kept = menu_->Current();
+    std::ofstream(Path("cut.xml").toStdString()) << before.substr(0, before.size() / 3);
+    EXPECT_FALSE(menu_->Open(Path("cut.xml")));
+    ASSERT_EQ(reports_.size(), 1);
+    EXPECT_TRUE(reports_[0].contains(QStringLiteral("он обрезан"))) << reports_[0].toStdString();
+    EXPECT_EQ(menu_->Current(), kept);
+    EXPECT_EQ(told.size(), 1);
+}
+
 TEST_F(ModelMenuTest, FailedSaveIsToldAndTheOldFileSurvives)
 {
     const std::string old = "the old model\n";

@@ -2,7 +2,7 @@
 // flights for the script reader (the window's replay, airlark-trace from a
 // file and from standard input), the same flights as the recorder writes
 // them, cut where a crash or a full disk stops the writing, and the built-in
-// models for the model reader. Bit flips, cuts, NUL bytes, UTF-16, huge
+// models and the hand-written XFLR5 planes for the model reader. Bit flips, cuts, NUL bytes, UTF-16, huge
 // numbers, long lines, pieces doubled or dropped. Each case must end within
 // its bound (a watchdog aborts the program naming the case otherwise) and be
 // either accepted or refused with a message; the readers of one kind must
@@ -123,8 +123,11 @@ TEST_F(ReaderFuzz, ScriptsFromMemoryAndFromAFileAgree)
 
 TEST_F(ReaderFuzz, ModelsAreAcceptedWholeOrRefusedWithAMessage)
 {
-    const std::vector<std::string> seeds = Seeds(AIRLARK_MODELS_DIR, ".json");
+    std::vector<std::string> seeds = Seeds(AIRLARK_MODELS_DIR, ".json");
+    const std::vector<std::string> planes = Seeds(AIRLARK_XFLR5_DIR, ".xml");
     ASSERT_FALSE(seeds.empty());
+    ASSERT_FALSE(planes.empty());
+    seeds.insert(seeds.end(), planes.begin(), planes.end());
     const auto since = std::chrono::steady_clock::now();
     Mutator mutate(1600);
     int cases = 0, refused = 0;
@@ -133,7 +136,8 @@ TEST_F(ReaderFuzz, ModelsAreAcceptedWholeOrRefusedWithAMessage)
             const std::string bytes = mutate.Mutate(seeds[s]);
             watchdog_.Start("model " + std::to_string(s) + "/" + std::to_string(i));
             models::Model parsed, loaded;
-            const auto parseError = models::ParseModel(bytes, "m.json", parsed);
+            models::Imported imported;
+            const auto parseError = models::ParseModel(bytes, "m.json", parsed, Language::English, &imported);
             const auto loadError = models::LoadModelFile(Write(bytes, "m.json").string(), loaded);
             ASSERT_EQ(parseError.has_value(), loadError.has_value()) << "case " << s << "/" << i;
             if (parseError) {
@@ -143,6 +147,7 @@ TEST_F(ReaderFuzz, ModelsAreAcceptedWholeOrRefusedWithAMessage)
                 continue;
             }
             ASSERT_EQ(parsed, loaded);
+            ASSERT_EQ(imported.notKept.find('\n'), std::string::npos) << imported.notKept;
             // An accepted model writes back to a file that reads the same.
             models::Model again;
             ASSERT_EQ(models::ParseModel(models::WriteModel(parsed), "m.json", again), std::nullopt);

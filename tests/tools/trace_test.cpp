@@ -825,6 +825,60 @@ TEST(AnalyseExecutable, ExitStatusAndMessages)
     EXPECT_EQ(help.err, "");
 }
 
+// An XFLR5 plane flies as the model file airlark-analyse --print-model
+// prints for it, in both programs; what its model cannot keep goes to
+// standard error, and a cut plane is refused whole.
+TEST(Executables, FlyAnXflr5PlaneAsTheModelFileItPrints)
+{
+    const std::string plane = std::string(AIRLARK_XFLR5_DIR) + "/rectangular_mm_kg.xml";
+    const std::string notKept = plane + ": Not kept from the XFLR5 plane: the taper of the elevator";
+    const Outcome printed = Execute("--model " + plane + " --print-model", "", AIRLARK_ANALYSE_EXE);
+    ASSERT_EQ(printed.status, 0) << printed.err;
+    EXPECT_EQ(printed.err.rfind("airlark-analyse: " + notKept, 0), 0u) << printed.err;
+    // The figures worked by hand in tests/models/xflr5_test.cpp.
+    const nlohmann::json model = nlohmann::json::parse(printed.out);
+    EXPECT_EQ(model["mass_g"], 680);
+    EXPECT_EQ(model["wing"]["x_mm"], -68);
+    EXPECT_EQ(model["stabiliser"]["chord_mm"], 90);
+    EXPECT_EQ(model["stabiliser"]["x_mm"], -736);
+
+    char dir[] = "/tmp/airlark-xflr5-test-XXXXXX";
+    ASSERT_TRUE(mkdtemp(dir));
+    const std::string kept = std::string(dir) + "/kept.json";
+    std::ofstream(kept) << printed.out;
+    const std::string flight = "0 Button1\n0 ScrollBar5 -50\n150 ScrollBar6 -10\n";
+    const Outcome fromPlane = Execute("--ticks 300 --model " + plane + " -", flight);
+    const Outcome fromFile = Execute("--ticks 300 --model " + kept + " -", flight);
+    EXPECT_EQ(fromPlane.status, 0) << fromPlane.err;
+    EXPECT_EQ(fromPlane.err.rfind("airlark-trace: " + notKept, 0), 0u) << fromPlane.err;
+    EXPECT_EQ(fromFile.err, "");
+    EXPECT_EQ(Rows(fromPlane.out).size(), 301u);
+    EXPECT_EQ(fromPlane.out, fromFile.out);
+    EXPECT_EQ(Execute("--model " + plane, "", AIRLARK_ANALYSE_EXE).out,
+              Execute("--model " + kept, "", AIRLARK_ANALYSE_EXE).out);
+
+    // The script's events are part of the model flown; without a model, the design's file.
+    const Outcome moved = Execute("--model " + kept + " --print-model -", "0 ScrollBar8 10\n", AIRLARK_ANALYSE_EXE);
+    EXPECT_EQ(nlohmann::json::parse(moved.out)["wing"]["x_mm"], 10);
+    std::ifstream design(std::string(AIRLARK_MODELS_DIR) + "/design.json");
+    EXPECT_EQ(Execute("--print-model", "", AIRLARK_ANALYSE_EXE).out,
+              std::string(std::istreambuf_iterator<char>(design), {}));
+
+    std::ifstream whole(plane);
+    const std::string text(std::istreambuf_iterator<char>(whole), {});
+    const std::string cut = std::string(dir) + "/cut.xml";
+    std::ofstream(cut) << text.substr(0, text.size() / 2);
+    for (const char* exe : {AIRLARK_TRACE_EXE, AIRLARK_ANALYSE_EXE}) {
+        SCOPED_TRACE(exe);
+        const Outcome refused = Execute("--model " + cut + " -", "", exe);
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_EQ(refused.out, "");
+        EXPECT_NE(refused.err.find(cut + ": the file ends inside <"), std::string::npos) << refused.err;
+        EXPECT_NE(refused.err.find("it is cut short"), std::string::npos) << refused.err;
+    }
+    std::filesystem::remove_all(dir);
+}
+
 // Both programs take a built-in model by its name, the very model its file
 // in the source tree holds, and list the names; --help sends to the manual.
 TEST(Executables, TakeTheBuiltInModelsByNameAndListThem)
