@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>в имени файла есть символ NUL</source>
-        <translation>the file's name holds a NUL character</translation>
+        <translation>the file&apos;s name holds a NUL character</translation>
     </message>
     <message>
         <source>это не обычный файл (канал, устройство или каталог), он не заменён</source>
@@ -646,6 +646,101 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
     <message>
         <source>Равновесия у %1 м/с (не дальше %2 м/с) при нынешнем газе нет: ближайшие — %3 м/с (руль высоты %4°) и %5 м/с (%6°); всего руль даёт равновесие на скоростях от %7 до %8 м/с.</source>
         <translation>No equilibrium at %1 m/s (within %2 m/s) at this throttle: the nearest are %3 m/s (elevator %4°) and %5 m/s (%6°); in all the elevator gives equilibria at speeds from %7 to %8 m/s.</translation>
+    </message>
+    <message>
+        <source>Центровка…</source>
+        <translation>Centring…</translation>
+    </message>
+    <message>
+        <source>%1 мм за передней кромкой крыла (%2 % хорды)</source>
+        <translation>%1 mm behind the wing's leading edge (%2 % of the chord)</translation>
+    </message>
+    <message>
+        <source>ЦТ уже там: %1.</source>
+        <translation>The CG is there already: %1.</translation>
+    </message>
+    <message>
+        <source>ЦТ дальше не сдвинуть: крыло, стабилизатор и винт у края хода; ЦТ — %1.</source>
+        <translation>The CG moves no farther: the wing, the stabiliser and the propeller are at the end of their travel; the CG is %1.</translation>
+    </message>
+    <message>
+        <source>ЦТ сдвинут на %1 (крыло, стабилизатор и винт — на %2 мм в другую сторону): %3.</source>
+        <translation>CG moved %1 (wing, stabiliser and propeller %2 mm the other way): %3.</translation>
+    </message>
+    <message>
+        <source>Дальше не пускает ход крыла, стабилизатора или винта.</source>
+        <translation>The travel of the wing, the stabiliser or the propeller allows no farther.</translation>
+    </message>
+    <message>
+        <source>Отменить: Ctrl+Z.</source>
+        <translation>Undo: Ctrl+Z.</translation>
+    </message>
+    <message>
+        <source>Весы ничего не показывают: нужны показания не меньше нуля и не оба нулевые.</source>
+        <translation>The scales show nothing: the readings must be zero or more and not both zero.</translation>
+    </message>
+</context>
+<context>
+    <name>airlark::CentringDialog</name>
+    <message>
+        <source>%1 мм за передней кромкой (%2 % хорды)</source>
+        <translation>%1 mm behind the leading edge (%2 % of the chord)</translation>
+    </message>
+    <message>
+        <source>Центровка</source>
+        <translation>Centring</translation>
+    </message>
+    <message>
+        <source>Поставить</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Весы под колёсами (модель стоит ровно)</source>
+        <translation>Scales under the wheels (the model standing level)</translation>
+    </message>
+    <message>
+        <source>Под основными колёсами:</source>
+        <translation>Under the main wheels:</translation>
+    </message>
+    <message>
+        <source>Под хвостовым (или носовым) колесом:</source>
+        <translation>Under the tail (or nose) wheel:</translation>
+    </message>
+    <message>
+        <source>Поставить ЦТ по весам</source>
+        <translation>Set the CG from the scales</translation>
+    </message>
+    <message>
+        <source> г</source>
+        <translation> g</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Передняя кромка — на 30 % хорды впереди точки крыла, от которой меряется его X. ЦТ сдвигают крыло, стабилизатор и винт вместе, целыми миллиметрами; колёса остаются где стоят. Отменить: Ctrl+Z.</source>
+        <translation>The leading edge lies 30 % of the chord ahead of the wing's point its X is measured to. The CG moves the wing, the stabiliser and the propeller together, in whole millimetres; the wheels stay where they are. Undo: Ctrl+Z.</translation>
+    </message>
+    <message>
+        <source>Сейчас ЦТ: %1.</source>
+        <translation>The CG now: %1.</translation>
+    </message>
+    <message>
+        <source>Колёса (Полёт → Аэродром и колёса…): основные — X %1 мм, хвостовое — X %2 мм от ЦТ.</source>
+        <translation>Wheels (Flight → Airfield and wheels…): main at X %1 mm, tail at X %2 mm from the CG.</translation>
+    </message>
+    <message>
+        <source>По весам ЦТ: %1; масса %2 г.</source>
+        <translation>The CG by the scales: %1; mass %2 g.</translation>
+    </message>
+    <message>
+        <source>По весам ЦТ: впишите показания весов.</source>
+        <translation>The CG by the scales: type the scales' readings.</translation>
+    </message>
+    <message>
+        <source>ЦТ за передней кромкой крыла, мм</source>
+        <translation>CG behind the wing's leading edge, mm</translation>
     </message>
 </context>
 <context>
@@ -1842,6 +1937,10 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
     <message>
         <source>Запас меняется с рулём высоты: подъёмная сила крыла растёт с углом атаки как sin 6α, к срыву всё медленнее, и нейтральная точка идёт за ней.</source>
         <translation>The margin moves with the elevator: the wing’s lift grows with the angle of attack as sin 6α, ever more slowly towards the stall, and the neutral point follows it.</translation>
+    </message>
+    <message>
+        <source>%1 % хорды, %2 мм за передней кромкой</source>
+        <translation>%1 % of the chord, %2 mm behind the leading edge</translation>
     </message>
 </context>
 <context>

@@ -233,7 +233,9 @@ StabilityFigures FiguresOf(const Analysis& a, const Setup& setup, char decimal, 
     StabilityFigures f = FiguresOf(a, decimal);
     const Balancing b = BalancingOf(setup, a.neutral);
     const auto percent = [decimal](double v) { return StabilityWindow::tr("%1 % хорды").arg(Number(v, 1, decimal)); };
-    f.cgPercent = percent(b.cgPercent);
+    // Both ways a modeller measures it: of the chord, and by a ruler from the leading edge.
+    f.cgPercent = StabilityWindow::tr("%1 % хорды, %2 мм за передней кромкой")
+                      .arg(Number(b.cgPercent, 1, decimal), Number(b.cgBehindLeadingEdge * 1000, 0, decimal));
     f.neutralPercent = percent(b.neutralPercent);
     f.meanChord = StabilityWindow::tr("%1 мм").arg(Number(b.meanChord * 1000, 0, decimal));
     f.tailVolume = Number(b.tailVolume, 2, decimal);

@@ -43,7 +43,7 @@ struct StabilityFigures {
     bool neutralAtTrim = true;  // false: taken at 10 m/s, the wing at zero angle of attack
     QString margin;             // "29,2 % хорды"
     // Where the CG sits as a modeller measures it; empty unless given a setup.
-    QString cgPercent;       // "25,3 % хорды", behind the leading edge
+    QString cgPercent;  // "25,3 % хорды, 51 мм за передней кромкой", behind the leading edge
     QString neutralPercent;  // the neutral point the same way
     QString meanChord;       // "200 мм"
     QString tailVolume;      // "0,52"
