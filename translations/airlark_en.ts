@@ -653,7 +653,7 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
     </message>
     <message>
         <source>%1 мм за передней кромкой крыла (%2 % хорды)</source>
-        <translation>%1 mm behind the wing's leading edge (%2 % of the chord)</translation>
+        <translation>%1 mm behind the wing&apos;s leading edge (%2 % of the chord)</translation>
     </message>
     <message>
         <source>ЦТ уже там: %1.</source>
@@ -720,7 +720,7 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
     </message>
     <message>
         <source>Передняя кромка — на 30 % хорды впереди точки крыла, от которой меряется его X. ЦТ сдвигают крыло, стабилизатор и винт вместе, целыми миллиметрами; колёса остаются где стоят. Отменить: Ctrl+Z.</source>
-        <translation>The leading edge lies 30 % of the chord ahead of the wing's point its X is measured to. The CG moves the wing, the stabiliser and the propeller together, in whole millimetres; the wheels stay where they are. Undo: Ctrl+Z.</translation>
+        <translation>The leading edge lies 30 % of the chord ahead of the wing&apos;s point its X is measured to. The CG moves the wing, the stabiliser and the propeller together, in whole millimetres; the wheels stay where they are. Undo: Ctrl+Z.</translation>
     </message>
     <message>
         <source>Сейчас ЦТ: %1.</source>
@@ -736,11 +736,11 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
     </message>
     <message>
         <source>По весам ЦТ: впишите показания весов.</source>
-        <translation>The CG by the scales: type the scales' readings.</translation>
+        <translation>The CG by the scales: type the scales&apos; readings.</translation>
     </message>
     <message>
         <source>ЦТ за передней кромкой крыла, мм</source>
-        <translation>CG behind the wing's leading edge, mm</translation>
+        <translation>CG behind the wing&apos;s leading edge, mm</translation>
     </message>
 </context>
 <context>
@@ -1522,6 +1522,29 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
     </message>
 </context>
 <context>
+    <name>airlark::ReportExport</name>
+    <message>
+        <source>Отчёт…</source>
+        <translation>Report…</translation>
+    </message>
+    <message>
+        <source>Отчёт</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Отчёт о модели</source>
+        <translation>Model report</translation>
+    </message>
+    <message>
+        <source>Документы PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Отчёт не записан: %1</source>
+        <translation>The report was not written: %1</translation>
+    </message>
+</context>
+<context>
     <name>airlark::Session</name>
     <message>
         <source>following или static</source>
@@ -1613,30 +1636,30 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
     </message>
 </context>
 <context>
-    <name>airlark::StabilityWindow</name>
+    <name>airlark::StabilityFigures</name>
+    <message>
+        <source>%1 м/с</source>
+        <translation>%1 m/s</translation>
+    </message>
+    <message>
+        <source>%1 м/с назад</source>
+        <translation>%1 m/s backwards</translation>
+    </message>
+    <message>
+        <source>ветер сносит назад</source>
+        <translation>the wind carries it backwards</translation>
+    </message>
+    <message>
+        <source>%1 (%2 м вперёд на метр высоты)</source>
+        <translation>%1 (%2 m forward per metre of height)</translation>
+    </message>
+    <message>
+        <source>%1 (без снижения)</source>
+        <translation>%1 (no sink)</translation>
+    </message>
     <message>
         <source>%1 с</source>
         <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>Короткопериодическое</source>
-        <translation>Short period</translation>
-    </message>
-    <message>
-        <source>Фугоида</source>
-        <translation>Phugoid</translation>
-    </message>
-    <message>
-        <source>Колебание</source>
-        <translation>Oscillation</translation>
-    </message>
-    <message>
-        <source>Затухание</source>
-        <translation>Subsidence</translation>
-    </message>
-    <message>
-        <source>Расхождение</source>
-        <translation>Divergence</translation>
     </message>
     <message>
         <source>Быстрое кивание носом раскачивается само: модель рвётся из рук.</source>
@@ -1669,6 +1692,26 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
     <message>
         <source>Отклонение растёт само, без колебаний: модель уходит из равновесия.</source>
         <translation>A disturbance grows by itself, without oscillating: the model departs from its equilibrium.</translation>
+    </message>
+    <message>
+        <source>Короткопериодическое</source>
+        <translation>Short period</translation>
+    </message>
+    <message>
+        <source>Фугоида</source>
+        <translation>Phugoid</translation>
+    </message>
+    <message>
+        <source>Колебание</source>
+        <translation>Oscillation</translation>
+    </message>
+    <message>
+        <source>Затухание</source>
+        <translation>Subsidence</translation>
+    </message>
+    <message>
+        <source>Расхождение</source>
+        <translation>Divergence</translation>
     </message>
     <message>
         <source>гравитация выключена: без веса нет установившегося полёта.</source>
@@ -1751,6 +1794,10 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
         <translation>%1 m/s up</translation>
     </message>
     <message>
+        <source>%1 г</source>
+        <translation>%1 g</translation>
+    </message>
+    <message>
         <source>½ за %1</source>
         <translation>½ in %1</translation>
     </message>
@@ -1758,6 +1805,21 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
         <source>×2 за %1</source>
         <translation>×2 in %1</translation>
     </message>
+    <message>
+        <source>%1 % хорды, %2 мм за передней кромкой</source>
+        <translation>%1 % of the chord, %2 mm behind the leading edge</translation>
+    </message>
+    <message>
+        <source>%1 мм</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>%1–%2 % хорды</source>
+        <translation>%1–%2 % of the chord</translation>
+    </message>
+</context>
+<context>
+    <name>airlark::StabilityWindow</name>
     <message>
         <source>Устойчивость</source>
         <translation>Stability</translation>
@@ -1863,24 +1925,12 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
         <translation>Reference: %1</translation>
     </message>
     <message>
-        <source>%1 г</source>
-        <translation>%1 g</translation>
-    </message>
-    <message>
         <source>Высота над точкой старта: %1 м</source>
         <translation>Height above the start point: %1 m</translation>
     </message>
     <message>
         <source>* при 10 м/с, крыло на нулевом угле атаки: равновесия нет</source>
         <translation>* at 10 m/s, the wing at zero angle of attack: no equilibrium</translation>
-    </message>
-    <message>
-        <source>%1 мм</source>
-        <translation>%1 mm</translation>
-    </message>
-    <message>
-        <source>%1–%2 % хорды</source>
-        <translation>%1–%2 % of the chord</translation>
     </message>
     <message>
         <source>ЦТ от передней кромки:</source>
@@ -1907,26 +1957,6 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
         <translation>The wing chord from the leading edge (left): the CG is the triangle, the neutral point the magenta line, in green the CG for a margin from 15 to 5 %.</translation>
     </message>
     <message>
-        <source>%1 м/с</source>
-        <translation>%1 m/s</translation>
-    </message>
-    <message>
-        <source>%1 м/с назад</source>
-        <translation>%1 m/s backwards</translation>
-    </message>
-    <message>
-        <source>ветер сносит назад</source>
-        <translation>the wind carries it backwards</translation>
-    </message>
-    <message>
-        <source>%1 (%2 м вперёд на метр высоты)</source>
-        <translation>%1 (%2 m forward per metre of height)</translation>
-    </message>
-    <message>
-        <source>%1 (без снижения)</source>
-        <translation>%1 (no sink)</translation>
-    </message>
-    <message>
         <source>Скорость над землёй:</source>
         <translation>Ground speed:</translation>
     </message>
@@ -1937,10 +1967,6 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
     <message>
         <source>Запас меняется с рулём высоты: подъёмная сила крыла растёт с углом атаки как sin 6α, к срыву всё медленнее, и нейтральная точка идёт за ней.</source>
         <translation>The margin moves with the elevator: the wing’s lift grows with the angle of attack as sin 6α, ever more slowly towards the stall, and the neutral point follows it.</translation>
-    </message>
-    <message>
-        <source>%1 % хорды, %2 мм за передней кромкой</source>
-        <translation>%1 % of the chord, %2 mm behind the leading edge</translation>
     </message>
 </context>
 <context>
@@ -2244,6 +2270,197 @@ Built on Qt, SDL2, Eigen, nlohmann/json and pybind11.</translation>
     <message>
         <source>«%1» — не число; значение не изменено</source>
         <translation>“%1” is not a number; the value is unchanged</translation>
+    </message>
+</context>
+<context>
+    <name>airlark::report::Words</name>
+    <message>
+        <source>Поляра планирования (при нынешнем газе)</source>
+        <translation>Glide polar (at the present throttle)</translation>
+    </message>
+    <message>
+        <source>Равновесия нет</source>
+        <translation>No equilibrium</translation>
+    </message>
+    <message>
+        <source>ни при каком положении руля высоты</source>
+        <translation>at any elevator position</translation>
+    </message>
+    <message>
+        <source>Лучшее качество</source>
+        <translation>Best glide</translation>
+    </message>
+    <message>
+        <source>%1 при %2 м/с (руль высоты %3°)</source>
+        <translation>%1 at %2 m/s (elevator %3°)</translation>
+    </message>
+    <message>
+        <source>Наименьшее снижение</source>
+        <translation>Least sink</translation>
+    </message>
+    <message>
+        <source>%1 м/с при %2 м/с (руль высоты %3°)</source>
+        <translation>%1 m/s at %2 m/s (elevator %3°)</translation>
+    </message>
+    <message>
+        <source>Скорость, м/с</source>
+        <translation>Speed, m/s</translation>
+    </message>
+    <message>
+        <source>Снижение, м/с</source>
+        <translation>Sink, m/s</translation>
+    </message>
+    <message>
+        <source>наименьшее снижение</source>
+        <translation>least sink</translation>
+    </message>
+    <message>
+        <source>лучшее качество</source>
+        <translation>best glide</translation>
+    </message>
+    <message>
+        <source>Геометрия</source>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>Крыло: размах × хорда</source>
+        <translation>Wing: span × chord</translation>
+    </message>
+    <message>
+        <source>%1 × %2 мм</source>
+        <translation>%1 × %2 mm</translation>
+    </message>
+    <message>
+        <source>Площадь крыла, удлинение</source>
+        <translation>Wing area, aspect ratio</translation>
+    </message>
+    <message>
+        <source>%1 дм², %2</source>
+        <translation>%1 dm², %2</translation>
+    </message>
+    <message>
+        <source>Стабилизатор: размах × хорда</source>
+        <translation>Stabiliser: span × chord</translation>
+    </message>
+    <message>
+        <source>Площадь стабилизатора</source>
+        <translation>Stabiliser area</translation>
+    </message>
+    <message>
+        <source>%1 дм²</source>
+        <translation>%1 dm²</translation>
+    </message>
+    <message>
+        <source>X от ЦТ: крыло, стабилизатор, винт</source>
+        <translation>X from the CG: wing, stabiliser, propeller</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 мм</source>
+        <translation>%1, %2, %3 mm</translation>
+    </message>
+    <message>
+        <source>Плечо стабилизатора</source>
+        <translation>Tail arm</translation>
+    </message>
+    <message>
+        <source>%1 мм</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Коэффициент объёма ГО</source>
+        <translation>Tail volume coefficient</translation>
+    </message>
+    <message>
+        <source>Масса</source>
+        <translation>Mass</translation>
+    </message>
+    <message>
+        <source>%1 г</source>
+        <translation>%1 g</translation>
+    </message>
+    <message>
+        <source>Нагрузка на крыло</source>
+        <translation>Wing loading</translation>
+    </message>
+    <message>
+        <source>%1 г/дм²</source>
+        <translation>%1 g/dm²</translation>
+    </message>
+    <message>
+        <source>Центровка и устойчивость</source>
+        <translation>Balance and stability</translation>
+    </message>
+    <message>
+        <source>ЦТ</source>
+        <translation>CG</translation>
+    </message>
+    <message>
+        <source>Средняя хорда крыла</source>
+        <translation>Wing mean chord</translation>
+    </message>
+    <message>
+        <source>Нейтральная точка</source>
+        <translation>Neutral point</translation>
+    </message>
+    <message>
+        <source>Нейтральная точка от кромки</source>
+        <translation>Neutral point behind the leading edge</translation>
+    </message>
+    <message>
+        <source>Запас устойчивости</source>
+        <translation>Static margin</translation>
+    </message>
+    <message>
+        <source>ЦТ для запаса 5–15 %</source>
+        <translation>CG for a 5–15 % margin</translation>
+    </message>
+    <message>
+        <source>Равновесие</source>
+        <translation>Equilibrium</translation>
+    </message>
+    <message>
+        <source>Скорость</source>
+        <translation>Airspeed</translation>
+    </message>
+    <message>
+        <source>Угол атаки крыла</source>
+        <translation>Wing angle of attack</translation>
+    </message>
+    <message>
+        <source>Тангаж</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>Угол траектории</source>
+        <translation>Path angle</translation>
+    </message>
+    <message>
+        <source>Качество</source>
+        <translation>Lift-to-drag ratio</translation>
+    </message>
+    <message>
+        <source>Вертикальная скорость</source>
+        <translation>Vertical speed</translation>
+    </message>
+    <message>
+        <source>Тяга</source>
+        <translation>Thrust</translation>
+    </message>
+    <message>
+        <source>Движения после возмущения</source>
+        <translation>Motions after a disturbance</translation>
+    </message>
+    <message>
+        <source>период %1, демпфирование %2, %3</source>
+        <translation>period %1, damping %2, %3</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Модель «%1»</source>
+        <translation>Model “%1”</translation>
     </message>
 </context>
 </TS>
