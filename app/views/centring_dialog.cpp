@@ -88,8 +88,11 @@ CentringDialog::CentringDialog(const FlightLink& flight, BalanceTools& tools, QW
     form->addRow(placeScales_);
     for (QDoubleSpinBox* box : {mainReading_, tailReading_})
         connect(box, &QDoubleSpinBox::valueChanged, this, &CentringDialog::Sync);
-    connect(placeScales_, &QPushButton::clicked, this,
-            [this] { tools_.PlaceCgFromScales(mainReading_->value(), tailReading_->value()); });
+    connect(placeScales_, &QPushButton::clicked, this, [this] {
+        // The readings were of the model before the move: weighed again, it reads anew.
+        if (tools_.PlaceCgFromScales(mainReading_->value(), tailReading_->value()).done)
+            for (QDoubleSpinBox* box : {mainReading_, tailReading_}) box->setValue(0);
+    });
 
     said_ = new QLabel(this);
     said_->setObjectName("centringSaid");

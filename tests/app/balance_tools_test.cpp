@@ -366,6 +366,8 @@ TEST_F(BalanceToolsTest, CentringPutsTheCgTheScalesGiveRecordedAsOneEventAndCtrl
                     .startsWith(QStringLiteral("По весам ЦТ: 71 мм за передней кромкой (41,8 % хорды)")));
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("placeScales")), Qt::LeftButton);
     for (const Bar bar : kCgBars) EXPECT_EQ(At(bar) - before.At(bar), 20) << Number(bar);
+    // The readings were of the model before the move.
+    EXPECT_EQ(dialog->findChild<QDoubleSpinBox*>(QStringLiteral("mainReading"))->value(), 0);
     const analysis::Setup setup = analysis::SetupOf(window_.form().sim());
     const analysis::Balancing b = analysis::BalancingOf(setup, analysis::Analyse(setup).neutral);
     EXPECT_NEAR(b.cgBehindLeadingEdge, 0.071, 1e-6);
