@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -115,8 +116,8 @@ CentringDialog::CentringDialog(const FlightLink& flight, BalanceTools& tools, QW
     Retranslate();
     Finish(layout, QString(), buttons);
     const auto previous = tools_.said;
-    tools_.said = [this, previous](const BalanceTools::Outcome& o) {
-        said_->setText(o.text);
+    tools_.said = [said = QPointer<QLabel>(said_), previous](const BalanceTools::Outcome& o) {
+        if (said) said->setText(o.text);
         if (previous) previous(o);
     };
 }

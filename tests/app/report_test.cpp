@@ -113,6 +113,17 @@ TEST_F(ReportTest, TheReportOpensInBothLanguagesWithTheStabilityWindowsFigures)
     }
 }
 
+TEST_F(ReportTest, WithoutAnEquilibriumThePageSaysWhy)
+{
+    // Gravity off: no trim, no modes, no polar; the page still opens and says so.
+    window_.form().cockpit().Apply(Check::Gravity, false);
+    const QString pdf = dir_.filePath(QStringLiteral("no-trim.pdf"));
+    ASSERT_EQ(window_.report().Write(pdf), QString());
+    ExpectRendered(pdf, dir_.filePath(QStringLiteral("no-trim")));
+    EXPECT_TRUE(
+        Words(pdf).contains(Squeezed(QStringLiteral("Равновесия нет: ") + NoTrimText(analysis::NoTrim::GravityOff))));
+}
+
 TEST_F(ReportTest, AirlarkAnalyseWritesTheWindowsPage)
 {
     // The same model and the same decimal comma: the same words, in both languages.
