@@ -75,15 +75,16 @@ void PaintPolar(QPainter& painter, const QRectF& area, const analysis::Polar& po
         painter.restore();
         return;
     }
-    double vMin = polar.rows.front().speed, vMax = vMin, sMax = 0;
+    double vMin = polar.rows.front().speed, vMax = vMin, sMin = 0, sMax = 0;
     for (const analysis::PolarPoint& p : polar.rows) {
         vMin = std::min(vMin, p.speed);
         vMax = std::max(vMax, p.speed);
+        sMin = std::min(sMin, p.sink);  // below zero under power: a climb
         sMax = std::max(sMax, p.sink);
     }
     vMin = std::floor(vMin);
     vMax = std::max(std::ceil(vMax), vMin + 1);
-    const double sTop = std::min(0.0, std::floor(std::min(0.0, polar.rows.front().sink)));
+    const double sTop = std::floor(sMin * 2) / 2;
     double sBottom = std::max(std::ceil(sMax * 2) / 2, sTop + 0.5);
     const auto at = [&](double v, double sink) {
         return QPointF(plot.left() + (v - vMin) / (vMax - vMin) * plot.width(),
@@ -206,6 +207,18 @@ std::vector<Line> ReportLines(const Simulation& sim, const BarPositions& bars, c
         lines.push_back({m.name, Words::tr("период %1, демпфирование %2, %3").arg(m.period, m.damping, m.time)});
     if (f.modes.empty()) lines.push_back({Words::tr("нет"), {}});
     PolarLines(lines, analysis::GlidePolar(sim, bars), decimal);
+    // The power set, when the motor runs: as its boxes show it.
+    if (setup.throttle > 0) {
+        const auto box = [&](Bar bar, int decimals) {
+            return Fixed(analysis::BoxValue(bar, bars[bar]), decimals, decimal);
+        };
+        lines.push_back(Heading(Words::tr("Силовая установка (газ %1 %)").arg(Fixed(setup.throttle, 0, decimal))));
+        lines.push_back({Words::tr("Напряжение"), Words::tr("%1 В").arg(box(Bar::Voltage, 0))});
+        lines.push_back({Words::tr("kV мотора"), Words::tr("%1 об/мин на вольт").arg(box(Bar::MotorKv, 0))});
+        lines.push_back({Words::tr("Шаг винта"), Words::tr("%1 дюйма").arg(box(Bar::PropPitch, 1))});
+        lines.push_back(
+            {Words::tr("Статическая тяга"), Words::tr("%1 г на полном газе").arg(box(Bar::StaticThrust, 0))});
+    }
     return lines;
 }
 

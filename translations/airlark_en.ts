@@ -2462,5 +2462,41 @@ Built on Qt, SDL2, Eigen, nlohmann/json and pybind11.</translation>
         <source>Модель «%1»</source>
         <translation>Model “%1”</translation>
     </message>
+    <message>
+        <source>Силовая установка (газ %1 %)</source>
+        <translation>Power set (throttle %1 %)</translation>
+    </message>
+    <message>
+        <source>Напряжение</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>%1 В</source>
+        <translation>%1 V</translation>
+    </message>
+    <message>
+        <source>kV мотора</source>
+        <translation>Motor kV</translation>
+    </message>
+    <message>
+        <source>%1 об/мин на вольт</source>
+        <translation>%1 rpm per volt</translation>
+    </message>
+    <message>
+        <source>Шаг винта</source>
+        <translation>Prop pitch</translation>
+    </message>
+    <message>
+        <source>%1 дюйма</source>
+        <translation>%1 inches</translation>
+    </message>
+    <message>
+        <source>Статическая тяга</source>
+        <translation>Static thrust</translation>
+    </message>
+    <message>
+        <source>%1 г на полном газе</source>
+        <translation>%1 g at full throttle</translation>
+    </message>
 </context>
 </TS>

@@ -124,6 +124,26 @@ TEST_F(ReportTest, WithoutAnEquilibriumThePageSaysWhy)
         Words(pdf).contains(Squeezed(QStringLiteral("Равновесия нет: ") + NoTrimText(analysis::NoTrim::GravityOff))));
 }
 
+TEST_F(ReportTest, ThePowerSetIsOnThePageWhileTheMotorRuns)
+{
+    ASSERT_TRUE(window_.models().OpenBuiltIn(kTrainer));
+    const QString idle = dir_.filePath(QStringLiteral("idle.pdf")), powered = dir_.filePath(QStringLiteral("on.pdf"));
+    ASSERT_EQ(window_.report().Write(idle), QString());
+    window_.form().cockpit().Apply(Bar::Throttle, -10);  // 60 %
+    ASSERT_EQ(window_.report().Write(powered), QString());
+    const Cockpit& cockpit = window_.form().cockpit();
+    const QString set = Squeezed(QStringLiteral("Силовая установка (газ 60 %)"));
+    EXPECT_FALSE(Words(idle).contains(set));
+    const QString words = Words(powered);
+    EXPECT_TRUE(words.contains(set)) << words.toStdString();
+    // As the settings panel's boxes show them.
+    for (const Box box : {Box::Voltage, Box::MotorKv, Box::PropPitch, Box::StaticThrust})
+        EXPECT_TRUE(words.contains(QString::fromStdString(cockpit.ui().edit(box)))) << Number(box);
+    EXPECT_TRUE(
+        words.contains(Squeezed(QStringLiteral("Напряжение") + QString::fromStdString(cockpit.ui().edit(Box::Voltage)) +
+                                QStringLiteral(" В"))));
+}
+
 TEST_F(ReportTest, AirlarkAnalyseWritesTheWindowsPage)
 {
     // The same model and the same decimal comma: the same words, in both languages.
