@@ -11,8 +11,6 @@ namespace airlark::analysis {
 
 namespace {
 
-constexpr double kLiftBehindLeadingEdge = 0.3;  // of the chord, as the wing's outline is drawn
-
 std::string Figure(double v, const char* format = "%.3g")
 {
     char text[32];
@@ -55,6 +53,7 @@ Balancing BalancingOf(const Setup& setup, const NeutralPoint& np)
     b.meanChord = chord;
     // The leading edge lies ahead of the lift's point; x is forward positive from the CG.
     const double leadingEdge = double(p.WingX) + kLiftBehindLeadingEdge * chord;
+    b.cgBehindLeadingEdge = leadingEdge;
     b.cgPercent = leadingEdge / chord * 100;
     b.neutralPercent = (leadingEdge - np.position) / chord * 100;
     b.cgForwardPercent = b.neutralPercent - 15;
@@ -64,20 +63,9 @@ Balancing BalancingOf(const Setup& setup, const NeutralPoint& np)
     return b;
 }
 
-ShiftRange CgShiftRange(const BarPositions& bars)
-{
-    ShiftRange r{-1'000'000, 1'000'000};
-    for (const Bar bar : kCgBars) {
-        const BarRange& range = BarRangeOf(bar);
-        r.lo = std::max(r.lo, bars[bar] - range.max);
-        r.hi = std::min(r.hi, bars[bar] - range.min);
-    }
-    return r;
-}
-
 void ShiftCg(Probe& probe, const BarPositions& bars, int shift)
 {
-    for (const Bar bar : kCgBars) probe.Set(bar, bars[bar] - shift);
+    for (const auto& [bar, position] : CgShifted(bars, shift)) probe.Set(bar, position);
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analysis/stability.h"
+#include "cockpit/balance.h"
 #include "cockpit/controls.h"
 
 namespace airlark::analysis {
@@ -41,19 +42,20 @@ double BoxValue(Bar bar, std::int32_t position);
 // behind the leading edge (as the picture draws the wing), the chord is the
 // mean chord of the rectangular wing.
 struct Balancing {
-    double cgPercent = 0;         // CG behind the leading edge, % of the chord
-    double neutralPercent = 0;    // the neutral point the same way
-    double meanChord = 0;         // m
-    double tailVolume = 0;        // stab area x arm / (wing area x chord)
-    double cgForwardPercent = 0;  // CG for a 15 % margin
-    double cgAftPercent = 0;      // CG for a 5 % margin
+    double cgPercent = 0;            // CG behind the leading edge, % of the chord
+    double neutralPercent = 0;       // the neutral point the same way
+    double cgBehindLeadingEdge = 0;  // m
+    double meanChord = 0;            // m
+    double tailVolume = 0;           // stab area x arm / (wing area x chord)
+    double cgForwardPercent = 0;     // CG for a 15 % margin
+    double cgAftPercent = 0;         // CG for a 5 % margin
 };
 Balancing BalancingOf(const Setup& setup, const NeutralPoint& np);
 
-// The CG shifts (mm, positive forward) the three x bars' ranges allow.
-struct ShiftRange {
-    int lo = 0, hi = 0;
-};
+// The CG shifts (mm, positive forward) the three x bars' ranges allow, and
+// the CG behind the leading edge, are the Cockpit's (cockpit/balance.h).
+using airlark::CgShiftRange;
+using airlark::ShiftRange;
 
 // The static margins a balance search takes, of the chord: -100 ... 100 %.
 // A margin beyond a whole chord is no design; figures like it come only from
@@ -93,7 +95,6 @@ struct BalanceResult {
 };
 BalanceResult FindBalance(const Simulation& s, const BarPositions& bars, double targetMargin);
 
-ShiftRange CgShiftRange(const BarPositions& bars);
 // Moves the three x bars of a probe by a CG shift from the given positions.
 void ShiftCg(Probe& probe, const BarPositions& bars, int shift);
 

@@ -175,6 +175,16 @@ enum class Field : int {
     TailWheelY = 8,
 };
 
+// The balancing as a modeller measures it: no widget on the designed form
+// ("Полёт → Центровка…"; scripts say BalanceK). Values in whole mm.
+enum class Balance : int {
+    CgFromLeadingEdge = 1,  // puts the CG this far behind the wing's leading edge (a CG shift)
+};
+
+constexpr int Number(Balance c)
+{
+    return int(c);
+}
 constexpr int Number(Bar c)
 {
     return int(c);

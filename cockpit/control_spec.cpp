@@ -7,7 +7,7 @@ namespace {
 // The designed form's controls and the air's and airfield's, whose numbers
 // stored scripts and recordings keep.
 static_assert(kBarCount == 21 && kEditCount == 19 && kButtonCount == 13 && kCheckBoxCount == 4);
-static_assert(kAirCount == 16 && kFieldCount == 8);
+static_assert(kAirCount == 16 && kFieldCount == 8 && kBalanceCount == 1);
 
 constexpr bool OneRowEach()
 {
@@ -19,6 +19,7 @@ static_assert(OneRowEach(), "a control with two rows");
 
 constexpr auto kAirRanges = spec::ValueRanges<ControlKind::Air, kAirCount>();
 constexpr auto kFieldRanges = spec::ValueRanges<ControlKind::Field, kFieldCount>();
+constexpr auto kBalanceRanges = spec::ValueRanges<ControlKind::Balance, kBalanceCount>();
 
 template <ControlKind Kind, std::size_t N>
 const AirRange* RangeIn(const std::array<AirRange, N>& ranges, int number)
@@ -40,8 +41,14 @@ const AirRange* FieldRangeOf(int field)
     return RangeIn<ControlKind::Field>(kFieldRanges, field);
 }
 
+const AirRange* BalanceRangeOf(int balance)
+{
+    return RangeIn<ControlKind::Balance>(kBalanceRanges, balance);
+}
+
 const AirRange* ValueRangeOf(ControlKind kind, int number)
 {
+    if (kind == ControlKind::Balance) return BalanceRangeOf(number);
     if (kind == ControlKind::Air) return AirRangeOf(number);
     if (kind == ControlKind::Field) return FieldRangeOf(number);
     return nullptr;

@@ -18,8 +18,19 @@ namespace airlark {
 
 // The kinds of control a user action reaches. Scripts name them ScrollBarK,
 // ButtonK, CheckBoxK and RadioButtonK, and Pause and StartTrimmed (no number),
-// and AirK and FieldK (the moving air and the airfield, not on the designed form).
-enum class ControlKind : std::uint8_t { ScrollBar, Button, CheckBox, RadioButton, Pause, StartTrimmed, Air, Field };
+// and AirK, FieldK and BalanceK (the moving air, the airfield and the CG
+// as a modeller measures it, not on the designed form).
+enum class ControlKind : std::uint8_t {
+    ScrollBar,
+    Button,
+    CheckBox,
+    RadioButton,
+    Pause,
+    StartTrimmed,
+    Air,
+    Field,
+    Balance
+};
 
 // What follows a control's name on a script's line.
 enum class ValueForm : std::uint8_t {
@@ -82,6 +93,7 @@ struct ControlSpec {
 
     Bar resets{};                    // a button: the bar it puts back (Bar{}: none)
     bool cg = false;                 // a bar a CG shift slides
+    bool shifts = false;             // an action that moves the bars a CG shift slides
     int sweepOrder = 0;              // the place in the sweep list; 0: never swept
     Hint sweepTitle{}, sweepUnit{};  // as the dependencies window names the swept value
     SweepSpan sweepSpan{};
@@ -129,6 +141,12 @@ struct ControlSpec {
     {
         ControlSpec c = *this;
         c.cg = true;
+        return c;
+    }
+    constexpr ControlSpec ShiftsCg() const
+    {
+        ControlSpec c = *this;
+        c.shifts = true;
         return c;
     }
     constexpr ControlSpec Swept(int order, Hint title, Hint unitOf, SweepSpan span) const
@@ -223,12 +241,16 @@ constexpr ControlSpec OfField(Field field, ValueForm form, std::int32_t min, std
 {
     return OfValue(ControlKind::Field, Number(field), form, min, max, design);
 }
+constexpr ControlSpec OfBalance(Balance balance, std::int32_t min, std::int32_t max)
+{
+    return OfValue(ControlKind::Balance, Number(balance), ValueForm::Whole, min, max, 0);
+}
 
 }  // namespace spec
 
 // One row per control, in the order a script's names are listed
 // (airlark-trace --list-controls): the bars, the buttons, the check boxes,
-// the radio buttons, pause and the trimmed start, the air, the airfield.
+// the radio buttons, pause and the trimmed start, the air, the airfield, the balancing.
 // Lengths in mm from the centre of gravity, x forward, y up.
 // clang-format off
 inline constexpr std::array kControls = {
@@ -409,6 +431,12 @@ inline constexpr std::array kControls = {
     spec::OfField(Field::TailWheelY, ValueForm::Whole, -500, 200, -30).Named("tail_wheel_y", "mm")
         .Kept(kWheelsGroup, "tail_y_mm", 4, "millimetres")
         .Hinted(AIRLARK_HINT("airlark::FieldDialog", "Хвостовое колесо: Y, мм от ЦТ")),
+
+    // An action, not a state: the CG shift (wing, stabiliser and propeller
+    // alike) that puts the CG so far behind the leading edge, within their travel.
+    spec::OfBalance(Balance::CgFromLeadingEdge, -1000, 2000).Named("cg_from_leading_edge", "mm")
+        .ShiftsCg()
+        .Hinted(AIRLARK_HINT("airlark::CentringDialog", "ЦТ за передней кромкой крыла, мм")),
 };
 // clang-format on
 
@@ -440,6 +468,7 @@ inline constexpr int kButtonCount = CountOf(ControlKind::Button);
 inline constexpr int kCheckBoxCount = CountOf(ControlKind::CheckBox);
 inline constexpr int kAirCount = CountOf(ControlKind::Air);
 inline constexpr int kFieldCount = CountOf(ControlKind::Field);
+inline constexpr int kBalanceCount = CountOf(ControlKind::Balance);
 
 struct BarRange {
     Bar id;
@@ -539,17 +568,20 @@ inline constexpr std::array<Bar, spec::kCgBarCount> kCgBars = spec::CgBars();
 // number out of range.
 const AirRange* AirRangeOf(int air);
 const AirRange* FieldRangeOf(int field);
-// An Air or Field control's range; null for every other kind.
+const AirRange* BalanceRangeOf(int balance);
+// An Air, Field or Balance control's range; null for every other kind.
 const AirRange* ValueRangeOf(ControlKind kind, int number);
 
 // Whether an event shapes the aeroplane rather than flies it: a control a
 // model file keeps (a bar of the geometry or the power, a wheel), or a
-// button that puts such a bar back. A reference model flying beside keeps
-// its own shape and hears only the other events.
+// button that puts such a bar back, or an action that shifts the CG. A
+// reference model flying beside keeps its own shape and hears only the
+// other events.
 constexpr bool ShapesTheModel(ControlKind kind, int number)
 {
     const ControlSpec* c = SpecOf(kind, number);
     if (!c) return false;
+    if (c->shifts) return true;
     if (c->resets != Bar{}) c = SpecOf(ControlKind::ScrollBar, Number(c->resets));
     return !c->key.empty();
 }

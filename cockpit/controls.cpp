@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "cockpit/balance.h"
 #include "cockpit/readout_format.h"
 #include "sim/air.h"
 #include "sim/angles.h"
@@ -203,6 +204,7 @@ bool Cockpit::Handle(ControlKind kind, int number, std::int64_t value)
     case ControlKind::StartTrimmed: return StartTrimmed();
     case ControlKind::Air: return SetAir(Air(number), value);
     case ControlKind::Field: return SetField(Field(number), value);
+    case ControlKind::Balance: return SetBalance(Balance(number), value);
     }
     return false;
 }
@@ -289,6 +291,19 @@ bool Cockpit::SetField(Field field, std::int64_t value)
     case Field::TailWheelY: f.TailWheelY = Metres(v); break;
     }
     if (field != Field::Airfield && field != Field::LaunchSpeed && field != Field::LaunchAngle) WheelsMoved(sim_);
+    return true;
+}
+
+bool Cockpit::SetBalance(Balance balance, std::int64_t value)
+{
+    const AirRange* range = BalanceRangeOf(Number(balance));
+    if (!range) return false;
+    const double mm = double(std::clamp<std::int64_t>(value, range->min, range->max));
+    const int shift = ShiftForCgBehind(ui_.bars, mm);
+    if (shift == 0) return false;
+    // The bars' own handlers, as a hand on each would run them; the one
+    // event heard is this one.
+    for (const auto& [bar, position] : CgShifted(ui_.bars, shift)) MoveBar(bar, position);
     return true;
 }
 

@@ -138,6 +138,10 @@ public:
     // The airfield: a value in its steps (clamped to its range);
     // Field::HandLaunch launches the model from the hand.
     bool SetField(Field field, std::int64_t value);
+    // The balancing: Balance::CgFromLeadingEdge puts the CG so many mm
+    // behind the wing's leading edge (cockpit/balance.h), by the whole-mm
+    // CG shift nearest it within the bars' travel.
+    bool SetBalance(Balance balance, std::int64_t value);
 
     // Any of the above by kind: the one door for scripts, replays, keys,
     // sticks and menus. number is the control's (Number()), as scripts and
@@ -150,6 +154,7 @@ public:
     bool Apply(Radio radio) { return Apply(ControlKind::RadioButton, Number(radio), 0); }
     bool Apply(Air air, std::int64_t tenths = 0) { return Apply(ControlKind::Air, Number(air), tenths); }
     bool Apply(Field field, std::int64_t value = 0) { return Apply(ControlKind::Field, Number(field), value); }
+    bool Apply(Balance balance, std::int64_t value) { return Apply(ControlKind::Balance, Number(balance), value); }
     // "Штиль": all air still, as events through the door (so recorded):
     // no wind, no turbulence, no thermal's lift, a gust of no amplitude, and
     // a gust under way ended by firing that one. The seed, the profile and

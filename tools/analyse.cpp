@@ -76,6 +76,7 @@ Json ToJson(const Analysis& a, const airlark::analysis::Setup& setup)
     out["static_margin_percent"] = Figure(a.neutral.staticMargin * 100);
     out["modes"] = ModesJson(a.modes);
     out["cg_percent_chord"] = Figure(b.cgPercent);
+    out["cg_behind_leading_edge_mm"] = Figure(b.cgBehindLeadingEdge * 1000);
     out["neutral_point_percent_chord"] = Figure(b.neutralPercent);
     out["cg_range_percent_chord"] = {{"margin_15_percent", Figure(b.cgForwardPercent)},
                                      {"margin_5_percent", Figure(b.cgAftPercent)}};
@@ -175,14 +176,19 @@ std::string SweepParameterNames(std::size_t width)
     return names;
 }
 
-AnalyseResult AnalyseJson(const AnalyseRequest& request)
+void SetUp(const AnalyseRequest& request, Cockpit& cockpit)
 {
-    airlark::Simulation sim;
-    airlark::Cockpit cockpit(sim, '.', airlark::analysis::FindSteadyFlight);
     cockpit.FormCreate();
     if (request.model) airlark::models::ApplyModel(cockpit, *request.model);
     // Ticks are ignored: every event counts, in order, whatever its tick.
     for (const ScriptEvent& e : request.events) cockpit.Apply(e.kind, e.number, e.value);
+}
+
+AnalyseResult AnalyseJson(const AnalyseRequest& request)
+{
+    airlark::Simulation sim;
+    airlark::Cockpit cockpit(sim, '.', airlark::analysis::FindSteadyFlight);
+    SetUp(request, cockpit);
     if (request.printModel)
         return {airlark::models::WriteModel(
                     airlark::models::ModelFromCockpit(cockpit, request.model.value_or(airlark::models::DesignModel()))),

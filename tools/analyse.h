@@ -47,4 +47,7 @@ struct AnalyseResult {
 
 AnalyseResult AnalyseJson(const AnalyseRequest& request);
 
+// The request's model and events on a Cockpit, as the analysis takes them.
+void SetUp(const AnalyseRequest& request, Cockpit& cockpit);
+
 }  // namespace airlark::tools

@@ -1,5 +1,6 @@
 // airlark-analyse [--model NAME|FILE] [--balance MARGIN] [--trim-speed V]
-//                 [--sweep PARAM FROM TO N] [--polar] [--print-model] [SCRIPT]
+//                 [--sweep PARAM FROM TO N] [--polar] [--print-model]
+//                 [--report FILE.pdf [--language ru|en]] [SCRIPT]
 // Sets the model up from a model file, then from a script of control events
 // (applied in file order, ticks ignored), and prints its stability as one
 // JSON object: the equilibrium, the neutral point and static margin, the
@@ -21,6 +22,7 @@
 #include "cockpit/texts.h"
 #include "models/builtin_models.h"
 #include "tools/analyse.h"
+#include "tools/analyse_report.h"
 #include "tools/trace.h"
 
 namespace {
@@ -29,7 +31,8 @@ void PrintUsage(std::FILE* to)
 {
     std::fprintf(to,
                  "usage: airlark-analyse [--model NAME|FILE] [--balance MARGIN] [--trim-speed V]\n"
-                 "                       [--sweep PARAM FROM TO N] [--polar] [--print-model] [SCRIPT]\n"
+                 "                       [--sweep PARAM FROM TO N] [--polar] [--print-model]\n"
+                 "                       [--report FILE.pdf [--language ru|en]] [SCRIPT]\n"
                  "       airlark-analyse --list-models\n"
                  "Prints the equilibrium, the neutral point and static margin and the dynamic\n"
                  "modes of the model as a model file and a script of control events set it up,\n"
@@ -48,6 +51,8 @@ void PrintUsage(std::FILE* to)
                  "  --polar       the glide polar over the elevator's range at the throttle set\n"
                  "  --print-model print the model file it flies (the model and the SCRIPT's\n"
                  "                events, as the window saves it) instead of the analysis\n"
+                 "  --report FILE.pdf  also write the model's report (side view, figures, polar)\n"
+                 "                as a PDF page, in Russian or with --language en in English\n"
                  "  --list-models print the built-in models' names and what each teaches, and exit\n"
                  "  --help        print this help and exit\n"
                  "  --version     print the version and exit\n"
@@ -85,6 +90,8 @@ int main(int argc, char** argv)
     std::optional<airlark::tools::SweepAsked> sweep;
     bool polar = false;
     bool printModel = false;
+    std::optional<std::string> report;
+    airlark::Language language = airlark::Language::Russian;
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
         if (const auto value = airlark::trace::OptionValue("--model", argc, argv, i)) {
@@ -131,6 +138,18 @@ int main(int argc, char** argv)
             printModel = true;
             continue;
         }
+        if (const auto value = airlark::trace::OptionValue("--report", argc, argv, i)) {
+            report = std::string(*value);
+            continue;
+        }
+        if (a == "--report") return Usage("--report needs a file");
+        if (const auto value = airlark::trace::OptionValue("--language", argc, argv, i)) {
+            const std::optional<airlark::Language> named = airlark::tools::ReportLanguage(*value);
+            if (!named) return Usage("--language needs ru or en");
+            language = *named;
+            continue;
+        }
+        if (a == "--language") return Usage("--language needs ru or en");
         if (a == "--help") {
             PrintUsage(stdout);
             return std::fflush(stdout) == 0 ? 0 : 1;
@@ -172,6 +191,13 @@ int main(int argc, char** argv)
     request.printModel = printModel;
     const airlark::tools::AnalyseResult result = airlark::tools::AnalyseJson(request);
     if (!result.error.empty()) return Usage("--sweep: " + result.error);
+    if (report) {
+        const std::string fault = airlark::tools::WriteReport(request, *report, language, argv[0]);
+        if (!fault.empty()) {
+            std::fprintf(stderr, "airlark-analyse: %s\n", fault.c_str());
+            return fault.starts_with(airlark::tools::kNoReport) ? 2 : 1;
+        }
+    }
     const std::string& text = result.json;
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
         std::fprintf(stderr, "airlark-analyse: cannot write: %s\n", std::strerror(errno));

@@ -1,5 +1,6 @@
 #include "tools/trace.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -63,7 +64,9 @@ void Column(std::string& out, std::string_view text, std::size_t width)
 std::string ControlList()
 {
     std::string out;
-    Column(out, "NAME", 18);
+    std::size_t nameWidth = 18;  // the longest name and two spaces, at least
+    for (const ScriptName& n : kScriptNames) nameWidth = std::max(nameWidth, n.name.size() + 2);
+    Column(out, "NAME", nameWidth);
     Column(out, "VALUE", 22);
     Column(out, "RANGE, STEP", 18);
     out += "NUMBERED FORM\n";
@@ -101,7 +104,7 @@ std::string ControlList()
             }
             break;
         }
-        Column(out, n.name, 18);
+        Column(out, n.name, nameWidth);
         Column(out, unit, 22);
         Column(out, range, 18);
         out += numbered;

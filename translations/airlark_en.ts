@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>в имени файла есть символ NUL</source>
-        <translation>the file's name holds a NUL character</translation>
+        <translation>the file&apos;s name holds a NUL character</translation>
     </message>
     <message>
         <source>это не обычный файл (канал, устройство или каталог), он не заменён</source>
@@ -654,6 +654,101 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
     <message>
         <source>Равновесия у %1 м/с (не дальше %2 м/с) при нынешнем газе нет: ближайшие — %3 м/с (руль высоты %4°) и %5 м/с (%6°); всего руль даёт равновесие на скоростях от %7 до %8 м/с.</source>
         <translation>No equilibrium at %1 m/s (within %2 m/s) at this throttle: the nearest are %3 m/s (elevator %4°) and %5 m/s (%6°); in all the elevator gives equilibria at speeds from %7 to %8 m/s.</translation>
+    </message>
+    <message>
+        <source>Центровка…</source>
+        <translation>Centring…</translation>
+    </message>
+    <message>
+        <source>%1 мм за передней кромкой крыла (%2 % хорды)</source>
+        <translation>%1 mm behind the wing&apos;s leading edge (%2 % of the chord)</translation>
+    </message>
+    <message>
+        <source>ЦТ уже там: %1.</source>
+        <translation>The CG is there already: %1.</translation>
+    </message>
+    <message>
+        <source>ЦТ дальше не сдвинуть: крыло, стабилизатор и винт у края хода; ЦТ — %1.</source>
+        <translation>The CG moves no farther: the wing, the stabiliser and the propeller are at the end of their travel; the CG is %1.</translation>
+    </message>
+    <message>
+        <source>ЦТ сдвинут на %1 (крыло, стабилизатор и винт — на %2 мм в другую сторону): %3.</source>
+        <translation>CG moved %1 (wing, stabiliser and propeller %2 mm the other way): %3.</translation>
+    </message>
+    <message>
+        <source>Дальше не пускает ход крыла, стабилизатора или винта.</source>
+        <translation>The travel of the wing, the stabiliser or the propeller allows no farther.</translation>
+    </message>
+    <message>
+        <source>Отменить: Ctrl+Z.</source>
+        <translation>Undo: Ctrl+Z.</translation>
+    </message>
+    <message>
+        <source>Весы ничего не показывают: нужны показания не меньше нуля и не оба нулевые.</source>
+        <translation>The scales show nothing: the readings must be zero or more and not both zero.</translation>
+    </message>
+</context>
+<context>
+    <name>airlark::CentringDialog</name>
+    <message>
+        <source>%1 мм за передней кромкой (%2 % хорды)</source>
+        <translation>%1 mm behind the leading edge (%2 % of the chord)</translation>
+    </message>
+    <message>
+        <source>Центровка</source>
+        <translation>Centring</translation>
+    </message>
+    <message>
+        <source>Поставить</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Весы под колёсами (модель стоит ровно)</source>
+        <translation>Scales under the wheels (the model standing level)</translation>
+    </message>
+    <message>
+        <source>Под основными колёсами:</source>
+        <translation>Under the main wheels:</translation>
+    </message>
+    <message>
+        <source>Под хвостовым (или носовым) колесом:</source>
+        <translation>Under the tail (or nose) wheel:</translation>
+    </message>
+    <message>
+        <source>Поставить ЦТ по весам</source>
+        <translation>Set the CG from the scales</translation>
+    </message>
+    <message>
+        <source> г</source>
+        <translation> g</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Передняя кромка — на 30 % хорды впереди точки крыла, от которой меряется его X. ЦТ сдвигают крыло, стабилизатор и винт вместе, целыми миллиметрами; колёса остаются где стоят. Отменить: Ctrl+Z.</source>
+        <translation>The leading edge lies 30 % of the chord ahead of the wing&apos;s point its X is measured to. The CG moves the wing, the stabiliser and the propeller together, in whole millimetres; the wheels stay where they are. Undo: Ctrl+Z.</translation>
+    </message>
+    <message>
+        <source>Сейчас ЦТ: %1.</source>
+        <translation>The CG now: %1.</translation>
+    </message>
+    <message>
+        <source>Колёса (Полёт → Аэродром и колёса…): основные — X %1 мм, хвостовое — X %2 мм от ЦТ.</source>
+        <translation>Wheels (Flight → Airfield and wheels…): main at X %1 mm, tail at X %2 mm from the CG.</translation>
+    </message>
+    <message>
+        <source>По весам ЦТ: %1; масса %2 г.</source>
+        <translation>The CG by the scales: %1; mass %2 g.</translation>
+    </message>
+    <message>
+        <source>По весам ЦТ: впишите показания весов.</source>
+        <translation>The CG by the scales: type the scales&apos; readings.</translation>
+    </message>
+    <message>
+        <source>ЦТ за передней кромкой крыла, мм</source>
+        <translation>CG behind the wing&apos;s leading edge, mm</translation>
     </message>
 </context>
 <context>
@@ -1455,6 +1550,29 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
     </message>
 </context>
 <context>
+    <name>airlark::ReportExport</name>
+    <message>
+        <source>Отчёт…</source>
+        <translation>Report…</translation>
+    </message>
+    <message>
+        <source>Отчёт</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Отчёт о модели</source>
+        <translation>Model report</translation>
+    </message>
+    <message>
+        <source>Документы PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Отчёт не записан: %1</source>
+        <translation>The report was not written: %1</translation>
+    </message>
+</context>
+<context>
     <name>airlark::Session</name>
     <message>
         <source>following или static</source>
@@ -1546,30 +1664,30 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
     </message>
 </context>
 <context>
-    <name>airlark::StabilityWindow</name>
+    <name>airlark::StabilityFigures</name>
+    <message>
+        <source>%1 м/с</source>
+        <translation>%1 m/s</translation>
+    </message>
+    <message>
+        <source>%1 м/с назад</source>
+        <translation>%1 m/s backwards</translation>
+    </message>
+    <message>
+        <source>ветер сносит назад</source>
+        <translation>the wind carries it backwards</translation>
+    </message>
+    <message>
+        <source>%1 (%2 м вперёд на метр высоты)</source>
+        <translation>%1 (%2 m forward per metre of height)</translation>
+    </message>
+    <message>
+        <source>%1 (без снижения)</source>
+        <translation>%1 (no sink)</translation>
+    </message>
     <message>
         <source>%1 с</source>
         <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>Короткопериодическое</source>
-        <translation>Short period</translation>
-    </message>
-    <message>
-        <source>Фугоида</source>
-        <translation>Phugoid</translation>
-    </message>
-    <message>
-        <source>Колебание</source>
-        <translation>Oscillation</translation>
-    </message>
-    <message>
-        <source>Затухание</source>
-        <translation>Subsidence</translation>
-    </message>
-    <message>
-        <source>Расхождение</source>
-        <translation>Divergence</translation>
     </message>
     <message>
         <source>Быстрое кивание носом раскачивается само: модель рвётся из рук.</source>
@@ -1602,6 +1720,26 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
     <message>
         <source>Отклонение растёт само, без колебаний: модель уходит из равновесия.</source>
         <translation>A disturbance grows by itself, without oscillating: the model departs from its equilibrium.</translation>
+    </message>
+    <message>
+        <source>Короткопериодическое</source>
+        <translation>Short period</translation>
+    </message>
+    <message>
+        <source>Фугоида</source>
+        <translation>Phugoid</translation>
+    </message>
+    <message>
+        <source>Колебание</source>
+        <translation>Oscillation</translation>
+    </message>
+    <message>
+        <source>Затухание</source>
+        <translation>Subsidence</translation>
+    </message>
+    <message>
+        <source>Расхождение</source>
+        <translation>Divergence</translation>
     </message>
     <message>
         <source>гравитация выключена: без веса нет установившегося полёта.</source>
@@ -1684,6 +1822,10 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
         <translation>%1 m/s up</translation>
     </message>
     <message>
+        <source>%1 г</source>
+        <translation>%1 g</translation>
+    </message>
+    <message>
         <source>½ за %1</source>
         <translation>½ in %1</translation>
     </message>
@@ -1691,6 +1833,21 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
         <source>×2 за %1</source>
         <translation>×2 in %1</translation>
     </message>
+    <message>
+        <source>%1 % хорды, %2 мм за передней кромкой</source>
+        <translation>%1 % of the chord, %2 mm behind the leading edge</translation>
+    </message>
+    <message>
+        <source>%1 мм</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>%1–%2 % хорды</source>
+        <translation>%1–%2 % of the chord</translation>
+    </message>
+</context>
+<context>
+    <name>airlark::StabilityWindow</name>
     <message>
         <source>Устойчивость</source>
         <translation>Stability</translation>
@@ -1796,24 +1953,12 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
         <translation>Reference: %1</translation>
     </message>
     <message>
-        <source>%1 г</source>
-        <translation>%1 g</translation>
-    </message>
-    <message>
         <source>Высота над точкой старта: %1 м</source>
         <translation>Height above the start point: %1 m</translation>
     </message>
     <message>
         <source>* при 10 м/с, крыло на нулевом угле атаки: равновесия нет</source>
         <translation>* at 10 m/s, the wing at zero angle of attack: no equilibrium</translation>
-    </message>
-    <message>
-        <source>%1 мм</source>
-        <translation>%1 mm</translation>
-    </message>
-    <message>
-        <source>%1–%2 % хорды</source>
-        <translation>%1–%2 % of the chord</translation>
     </message>
     <message>
         <source>ЦТ от передней кромки:</source>
@@ -1838,26 +1983,6 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
     <message>
         <source>Хорда крыла от передней кромки (слева): ЦТ — треугольник, нейтральная точка — лиловая черта, зелёным — ЦТ для запаса от 15 до 5 %.</source>
         <translation>The wing chord from the leading edge (left): the CG is the triangle, the neutral point the magenta line, in green the CG for a margin from 15 to 5 %.</translation>
-    </message>
-    <message>
-        <source>%1 м/с</source>
-        <translation>%1 m/s</translation>
-    </message>
-    <message>
-        <source>%1 м/с назад</source>
-        <translation>%1 m/s backwards</translation>
-    </message>
-    <message>
-        <source>ветер сносит назад</source>
-        <translation>the wind carries it backwards</translation>
-    </message>
-    <message>
-        <source>%1 (%2 м вперёд на метр высоты)</source>
-        <translation>%1 (%2 m forward per metre of height)</translation>
-    </message>
-    <message>
-        <source>%1 (без снижения)</source>
-        <translation>%1 (no sink)</translation>
     </message>
     <message>
         <source>Скорость над землёй:</source>
@@ -2173,6 +2298,233 @@ Built on Qt, SDL2, Eigen, nlohmann/json and pybind11.</translation>
     <message>
         <source>«%1» — не число; значение не изменено</source>
         <translation>“%1” is not a number; the value is unchanged</translation>
+    </message>
+</context>
+<context>
+    <name>airlark::report::Words</name>
+    <message>
+        <source>Поляра планирования (при нынешнем газе)</source>
+        <translation>Glide polar (at the present throttle)</translation>
+    </message>
+    <message>
+        <source>Равновесия нет</source>
+        <translation>No equilibrium</translation>
+    </message>
+    <message>
+        <source>ни при каком положении руля высоты</source>
+        <translation>at any elevator position</translation>
+    </message>
+    <message>
+        <source>Лучшее качество</source>
+        <translation>Best glide</translation>
+    </message>
+    <message>
+        <source>%1 при %2 м/с (руль высоты %3°)</source>
+        <translation>%1 at %2 m/s (elevator %3°)</translation>
+    </message>
+    <message>
+        <source>Наименьшее снижение</source>
+        <translation>Least sink</translation>
+    </message>
+    <message>
+        <source>%1 м/с при %2 м/с (руль высоты %3°)</source>
+        <translation>%1 m/s at %2 m/s (elevator %3°)</translation>
+    </message>
+    <message>
+        <source>Скорость, м/с</source>
+        <translation>Speed, m/s</translation>
+    </message>
+    <message>
+        <source>Снижение, м/с</source>
+        <translation>Sink, m/s</translation>
+    </message>
+    <message>
+        <source>наименьшее снижение</source>
+        <translation>least sink</translation>
+    </message>
+    <message>
+        <source>лучшее качество</source>
+        <translation>best glide</translation>
+    </message>
+    <message>
+        <source>Геометрия</source>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>Крыло: размах × хорда</source>
+        <translation>Wing: span × chord</translation>
+    </message>
+    <message>
+        <source>%1 × %2 мм</source>
+        <translation>%1 × %2 mm</translation>
+    </message>
+    <message>
+        <source>Площадь крыла, удлинение</source>
+        <translation>Wing area, aspect ratio</translation>
+    </message>
+    <message>
+        <source>%1 дм², %2</source>
+        <translation>%1 dm², %2</translation>
+    </message>
+    <message>
+        <source>Стабилизатор: размах × хорда</source>
+        <translation>Stabiliser: span × chord</translation>
+    </message>
+    <message>
+        <source>Площадь стабилизатора</source>
+        <translation>Stabiliser area</translation>
+    </message>
+    <message>
+        <source>%1 дм²</source>
+        <translation>%1 dm²</translation>
+    </message>
+    <message>
+        <source>X от ЦТ: крыло, стабилизатор, винт</source>
+        <translation>X from the CG: wing, stabiliser, propeller</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 мм</source>
+        <translation>%1, %2, %3 mm</translation>
+    </message>
+    <message>
+        <source>Плечо стабилизатора</source>
+        <translation>Tail arm</translation>
+    </message>
+    <message>
+        <source>%1 мм</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Коэффициент объёма ГО</source>
+        <translation>Tail volume coefficient</translation>
+    </message>
+    <message>
+        <source>Масса</source>
+        <translation>Mass</translation>
+    </message>
+    <message>
+        <source>%1 г</source>
+        <translation>%1 g</translation>
+    </message>
+    <message>
+        <source>Нагрузка на крыло</source>
+        <translation>Wing loading</translation>
+    </message>
+    <message>
+        <source>%1 г/дм²</source>
+        <translation>%1 g/dm²</translation>
+    </message>
+    <message>
+        <source>Центровка и устойчивость</source>
+        <translation>Balance and stability</translation>
+    </message>
+    <message>
+        <source>ЦТ</source>
+        <translation>CG</translation>
+    </message>
+    <message>
+        <source>Средняя хорда крыла</source>
+        <translation>Wing mean chord</translation>
+    </message>
+    <message>
+        <source>Нейтральная точка</source>
+        <translation>Neutral point</translation>
+    </message>
+    <message>
+        <source>Нейтральная точка от кромки</source>
+        <translation>Neutral point behind the leading edge</translation>
+    </message>
+    <message>
+        <source>Запас устойчивости</source>
+        <translation>Static margin</translation>
+    </message>
+    <message>
+        <source>ЦТ для запаса 5–15 %</source>
+        <translation>CG for a 5–15 % margin</translation>
+    </message>
+    <message>
+        <source>Равновесие</source>
+        <translation>Equilibrium</translation>
+    </message>
+    <message>
+        <source>Скорость</source>
+        <translation>Airspeed</translation>
+    </message>
+    <message>
+        <source>Угол атаки крыла</source>
+        <translation>Wing angle of attack</translation>
+    </message>
+    <message>
+        <source>Тангаж</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>Угол траектории</source>
+        <translation>Path angle</translation>
+    </message>
+    <message>
+        <source>Качество</source>
+        <translation>Lift-to-drag ratio</translation>
+    </message>
+    <message>
+        <source>Вертикальная скорость</source>
+        <translation>Vertical speed</translation>
+    </message>
+    <message>
+        <source>Тяга</source>
+        <translation>Thrust</translation>
+    </message>
+    <message>
+        <source>Движения после возмущения</source>
+        <translation>Motions after a disturbance</translation>
+    </message>
+    <message>
+        <source>период %1, демпфирование %2, %3</source>
+        <translation>period %1, damping %2, %3</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Модель «%1»</source>
+        <translation>Model “%1”</translation>
+    </message>
+    <message>
+        <source>Силовая установка (газ %1 %)</source>
+        <translation>Power set (throttle %1 %)</translation>
+    </message>
+    <message>
+        <source>Напряжение</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>%1 В</source>
+        <translation>%1 V</translation>
+    </message>
+    <message>
+        <source>kV мотора</source>
+        <translation>Motor kV</translation>
+    </message>
+    <message>
+        <source>%1 об/мин на вольт</source>
+        <translation>%1 rpm per volt</translation>
+    </message>
+    <message>
+        <source>Шаг винта</source>
+        <translation>Prop pitch</translation>
+    </message>
+    <message>
+        <source>%1 дюйма</source>
+        <translation>%1 inches</translation>
+    </message>
+    <message>
+        <source>Статическая тяга</source>
+        <translation>Static thrust</translation>
+    </message>
+    <message>
+        <source>%1 г на полном газе</source>
+        <translation>%1 g at full throttle</translation>
     </message>
 </context>
 </TS>

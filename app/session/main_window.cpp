@@ -19,6 +19,7 @@
 #include "app/controls/stick_dialog.h"
 #include "app/files/flight_recorder.h"
 #include "app/files/model_menu.h"
+#include "app/files/report_export.h"
 #include "app/views/dependencies_window.h"
 #include "app/views/flight_plots.h"
 #include "app/views/ghost_flight.h"
@@ -71,6 +72,7 @@ void MainWindow::BuildTools()
     ghost_ = new GhostView(*form_, *recorder_, *this);
     dependencies_ = new DependenciesWindow(flight, *this);
     models_ = new ModelMenu(flight, *this);
+    report_ = new ReportExport(flight, *this);
 }
 
 void MainWindow::WireTools()
@@ -82,8 +84,11 @@ void MainWindow::WireTools()
     recorder_->mayResetModel = [this] { return models_->MayDiscardEdits(); };
     connect(recorder_, &FlightRecorder::replayStarted, models_, &ModelMenu::FromReplay);
     connect(recorder_, &FlightRecorder::replayEnded, models_, &ModelMenu::ReplayEnded);
-    // A flight's header names the model.
+    // A flight's header names the model, and so does the report's title.
     recorder_->modelDocument = [this] { return models_->FlightDocument(); };
+    report_->modelName = [this] {
+        return QString::fromStdString(models::NameIn(models_->Current(), CurrentLanguage()));
+    };
     // The pinned model: the stability window's and the polar's second
     // column, and the reference flying beside.
     connect(models_, &ModelMenu::pinnedChanged, this, [this] {
@@ -274,6 +279,7 @@ void MainWindow::Retranslate()
     about_->setText(tr("О программе…"));
     guideAction_->setText(tr("Руководство"));
     recorder_->Retranslate();
+    report_->Retranslate();
     trail_->Retranslate();
     ghost_->Retranslate();
     plots_->Retranslate();  // hidden, it may see the change only when shown

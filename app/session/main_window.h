@@ -29,6 +29,7 @@ class GuideWindow;
 class KeyControl;
 class KeyListDialog;
 class ModelMenu;
+class ReportExport;
 class StickControl;
 class StickDialog;
 class AirDialog;
@@ -65,6 +66,7 @@ public:
     DependenciesWindow& dependencies() { return *dependencies_; }
     // The model actions of "Файл" and the model as a document.
     ModelMenu& models() { return *models_; }
+    ReportExport& report() { return *report_; }
 
     // Presses a design button through the Cockpit, as a click would.
     void Press(airlark::Button button);
@@ -106,6 +108,7 @@ private:
     GhostView* ghost_ = nullptr;
     DependenciesWindow* dependencies_ = nullptr;
     ModelMenu* models_ = nullptr;
+    ReportExport* report_ = nullptr;
     QAction* quit_ = nullptr;
     QAction* start_ = nullptr;
     QAction* stop_ = nullptr;

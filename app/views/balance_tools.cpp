@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include <QAction>
 #include <QInputDialog>
@@ -10,7 +11,9 @@
 #include <QTimer>
 
 #include "analysis/design.h"
+#include "app/views/centring_dialog.h"
 #include "app/views/stability_window.h"
+#include "cockpit/balance.h"
 #include "cockpit/controls.h"
 
 namespace airlark {
@@ -28,11 +31,13 @@ QString ShiftText(int shift)
 }  // namespace
 
 BalanceTools::BalanceTools(const FlightLink& flight, ToolHost& host, QWidget* dialogParent)
-    : QObject(dialogParent), flight_(flight), dialogParent_(dialogParent)
+    : QObject(dialogParent), flight_(flight), dialogParent_(dialogParent), window_(&host.parentWindow())
 {
     // At the flight menu's end, after the tools of the flight.
     QMenu* menu = &host.menu(ToolHost::Menu::Flight);
     menu->addSeparator();
+    centring_ = menu->addAction(QString(), this, &BalanceTools::ShowCentring);
+    centring_->setObjectName("actionCentring");
     placeCg_ = menu->addAction(QString(), this, &BalanceTools::AskPlaceCg);
     placeCg_->setObjectName("actionPlaceCg");
     trimSpeed_ = menu->addAction(QString(), this, &BalanceTools::AskTrimSpeed);
@@ -61,6 +66,7 @@ BalanceTools::BalanceTools(const FlightLink& flight, ToolHost& host, QWidget* di
 
 void BalanceTools::Retranslate()
 {
+    centring_->setText(tr("Центровка…"));
     placeCg_->setText(tr("Подобрать ЦТ…"));
     trimSpeed_->setText(tr("Подобрать руль высоты…"));
     Refresh();
@@ -125,6 +131,55 @@ BalanceTools::Outcome BalanceTools::PlaceCg(double targetMargin)
     return out;
 }
 
+BalanceTools::Outcome BalanceTools::PlaceCgBehindLeadingEdge(int mm)
+{
+    Cockpit& cockpit = flight_.cockpit();
+    const char decimal = cockpit.decimal();
+    const BarPositions& bars = cockpit.ui().bars;
+    const int shift = ShiftForCgBehind(bars, mm);
+    const double chord = bars[Bar::WingChord];
+    const auto where = [&] {
+        const double behind = CgBehindLeadingEdge(cockpit.ui().bars);
+        return tr("%1 мм за передней кромкой крыла (%2 % хорды)")
+            .arg(DecimalText(behind, behind == std::round(behind) ? 0 : 1, decimal),
+                 DecimalText(behind / chord * 100, 1, decimal));
+    };
+    Outcome out;
+    if (shift == 0) {
+        out.done = std::abs(CgBehindLeadingEdge(bars) - mm) <= 0.5;
+        out.text = out.done
+                       ? tr("ЦТ уже там: %1.").arg(where())
+                       : tr("ЦТ дальше не сдвинуть: крыло, стабилизатор и винт у края хода; ЦТ — %1.").arg(where());
+        Say(out);
+        return out;
+    }
+    std::vector<Bar> moved(kCgBars.begin(), kCgBars.end());
+    Remember(Kind::Cg, moved, [&] { cockpit.Apply(Balance::CgFromLeadingEdge, mm); });
+    out.done = std::abs(CgBehindLeadingEdge(cockpit.ui().bars) - mm) <= 0.5;
+    out.text = tr("ЦТ сдвинут на %1 (крыло, стабилизатор и винт — на %2 мм в другую сторону): %3.")
+                   .arg(ShiftText(shift))
+                   .arg(std::abs(shift))
+                   .arg(where());
+    if (!out.done) out.text += QLatin1Char(' ') + tr("Дальше не пускает ход крыла, стабилизатора или винта.");
+    out.text += QLatin1Char(' ') + tr("Отменить: Ctrl+Z.");
+    Say(out);
+    return out;
+}
+
+BalanceTools::Outcome BalanceTools::PlaceCgFromScales(double mainReading, double tailReading)
+{
+    const ControlState& ui = flight_.cockpit().ui();
+    const std::optional<double> x =
+        CgFromScales(mainReading, ui.field(Field::MainWheelX), tailReading, ui.field(Field::TailWheelX));
+    if (!x) {
+        Outcome out{false, tr("Весы ничего не показывают: нужны показания не меньше нуля и не оба нулевые.")};
+        Say(out);
+        return out;
+    }
+    // The scales' CG lies x forward of the present one: so much nearer the leading edge.
+    return PlaceCgBehindLeadingEdge(int(std::lround(CgBehindLeadingEdge(ui.bars) - *x)));
+}
+
 BalanceTools::Outcome BalanceTools::TrimForSpeed(double speed)
 {
     const Cockpit& cockpit = flight_.cockpit();
@@ -161,12 +216,21 @@ BalanceTools::Outcome BalanceTools::TrimForSpeed(double speed)
 
 void BalanceTools::Set(Kind kind, const Positions& after)
 {
-    Cockpit& cockpit = flight_.cockpit();
-    Change change{kind, {}, {}};
-    for (const auto& [bar, position] : after) change.before.emplace_back(bar, cockpit.ui().bar(bar));
+    std::vector<Bar> bars;
+    for (const auto& [bar, position] : after) bars.push_back(bar);
     // The one door, bar by bar: recorded, and the model is edited.
-    for (const auto& [bar, position] : after) cockpit.Apply(bar, position);
-    for (const auto& [bar, position] : after) change.after.emplace_back(bar, cockpit.ui().bar(bar));
+    Remember(kind, bars, [&] {
+        for (const auto& [bar, position] : after) flight_.cockpit().Apply(bar, position);
+    });
+}
+
+void BalanceTools::Remember(Kind kind, const std::vector<Bar>& bars, const Move& move)
+{
+    const ControlState& ui = flight_.cockpit().ui();
+    Change change{kind, {}, {}};
+    for (const Bar bar : bars) change.before.emplace_back(bar, ui.bar(bar));
+    move();
+    for (const Bar bar : bars) change.after.emplace_back(bar, ui.bar(bar));
     changes_.push_back(std::move(change));
     if (changes_.size() > kUndoDepth) changes_.erase(changes_.begin());
     Refresh();
@@ -248,6 +312,15 @@ void BalanceTools::AskPlaceCg()
     if (!ok) return;
     lastMargin_ = percent / 100;
     PlaceCg(lastMargin_);
+}
+
+void BalanceTools::ShowCentring()
+{
+    // Over the main window, modeless: the flight and Ctrl+Z go on beside it.
+    if (!centringDialog_) centringDialog_ = new CentringDialog(flight_, *this, window_);
+    centringDialog_->show();
+    centringDialog_->raise();
+    centringDialog_->activateWindow();
 }
 
 void BalanceTools::AskTrimSpeed()

@@ -33,43 +33,11 @@ namespace airlark {
 
 using namespace analysis;
 
-QString DecimalText(double v, int decimals, char decimal)
-{
-    QString s = QString::number(v, 'f', decimals);
-    if (s.toDouble() == 0) s = QString::number(0.0, 'f', decimals);
-    s.replace(QLatin1Char('.'), QLatin1Char(decimal));
-    return s;
-}
-
 namespace {
 
-// Places after the separator; never "-0".
 QString Number(double v, int decimals, char decimal)
 {
     return DecimalText(v, decimals, decimal);
-}
-
-QString Angle(double radians, char decimal)
-{
-    return Number(Degrees(radians), 1, decimal) + QStringLiteral("°");
-}
-
-// Over the ground in a steady headwind: how fast the trimmed flight goes
-// along the ground and how far it glides there for its height.
-void GroundFigures(StabilityFigures& f, const Trim& t, double headwind, char decimal)
-{
-    const double along = double(t.vx) - headwind;  // the airspeed's horizontal part less the headwind
-    const double up = double(t.vy);
-    f.groundSpeed = along >= 0 ? StabilityWindow::tr("%1 м/с").arg(Number(along, 1, decimal))
-                               : StabilityWindow::tr("%1 м/с назад").arg(Number(-along, 1, decimal));
-    if (!(along > 0)) {
-        f.groundAngle = StabilityWindow::tr("ветер сносит назад");
-        return;
-    }
-    const QString angle = Angle(std::atan2(up, along), decimal);
-    f.groundAngle =
-        up < 0 ? StabilityWindow::tr("%1 (%2 м вперёд на метр высоты)").arg(angle, Number(along / -up, 1, decimal))
-               : StabilityWindow::tr("%1 (без снижения)").arg(angle);
 }
 
 // A column's heading in the figures' groups.
@@ -97,35 +65,6 @@ QPushButton* RightButton(QGridLayout& grid, const char* name, int row, int colum
     return button;
 }
 
-// Two places below 10 s, one above.
-QString Seconds(double s, char decimal)
-{
-    return StabilityWindow::tr("%1 с").arg(Number(s, s < 10 ? 2 : 1, decimal));
-}
-
-// What the mode means to the one holding the transmitter.
-QString ModeHint(const Mode& m)
-{
-    const bool grows = m.real > 0;
-    switch (m.kind) {
-    case ModeKind::ShortPeriod:
-        return grows ? StabilityWindow::tr("Быстрое кивание носом раскачивается само: модель рвётся из рук.")
-                     : StabilityWindow::tr("Быстрое кивание носом после порыва или рывка руля; гаснет само.");
-    case ModeKind::Phugoid:
-        return grows ? StabilityWindow::tr("Медленные волны нарастают: скорость держат рулём высоты.")
-                     : StabilityWindow::tr(
-                           "Медленные волны: модель то разгоняется со снижением, то взмывает, "
-                           "теряя скорость; затухают.");
-    case ModeKind::Oscillation:
-        return grows ? StabilityWindow::tr("Колебание тангажа и скорости нарастает.")
-                     : StabilityWindow::tr("Колебание тангажа и скорости; затухает.");
-    case ModeKind::Subsidence: return StabilityWindow::tr("Отклонение уходит само, без колебаний.");
-    case ModeKind::Divergence:
-        return StabilityWindow::tr("Отклонение растёт само, без колебаний: модель уходит из равновесия.");
-    }
-    return {};
-}
-
 // A mode of the reference in one cell: its period and its time to ½ or ×2.
 QString ReferenceCell(const StabilityFigures::ModeRow& m)
 {
@@ -136,112 +75,6 @@ QString ReferenceCell(const StabilityFigures::ModeRow& m)
 }
 
 }  // namespace
-
-QString ModeName(ModeKind kind)
-{
-    switch (kind) {
-    case ModeKind::ShortPeriod: return StabilityWindow::tr("Короткопериодическое");
-    case ModeKind::Phugoid: return StabilityWindow::tr("Фугоида");
-    case ModeKind::Oscillation: return StabilityWindow::tr("Колебание");
-    case ModeKind::Subsidence: return StabilityWindow::tr("Затухание");
-    case ModeKind::Divergence: return StabilityWindow::tr("Расхождение");
-    }
-    return {};
-}
-
-QString NoTrimText(NoTrim reason)
-{
-    switch (reason) {
-    case NoTrim::None: return {};
-    case NoTrim::GravityOff: return StabilityWindow::tr("гравитация выключена: без веса нет установившегося полёта.");
-    case NoTrim::NoseUpEverywhere:
-        return StabilityWindow::tr("момент не уравновешивается до срыва: модель задирает нос на любом угле атаки.");
-    case NoTrim::NoseDownEverywhere:
-        return StabilityWindow::tr("момент не уравновешивается до срыва: модель опускает нос на любом угле атаки.");
-    case NoTrim::MomentUnbalanced:
-        return StabilityWindow::tr("момент не уравновешивается до срыва ни при какой скорости, которая держит вес.");
-    case NoTrim::SpeedLimit: return StabilityWindow::tr("для равновесия нужно больше предельных 100 м/с.");
-    case NoTrim::ForcesExceedWeight:
-        return StabilityWindow::tr("тяга и воздух сильнее веса при любой скорости: модель разгоняется без конца.");
-    }
-    return {};
-}
-
-StabilityFigures FiguresOf(const Analysis& a, char decimal)
-{
-    StabilityFigures f;
-    const NeutralPoint& np = a.neutral;
-    const double mm = np.position * 1000;
-    const QString distance = Number(std::fabs(mm), 1, decimal);
-    f.neutralPoint = std::fabs(mm) < 0.05 ? StabilityWindow::tr("на ЦТ")
-                     : mm > 0             ? StabilityWindow::tr("%1 мм впереди ЦТ").arg(distance)
-                                          : StabilityWindow::tr("%1 мм позади ЦТ").arg(distance);
-    f.neutralAtTrim = np.atTrim;
-    f.margin = StabilityWindow::tr("%1 % хорды").arg(Number(np.staticMargin * 100, 1, decimal));
-    switch (VerdictOf(np)) {
-    case StaticVerdict::Stable:
-        f.verdict = StabilityWindow::tr("устойчив");
-        f.verdictColour = QColor(0x1b, 0x7f, 0x37);
-        break;
-    case StaticVerdict::Neutral:
-        f.verdict = StabilityWindow::tr("нейтрален");
-        f.verdictColour = QColor(0xb0, 0x6d, 0x00);
-        break;
-    case StaticVerdict::Unstable:
-        f.verdict = StabilityWindow::tr("неустойчив");
-        f.verdictColour = QColor(0xc6, 0x28, 0x28);
-        break;
-    }
-
-    const Trim& t = a.trim;
-    if (!t.found) {
-        f.noTrim = StabilityWindow::tr("Равновесия нет: %1").arg(NoTrimText(t.reason));
-        return f;
-    }
-    f.speed =
-        StabilityWindow::tr("%1 м/с (%2 км/ч)").arg(Number(t.speed, 1, decimal), Number(t.speed * 3.6, 1, decimal));
-    f.wingAlpha = Angle(t.wingAlpha, decimal);
-    f.pitch = Angle(t.pitch, decimal);
-    const double path = Degrees(t.pathAngle);
-    const QString pathAngle = Angle(t.pathAngle, decimal);
-    f.pathAngle = std::fabs(path) < 0.05 ? StabilityWindow::tr("%1 (горизонтально)").arg(pathAngle)
-                  : path < 0             ? StabilityWindow::tr("%1 (планирование)").arg(pathAngle)
-                                         : StabilityWindow::tr("%1 (набор высоты)").arg(pathAngle);
-    f.liftToDrag = Number(t.liftToDrag, 1, decimal);
-    const QString climb = Number(std::fabs(t.vy), 1, decimal);
-    f.climbRate =
-        t.vy < 0 ? StabilityWindow::tr("%1 м/с вниз").arg(climb) : StabilityWindow::tr("%1 м/с вверх").arg(climb);
-    f.thrust = StabilityWindow::tr("%1 г").arg(Number(Grams(t.thrust), 0, decimal));
-    GroundFigures(f, t, 0, decimal);  // still air unless the setup says otherwise
-
-    for (const Mode& m : a.modes) {
-        StabilityFigures::ModeRow row;
-        row.name = ModeName(m.kind);
-        row.period = m.period ? Seconds(*m.period, decimal) : QStringLiteral("—");
-        row.damping = m.dampingRatio ? Number(*m.dampingRatio, 2, decimal) : QStringLiteral("—");
-        row.time = m.halfTime     ? StabilityWindow::tr("½ за %1").arg(Seconds(*m.halfTime, decimal))
-                   : m.doubleTime ? StabilityWindow::tr("×2 за %1").arg(Seconds(*m.doubleTime, decimal))
-                                  : QStringLiteral("—");
-        row.hint = ModeHint(m);
-        f.modes.push_back(row);
-    }
-    return f;
-}
-
-StabilityFigures FiguresOf(const Analysis& a, const Setup& setup, char decimal, double headwind)
-{
-    StabilityFigures f = FiguresOf(a, decimal);
-    const Balancing b = BalancingOf(setup, a.neutral);
-    const auto percent = [decimal](double v) { return StabilityWindow::tr("%1 % хорды").arg(Number(v, 1, decimal)); };
-    f.cgPercent = percent(b.cgPercent);
-    f.neutralPercent = percent(b.neutralPercent);
-    f.meanChord = StabilityWindow::tr("%1 мм").arg(Number(b.meanChord * 1000, 0, decimal));
-    f.tailVolume = Number(b.tailVolume, 2, decimal);
-    f.cgRange = StabilityWindow::tr("%1–%2 % хорды")
-                    .arg(Number(b.cgForwardPercent, 1, decimal), Number(b.cgAftPercent, 1, decimal));
-    if (a.trim.found) GroundFigures(f, a.trim, headwind, decimal);
-    return f;
-}
 
 StabilityWindow::StabilityWindow(const FlightLink& flight, ToolHost& host)
     : ToolWindow(host, "StabilityWindow", Entry::Brings), flight_(flight), host_(host)

@@ -41,5 +41,9 @@ inline QString HintOf(Field field)
 {
     return HintOf(ControlKind::Field, Number(field));
 }
+inline QString HintOf(Balance balance)
+{
+    return HintOf(ControlKind::Balance, Number(balance));
+}
 
 }  // namespace airlark::design

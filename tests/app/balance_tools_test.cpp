@@ -11,15 +11,19 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QDoubleSpinBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 
+#include "analysis/design.h"
 #include "analysis/stability.h"
 #include "app/files/flight_recorder.h"
 #include "app/files/model_menu.h"
@@ -336,6 +340,58 @@ TEST_F(BalanceToolsTest, WhatTheToolsSayFollowsTheLanguage)
     EXPECT_EQ(undo, QStringLiteral("Undo placement"));
     for (const QString& text : {refused.text, trimmed.text})
         EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[\\x{0400}-\\x{04ff}]")))) << text.toStdString();
+}
+
+}  // namespace
+}  // namespace airlark::testing
+
+namespace airlark::testing {
+namespace {
+
+TEST_F(BalanceToolsTest, CentringPutsTheCgTheScalesGiveRecordedAsOneEventAndCtrlZInTheDialogTakesBack)
+{
+    // The design model: its wheels 60 mm ahead of the CG and 580 mm behind
+    // it, the CG 51 mm behind the leading edge (0.3 x 170 mm). By hand: 700 g
+    // and 100 g on the scales put the CG (700 x 60 - 100 x 580) / 800 =
+    // -20 mm, 20 mm aft: 71 mm behind the leading edge.
+    const models::Model before = menu_->Current();
+    Action("actionCentring")->trigger();
+    auto* dialog = window_.findChild<QDialog*>(QStringLiteral("CentringDialog"));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    dialog->findChild<QDoubleSpinBox*>(QStringLiteral("mainReading"))->setValue(700);
+    dialog->findChild<QDoubleSpinBox*>(QStringLiteral("tailReading"))->setValue(100);
+    EXPECT_TRUE(dialog->findChild<QLabel*>(QStringLiteral("cgFromScales"))
+                    ->text()
+                    .startsWith(QStringLiteral("По весам ЦТ: 71 мм за передней кромкой (41,8 % хорды)")));
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("placeScales")), Qt::LeftButton);
+    for (const Bar bar : kCgBars) EXPECT_EQ(At(bar) - before.At(bar), 20) << Number(bar);
+    // The readings were of the model before the move.
+    EXPECT_EQ(dialog->findChild<QDoubleSpinBox*>(QStringLiteral("mainReading"))->value(), 0);
+    const analysis::Setup setup = analysis::SetupOf(window_.form().sim());
+    const analysis::Balancing b = analysis::BalancingOf(setup, analysis::Analyse(setup).neutral);
+    EXPECT_NEAR(b.cgBehindLeadingEdge, 0.071, 1e-6);
+    // One event, as a script says it; the stability window shows it both ways.
+    const ScriptEvent e = window_.recorder().recording().Events().back();
+    EXPECT_EQ(e.kind, ControlKind::Balance);
+    EXPECT_EQ(e.value, 71);
+    tool().Update();
+    EXPECT_EQ(tool().findChild<QLabel*>(QStringLiteral("cgPercent"))->text(),
+              QStringLiteral("41,8 % хорды, 71 мм за передней кромкой"));
+    EXPECT_TRUE(menu_->modified());
+
+    // The ruler: 45 mm, then Ctrl+Z in the dialog brings back the scales' CG, and again the start.
+    auto* box = dialog->findChild<QSpinBox*>(QStringLiteral("leadingEdgeBox"));
+    box->setValue(45);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("placeLeadingEdge")), Qt::LeftButton);
+    EXPECT_EQ(At(Bar::WingX), -6);
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    QTest::keyClick(dialog, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(At(Bar::WingX), 20);
+    QTest::keyClick(dialog, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(menu_->Current(), before);
+    dialog->close();
 }
 
 }  // namespace

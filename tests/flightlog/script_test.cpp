@@ -138,6 +138,7 @@ TEST(NamedLines, ReadAsTheirNumberedEvents)
         {"12 main_wheel_y -100", "12 Field6 -100"},
         {"12 tail_wheel_x -600", "12 Field7 -600"},
         {"12 tail_wheel_y -20.0", "12 Field8 -20"},
+        {"12 cg_from_leading_edge 55", "12 Balance1 55"},
         {"\t10\tthrottle  +100\r", "10 ScrollBar5 -50"},
     };
     for (const Row& r : rows) {

@@ -279,3 +279,12 @@ def test_flights_in_a_thread_pool_are_the_flights_alone():
     for other in again:
 #NaN where a column has no value(the height above an airfield that is off) equals NaN.
         assert all(numpy.array_equal(arrays[k], other[k], equal_nan=arrays[k].dtype.kind == "f") for k in arrays)
+
+
+def test_a_ruler_puts_the_cg_where_the_analysis_then_reports_it():
+    # The design's wing: chord 170 mm, so 60 mm behind the leading edge is 60 / 170 of the chord.
+    got = airlark.analyse([(0, "cg_from_leading_edge", 60)])
+    assert got["cg_behind_leading_edge_mm"] == 60.0
+    assert abs(got["cg_percent_chord"] - 60 / 170 * 100) < 1e-3
+    flown = airlark.fly([(0, "cg_from_leading_edge", 60), (0, "start_trimmed")], 200)
+    assert flown["flying"].all()

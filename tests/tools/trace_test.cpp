@@ -556,8 +556,8 @@ TEST(Executable, ListControlsTellsWhatTheReaderTakes)
     }
     EXPECT_EQ(bars, std::size_t(kBarCount));
     // Neither the gust, the hand launch nor the two switches take a ranged value.
-    EXPECT_EQ(air, std::size_t(kAirCount - 2 + kFieldCount - 2));
-    EXPECT_EQ(names, std::size_t(kBarCount + kButtonCount + kCheckBoxCount + kAirCount + kFieldCount +
+    EXPECT_EQ(air, std::size_t(kAirCount - 2 + kFieldCount - 2 + kBalanceCount));
+    EXPECT_EQ(names, std::size_t(kBarCount + kButtonCount + kCheckBoxCount + kAirCount + kFieldCount + kBalanceCount +
                                  3));  // camera, pause, start_trimmed
 }
 
