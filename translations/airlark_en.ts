@@ -532,6 +532,14 @@
         <source>Термик 3: радиус R, м</source>
         <translation>Thermal 3: radius R, m</translation>
     </message>
+    <message>
+        <source>Термики: толщина слоя перемешивания zi, м</source>
+        <translation>Thermals: the mixing layer&apos;s depth zi, m</translation>
+    </message>
+    <message>
+        <source>Термики: воздух между ними опускается</source>
+        <translation>Thermals: the air between them sinks</translation>
+    </message>
 </context>
 <context>
     <name>airlark::BalanceTools</name>
