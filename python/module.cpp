@@ -554,6 +554,8 @@ public:
         wind_ = NewColumn(n, windAt_);
         contact_ = NewColumn(n, contactAt_);
         verdict_ = NewColumn(n, verdictAt_);
+        airU_ = NewColumn(n, airUAt_);
+        airW_ = NewColumn(n, airWAt_);
     }
 
     // Bytes a row takes in all the columns.
@@ -583,6 +585,9 @@ public:
         windAt_[i] = double(g.wind);
         contactAt_[i] = g.contact;
         verdictAt_[i] = std::int8_t(g.verdict);
+        const airlark::CsvAir air = airlark::CsvAirOf(sim);
+        airUAt_[i] = double(air.u);
+        airWAt_[i] = double(air.w);
         return true;
     }
 
@@ -598,6 +603,8 @@ public:
         out["wind"] = wind_;
         out["contact"] = contact_;
         out["verdict"] = verdict_;
+        out["air_u"] = airU_;
+        out["air_w"] = airW_;
         return out;
     }
 
@@ -606,6 +613,7 @@ private:
     {
         std::vector<const py::array*> all = {&time_,   &stall_, &flight_,  &flying_,
                                              &height_, &wind_,  &contact_, &verdict_};
+        all.insert(all.end(), {&airU_, &airW_});
         for (const py::array& f : figures_) all.push_back(&f);
         return all;
     }
@@ -636,12 +644,15 @@ private:
         at(wind_, windAt_);
         at(contact_, contactAt_);
         at(verdict_, verdictAt_);
+        at(airU_, airUAt_);
+        at(airW_, airWAt_);
         return true;
     }
 
     std::int64_t ticks_;
     std::int64_t held_;  // rows the columns hold now
     py::array time_, stall_, flight_, flying_, height_, wind_, contact_, verdict_;
+    py::array airU_, airW_;  // the air's velocity at the CG
     std::array<py::array, airlark::kCsvFigures> figures_;
     double* timeAt_ = nullptr;
     std::array<double*, airlark::kCsvFigures> figureAt_{};
@@ -652,6 +663,8 @@ private:
     double* windAt_ = nullptr;
     bool* contactAt_ = nullptr;
     std::int8_t* verdictAt_ = nullptr;
+    double* airUAt_ = nullptr;
+    double* airWAt_ = nullptr;
     airlark::FlightClock clock_;
     airlark::FlightCount count_;
 };
