@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "flightlog/flight.h"
 #include "flightlog/headless.h"
 #include "flightlog/script.h"
 #include "sim/air.h"
@@ -277,6 +278,28 @@ TEST(StandardAir, ATakeOffWithEveryThermalOnDoesNotStrike)
     const AirMotion design;
     for (const Thermal& t : design.Thermals) EXPECT_EQ(t.CoreSpeed, 0.0f);           // off until switched on
     EXPECT_GT(double(design.Thermals[0].X) - AllenAt(3, 30, 1400).r2, 2.0 + 100.0);  // clear of the runway
+}
+
+// A flight in the earlier air keeps its first thermal where earlier builds
+// had it, over the runway, so an earlier recording that switched it on
+// without moving it flies as it flew; through restarts too.
+TEST(StandardAir, TheEarlierAirKeepsItsFirstThermalWhereItStood)
+{
+    Flight flight('.');
+    flight.cockpit().FormCreate();
+    const auto firstAt = [&] {
+        EXPECT_EQ(flight.cockpit().ui().air(Air::Thermal1X) / 10.0, double(flight.sim().air.Thermals[0].X));
+        return double(flight.sim().air.Thermals[0].X);
+    };
+    EXPECT_EQ(firstAt(), 150.0);
+    flight.cockpit().SetAirModel(AirModel::Earlier);
+    EXPECT_EQ(firstAt(), 7.0);
+    flight.cockpit().Apply(Air::Thermal1Speed, 25);
+    flight.Restart();
+    EXPECT_EQ(flight.sim().air.Model, AirModel::Earlier);
+    EXPECT_EQ(firstAt(), 7.0);
+    flight.cockpit().SetAirModel(AirModel::Standard);
+    EXPECT_EQ(firstAt(), 150.0);
 }
 
 }  // namespace
