@@ -189,7 +189,7 @@ double BalancingSink(const Updraft& u, double z, double zi)
     const double end = std::min(reach, 2.0 * u.outer);  // neither the bell nor the ring reaches further
     // Simpson's rule of w 2 pi r over [a, b].
     const auto flux = [&](double a, double b) {
-        constexpr int n = 256;
+        constexpr int n = 64;
         if (!(b > a)) return 0.0;
         const double h = (b - a) / n;
         double sum = 0;
@@ -295,9 +295,16 @@ void SetAirVelocity(Simulation& s)
     if (standard) {
         at.height = AirHeight(s);
         if (turbulent) at.sigmaRatio = LowAltitudeDryden(at.height).sigmaRatio;
-        for (std::size_t i = 0; i < air.Thermals.size(); ++i)
-            at.updrafts[i] =
-                AllenUpdraft(double(air.Thermals[i].CoreSpeed), at.height, double(air.ThermalZi), air.ThermalSink);
+        // The report's updraft is w* times a day's of 1 m/s, its sink too: one for the three.
+        const Updraft unit = AllenUpdraft(1.0, at.height, double(air.ThermalZi), air.ThermalSink);
+        for (std::size_t i = 0; i < air.Thermals.size(); ++i) {
+            const double w = air.Thermals[i].CoreSpeed;
+            Updraft& u = at.updrafts[i];
+            u = unit;
+            u.mean *= w;
+            u.peak *= w;
+            u.sink *= w;
+        }
     }
 
     // At the CG: the steady wind, the turbulence as the filters hold it now, the gust, the thermals.
