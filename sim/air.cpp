@@ -75,9 +75,9 @@ AirAt PastTurbulence(const AirMotion& air, double back)
 
 constexpr double kFoot = 0.3048;  // m
 
-// The report's bell shapes by r1 / r2 (its Kshape's first four columns): the
-// profile 1 / (1 + |ka r / r2 + kc|^kb) + kd r / r2, the row whose r1 / r2
-// lies nearest.
+// The report's bell shapes by r1 / r2 (its table's first four columns): the
+// profile 1 / (1 + (ka |r / r2 + kc|)^kb) + kd r / r2, never below 0, from
+// the row whose r1 / r2 lies nearest.
 struct BellShape {
     double ratio, ka, kb, kc, kd;
 };
@@ -231,7 +231,7 @@ double AllenSpeed(const Updraft& u, double r, double z, double zi)
     double shaped = 0;
     if (z < zi) {
         const BellShape& k = BellShapeOf(u.inner / u.outer);
-        shaped = std::max(0.0, 1.0 / (1.0 + std::pow(std::fabs(k.ka * rr2 + k.kc), k.kb)) + k.kd * rr2);
+        shaped = std::max(0.0, 1.0 / (1.0 + std::pow(k.ka * std::fabs(rr2 + k.kc), k.kb)) + k.kd * rr2);
     }
     // The ring sinking round the updraft's edge, up high in the layer.
     const bool outside = r > u.inner;

@@ -232,7 +232,8 @@ TEST(StandardAir, TheEnvironmentalSinkBalancesTheUpdraft)
             net += UpAt(sinking, 200 + r, z) * ring;
             own += std::max(0.0, UpAt(plain, 200 + r, z)) * ring;
         }
-        EXPECT_NEAR(own, std::numbers::pi * a.rbar * a.rbar * a.mean, 0.05 * own);  // the report's flux
+        // The bell carries about the flux of the trapezoid the report fits it to, At w.
+        EXPECT_NEAR(own, std::numbers::pi * a.rbar * a.rbar * a.mean, 0.10 * own);
         EXPECT_LT(std::fabs(net), 0.05 * own) << net << " of " << own;
         // Far from the thermal the air sinks near the report's estimate for the trapezoid, -At w / (A - At).
         const double share = std::numbers::pi * a.rbar * a.rbar / area;
