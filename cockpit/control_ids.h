@@ -160,6 +160,8 @@ enum class Air : int {
     Thermal3X = 14,
     Thermal3Speed = 15,
     Thermal3Radius = 16,
+    ThermalZi = 17,    // m, the mixing layer's depth: every thermal's height scale
+    ThermalSink = 18,  // 0|1: the air between the thermals sinks, balancing them
 };
 
 // The airfield: no widget on the designed form either (scripts say FieldK).

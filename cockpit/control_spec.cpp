@@ -7,7 +7,7 @@ namespace {
 // The designed form's controls and the air's and airfield's, whose numbers
 // stored scripts and recordings keep.
 static_assert(kBarCount == 21 && kEditCount == 19 && kButtonCount == 13 && kCheckBoxCount == 4);
-static_assert(kAirCount == 16 && kFieldCount == 8 && kBalanceCount == 1);
+static_assert(kAirCount == 18 && kFieldCount == 8 && kBalanceCount == 1);
 
 constexpr bool OneRowEach()
 {

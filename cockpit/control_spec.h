@@ -392,24 +392,28 @@ inline constexpr std::array kControls = {
         .Hinted(AIRLARK_HINT("airlark::AirDialog", "Турбулентность: зерно")),
     spec::OfAir(Air::WindProfile, ValueForm::Switch, 0, 1, 0).Named("wind_profile")
         .Hinted(AIRLARK_HINT("airlark::AirDialog", "Ветер растёт с высотой (как над травой; заданный — на 10 м)")),
-    spec::OfAir(Air::Thermal1X, ValueForm::Tenths, -10000, 10000, 70).Named("thermal1_x", "m")
+    spec::OfAir(Air::Thermal1X, ValueForm::Tenths, -10000, 10000, 1500).Named("thermal1_x", "m")
         .Hinted(AIRLARK_HINT("airlark::AirDialog", "Термик 1: x оси, м")),
-    spec::OfAir(Air::Thermal1Speed, ValueForm::Tenths, 0, 50, 0).Named("thermal1_speed", "m/s, 0 = none")
-        .Hinted(AIRLARK_HINT("airlark::AirDialog", "Термик 1: подъём, м/с (0 — нет)")),
+    spec::OfAir(Air::Thermal1Speed, ValueForm::Tenths, 0, 50, 0).Named("thermal1_speed", "m/s, w*; 0 = none")
+        .Hinted(AIRLARK_HINT("airlark::AirDialog", "Термик 1: w* дня, м/с (0 — нет)")),
     spec::OfAir(Air::Thermal1Radius, ValueForm::Tenths, 10, 1000, 100).Named("thermal1_radius", "m")
-        .Hinted(AIRLARK_HINT("airlark::AirDialog", "Термик 1: радиус R, м")),
+        .Hinted(AIRLARK_HINT("airlark::AirDialog", "Термик 1: радиус R прежнего воздуха, м")),
     spec::OfAir(Air::Thermal2X, ValueForm::Tenths, -10000, 10000, 400).Named("thermal2_x", "m")
         .Hinted(AIRLARK_HINT("airlark::AirDialog", "Термик 2: x оси, м")),
-    spec::OfAir(Air::Thermal2Speed, ValueForm::Tenths, 0, 50, 0).Named("thermal2_speed", "m/s, 0 = none")
-        .Hinted(AIRLARK_HINT("airlark::AirDialog", "Термик 2: подъём, м/с (0 — нет)")),
+    spec::OfAir(Air::Thermal2Speed, ValueForm::Tenths, 0, 50, 0).Named("thermal2_speed", "m/s, w*; 0 = none")
+        .Hinted(AIRLARK_HINT("airlark::AirDialog", "Термик 2: w* дня, м/с (0 — нет)")),
     spec::OfAir(Air::Thermal2Radius, ValueForm::Tenths, 10, 1000, 100).Named("thermal2_radius", "m")
-        .Hinted(AIRLARK_HINT("airlark::AirDialog", "Термик 2: радиус R, м")),
+        .Hinted(AIRLARK_HINT("airlark::AirDialog", "Термик 2: радиус R прежнего воздуха, м")),
     spec::OfAir(Air::Thermal3X, ValueForm::Tenths, -10000, 10000, 800).Named("thermal3_x", "m")
         .Hinted(AIRLARK_HINT("airlark::AirDialog", "Термик 3: x оси, м")),
-    spec::OfAir(Air::Thermal3Speed, ValueForm::Tenths, 0, 50, 0).Named("thermal3_speed", "m/s, 0 = none")
-        .Hinted(AIRLARK_HINT("airlark::AirDialog", "Термик 3: подъём, м/с (0 — нет)")),
+    spec::OfAir(Air::Thermal3Speed, ValueForm::Tenths, 0, 50, 0).Named("thermal3_speed", "m/s, w*; 0 = none")
+        .Hinted(AIRLARK_HINT("airlark::AirDialog", "Термик 3: w* дня, м/с (0 — нет)")),
     spec::OfAir(Air::Thermal3Radius, ValueForm::Tenths, 10, 1000, 100).Named("thermal3_radius", "m")
-        .Hinted(AIRLARK_HINT("airlark::AirDialog", "Термик 3: радиус R, м")),
+        .Hinted(AIRLARK_HINT("airlark::AirDialog", "Термик 3: радиус R прежнего воздуха, м")),
+    spec::OfAir(Air::ThermalZi, ValueForm::Tenths, 1000, 30000, 14000).Named("thermal_zi", "m")  // 100 .. 3000 m
+        .Hinted(AIRLARK_HINT("airlark::AirDialog", "Термики: толщина слоя перемешивания zi, м")),
+    spec::OfAir(Air::ThermalSink, ValueForm::Switch, 0, 1, 0).Named("thermal_sink")
+        .Hinted(AIRLARK_HINT("airlark::AirDialog", "Термики: воздух между ними опускается")),
 
     spec::OfField(Field::Airfield, ValueForm::Switch, 0, 1, 0).Named("airfield")
         .Hinted(AIRLARK_HINT("airlark::FieldDialog", "Аэродром: земля, полоса, взлёт и посадка")),

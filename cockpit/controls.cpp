@@ -172,7 +172,22 @@ void Cockpit::Restart()
     ui_ = Cockpit(sim_, decimal_).ui_;  // the design states, and the inputs they set
     SettingsButtonUpdate();             // the new one spoke the default language
     FormCreate();
+    AirModelUpdate();
     for (const auto& listener : changeListeners_) listener();
+}
+
+void Cockpit::SetAirModel(AirModel model)
+{
+    airModel_ = model;
+    AirModelUpdate();
+}
+
+void Cockpit::AirModelUpdate()
+{
+    sim_.air.Model = airModel_;
+    const float x = airModel_ == AirModel::Earlier ? kEarlierFirstThermalX : kFirstThermalX;
+    ui_.airValues[Air::Thermal1X] = std::int32_t(std::lround(double(x) * 10.0));
+    sim_.air.Thermals[0].X = x;
 }
 
 void Cockpit::AddApplyListener(ApplyListener listener)
@@ -242,13 +257,13 @@ bool Cockpit::SetAir(Air air, std::int64_t tenths)
         // Switched on, the turbulence starts from its seed: the same air every time.
         if (a.Turbulence == 0) {
             a.Turbulence = value;
-            SeedTurbulence(a);
+            SeedTurbulence(a, AirHeight(sim_));
         }
         a.Turbulence = value;
         break;
     case Air::TurbulenceSeed:
         a.TurbulenceSeed = std::uint32_t(v);
-        SeedTurbulence(a);
+        SeedTurbulence(a, AirHeight(sim_));
         break;
     case Air::WindProfile: a.WindProfile = v != 0; break;
     case Air::Thermal1X:
@@ -260,6 +275,8 @@ bool Cockpit::SetAir(Air air, std::int64_t tenths)
     case Air::Thermal1Radius:
     case Air::Thermal2Radius:
     case Air::Thermal3Radius: a.Thermals[std::size_t((n - Number(Air::Thermal1X)) / 3)].Radius = value; break;
+    case Air::ThermalZi: a.ThermalZi = value; break;
+    case Air::ThermalSink: a.ThermalSink = v != 0; break;
     }
     SetAirVelocity(sim_);
     return true;

@@ -172,6 +172,13 @@ public:
     const ControlState& ui() const { return ui_; }
     char decimal() const { return decimal_; }
 
+    // The laws of the air this flight and its restarts fly: the standard's
+    // from the start, a recording's before its first event. Each puts the
+    // first thermal where its air's design has it (the earlier air: over
+    // the runway).
+    void SetAirModel(AirModel model);
+    AirModel airModel() const { return airModel_; }
+
     // The language of the texts the handlers write (the settings button's
     // caption, the wing loading); switching rewrites them at once. Russian
     // from the start.
@@ -199,9 +206,11 @@ private:
     void WingLoadingUpdate();
 
     void SettingsButtonUpdate();
+    void AirModelUpdate();
 
     Simulation& sim_;
     char decimal_;
+    AirModel airModel_ = AirModel::Standard;
     const SteadyFlightFinder findSteadyFlight_;
     Language language_ = Language::Russian;
     bool loadingShown_ = false;  // the wing loading label holds a figure, no longer its design caption

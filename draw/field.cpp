@@ -7,6 +7,7 @@
 #include "scene/field_view.h"
 #include "scene/rounding.h"
 #include "scene/saturate.h"
+#include "sim/air.h"
 #include "sim/ground.h"
 
 namespace airlark {
@@ -92,7 +93,9 @@ void DrawThermals(Canvas& canvas, const Simulation& s, const Picture& pic, bool 
     const KeepTools keep(canvas);
     canvas.brush = Brush{kThermal, BrushStyle::Solid};
     for (const Thermal& t : s.air.Thermals) {
-        const Column col = ThermalColumn(t, v);
+        Thermal drawn = t;
+        drawn.Radius = DrawnThermalRadius(s, t);  // the standard's air: Allen's r2 at the model's height
+        const Column col = ThermalColumn(drawn, v);
         if (!col.Empty()) canvas.FillRect(col.left, 0, col.right, bottom);
     }
 }

@@ -45,6 +45,7 @@ std::string FlightScriptHeader(const FlightHeader& header, ScriptForm form)
     if (!live) out += "# " + ticks + " ticks flown.\n";
     out += "# The same rows headless: airlark-trace --ticks " + ticks + " --decimal '" + header.decimal + "' FILE";
     out += live ? ", N the ticks flown\n" : "\n";
+    out += AirModelLine(header.air);
     if (header.setup) {
         // For the reader only: the events below are what sets the flight up.
         // Each control as its event line would set it.

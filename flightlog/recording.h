@@ -45,12 +45,13 @@ private:
 
 // What the comment header of a saved flight tells.
 struct FlightHeader {
-    std::string program;        // "Airlark v" and the version
-    std::string savedAt;        // date and time, as the caller writes them
-    std::int64_t ticks;         // ticks flown when saved; < 0 for a file written as the flight goes
-    char decimal;               // separator of the window's one-decimal texts
-    const ControlState* setup;  // the controls when saved; null: not told
-    std::string model = {};     // the model flown, as a model file's document; "": not told
+    std::string program;                // "Airlark v" and the version
+    std::string savedAt;                // date and time, as the caller writes them
+    std::int64_t ticks;                 // ticks flown when saved; < 0 for a file written as the flight goes
+    char decimal;                       // separator of the window's one-decimal texts
+    const ControlState* setup;          // the controls when saved; null: not told
+    std::string model = {};             // the model flown, as a model file's document; "": not told
+    AirModel air = AirModel::Standard;  // the laws of the air it flew, stated in the header (kAirModelLine)
 };
 
 // The form the window's recorder writes; a reader takes either.

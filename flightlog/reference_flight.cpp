@@ -53,14 +53,18 @@ void ReferenceFlight::Restart()
 
 void ReferenceFlight::Follow(Flight& flight)
 {
+    // The reference flies the air the flight does, from start and at every restart.
+    flight_.cockpit().SetAirModel(flight.cockpit().airModel());
     flight.OnEvent([link = link_, &flight](ControlKind kind, int number, std::int64_t value) {
         if (link->reference) link->reference->Hear(flight.ticks(), kind, number, value);
     });
     flight.OnBeforeTick([link = link_, &flight] {
         if (link->reference) link->reference->FlyTo(flight.ticks() + 1);  // the tick about to be flown
     });
-    flight.OnRestart([link = link_] {
-        if (link->reference) link->reference->Restart();
+    flight.OnRestart([link = link_, &flight] {
+        if (!link->reference) return;
+        link->reference->flight_.cockpit().SetAirModel(flight.cockpit().airModel());
+        link->reference->Restart();
     });
 }
 

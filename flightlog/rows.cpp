@@ -161,7 +161,9 @@ void FlightCount::Tick(const Simulation& sim)
 const std::string_view kCsvHeader =
     "time (s),x (m),y (m),pitch (deg),vx (m/s),vy (m/s),airspeed (m/s),climb rate (m/s),"
     "wing angle of attack (deg),throttle (%),thrust (N),elevator (deg),stall (0/1),flight,flying (0/1),"
-    "height above ground (m),wind (m/s),contact (0/1),verdict\r\n";
+    "height above ground (m),wind (m/s),contact (0/1),verdict"
+    ",air u (m/s),air w (m/s)"
+    "\r\n";
 
 CsvGround CsvGroundOf(const Simulation& sim)
 {
@@ -173,6 +175,11 @@ CsvGround CsvGroundOf(const Simulation& sim)
     g.contact = f.Airfield && f.OnGround;
     if (f.Airfield && f.TouchedDown) g.verdict = f.LastVerdict;
     return g;
+}
+
+CsvAir CsvAirOf(const Simulation& sim)
+{
+    return {float(0.0 + double(sim.airAt.AirVx)), float(0.0 + double(sim.airAt.AirVy))};  // still air is 0, not -0
 }
 
 std::string_view VerdictWord(Verdict v)
@@ -222,6 +229,11 @@ void AppendCsvRow(std::string& out, const FlightClock& clock, const FlightCount&
     CsvReal(out, g.wind);
     Whole(out, g.contact ? 1 : 0, ',');
     out += VerdictWord(g.verdict);
+    const CsvAir air = CsvAirOf(sim);
+    out += ',';
+    CsvReal(out, air.u);
+    CsvReal(out, air.w);
+    out.pop_back();  // the comma CsvReal ends each figure with
     out += "\r\n";
 }
 

@@ -74,6 +74,14 @@ struct CsvGround {
 };
 CsvGround CsvGroundOf(const Simulation& sim);
 
+// The CSV's air columns, at the row's end: the air's velocity at the CG
+// (+x and up; wind, gusts, turbulence and thermals), as the step met it;
+// also before Start, while the model stands in it.
+struct CsvAir {
+    float u = 0, w = 0;  // m/s
+};
+CsvAir CsvAirOf(const Simulation& sim);
+
 // "gentle", "firm", "crash"; empty for Verdict::None.
 std::string_view VerdictWord(Verdict v);
 

@@ -306,11 +306,15 @@ private:
         lineOpen_ = false;
         if (lineNo_ > limits_.maxLines)
             return Error(lineNo_, {ScriptFault::TooManyLines, {}, {}, limits_.maxLines, {}});
-        if (!line_.empty() && line_.front() == '#') ReadHeaderLine();
+        if (!line_.empty() && line_.front() == '#') {
+            ReadHeaderLine();
+            if (auto err = ReadAirModelLine()) return err;
+        }
         LineResult r = ParseLine(line_, previousTick_);
         line_.clear();
         if (!r.fault.empty()) return Error(lineNo_, std::move(r.details));
         if (!r.event) return std::nullopt;
+        seenEvent_ = true;
         if (r.event->tick < ticks_ || ticks_ == kEveryTick) {
             if (events_.size() >= limits_.maxEvents)
                 return Error(lineNo_, {ScriptFault::TooManyEvents, {}, {}, std::int64_t(limits_.maxEvents), {}});
@@ -342,6 +346,20 @@ private:
         }
     }
 
+    // Any script's "# Air model N" line before its first event.
+    std::optional<ScriptError> ReadAirModelLine()
+    {
+        const std::string_view line = line_;
+        if (seenEvent_ || !line.starts_with(kAirModelLine)) return std::nullopt;
+        std::string_view number = line.substr(kAirModelLine.size());
+        number = number.substr(0, number.find(':'));
+        if (number == "1" || number == "2") {
+            header_->air = number == "1" ? AirModel::Earlier : AirModel::Standard;
+            return std::nullopt;
+        }
+        return Error(lineNo_, {ScriptFault::UnknownAirModel, Shown(number), {}, 0, {}});
+    }
+
     const std::int64_t ticks_;
     std::vector<ScriptEvent>& events_;
     const ScriptLimits& limits_;
@@ -349,6 +367,7 @@ private:
     std::string line_;
     std::int64_t lineNo_ = 0;
     bool lineOpen_ = false;   // bytes of a line without its newline so far
+    bool seenEvent_ = false;  // an event line read: the header is over
     ScriptHeader ownHeader_;  // when the caller asks for none
     ScriptHeader* header_ = &ownHeader_;
 };
@@ -436,6 +455,14 @@ std::optional<ScriptError> ReadScript(std::string_view text, std::vector<ScriptE
     LineReader reader(kEveryTick, events, limits, header);
     if (auto err = reader.Feed(text.data(), text.size())) return err;
     return reader.End();
+}
+
+std::string AirModelLine(AirModel model)
+{
+    if (model == AirModel::Earlier)
+        return std::string(kAirModelLine) + "1: the earlier air (Dryden of fixed scales, Gaussian thermals)\n";
+    return std::string(kAirModelLine) +
+           "2: MIL-F-8785C's low-altitude Dryden turbulence, Allen's updraft (NASA/TM-2006-214382)\n";
 }
 
 std::optional<ScriptEvent> ScriptEventOf(std::int64_t tick, ControlKind kind, int number, std::int64_t value)

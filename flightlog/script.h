@@ -45,6 +45,7 @@ enum class ScriptFault : std::uint8_t {
     BetweenSteps,       // first: the value, second: the control, third: the step
     OutOfRange,         // first: the value, second: the control, third: the range
     MalformedCamera,    // first: the value, second: the control
+    UnknownAirModel,    // first: the air model's number
 };
 
 struct ScriptFaultDetails {
@@ -72,15 +73,26 @@ inline constexpr std::string_view kRecordingStart = "# Airlark v";
 inline constexpr std::string_view kRecordingFlight = " flight, ";
 inline constexpr std::string_view kModelLinePrefix = "# | ";
 
+// A script states the air it flies in a comment line before its first
+// event, "# Air model N: ..." (the recorder writes it since the standard's
+// air came): 2 the standard's (AirModel::Standard), 1 the earlier air. A
+// script without it was written for the earlier air, which every earlier
+// build flew, and flies it.
+inline constexpr std::string_view kAirModelLine = "# Air model ";
+
+// The header line stating the air model, newline included.
+std::string AirModelLine(AirModel model);
+
 // What a script's header told, filled while reading. A recording may end cut
 // mid-line (a crash, a full disk): its last line without a newline is then
 // left out, and cutLine names it. A hand-written script's last line counts
 // without its newline, as before.
 struct ScriptHeader {
     bool recording = false;
-    std::int64_t ticksFlown = -1;  // "# N ticks flown." of a saved flight; -1: not told
-    std::string model;             // the model document of the "# | " lines; "": none
-    std::int64_t cutLine = 0;      // the line a recording was cut in; 0: it ended whole
+    std::int64_t ticksFlown = -1;      // "# N ticks flown." of a saved flight; -1: not told
+    std::string model;                 // the model document of the "# | " lines; "": none
+    std::int64_t cutLine = 0;          // the line a recording was cut in; 0: it ended whole
+    AirModel air = AirModel::Earlier;  // the air its "# Air model" line states; without one, the earlier air
 };
 
 struct ScriptLimits {

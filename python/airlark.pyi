@@ -106,7 +106,8 @@ def fly(
     thrust, elevator (float64), stall and flying (bool), flight (int64),
     and the airfield's height_above_ground (float64, NaN with the airfield
     off), wind (float64, the headwind at the CG), contact (bool) and verdict
-    (int8: 1 gentle, 2 firm, 3 crash at a touch-down's tick, 0 otherwise).
+    (int8: 1 gentle, 2 firm, 3 crash at a touch-down's tick, 0 otherwise),
+    then air_u and air_w (float64, the air's velocity at the CG, +x and up).
     rows="trace" gives airlark-trace's lines, header first, and rows="csv"
     the CSV export's, both as list[str] without line ends.
 

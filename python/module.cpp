@@ -140,7 +140,8 @@ std::string ScriptOfTuples(const py::sequence& events)
 
 // The events of a script text or a list of tuples, checked as airlark-trace
 // checks a script; a fault is a ValueError naming the line (or the event).
-std::vector<ScriptEvent> EventsOf(const py::object& events)
+// The events, and in `air` the air a script text states (none: the earlier air, as airlark-trace flies it).
+std::vector<ScriptEvent> EventsOf(const py::object& events, airlark::AirModel* air = nullptr)
 {
     std::string text;
     bool fromTuples = false;
@@ -154,11 +155,13 @@ std::vector<ScriptEvent> EventsOf(const py::object& events)
         throw py::type_error("events are a script text or a list of (tick, control, value), not " + TypeNameOf(events));
     }
     std::vector<ScriptEvent> out;
-    if (const auto error = airlark::ReadScript(text, out)) {
+    airlark::ScriptHeader header;
+    if (const auto error = airlark::ReadScript(text, out, {}, &header)) {
         const std::string where =
             fromTuples ? "events[" + std::to_string(error->line - 1) + "]" : "line " + std::to_string(error->line);
         throw py::value_error(where + ": " + error->message);
     }
+    if (air) *air = header.air;
     return out;
 }
 
@@ -386,6 +389,15 @@ airlark::Prepare PrepareOf(const std::optional<Model>& model)
     return [model = *model](airlark::Cockpit& cockpit) { airlark::models::ApplyModel(cockpit, model); };
 }
 
+// The flight's: the air its script states first, then the model.
+airlark::Prepare PrepareOf(const std::optional<Model>& model, airlark::AirModel air)
+{
+    return [air, then = PrepareOf(model)](airlark::Cockpit& cockpit) {
+        cockpit.SetAirModel(air);
+        if (then) then(cockpit);
+    };
+}
+
 std::optional<Model> ModelOf(const py::object& model)
 {
     if (model.is_none()) return std::nullopt;
@@ -498,7 +510,7 @@ private:
 // piece is about 64 KiB, some hundreds of rows). No exception crosses the
 // flight: a fault sets Python's error and stops it.
 py::object TextRows(airlark::RowFormat format, const std::vector<ScriptEvent>& events, std::int64_t ticks, char decimal,
-                    const std::optional<Model>& model, const std::optional<Model>& reference)
+                    const std::optional<Model>& model, const std::optional<Model>& reference, airlark::AirModel air)
 {
     RowList rows(format);
     RowList besideRows(format);
@@ -525,10 +537,10 @@ py::object TextRows(airlark::RowFormat format, const std::vector<ScriptEvent>& e
     {
         py::gil_scoped_release released;
         if (reference)
-            airlark::trace::RunWithReference(format, events, ticks, decimal, sink(rows, true), PrepareOf(model),
+            airlark::trace::RunWithReference(format, events, ticks, decimal, sink(rows, true), PrepareOf(model, air),
                                              PrepareOf(reference), sink(besideRows, false));
         else
-            airlark::WriteRows(format, events, ticks, decimal, sink(rows, true), {}, PrepareOf(model));
+            airlark::WriteRows(format, events, ticks, decimal, sink(rows, true), {}, PrepareOf(model, air));
     }
     if (failed) throw py::error_already_set();
     if (!reference) return rows.Finish();
@@ -555,6 +567,8 @@ public:
         wind_ = NewColumn(n, windAt_);
         contact_ = NewColumn(n, contactAt_);
         verdict_ = NewColumn(n, verdictAt_);
+        airU_ = NewColumn(n, airUAt_);
+        airW_ = NewColumn(n, airWAt_);
     }
 
     // Bytes a row takes in all the columns.
@@ -584,6 +598,9 @@ public:
         windAt_[i] = double(g.wind);
         contactAt_[i] = g.contact;
         verdictAt_[i] = std::int8_t(g.verdict);
+        const airlark::CsvAir air = airlark::CsvAirOf(sim);
+        airUAt_[i] = double(air.u);
+        airWAt_[i] = double(air.w);
         return true;
     }
 
@@ -599,6 +616,8 @@ public:
         out["wind"] = wind_;
         out["contact"] = contact_;
         out["verdict"] = verdict_;
+        out["air_u"] = airU_;
+        out["air_w"] = airW_;
         return out;
     }
 
@@ -607,6 +626,7 @@ private:
     {
         std::vector<const py::array*> all = {&time_,   &stall_, &flight_,  &flying_,
                                              &height_, &wind_,  &contact_, &verdict_};
+        all.insert(all.end(), {&airU_, &airW_});
         for (const py::array& f : figures_) all.push_back(&f);
         return all;
     }
@@ -637,12 +657,15 @@ private:
         at(wind_, windAt_);
         at(contact_, contactAt_);
         at(verdict_, verdictAt_);
+        at(airU_, airUAt_);
+        at(airW_, airWAt_);
         return true;
     }
 
     std::int64_t ticks_;
     std::int64_t held_;  // rows the columns hold now
     py::array time_, stall_, flight_, flying_, height_, wind_, contact_, verdict_;
+    py::array airU_, airW_;  // the air's velocity at the CG
     std::array<py::array, airlark::kCsvFigures> figures_;
     double* timeAt_ = nullptr;
     std::array<double*, airlark::kCsvFigures> figureAt_{};
@@ -653,6 +676,8 @@ private:
     double* windAt_ = nullptr;
     bool* contactAt_ = nullptr;
     std::int8_t* verdictAt_ = nullptr;
+    double* airUAt_ = nullptr;
+    double* airWAt_ = nullptr;
     airlark::FlightClock clock_;
     airlark::FlightCount count_;
 };
@@ -662,11 +687,12 @@ py::object Fly(const py::object& events, std::int64_t ticks, const py::object& m
 {
     if (ticks < 0) throw py::value_error("ticks: a flight of 0 ticks or more");
     if (decimal != "," && decimal != ".") throw py::value_error("decimal: ',' or '.'");
-    const std::vector<ScriptEvent> script = EventsOf(events);
+    airlark::AirModel air = airlark::AirModel::Earlier;
+    const std::vector<ScriptEvent> script = EventsOf(events, &air);
     const std::optional<Model> flown = ModelOf(model);
     const std::optional<Model> beside = ModelOf(reference);
-    if (rows == "trace") return TextRows(airlark::RowFormat::Trace, script, ticks, decimal[0], flown, beside);
-    if (rows == "csv") return TextRows(airlark::RowFormat::Csv, script, ticks, '.', flown, beside);
+    if (rows == "trace") return TextRows(airlark::RowFormat::Trace, script, ticks, decimal[0], flown, beside, air);
+    if (rows == "csv") return TextRows(airlark::RowFormat::Csv, script, ticks, '.', flown, beside, air);
     if (rows != "arrays") throw py::value_error("rows: 'arrays', 'trace' or 'csv', not '" + rows + "'");
 
     Columns main(ticks);
@@ -698,7 +724,7 @@ py::object Fly(const py::object& events, std::int64_t ticks, const py::object& m
                     failed || !main.Row(t, sim, cockpit) || (listens && t % kTicksBetweenSignals == 0 && SignalHeard());
                 return !failed;
             },
-            PrepareOf(flown), join);
+            PrepareOf(flown, air), join);
     }
     if (failed) throw py::error_already_set();
     py::dict out = main.Dict();

@@ -120,11 +120,24 @@ struct Readouts {
     bool Stalled = false;  // the stall label shown
 };
 
-// A rising column of air, the same at every height.
+// A rising column of air. In the standard's air (AirModel::Standard) its
+// strength is the day's convective velocity w*, and the height shapes it;
+// in the earlier air a Gaussian core, the same at every height.
 struct Thermal {
     float X = 0;          // m, the column's axis along the flight's axis
-    float CoreSpeed = 0;  // m/s, upward at the axis; 0 is no thermal
-    float Radius = 10;    // m
+    float CoreSpeed = 0;  // m/s: w* (the earlier air: upward at the axis); 0 is no thermal
+    float Radius = 10;    // m, the earlier air's core radius
+};
+
+// The laws of the air a flight flies. A recording states the one it was
+// flown with; one that does not was flown before the standard's air.
+enum class AirModel : std::uint8_t {
+    // v1.6.3's: Dryden filters of fixed scales (L_u 50 m, L_w 3.5 m, sigma_u
+    // = sigma_w), a Gaussian thermal the same at every height.
+    Earlier = 1,
+    // MIL-F-8785C's low-altitude Dryden turbulence, scaled by the height;
+    // Allen's updraft (NASA/TM-2006-214382).
+    Standard = 2,
 };
 
 // The air's own motion as the wind, gust, turbulence and thermal controls set
@@ -133,6 +146,8 @@ struct Thermal {
 // model's nose points along +x at start and it flies that way, so a headwind
 // is air moving along -x: Wind > 0 blows at -Wind (with the profile on, at
 // the wind's height), before gusts, turbulence and thermals add theirs.
+inline constexpr float kFirstThermalX = 150;       // m: beyond the runway's end, clear of a take-off
+inline constexpr float kEarlierFirstThermalX = 7;  // m: where the earlier air put it, over the runway
 struct AirMotion {
     float Wind = 0;                    // m/s, headwind > 0, tailwind < 0
     float GustAmplitude = 2;           // m/s, the gust's peak upward air speed; < 0 blows down
@@ -142,7 +157,10 @@ struct AirMotion {
     bool WindProfile = false;          // the wind grows with height above the ground
     float Turbulence = 0;              // m/s, each random gust component's rms; 0 is none
     std::uint32_t TurbulenceSeed = 1;  // picks the random sequence
-    std::array<Thermal, 3> Thermals{{{7, 0, 10}, {40, 0, 10}, {80, 0, 10}}};
+    std::array<Thermal, 3> Thermals{{{kFirstThermalX, 0, 10}, {40, 0, 10}, {80, 0, 10}}};
+    AirModel Model = AirModel::Standard;
+    float ThermalZi = 1400;    // m, the mixing layer's depth, every thermal's
+    bool ThermalSink = false;  // the air between the thermals sinks, so the day carries no net mass up
 
     // The turbulence's whole state, so a replay flies the same air: the
     // generator (PCG32: state and stream), the Dryden filters' states in

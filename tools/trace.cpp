@@ -17,7 +17,8 @@
 
 namespace airlark::trace {
 
-bool ReadScriptFile(const char* program, const char* script, std::int64_t ticks, std::vector<ScriptEvent>& events)
+bool ReadScriptFile(const char* program, const char* script, std::int64_t ticks, std::vector<ScriptEvent>& events,
+                    AirModel* air)
 {
     const bool fromStdin = std::string_view(script) == "-";
     const std::string name = fromStdin ? "<stdin>" : script;
@@ -37,6 +38,7 @@ bool ReadScriptFile(const char* program, const char* script, std::int64_t ticks,
     if (header.cutLine > 0)
         std::fprintf(stderr, "%s: %s:%lld: the recording is cut here mid-line; flown up to the line before\n", program,
                      name.c_str(), static_cast<long long>(header.cutLine));
+    if (air) *air = header.air;
     return true;
 }
 

@@ -29,8 +29,10 @@ using airlark::ScriptLimits;
 // and checks to the end of the input either way; kEveryTick as `ticks` keeps
 // every event. A fault is told on standard error as
 // "PROGRAM: NAME:LINE: fault" (or "PROGRAM: NAME: cannot read: why"); false then.
-// A recording cut mid-line is flown up to its last whole line, and the cut told.
-bool ReadScriptFile(const char* program, const char* script, std::int64_t ticks, std::vector<ScriptEvent>& events);
+// A recording cut mid-line is flown up to its last whole line, and the cut
+// told. air, when given, receives the air the script states (ScriptHeader::air).
+bool ReadScriptFile(const char* program, const char* script, std::int64_t ticks, std::vector<ScriptEvent>& events,
+                    airlark::AirModel* air = nullptr);
 
 // The value of the option NAME at argv[i], given as "NAME VALUE" (i then moves
 // past the value) or as "NAME=VALUE"; nullopt when argv[i] is another

@@ -153,10 +153,12 @@ int main(int argc, char** argv)
     }
 
     std::vector<airlark::trace::ScriptEvent> events;
-    if (!airlark::trace::ReadScriptFile("airlark-trace", script, ticks, events)) return 2;
+    airlark::AirModel air = airlark::AirModel::Earlier;
+    if (!airlark::trace::ReadScriptFile("airlark-trace", script, ticks, events, &air)) return 2;
 
     const auto sink = [](std::string_view out) { return std::fwrite(out.data(), 1, out.size(), stdout) == out.size(); };
     const auto prepare = [&](airlark::Cockpit& cockpit) {
+        cockpit.SetAirModel(air);  // the air the script states; without a statement, the earlier air
         if (modelFile) airlark::models::ApplyModel(cockpit, model);
     };
     const airlark::RowFormat format = csv ? airlark::RowFormat::Csv : airlark::RowFormat::Trace;

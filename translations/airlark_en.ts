@@ -477,20 +477,20 @@
         <translation>Turbulence seed</translation>
     </message>
     <message>
-        <source>Термики: подъём в ядре w₀ exp(−(d/R)²)</source>
-        <translation>Thermals: rising w₀ exp(−(d/R)²) about the axis</translation>
+        <source>Термики: поток Аллена (NASA/TM-2006-214382), у земли слабее</source>
+        <translation>Thermals: Allen&apos;s updraft (NASA/TM-2006-214382), weaker near the ground</translation>
     </message>
     <message>
         <source>x оси, м</source>
         <translation>axis x, m</translation>
     </message>
     <message>
-        <source>подъём, м/с (0 — нет)</source>
-        <translation>core lift, m/s (0 = none)</translation>
+        <source>w* дня, м/с (0 — нет)</source>
+        <translation>the day&apos;s w*, m/s (0 = none)</translation>
     </message>
     <message>
-        <source>радиус R, м</source>
-        <translation>radius R, m</translation>
+        <source>R прежнего воздуха, м</source>
+        <translation>R of the earlier air, m</translation>
     </message>
     <message>
         <source>Без ветра, порывов, турбулентности и термиков полёт тот же, что и всегда.</source>
@@ -501,36 +501,44 @@
         <translation>Thermal 1: axis x, m</translation>
     </message>
     <message>
-        <source>Термик 1: подъём, м/с (0 — нет)</source>
-        <translation>Thermal 1: core lift, m/s (0 = none)</translation>
+        <source>Термик 1: w* дня, м/с (0 — нет)</source>
+        <translation>Thermal 1: the day&apos;s w*, m/s (0 = none)</translation>
     </message>
     <message>
-        <source>Термик 1: радиус R, м</source>
-        <translation>Thermal 1: radius R, m</translation>
+        <source>Термик 1: радиус R прежнего воздуха, м</source>
+        <translation>Thermal 1: radius R of the earlier air, m</translation>
     </message>
     <message>
         <source>Термик 2: x оси, м</source>
         <translation>Thermal 2: axis x, m</translation>
     </message>
     <message>
-        <source>Термик 2: подъём, м/с (0 — нет)</source>
-        <translation>Thermal 2: core lift, m/s (0 = none)</translation>
+        <source>Термик 2: w* дня, м/с (0 — нет)</source>
+        <translation>Thermal 2: the day&apos;s w*, m/s (0 = none)</translation>
     </message>
     <message>
-        <source>Термик 2: радиус R, м</source>
-        <translation>Thermal 2: radius R, m</translation>
+        <source>Термик 2: радиус R прежнего воздуха, м</source>
+        <translation>Thermal 2: radius R of the earlier air, m</translation>
     </message>
     <message>
         <source>Термик 3: x оси, м</source>
         <translation>Thermal 3: axis x, m</translation>
     </message>
     <message>
-        <source>Термик 3: подъём, м/с (0 — нет)</source>
-        <translation>Thermal 3: core lift, m/s (0 = none)</translation>
+        <source>Термик 3: w* дня, м/с (0 — нет)</source>
+        <translation>Thermal 3: the day&apos;s w*, m/s (0 = none)</translation>
     </message>
     <message>
-        <source>Термик 3: радиус R, м</source>
-        <translation>Thermal 3: radius R, m</translation>
+        <source>Термик 3: радиус R прежнего воздуха, м</source>
+        <translation>Thermal 3: radius R of the earlier air, m</translation>
+    </message>
+    <message>
+        <source>Термики: толщина слоя перемешивания zi, м</source>
+        <translation>Thermals: the mixing layer&apos;s depth zi, m</translation>
+    </message>
+    <message>
+        <source>Термики: воздух между ними опускается</source>
+        <translation>Thermals: the air between them sinks</translation>
     </message>
     <message>
         <source>Штиль</source>

@@ -43,11 +43,11 @@ AirDialog::AirDialog(Flight& flight, QWidget* parent) : ControlsDialog(flight, p
     });
     form->addRow(design::HintOf(Air::TurbulenceSeed), seed_);
 
-    auto* thermals = new QGroupBox(tr("Термики: подъём в ядре w₀ exp(−(d/R)²)"), this);
+    auto* thermals = new QGroupBox(tr("Термики: поток Аллена (NASA/TM-2006-214382), у земли слабее"), this);
     auto* grid = new QGridLayout(thermals);
     grid->addWidget(new QLabel(tr("x оси, м")), 0, 1);
-    grid->addWidget(new QLabel(tr("подъём, м/с (0 — нет)")), 0, 2);
-    grid->addWidget(new QLabel(tr("радиус R, м")), 0, 3);
+    grid->addWidget(new QLabel(tr("w* дня, м/с (0 — нет)")), 0, 2);
+    grid->addWidget(new QLabel(tr("R прежнего воздуха, м")), 0, 3);
     const Air columns[3][3] = {{Air::Thermal1X, Air::Thermal1Speed, Air::Thermal1Radius},
                                {Air::Thermal2X, Air::Thermal2Speed, Air::Thermal2Radius},
                                {Air::Thermal3X, Air::Thermal3Speed, Air::Thermal3Radius}};
@@ -58,6 +58,8 @@ AirDialog::AirDialog(Flight& flight, QWidget* parent) : ControlsDialog(flight, p
             grid->addWidget(Box(columns[i][k], QStringLiteral("thermal%1%2Box").arg(i + 1).arg(parts[k])), i + 1,
                             k + 1);
     }
+    grid->addWidget(new QLabel(design::HintOf(Air::ThermalZi)), 4, 0, 1, 3);
+    grid->addWidget(Box(Air::ThermalZi, "thermalZiBox"), 4, 3);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     buttons->button(QDialogButtonBox::Close)->setText(tr("Закрыть"));

@@ -63,7 +63,8 @@ std::string Now()
 
 FlightHeader Header(TForm1& form, std::int64_t ticks, const ControlState* setup, std::string model)
 {
-    return {"Airlark v" AIRLARK_VERSION, Now(), ticks, form.cockpit().decimal(), setup, std::move(model)};
+    return {"Airlark v" AIRLARK_VERSION, Now(), ticks, form.cockpit().decimal(), setup, std::move(model),
+            form.cockpit().airModel()};
 }
 
 // Where the flight dialogs open: the documents folder, or home where it does not exist
@@ -502,6 +503,7 @@ QString FlightRecorder::ReplayFile(const QString& path)
     // The recording counts ticks in 32 bits: some 16 months of flight.
     if (!events.empty() && events.back().tick > std::int64_t(std::numeric_limits<std::uint32_t>::max()))
         return fault(tr("такт %1 слишком далёк").arg(events.back().tick));
+    form_.cockpit().SetAirModel(header.air);  // before its restart: the air it was flown in
     Replay(std::move(events), header.model, header.ticksFlown);
     replayNotice_.clear();
     if (header.cutLine > 0) {
@@ -522,6 +524,7 @@ QString FlightRecorder::ExportCsv(const QString& path, bool lastFlight)
     const std::int64_t onlyFlight = lastFlight ? flights_.number : 0;
     const std::vector<ScriptEvent> events = recording_.Events();
     const std::int64_t ticks = TicksRun();
+    const AirModel airModel = form_.cockpit().airModel();  // the headless flight flies the same air
     std::atomic<std::int64_t> done{0};
     std::atomic<bool> cancelled{false};
     std::atomic<bool> finished{false};
@@ -538,7 +541,8 @@ QString FlightRecorder::ExportCsv(const QString& path, bool lastFlight)
                 return !cancelled.load();
             };
             // Cancelled or cut, the writer drops its temporary: the old file stays.
-            if (WriteRows(RowFormat::Csv, events, ticks, '.', sink, progress, {}, onlyFlight)) file.Commit();
+            const auto air = [airModel](Cockpit& c) { c.SetAirModel(airModel); };
+            if (WriteRows(RowFormat::Csv, events, ticks, '.', sink, progress, air, onlyFlight)) file.Commit();
         }
         if (!cancelled) reason = WriteFaultText(file.fault());
         finished = true;

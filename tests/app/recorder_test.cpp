@@ -251,8 +251,9 @@ TEST_F(RecorderTest, MovingAirRecordsAndFliesTheSameRows)
 }
 
 // The dialog's turbulence, seed, profile and thermal boxes are hands too: the
-// recording flies in airlark-trace to the window's rows, turbulence and all;
-// and the open dialog follows what a replay of it sets.
+// recording (which states the standard's air) flies in airlark-trace to the
+// window's rows, turbulence and all; and the open dialog follows what a
+// replay of it sets. A recording that states no air replays in the earlier air.
 TEST_F(RecorderTest, TurbulenceAndThermalsFromTheDialogRecordAndFollowAReplay)
 {
     ASSERT_EQ(recorder().TraceTo(Path("window.tsv")), "");
@@ -263,7 +264,9 @@ TEST_F(RecorderTest, TurbulenceAndThermalsFromTheDialogRecordAndFollowAReplay)
     auto* wind = Find<QDoubleSpinBox>(QStringLiteral("windBox"));
     auto* lift = Find<QDoubleSpinBox>(QStringLiteral("thermal2SpeedBox"));
     auto* axis = Find<QDoubleSpinBox>(QStringLiteral("thermal2XBox"));
-    ASSERT_TRUE(turbulence && seed && profile && wind && lift && axis);
+    auto* depth = Find<QDoubleSpinBox>(QStringLiteral("thermalZiBox"));
+    ASSERT_TRUE(turbulence && seed && profile && wind && lift && axis && depth);
+    EXPECT_EQ(form().cockpit().airModel(), AirModel::Standard);
     Fly(
         {
             {0, [&] { turbulence->setValue(1.2); }},
@@ -273,12 +276,15 @@ TEST_F(RecorderTest, TurbulenceAndThermalsFromTheDialogRecordAndFollowAReplay)
             {40, [&] { profile->setChecked(true); }},
             {60, [&] { axis->setValue(30); }},
             {60, [&] { lift->setValue(2.5); }},
+            {60, [&] { depth->setValue(800); }},
             {120, [&] { seed->setValue(78); }},
         },
         300);
     EXPECT_EQ(form().cockpit().ui().air(Air::Turbulence), 12);
     EXPECT_EQ(form().cockpit().ui().air(Air::Thermal2X), 300);
+    EXPECT_EQ(form().cockpit().ui().air(Air::ThermalZi), 8000);
     FliesTheWindowsRowsAndElsewhereWithout("turbulent.txt", 300, {}, 0);
+    EXPECT_NE(Slurp(Path("turbulent.txt")).find("\n# Air model 2: MIL-F-8785C"), std::string::npos);
 
     // A replay's air reaches the shown boxes with its tick, not a poll later.
     std::ofstream(Path("air.txt").toStdString()) << "0 turbulence 0.4\n0 turbulence_seed 5\n0 wind_profile 0\n"
@@ -289,6 +295,8 @@ TEST_F(RecorderTest, TurbulenceAndThermalsFromTheDialogRecordAndFollowAReplay)
     EXPECT_EQ(seed->value(), 5);
     EXPECT_FALSE(profile->isChecked());
     EXPECT_DOUBLE_EQ(lift->value(), 1.5);
+    EXPECT_EQ(form().cockpit().airModel(), AirModel::Earlier);
+    EXPECT_EQ(form().sim().air.Model, AirModel::Earlier);
 }
 
 // The airfield through its menu and its dialog is recorded like any hand: the

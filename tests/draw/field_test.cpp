@@ -116,10 +116,12 @@ TEST_F(FieldFrameTest, EraseCoversTheFieldAndOffDrawsNothingOfIt)
     }
 }
 
-// A thermal's column in the static camera, airfield on or off; none while following.
+// A thermal's column in the static camera, airfield on or off; none while
+// following. The earlier air draws its Radius.
 TEST_F(FieldFrameTest, ThermalColumnInTheStaticCamera)
 {
     pic.Scale = 50;
+    s.air.Model = AirModel::Earlier;
     s.air.Thermals[1] = {6, 1.5f, 1};  // columns 250 .. 349
     for (const bool airfield : {false, true}) {
         s.field.Airfield = airfield;

@@ -283,25 +283,34 @@ double Variance(const std::vector<double>& v)
     return sq / double(v.size());
 }
 
-// An hour of trimmed gliding in 1 m/s turbulence: both components' rms is
-// the intensity, and their correlation one scale length down the path is the
-// Dryden spectra's, exp(-1) for u and exp(-1) / 2 for w.
-TEST(Air, TurbulenceHasItsIntensityAndItsScaleOverAnHour)
+// Earlier recordings fly the earlier air (AirModel::Earlier).
+void EarlierAir(Cockpit& c)
+{
+    c.SetAirModel(AirModel::Earlier);
+}
+
+// The earlier air: an hour of trimmed gliding in 1 m/s turbulence: both
+// components' rms is the intensity, and their correlation one of its fixed
+// scale lengths down the path is the Dryden form's, exp(-1) for u and
+// exp(-1) / 2 for w.
+TEST(Air, TheEarlierTurbulenceHasItsIntensityAndItsScaleOverAnHour)
 {
     const std::int64_t ticks = 3600 * kTicksPerSecond;
     std::vector<double> u, w;
     double travelled = 0;
     u.reserve(std::size_t(ticks));
     w.reserve(std::size_t(ticks));
-    ASSERT_TRUE(FlyHeadless(Script("0 turbulence 1\n0 start_trimmed\n"), ticks, '.',
-                            [&](std::int64_t, const Simulation& s, const Cockpit&) {
-                                u.push_back(double(s.airAt.AirVx));
-                                w.push_back(double(s.airAt.AirVy));
-                                travelled += std::hypot(double(s.body.Vx0) - double(s.airAt.AirVx),
-                                                        double(s.body.Vy0) - double(s.airAt.AirVy)) /
-                                             double(kTicksPerSecond);
-                                return true;
-                            }));
+    ASSERT_TRUE(FlyHeadless(
+        Script("0 turbulence 1\n0 start_trimmed\n"), ticks, '.',
+        [&](std::int64_t, const Simulation& s, const Cockpit&) {
+            u.push_back(double(s.airAt.AirVx));
+            w.push_back(double(s.airAt.AirVy));
+            travelled +=
+                std::hypot(double(s.body.Vx0) - double(s.airAt.AirVx), double(s.body.Vy0) - double(s.airAt.AirVy)) /
+                double(kTicksPerSecond);
+            return true;
+        },
+        EarlierAir));
     ASSERT_EQ(std::int64_t(u.size()), ticks);
     const double metresPerTick = travelled / double(ticks);
     ASSERT_GT(metresPerTick, 0.03);  // it flew: at least 3 m/s through the air
@@ -316,10 +325,10 @@ TEST(Air, TurbulenceHasItsIntensityAndItsScaleOverAnHour)
 }
 
 // The design model gliding, trimmed, with the throttle shut, under the static
-// camera, which wraps it round a picture 14.8 m wide: inside a thermal of
-// 2.5 m/s at the picture's middle, 10 m across, it gains height over a
-// minute; in still air it loses it.
-TEST(Air, AGliderClimbsInAThermalAndSinksWithout)
+// camera, which wraps it round a picture 14.8 m wide: inside the earlier
+// air's thermal of 2.5 m/s at the picture's middle, 10 m across, it gains
+// height over a minute; in still air it loses it.
+TEST(Air, AGliderClimbsInAnEarlierThermalAndSinksWithout)
 {
     struct Case {
         std::string_view script;
@@ -331,12 +340,14 @@ TEST(Air, AGliderClimbsInAThermalAndSinksWithout)
         // The height flown, unwrapped: the world wraps the picture's top to its bottom.
         double gained = 0;
         const std::int64_t settled = 10 * kTicksPerSecond;
-        ASSERT_TRUE(FlyHeadless(Script("0 camera static\n" + std::string(c.script) + "0 start_trimmed\n"),
-                                settled + 60 * kTicksPerSecond, '.',
-                                [&](std::int64_t run, const Simulation& s, const Cockpit&) {
-                                    if (run > settled) gained += double(s.body.Vy0) / double(kTicksPerSecond);
-                                    return true;
-                                }));
+        ASSERT_TRUE(FlyHeadless(
+            Script("0 camera static\n" + std::string(c.script) + "0 start_trimmed\n"), settled + 60 * kTicksPerSecond,
+            '.',
+            [&](std::int64_t run, const Simulation& s, const Cockpit&) {
+                if (run > settled) gained += double(s.body.Vy0) / double(kTicksPerSecond);
+                return true;
+            },
+            EarlierAir));
         if (c.climbs)
             EXPECT_GT(gained, 30.0);  // at least half a metre a second
         else

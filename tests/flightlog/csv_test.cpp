@@ -1,5 +1,6 @@
 // The CSV export: its header and units, one row per tick whatever the
 // locale's decimal separator, and the very values of the runner's rows.
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -108,7 +109,9 @@ TEST(Csv, HeaderUnitsRowsAndTheRunnersValuesInARussianLocale)
                                              "height above ground (m)",
                                              "wind (m/s)",
                                              "contact (0/1)",
-                                             "verdict"};
+                                             "verdict",
+                                             "air u (m/s)",
+                                             "air w (m/s)"};
     EXPECT_EQ(rows[0], header);
 
     const auto trace = Split(Written(RowFormat::Trace, events, ticks), '\t', "\n");
@@ -149,6 +152,8 @@ TEST(Csv, HeaderUnitsRowsAndTheRunnersValuesInARussianLocale)
         EXPECT_EQ(c[16], "0");
         EXPECT_EQ(c[17], "0");
         EXPECT_EQ(c[18], "");
+        EXPECT_EQ(c[19], "0");
+        EXPECT_EQ(c[20], "0");
     }
     EXPECT_GT(stalled, 0);
     EXPECT_EQ(rows[1][0], "0.01");
@@ -168,8 +173,10 @@ TEST(Csv, AirfieldColumnsShowHeightContactAndTheVerdictsTick)
     for (std::size_t t = 1; t < rows.size(); ++t) {
         SCOPED_TRACE(t);
         const auto& c = rows[t];
-        ASSERT_EQ(c.size(), 19u);
+        ASSERT_EQ(c.size(), 21u);
         EXPECT_EQ(c[16], "2");
+        EXPECT_EQ(c[19], "-2");  // the air at the CG: the headwind blows along -x
+        EXPECT_EQ(c[20], "0");
         EXPECT_FALSE(c[15].empty());
         if (c[18].empty()) continue;
         ++verdicts;
@@ -181,6 +188,42 @@ TEST(Csv, AirfieldColumnsShowHeightContactAndTheVerdictsTick)
     EXPECT_TRUE(touched);
     EXPECT_EQ(verdicts, 1);                                           // lying still after, no tick judges again
     EXPECT_NEAR(std::strtod(rows[1][15].c_str(), nullptr), 0, 1e-6);  // standing at the threshold before the launch
+}
+
+// The air's velocity at the CG, before Start too, while the model stands:
+// in a thermal over it the air rises, and turbulence blown past by the wind
+// stirs both columns; the headwind column is air u turned round.
+TEST(Csv, AirColumnsShowTheAirAtTheCgBeforeStartToo)
+{
+    const auto rows = Split(Written(RowFormat::Csv,
+                                    Script("0 thermal1_x 3\n0 thermal1_speed 2\n0 wind 3\n0 turbulence 1\n"
+                                           "# the model stands at x = 3 m: no Start\n"),
+                                    300),
+                            ',', "\r\n");
+    ASSERT_EQ(rows.size(), 301u);
+    double lowU = 1e9, highU = -1e9, lowW = 1e9, highW = -1e9;
+    for (std::size_t t = 1; t < rows.size(); ++t) {
+        const auto& c = rows[t];
+        ASSERT_EQ(c.size(), 21u);
+        EXPECT_EQ(c[13], "0");  // no flight yet
+        const double u = std::strtod(c[19].c_str(), nullptr), w = std::strtod(c[20].c_str(), nullptr);
+        EXPECT_EQ(float(-u), float(std::strtod(c[16].c_str(), nullptr)));
+        lowU = std::min(lowU, u);
+        highU = std::max(highU, u);
+        lowW = std::min(lowW, w);
+        highW = std::max(highW, w);
+    }
+    EXPECT_GT(highU - lowU, 0.1);
+    EXPECT_GT(highW - lowW, 0.1);
+    EXPECT_NEAR((lowU + highU) / 2, -3.0, 2.0);
+
+    // Without turbulence, only the thermal: a steady rise at the model.
+    const auto still = Split(Written(RowFormat::Csv, Script("0 thermal1_x 3\n0 thermal1_speed 2\n"), 5), ',', "\r\n");
+    for (std::size_t t = 1; t < still.size(); ++t) {
+        EXPECT_EQ(still[t][19], "0");
+        EXPECT_GT(std::strtod(still[t][20].c_str(), nullptr), 0.3);
+        EXPECT_EQ(still[t][20], still[1][20]);
+    }
 }
 
 // The time is the exact sum of the ticks' steps, 1/p s at slow-down position

@@ -216,5 +216,37 @@ TEST(Recording, EveryBarEndSurvives)
     }
 }
 
+// A recording states the air it was flown in; a script that states none was
+// written for the earlier air. A statement of an air this build does not
+// know is refused on its line; after the first event the line is a comment.
+TEST(Recording, StatesTheAirItWasFlownIn)
+{
+    struct Case {
+        std::string script;
+        AirModel air;
+    };
+    FlightHeader standard{"Airlark v1.6.3", "2027-01-04 00:40:00", 100, ',', nullptr};
+    FlightHeader earlier = standard;
+    earlier.air = AirModel::Earlier;
+    const std::string events = "0 turbulence 1\n0 start\n";
+    for (const Case& c : {Case{FlightScriptHeader(standard, ScriptForm::Named) + events, AirModel::Standard},
+                          Case{FlightScriptHeader(earlier, ScriptForm::Named) + events, AirModel::Earlier},
+                          Case{events, AirModel::Earlier}, Case{"# Air model 2\n" + events, AirModel::Standard},
+                          Case{"0 turbulence 1\n# Air model 2\n0 start\n", AirModel::Earlier}}) {
+        std::vector<ScriptEvent> read;
+        ScriptHeader header;
+        ASSERT_FALSE(ReadScript(c.script, read, {}, &header)) << c.script;
+        EXPECT_EQ(header.air, c.air) << c.script;
+        EXPECT_EQ(read.size(), 2u);
+    }
+    EXPECT_NE(FlightScriptHeader(standard).find("\n# Air model 2: MIL-F-8785C"), std::string::npos);
+
+    std::vector<ScriptEvent> read;
+    const auto error = ReadScript("# a flight\n# Air model 3: tomorrow's\n" + events, read);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->line, 2);
+    EXPECT_EQ(error->message, "air model '3' is not one this build flies (1 or 2)");
+}
+
 }  // namespace
 }  // namespace airlark

@@ -130,6 +130,8 @@ TEST(NamedLines, ReadAsTheirNumberedEvents)
         {"11 thermal3_x 100", "11 Air14 1000"},
         {"11 thermal3_speed 3", "11 Air15 30"},
         {"11 thermal3_radius 40", "11 Air16 400"},
+        {"11 thermal_zi 1200", "11 Air17 12000"},
+        {"11 thermal_sink 1", "11 Air18 1"},
         {"12 airfield 1", "12 Field1 1"},
         {"12 launch_hand", "12 Field2 0"},
         {"12 launch_speed 8.5", "12 Field3 85"},

@@ -4,7 +4,8 @@
 // on purpose: scripts/golden records the flights afresh and shows the diff,
 // to be read and committed with its reason.
 //
-// A script gives its length in a line "# ticks N". With AIRLARK_GOLDEN_WRITE=1
+// A script gives its length in a line "# ticks N", a saved recording in its
+// own "# N ticks flown.". With AIRLARK_GOLDEN_WRITE=1
 // in the environment each flight is recorded instead of compared.
 #include <algorithm>
 #include <cctype>
@@ -46,12 +47,15 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-// The N of the script's "# ticks N" line; -1 when it has none.
+// The N of the script's "# ticks N" line, or of a recording's "# N ticks
+// flown."; -1 when it has neither.
 long long TicksOf(const std::string& script)
 {
     for (const std::string& line : Lines(script)) {
         long long n = -1;
+        char dot = 0;
         if (std::sscanf(line.c_str(), "# ticks %lld", &n) == 1) return n;
+        if (std::sscanf(line.c_str(), "# %lld ticks flown%c", &n, &dot) == 2 && dot == '.') return n;
     }
     return -1;
 }
@@ -91,7 +95,7 @@ TEST_P(Golden, FlightMatchesItsRecording)
     const fs::path script = dir / (GetParam() + ".script");
     const fs::path recording = dir / (GetParam() + ".tsv");
     const long long ticks = TicksOf(Slurp(script));
-    ASSERT_GE(ticks, 0) << script << " has no '# ticks N' line";
+    ASSERT_GE(ticks, 0) << script << " has no '# ticks N' line nor '# N ticks flown.'";
     std::string flown;
     ASSERT_TRUE(Fly(script, ticks, flown)) << "airlark-trace failed on " << script;
 
@@ -136,7 +140,7 @@ TEST_P(Golden, NamedTwinFliesTheSameRows)
             << named << ": a numbered line: " << line;
     }
     const long long ticks = TicksOf(Slurp(script));
-    ASSERT_GE(ticks, 0) << script << " has no '# ticks N' line";
+    ASSERT_GE(ticks, 0) << script << " has no '# ticks N' line nor '# N ticks flown.'";
     std::string numberedRows, namedRows;
     ASSERT_TRUE(Fly(script, ticks, numberedRows)) << "airlark-trace failed on " << script;
     ASSERT_TRUE(Fly(named, ticks, namedRows)) << "airlark-trace failed on " << named;

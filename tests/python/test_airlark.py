@@ -23,7 +23,8 @@ MODELS = SOURCE / "assets" / "models"
 
 
 def ticks_of(script):
-    return int(re.search(r"^# ticks (\d+)$", script.read_text(), re.M).group(1))
+    found = re.search(r"^# (?:ticks (\d+)|(\d+) ticks flown\.)$", script.read_text(), re.M)
+    return int(found.group(1) or found.group(2))
 
 
 def run(*args, stdin=None):

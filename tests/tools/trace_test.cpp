@@ -555,8 +555,8 @@ TEST(Executable, ListControlsTellsWhatTheReaderTakes)
                   std::string::npos);
     }
     EXPECT_EQ(bars, std::size_t(kBarCount));
-    // Neither the gust, the hand launch nor the two switches take a ranged value.
-    EXPECT_EQ(air, std::size_t(kAirCount - 2 + kFieldCount - 2 + kBalanceCount));
+    // Neither the gust, the hand launch nor the three switches take a ranged value.
+    EXPECT_EQ(air, std::size_t(kAirCount - 3 + kFieldCount - 2 + kBalanceCount));
     EXPECT_EQ(names, std::size_t(kBarCount + kButtonCount + kCheckBoxCount + kAirCount + kFieldCount + kBalanceCount +
                                  3));  // camera, pause, start_trimmed
 }
