@@ -40,6 +40,18 @@ const AirRange* FieldRangeOf(int field)
     return RangeIn<ControlKind::Field>(kFieldRanges, field);
 }
 
+std::string WordsText(const ControlSpec& c)
+{
+    std::string out;
+    for (int k = 0; k <= c.max; ++k) {
+        if (k > 0) out += k == c.max ? " or " : ", ";
+        out += '\'';
+        out += c.words[std::size_t(k)];
+        out += '\'';
+    }
+    return out;
+}
+
 const AirRange* ValueRangeOf(ControlKind kind, int number)
 {
     if (kind == ControlKind::Air) return AirRangeOf(number);

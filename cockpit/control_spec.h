@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "cockpit/control_ids.h"
@@ -29,7 +30,12 @@ enum class ValueForm : std::uint8_t {
     Camera,  // static or following
     Tenths,  // an air or airfield control's value in m/s, m or degrees, to 0.1
     Whole,   // an air or airfield control's whole number (a seed, mm)
+    Word,    // one of the row's words; the value is its place among them, 0 first
 };
+
+// The words a word-valued control says, in the order of its values.
+inline constexpr std::size_t kMaxWords = 4;
+using ValueWords = std::array<std::string_view, kMaxWords>;
 
 // A text for the window to translate: the context of its translation and the
 // Russian source. The window's translation tool reads the marker below as
@@ -63,6 +69,7 @@ struct ControlSpec {
     ValueForm form = ValueForm::None;
     std::string_view unit;
     std::string_view choice;  // a radio button: the value of its name that clicks it
+    ValueWords words{};       // a word-valued control's values ("" after the last)
 
     // The values in the control's own steps (a bar's positions, tenths, mm);
     // a click has none. A bar's large change and its direction.
@@ -92,6 +99,19 @@ struct ControlSpec {
         ControlSpec c = *this;
         c.script = name;
         c.unit = unitText;
+        return c;
+    }
+    // A word-valued control: value k is said as words[k].
+    constexpr ControlSpec Says(ValueWords said) const
+    {
+        ControlSpec c = *this;
+        c.words = said;
+        c.form = ValueForm::Word;
+        c.ranged = true;
+        c.min = 0;
+        c.max = -1;
+        for (const std::string_view w : said)
+            if (!w.empty()) ++c.max;
         return c;
     }
     constexpr ControlSpec Picks(std::string_view word) const
@@ -419,6 +439,17 @@ constexpr const ControlSpec* SpecOf(ControlKind kind, int number)
         if (c.kind == kind && c.number == number) return &c;
     return nullptr;
 }
+
+// The value a word-valued row's word stands for; -1: none of its words.
+constexpr int WordValue(const ControlSpec& c, std::string_view word)
+{
+    for (std::size_t k = 0; k < kMaxWords; ++k)
+        if (!c.words[k].empty() && c.words[k] == word) return int(k);
+    return -1;
+}
+
+// The row's words as a message lists them: 'designed' or 'textbook'.
+std::string WordsText(const ControlSpec& c);
 
 // How many rows there are of the kind, and how many of them pass.
 template <class Pass>

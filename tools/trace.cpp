@@ -90,6 +90,16 @@ std::string ControlList()
             unit = "0 or 1";
             numbered = ControlName(n.kind, n.number) + " 0|1";
             break;
+        case NamedValue::Word: {
+            const ControlSpec& row = *SpecOf(n.kind, n.number);
+            for (int k = 0; k <= row.max; ++k) {
+                const std::string word(row.words[std::size_t(k)]);
+                unit += (k > 0 ? " or " : "") + word;
+                numbered +=
+                    (k > 0 ? ", " : ControlName(n.kind, n.number) + " ") + std::to_string(k) + " (" + word + ")";
+            }
+            break;
+        }
         case NamedValue::Camera:
             for (const CameraWord& w : kCameraWords) {
                 if (!unit.empty()) {
