@@ -175,6 +175,12 @@ enum class Field : int {
     TailWheelY = 8,
 };
 
+// The aerodynamics: no widget on the designed form (scripts say AeroK).
+enum class Aero : int {
+    Laws = 1,           // 0 designed, 1 textbook (sim/laws.h)
+    FuselageWidth = 2,  // mm; the textbook laws' fuselage moment, 0 none
+};
+
 constexpr int Number(Bar c)
 {
     return int(c);
@@ -204,6 +210,10 @@ constexpr int Number(Air c)
     return int(c);
 }
 constexpr int Number(Field c)
+{
+    return int(c);
+}
+constexpr int Number(Aero c)
 {
     return int(c);
 }

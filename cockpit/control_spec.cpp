@@ -19,6 +19,7 @@ static_assert(OneRowEach(), "a control with two rows");
 
 constexpr auto kAirRanges = spec::ValueRanges<ControlKind::Air, kAirCount>();
 constexpr auto kFieldRanges = spec::ValueRanges<ControlKind::Field, kFieldCount>();
+constexpr auto kAeroRanges = spec::ValueRanges<ControlKind::Aero, kAeroCount>();
 
 template <ControlKind Kind, std::size_t N>
 const AirRange* RangeIn(const std::array<AirRange, N>& ranges, int number)
@@ -40,6 +41,11 @@ const AirRange* FieldRangeOf(int field)
     return RangeIn<ControlKind::Field>(kFieldRanges, field);
 }
 
+const AirRange* AeroRangeOf(int aero)
+{
+    return RangeIn<ControlKind::Aero>(kAeroRanges, aero);
+}
+
 std::string WordsText(const ControlSpec& c)
 {
     std::string out;
@@ -56,6 +62,7 @@ const AirRange* ValueRangeOf(ControlKind kind, int number)
 {
     if (kind == ControlKind::Air) return AirRangeOf(number);
     if (kind == ControlKind::Field) return FieldRangeOf(number);
+    if (kind == ControlKind::Aero) return AeroRangeOf(number);
     return nullptr;
 }
 

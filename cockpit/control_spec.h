@@ -19,8 +19,19 @@ namespace airlark {
 
 // The kinds of control a user action reaches. Scripts name them ScrollBarK,
 // ButtonK, CheckBoxK and RadioButtonK, and Pause and StartTrimmed (no number),
-// and AirK and FieldK (the moving air and the airfield, not on the designed form).
-enum class ControlKind : std::uint8_t { ScrollBar, Button, CheckBox, RadioButton, Pause, StartTrimmed, Air, Field };
+// and AirK and FieldK (the moving air and the airfield, not on the designed
+// form), AeroK (the aerodynamics, nor that).
+enum class ControlKind : std::uint8_t {
+    ScrollBar,
+    Button,
+    CheckBox,
+    RadioButton,
+    Pause,
+    StartTrimmed,
+    Air,
+    Field,
+    Aero,
+};
 
 // What follows a control's name on a script's line.
 enum class ValueForm : std::uint8_t {
@@ -244,6 +255,11 @@ constexpr ControlSpec OfField(Field field, ValueForm form, std::int32_t min, std
     return OfValue(ControlKind::Field, Number(field), form, min, max, design);
 }
 
+constexpr ControlSpec OfAero(Aero aero, ValueForm form, std::int32_t min, std::int32_t max, std::int32_t design)
+{
+    return OfValue(ControlKind::Aero, Number(aero), form, min, max, design);
+}
+
 }  // namespace spec
 
 // One row per control, in the order a script's names are listed
@@ -429,6 +445,11 @@ inline constexpr std::array kControls = {
     spec::OfField(Field::TailWheelY, ValueForm::Whole, -500, 200, -30).Named("tail_wheel_y", "mm")
         .Kept(kWheelsGroup, "tail_y_mm", 4, "millimetres")
         .Hinted(AIRLARK_HINT("airlark::FieldDialog", "Хвостовое колесо: Y, мм от ЦТ")),
+
+    spec::OfAero(Aero::Laws, ValueForm::Word, 0, 1, 0).Says({"designed", "textbook"}).Named("aerodynamics")
+        .Hinted(AIRLARK_HINT("airlark::MainWindow", "Аэродинамика: как задумано или по учебнику")),
+    spec::OfAero(Aero::FuselageWidth, ValueForm::Whole, 0, 300, 60).Named("fuselage_width", "mm, 0 = none")
+        .Hinted(AIRLARK_HINT("airlark::MainWindow", "Ширина фюзеляжа, мм (по учебнику: его момент; 0 — нет)")),
 };
 // clang-format on
 
@@ -471,6 +492,7 @@ inline constexpr int kButtonCount = CountOf(ControlKind::Button);
 inline constexpr int kCheckBoxCount = CountOf(ControlKind::CheckBox);
 inline constexpr int kAirCount = CountOf(ControlKind::Air);
 inline constexpr int kFieldCount = CountOf(ControlKind::Field);
+inline constexpr int kAeroCount = CountOf(ControlKind::Aero);
 
 struct BarRange {
     Bar id;
@@ -570,7 +592,8 @@ inline constexpr std::array<Bar, spec::kCgBarCount> kCgBars = spec::CgBars();
 // number out of range.
 const AirRange* AirRangeOf(int air);
 const AirRange* FieldRangeOf(int field);
-// An Air or Field control's range; null for every other kind.
+const AirRange* AeroRangeOf(int aero);
+// An Air, Field or Aero control's range; null for every other kind.
 const AirRange* ValueRangeOf(ControlKind kind, int number);
 
 // Whether an event shapes the aeroplane rather than flies it: a control a

@@ -11,6 +11,7 @@
 #include "sim/angles.h"
 #include "sim/flight.h"
 #include "sim/ground.h"
+#include "sim/laws.h"
 
 namespace airlark {
 
@@ -146,6 +147,7 @@ Cockpit::Cockpit(Simulation& sim, char decimal, SteadyFlightFinder findSteadyFli
         if (const AirRange* r = AirRangeOf(n)) ui_.airValues[Air(n)] = r->design;
     for (int n = 1; n <= kFieldCount; ++n)
         if (const AirRange* r = FieldRangeOf(n)) ui_.fieldValues[Field(n)] = r->design;
+    for (int n = 1; n <= kAeroCount; ++n) ui_.aeroValues[Aero(n)] = AeroRangeOf(n)->design;
     SettingsButtonUpdate();
     ui_.wingArea = oneDecimal("21", '4');
     ui_.wingLoading = WordsOf(language_).wingLoadingCaption;
@@ -203,6 +205,7 @@ bool Cockpit::Handle(ControlKind kind, int number, std::int64_t value)
     case ControlKind::StartTrimmed: return StartTrimmed();
     case ControlKind::Air: return SetAir(Air(number), value);
     case ControlKind::Field: return SetField(Field(number), value);
+    case ControlKind::Aero: return SetAero(Aero(number), value);
     }
     return false;
 }
@@ -281,6 +284,20 @@ bool Cockpit::SetField(Field field, std::int64_t value)
     case Field::TailWheelY: f.TailWheelY = Metres(v); break;
     }
     if (field != Field::Airfield && field != Field::LaunchSpeed && field != Field::LaunchAngle) WheelsMoved(sim_);
+    return true;
+}
+
+bool Cockpit::SetAero(Aero aero, std::int64_t value)
+{
+    const AirRange* range = AeroRangeOf(Number(aero));
+    if (!range) return false;
+    const std::int32_t v = std::int32_t(std::clamp<std::int64_t>(value, range->min, range->max));
+    if (v == ui_.aeroValues[aero]) return false;
+    ui_.aeroValues[aero] = v;
+    switch (aero) {
+    case Aero::Laws: sim_.laws.aerodynamics = v != 0 ? &kTextbookAerodynamics : &kDesignedAerodynamics; break;
+    case Aero::FuselageWidth: sim_.par.FuselageWidth = Metres(v); break;
+    }
     return true;
 }
 

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>в имени файла есть символ NUL</source>
-        <translation>the file's name holds a NUL character</translation>
+        <translation>the file&apos;s name holds a NUL character</translation>
     </message>
     <message>
         <source>это не обычный файл (канал, устройство или каталог), он не заменён</source>
@@ -1274,6 +1274,14 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
     <message>
         <source>Аэродром и колёса…</source>
         <translation>Airfield and wheels…</translation>
+    </message>
+    <message>
+        <source>Аэродинамика: как задумано или по учебнику</source>
+        <translation>Aerodynamics: as designed or by the textbook</translation>
+    </message>
+    <message>
+        <source>Ширина фюзеляжа, мм (по учебнику: его момент; 0 — нет)</source>
+        <translation>Fuselage width, mm (textbook laws: its moment; 0 = none)</translation>
     </message>
 </context>
 <context>

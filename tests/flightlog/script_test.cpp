@@ -139,6 +139,8 @@ TEST(NamedLines, ReadAsTheirNumberedEvents)
         {"12 tail_wheel_x -600", "12 Field7 -600"},
         {"12 tail_wheel_y -20.0", "12 Field8 -20"},
         {"\t10\tthrottle  +100\r", "10 ScrollBar5 -50"},
+        {"12 aerodynamics textbook", "12 Aero1 1"},
+        {"12 fuselage_width 80", "12 Aero2 80"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.named);
