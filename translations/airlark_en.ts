@@ -1283,6 +1283,18 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
         <source>Ширина фюзеляжа, мм (по учебнику: его момент; 0 — нет)</source>
         <translation>Fuselage width, mm (textbook laws: its moment; 0 = none)</translation>
     </message>
+    <message>
+        <source>Аэродинамика</source>
+        <translation>Aerodynamics</translation>
+    </message>
+    <message>
+        <source>как задумано</source>
+        <translation>as designed</translation>
+    </message>
+    <message>
+        <source>по учебнику</source>
+        <translation>by the textbook</translation>
+    </message>
 </context>
 <context>
     <name>airlark::ModelMenu</name>
@@ -1850,6 +1862,18 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
     <message>
         <source>Запас меняется с рулём высоты: подъёмная сила крыла растёт с углом атаки как sin 6α, к срыву всё медленнее, и нейтральная точка идёт за ней.</source>
         <translation>The margin moves with the elevator: the wing’s lift grows with the angle of attack as sin 6α, ever more slowly towards the stall, and the neutral point follows it.</translation>
+    </message>
+    <message>
+        <source>Аэродинамика: как задумано</source>
+        <translation>Aerodynamics: as designed</translation>
+    </message>
+    <message>
+        <source>Аэродинамика: по учебнику</source>
+        <translation>Aerodynamics: by the textbook</translation>
+    </message>
+    <message>
+        <source>По учебнику у той же модели: нейтральная точка %1 % хорды, запас %2 % хорды</source>
+        <translation>The same model by the textbook: neutral point %1 % of the chord, margin %2 % of the chord</translation>
     </message>
 </context>
 <context>
