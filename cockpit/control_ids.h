@@ -179,6 +179,9 @@ enum class Field : int {
 enum class Aero : int {
     Laws = 1,           // 0 designed, 1 textbook (sim/laws.h)
     FuselageWidth = 2,  // mm; the textbook laws' fuselage moment, 0 none
+    WingTaper = 3,      // % : the wing's tip chord of its root chord (the chord bar is the mean)
+    StabTaper = 4,      // % : the stabiliser's
+    Airfoil = 5,        // the wing's section: 0 symmetric, 1 Clark Y, 2 cambered plate
 };
 
 constexpr int Number(Bar c)

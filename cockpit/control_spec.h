@@ -449,7 +449,19 @@ inline constexpr std::array kControls = {
     spec::OfAero(Aero::Laws, ValueForm::Word, 0, 1, 0).Says({"designed", "textbook"}).Named("aerodynamics")
         .Hinted(AIRLARK_HINT("airlark::MainWindow", "Аэродинамика: как задумано или по учебнику")),
     spec::OfAero(Aero::FuselageWidth, ValueForm::Whole, 0, 300, 60).Named("fuselage_width", "mm, 0 = none")
+        .Kept("", "fuselage_width", 1, "millimetres")
         .Hinted(AIRLARK_HINT("airlark::MainWindow", "Ширина фюзеляжа, мм (по учебнику: его момент; 0 — нет)")),
+    // The model file keeps a taper as the fraction, 0.3 .. 1, to the hundredth.
+    spec::OfAero(Aero::WingTaper, ValueForm::Whole, 30, 100, 100).Named("wing_taper", "%, tip / root chord")
+        .Kept("wing", "taper", 2, "hundredths")
+        .Hinted(AIRLARK_HINT("airlark::MainWindow", "Сужение крыла: концевая хорда к корневой, %")),
+    spec::OfAero(Aero::StabTaper, ValueForm::Whole, 30, 100, 100).Named("stab_taper", "%, tip / root chord")
+        .Kept("stabiliser", "taper", 3, "hundredths")
+        .Hinted(AIRLARK_HINT("airlark::MainWindow", "Сужение стабилизатора: концевая хорда к корневой, %")),
+    spec::OfAero(Aero::Airfoil, ValueForm::Word, 0, 2, 0).Says({"symmetric", "clark_y", "cambered_plate"})
+        .Named("airfoil").Kept("wing", "airfoil", 4, "")
+        .Hinted(AIRLARK_HINT("airlark::MainWindow", "Профиль крыла (по учебнику): симметричный, Clark Y, "
+                                                    "изогнутая пластина")),
 };
 // clang-format on
 

@@ -297,6 +297,9 @@ bool Cockpit::SetAero(Aero aero, std::int64_t value)
     switch (aero) {
     case Aero::Laws: sim_.laws.aerodynamics = v != 0 ? &kTextbookAerodynamics : &kDesignedAerodynamics; break;
     case Aero::FuselageWidth: sim_.par.FuselageWidth = Metres(v); break;
+    case Aero::WingTaper: sim_.par.WingTaper = float(double(v) / 100.0); break;
+    case Aero::StabTaper: sim_.par.StabTaper = float(double(v) / 100.0); break;
+    case Aero::Airfoil: sim_.par.WingAirfoil = airlark::Airfoil(v); break;
     }
     return true;
 }

@@ -22,9 +22,9 @@ namespace {
 //   J. Aircraft 37(5), 2000).
 // clang-format off
 constexpr std::array<SectionData, 3> kSections = {{
-    {"symmetric",      0.0,       0.0,  0.90, 0.90, 0.013},
-    {"clark_y",       -0.0611,   -0.08, 1.20, 0.50, 0.018},
-    {"cambered_plate", -0.0698,  -0.10, 1.10, 0.40, 0.025},
+    {0.0,       0.0,  0.90, 0.90, 0.013},
+    {-0.0611,   -0.08, 1.20, 0.50, 0.018},
+    {-0.0698,  -0.10, 1.10, 0.40, 0.025},
 }};
 // clang-format on
 

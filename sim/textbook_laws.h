@@ -11,14 +11,14 @@
 
 namespace airlark {
 
-// A section's figures at a Reynolds number of 10^5.
+// A section's figures at a Reynolds number of 10^5, by Airfoil (the model
+// file's words for them are the airfoil control's, cockpit/control_spec.h).
 struct SectionData {
-    const char* word;  // the model key's value
-    double zeroLift;   // rad, the angle of attack of no lift
-    double cmAc;       // the moment about the aerodynamic centre, by the chord
-    double clMax;      // the largest lift before the stall
-    double clMin;      // the most negative lift before the stall, as a positive number
-    double cd0;        // the profile drag at Re 10^5
+    double zeroLift;  // rad, the angle of attack of no lift
+    double cmAc;      // the moment about the aerodynamic centre, by the chord
+    double clMax;     // the largest lift before the stall
+    double clMin;     // the most negative lift before the stall, as a positive number
+    double cd0;       // the profile drag at Re 10^5
 };
 const SectionData& SectionOf(Airfoil airfoil);
 

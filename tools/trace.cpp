@@ -64,7 +64,7 @@ std::string ControlList()
 {
     std::string out;
     Column(out, "NAME", 18);
-    Column(out, "VALUE", 22);
+    Column(out, "VALUE", 40);
     Column(out, "RANGE, STEP", 18);
     out += "NUMBERED FORM\n";
     for (const ScriptName& n : kScriptNames) {
@@ -112,7 +112,7 @@ std::string ControlList()
             break;
         }
         Column(out, n.name, 18);
-        Column(out, unit, 22);
+        Column(out, unit, 40);
         Column(out, range, 18);
         out += numbered;
         out += '\n';

@@ -1295,6 +1295,18 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
         <source>по учебнику</source>
         <translation>by the textbook</translation>
     </message>
+    <message>
+        <source>Сужение крыла: концевая хорда к корневой, %</source>
+        <translation>Wing taper: tip chord over root chord, %</translation>
+    </message>
+    <message>
+        <source>Сужение стабилизатора: концевая хорда к корневой, %</source>
+        <translation>Stabiliser taper: tip chord over root chord, %</translation>
+    </message>
+    <message>
+        <source>Профиль крыла (по учебнику): симметричный, Clark Y, изогнутая пластина</source>
+        <translation>The wing's section (textbook laws): symmetric, Clark Y, cambered plate</translation>
+    </message>
 </context>
 <context>
     <name>airlark::ModelMenu</name>

@@ -555,8 +555,8 @@ TEST(Executable, ListControlsTellsWhatTheReaderTakes)
                   std::string::npos);
     }
     EXPECT_EQ(bars, std::size_t(kBarCount));
-    // Neither the gust, the hand launch, the two switches nor the laws' words take a ranged value.
-    EXPECT_EQ(air, std::size_t(kAirCount - 2 + kFieldCount - 2 + kAeroCount - 1));
+    // Neither the gust, the hand launch, the two switches nor the two word-valued controls take a ranged value.
+    EXPECT_EQ(air, std::size_t(kAirCount - 2 + kFieldCount - 2 + kAeroCount - 2));
     EXPECT_EQ(names, std::size_t(kBarCount + kButtonCount + kCheckBoxCount + kAirCount + kFieldCount + kAeroCount +
                                  3));  // camera, pause, start_trimmed
 }
