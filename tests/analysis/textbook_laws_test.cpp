@@ -156,6 +156,42 @@ TEST(TextbookLaws, NeutralPointIsTheClosedForms)
     EXPECT_NEAR(ClosedFormMargin(kDesign), 0.18, 0.01);
 }
 
+// The reported neutral point is where the flown pitch stiffness changes
+// sign: balanced 2 % of the chord ahead of it the model returns to its
+// glide after a pitch disturbance, 2 % behind it diverges.
+TEST(TextbookLaws, TheNeutralPointIsWhereTheFlightTurnsUnstable)
+{
+    const Simulation design = Textbook(kDesign);
+    const double np = Analyse(SetupOf(design)).neutral.position;  // m from the CG, forward > 0
+    auto disturbed = [&](double margin) {
+        Simulation s = design;
+        // The points shift so that the neutral point lies `margin` chords behind the CG.
+        const double shift = -margin * double(s.par.WingChord) - np;
+        for (float* x : {&s.par.WingX, &s.par.StabX, &s.par.PropX}) *x = float(double(*x) + shift);
+        s.par.Inertia = InertiaFor(s.par.StabX, s.par.Mass);
+        // An elevator setting that glides at 9 .. 13 m/s.
+        Analysis a;
+        for (double e = -6; e <= 6 && !(a.trim.found && a.trim.speed > 9 && a.trim.speed < 13); e += 0.25) {
+            s.par.ElevatorAngle = float(e * kDeg);
+            a = Analyse(SetupOf(s));
+        }
+        EXPECT_NEAR(a.neutral.staticMargin, margin, 0.005);
+        EXPECT_TRUE(a.trim.found);
+        StartRun(s);
+        EnterSteadyFlight(s, *SteadyFlightOf(a.trim));
+        s.body.Omega0 = 0.5f;  // a nose-up knock
+        double last = 0;
+        for (int i = 0; i < 600; ++i) {
+            CalcPhysics(s);
+            UpdateNU(s);
+            last = std::fabs(double(s.readout.WingAlpha) - a.trim.wingAlpha);
+        }
+        return last;  // rad off the trim's angle of attack after 6 s
+    };
+    EXPECT_LT(disturbed(0.02), 0.5 * kDeg);
+    EXPECT_GT(disturbed(-0.02), 3 * kDeg);
+}
+
 // The margin barely moves with the trim while the lift is linear.
 TEST(TextbookLaws, MarginHoldsAcrossTheTrims)
 {
