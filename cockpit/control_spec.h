@@ -460,7 +460,7 @@ inline constexpr std::array kControls = {
         .Hinted(AIRLARK_HINT("airlark::MainWindow", "Сужение стабилизатора: концевая хорда к корневой, %")),
     spec::OfAero(Aero::Airfoil, ValueForm::Word, 0, 2, 0).Says({"symmetric", "clark_y", "cambered_plate"})
         .Named("airfoil").Kept("wing", "airfoil", 4, "")
-        .Hinted(AIRLARK_HINT("airlark::MainWindow", "Профиль крыла (по учебнику): симметричный, Clark Y, "
+        .Hinted(AIRLARK_HINT("airlark::MainWindow", "Профиль крыла (по учебнику): симметричный, Кларк Y, "
                                                     "изогнутая пластина")),
 };
 // clang-format on

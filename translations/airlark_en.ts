@@ -1304,7 +1304,7 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
         <translation>Stabiliser taper: tip chord over root chord, %</translation>
     </message>
     <message>
-        <source>Профиль крыла (по учебнику): симметричный, Clark Y, изогнутая пластина</source>
+        <source>Профиль крыла (по учебнику): симметричный, Кларк Y, изогнутая пластина</source>
         <translation>The wing's section (textbook laws): symmetric, Clark Y, cambered plate</translation>
     </message>
 </context>
