@@ -647,6 +647,10 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
         <source>Равновесия у %1 м/с (не дальше %2 м/с) при нынешнем газе нет: ближайшие — %3 м/с (руль высоты %4°) и %5 м/с (%6°); всего руль даёт равновесие на скоростях от %7 до %8 м/с.</source>
         <translation>No equilibrium at %1 m/s (within %2 m/s) at this throttle: the nearest are %3 m/s (elevator %4°) and %5 m/s (%6°); in all the elevator gives equilibria at speeds from %7 to %8 m/s.</translation>
     </message>
+    <message>
+        <source>Запас %1 % не получить, хотя по нынешней нейтральной точке нужный ЦТ в пределах хода (от %2 до %3): сдвиг ЦТ уводит равновесие к другому углу атаки, и при этом руле высоты оно доходит до наибольшей подъёмной силы крыла и пропадает; сначала подберите руль высоты. Ближе всего — %4 % хорды (%5).</source>
+        <translation>No CG position gives a static margin of %1 %, though the neutral point as it stands would put it within the bars' travel (from %2 to %3): moving the CG moves the equilibrium's angle of attack, and at this elevator the equilibrium reaches the wing's largest lift and is lost; trim the elevator first. The nearest is %4 % of the chord (%5).</translation>
+    </message>
 </context>
 <context>
     <name>airlark::DependenciesWindow</name>
@@ -1305,7 +1309,7 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
     </message>
     <message>
         <source>Профиль крыла (по учебнику): симметричный, Кларк Y, изогнутая пластина</source>
-        <translation>The wing's section (textbook laws): symmetric, Clark Y, cambered plate</translation>
+        <translation>The wing&apos;s section (textbook laws): symmetric, Clark Y, cambered plate</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include "analysis/design.h"
 #include "app/views/stability_window.h"
 #include "cockpit/controls.h"
+#include "sim/laws.h"
 
 namespace airlark {
 
@@ -86,6 +87,14 @@ BalanceTools::Outcome BalanceTools::PlaceCg(double targetMargin)
             out.text = tr("Ни при каком положении ЦТ в пределах хода (от %1 до %2) нет равновесия ниже пика подъёмной "
                           "силы, где запас значит то, что говорит.")
                            .arg(ShiftText(b.range.lo), ShiftText(b.range.hi));
+        else if (b.withinTravel && flight_.sim().laws.aerodynamics != &kDesignedAerodynamics)
+            // The textbook's lift is straight up to C_L max: the equilibrium is lost there.
+            out.text =
+                tr("Запас %1 % не получить, хотя по нынешней нейтральной точке нужный ЦТ в пределах хода (от %2 "
+                   "до %3): сдвиг ЦТ уводит равновесие к другому углу атаки, и при этом руле высоты оно "
+                   "доходит до наибольшей подъёмной силы крыла и пропадает; сначала подберите руль высоты. "
+                   "Ближе всего — %4 % хорды (%5).")
+                    .arg(target, ShiftText(b.range.lo), ShiftText(b.range.hi), margin(*b.nearest), place(*b.nearest));
         else if (b.withinTravel)
             // The bars would reach it, were the neutral point to stay put.
             out.text =

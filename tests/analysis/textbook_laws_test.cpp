@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/design.h"
 #include "analysis/stability.h"
+#include "cockpit/controls.h"
 #include "sim/flight.h"
 #include "sim/forces.h"
 #include "sim/laws.h"
@@ -190,6 +192,23 @@ TEST(TextbookLaws, TheNeutralPointIsWhereTheFlightTurnsUnstable)
     };
     EXPECT_LT(disturbed(0.02), 0.5 * kDeg);
     EXPECT_GT(disturbed(-0.02), 3 * kDeg);
+}
+
+// "Подобрать ЦТ…" under the textbook laws: the CG it gives has the margin
+// asked for by the textbook's own analysis.
+TEST(TextbookLaws, TheBalanceSearchAnswersByTheTextbook)
+{
+    Simulation s;
+    Cockpit cockpit(s, '.');
+    cockpit.FormCreate();
+    cockpit.Apply(Aero::Laws, 1);
+    cockpit.Apply(Bar::Elevator, -4);  // 2 degrees nose down: a trim below C_L max after the shift
+    const BalanceResult b = FindBalance(s, cockpit.ui().bars, 0.10);
+    ASSERT_TRUE(b.found) << b.reason;
+    cockpit.Apply(Bar::WingX, b.wingX);
+    cockpit.Apply(Bar::StabX, b.stabX);
+    cockpit.Apply(Bar::PropX, b.propX);
+    EXPECT_NEAR(Analyse(SetupOf(s)).neutral.staticMargin, 0.10, 0.005);
 }
 
 // The margin barely moves with the trim while the lift is linear.
