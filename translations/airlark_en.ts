@@ -649,7 +649,7 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
     </message>
     <message>
         <source>Запас %1 % не получить, хотя по нынешней нейтральной точке нужный ЦТ в пределах хода (от %2 до %3): сдвиг ЦТ уводит равновесие к другому углу атаки, и при этом руле высоты оно доходит до наибольшей подъёмной силы крыла и пропадает; сначала подберите руль высоты. Ближе всего — %4 % хорды (%5).</source>
-        <translation>No CG position gives a static margin of %1 %, though the neutral point as it stands would put it within the bars' travel (from %2 to %3): moving the CG moves the equilibrium's angle of attack, and at this elevator the equilibrium reaches the wing's largest lift and is lost; trim the elevator first. The nearest is %4 % of the chord (%5).</translation>
+        <translation>No CG position gives a static margin of %1 %, though the neutral point as it stands would put it within the bars&apos; travel (from %2 to %3): moving the CG moves the equilibrium&apos;s angle of attack, and at this elevator the equilibrium reaches the wing&apos;s largest lift and is lost; trim the elevator first. The nearest is %4 % of the chord (%5).</translation>
     </message>
 </context>
 <context>
