@@ -42,10 +42,12 @@ double Helmbold(double aspect)
     return 2 * kPi * aspect / (2 + std::sqrt(aspect * aspect + 4));
 }
 
-// Raymer's estimate of Oswald's efficiency for a straight wing.
+// Raymer's estimate of Oswald's efficiency for a straight wing, held to
+// 0.3 .. 1: the fit goes above 1 below A = 1.4 and below zero past A = 50,
+// far outside the wings it was fitted to, where it would make drag negative.
 double Oswald(double aspect)
 {
-    return 1.78 * (1 - 0.045 * std::pow(aspect, 0.68)) - 0.64;
+    return std::clamp(1.78 * (1 - 0.045 * std::pow(aspect, 0.68)) - 0.64, 0.3, 1.0);
 }
 
 // McCormick's ground factor on the induced drag at height h, span b.
@@ -141,6 +143,7 @@ double FuselageMoment(const Parameters& p, double wingAlpha)
     const std::array<ModelPoint, 14> body = FittedFuselage(kFuselageOutline, p);
     const double nose = body[kFuselageNose].x;
     const double length = nose - double(body[kFuselageTailEnd].x);
+    if (!(length > 0)) return 0;
     const double leading = double(p.WingX) + kDesignedPoint * plan.meanChord();
     const double rootQuarter = leading - 0.25 * plan.rootChord();
     const double kf = FuselageFactor((nose - rootQuarter) / length);
