@@ -83,11 +83,11 @@ bool Finite(const BodyState& b)
     return true;
 }
 
-class FieldFuzz : public ::testing::TestWithParam<std::uint64_t> {};
-
-TEST_P(FieldFuzz, EveryTickIsFiniteAndAboveTheGround)
+// textbook: under the textbook laws, their planform, section and body
+// controls moved now and then as well.
+void FlyTheField(std::uint64_t seed, bool textbook)
 {
-    std::mt19937_64 rnd(GetParam());
+    std::mt19937_64 rnd(seed);
     Simulation sim;
     Cockpit cockpit(sim, ',');
     cockpit.FormCreate();
@@ -99,6 +99,7 @@ TEST_P(FieldFuzz, EveryTickIsFiniteAndAboveTheGround)
         Heard(cockpit, log, now, kind, number, value);
     });
     cockpit.Apply(Field::Airfield, 1);
+    if (textbook) cockpit.Apply(Aero::Laws, 1);
     std::int64_t onGround = 0, touchDowns = 0, flying = 0;
     for (std::int64_t t = 0; t < kTicks; ++t) {
         now = t;
@@ -106,6 +107,11 @@ TEST_P(FieldFuzz, EveryTickIsFiniteAndAboveTheGround)
         if (rnd() % 200 == 0)
             for (int n = 1 + int(rnd() % 4); n > 0; --n) RandomEvent(rnd, cockpit);
         if (!sim.field.Airfield && rnd() % 4 == 0) cockpit.Apply(Field::Airfield, 1);
+        if (textbook && rnd() % 400 == 0) {
+            const int k = 2 + int(rnd() % (kAeroCount - 1));  // all but the laws
+            const AirRange& range = *AeroRangeOf(k);
+            cockpit.Apply(ControlKind::Aero, k, Value(rnd, range.min, range.max));
+        }
         if (t % 1000 == 0 && rnd() % 2 == 0) {
             // A throw at idle comes down: touch-downs and crashes of every model the bars make.
             cockpit.Apply(Bar::Throttle, 50);
@@ -114,12 +120,12 @@ TEST_P(FieldFuzz, EveryTickIsFiniteAndAboveTheGround)
             cockpit.Apply(Field::HandLaunch);
         }
         HeadlessTick(sim, cockpit);
-        ASSERT_TRUE(Finite(sim.body)) << "seed " << GetParam() << ", tick " << t << '\n' << log;
+        ASSERT_TRUE(Finite(sim.body)) << "seed " << seed << ", tick " << t << '\n' << log;
         // Paused (or crashed) the flight is held: a bar moved meanwhile may put
         // a point in the ground, which the next step lifts out.
         if (!sim.field.Airfield || sim.run.Paused) continue;
         ASSERT_GE(double(LowestPointHeight(sim)), -kDeepest)
-            << "seed " << GetParam() << ", tick " << t << ", y " << sim.body.Y0 << ", pitch " << sim.body.Pitch0
+            << "seed " << seed << ", tick " << t << ", y " << sim.body.Y0 << ", pitch " << sim.body.Pitch0
             << ", started " << sim.run.Started << ", paused " << sim.run.Paused << ", crashed " << sim.field.Crashed
             << ", mass " << sim.par.Mass << ", inertia " << sim.par.Inertia << ", vy " << sim.body.Vy0 << ", w "
             << sim.body.Omega0 << ", vx " << sim.body.Vx0 << "; kind:number value\n"
@@ -130,10 +136,22 @@ TEST_P(FieldFuzz, EveryTickIsFiniteAndAboveTheGround)
     }
     // The flights went where the field can take them.
     EXPECT_GT(onGround, 0);
-    std::printf("seed %llu: %lld ticks on the ground, %lld flying, %lld touch-downs\n",
-                static_cast<unsigned long long>(GetParam()), static_cast<long long>(onGround),
+    std::printf("seed %llu%s: %lld ticks on the ground, %lld flying, %lld touch-downs\n",
+                static_cast<unsigned long long>(seed), textbook ? " (textbook)" : "", static_cast<long long>(onGround),
                 static_cast<long long>(flying), static_cast<long long>(touchDowns));
     EXPECT_GT(flying, 0);
+}
+
+class FieldFuzz : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(FieldFuzz, EveryTickIsFiniteAndAboveTheGround)
+{
+    FlyTheField(GetParam(), false);
+}
+
+TEST_P(FieldFuzz, EveryTickIsFiniteAndAboveTheGroundByTheTextbook)
+{
+    FlyTheField(GetParam(), true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FieldFuzz, ::testing::Values(1u, 2u, 3u, 20261231u));
