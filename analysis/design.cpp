@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "sim/laws.h"
+
 namespace airlark::analysis {
 
 namespace {
@@ -161,11 +163,16 @@ BalanceResult FindBalance(const Simulation& s, const BarPositions& bars, double 
             out.reason = "No CG position the bars allow (" + travel +
                          ") has an equilibrium below the lift's peak, where a static margin means what it says.";
         else if (out.withinTravel)
+            // The designed lift curve bends all the way; the textbook's is straight to C_L max.
             out.reason = "No CG position gives a static margin of " + MarginText(targetMargin) +
                          ", though the neutral point as it stands would put it within the bars' travel (" + travel +
-                         "): the margin itself changes with the trim, as moving the CG moves the equilibrium's "
-                         "angle of attack and the lift curve bends (as sin 6a). The nearest, " +
-                         MarginText(nearest->margin) + ", is at " + ShiftText(nearest->shift) + ".";
+                         "): " +
+                         (s.laws.aerodynamics == &kDesignedAerodynamics
+                              ? "the margin itself changes with the trim, as moving the CG moves the equilibrium's "
+                                "angle of attack and the lift curve bends (as sin 6a)"
+                              : "moving the CG moves the equilibrium's angle of attack, and at this elevator the "
+                                "equilibrium reaches the wing's largest lift and is lost; trim the elevator first") +
+                         ". The nearest, " + MarginText(nearest->margin) + ", is at " + ShiftText(nearest->shift) + ".";
         else
             out.reason = "No CG position the bars allow (" + travel + ") gives a static margin of " +
                          MarginText(targetMargin) + ": the nearest, " + MarginText(nearest->margin) + ", is at " +

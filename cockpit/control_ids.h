@@ -187,6 +187,15 @@ constexpr int Number(Balance c)
 {
     return int(c);
 }
+
+// The aerodynamics: no widget on the designed form (scripts say AeroK).
+enum class Aero : int {
+    Laws = 1,           // 0 designed, 1 textbook (sim/laws.h)
+    FuselageWidth = 2,  // mm; the textbook laws' fuselage moment, 0 none
+    WingTaper = 3,      // % : the wing's tip chord of its root chord (the chord bar is the mean)
+    StabTaper = 4,      // % : the stabiliser's
+    Airfoil = 5,        // the wing's section: 0 symmetric, 1 Clark Y, 2 cambered plate
+};
 constexpr int Number(Bar c)
 {
     return int(c);
@@ -216,6 +225,10 @@ constexpr int Number(Air c)
     return int(c);
 }
 constexpr int Number(Field c)
+{
+    return int(c);
+}
+constexpr int Number(Aero c)
 {
     return int(c);
 }

@@ -20,6 +20,7 @@ static_assert(OneRowEach(), "a control with two rows");
 constexpr auto kAirRanges = spec::ValueRanges<ControlKind::Air, kAirCount>();
 constexpr auto kFieldRanges = spec::ValueRanges<ControlKind::Field, kFieldCount>();
 constexpr auto kBalanceRanges = spec::ValueRanges<ControlKind::Balance, kBalanceCount>();
+constexpr auto kAeroRanges = spec::ValueRanges<ControlKind::Aero, kAeroCount>();
 
 template <ControlKind Kind, std::size_t N>
 const AirRange* RangeIn(const std::array<AirRange, N>& ranges, int number)
@@ -46,11 +47,29 @@ const AirRange* BalanceRangeOf(int balance)
     return RangeIn<ControlKind::Balance>(kBalanceRanges, balance);
 }
 
+const AirRange* AeroRangeOf(int aero)
+{
+    return RangeIn<ControlKind::Aero>(kAeroRanges, aero);
+}
+
+std::string WordsText(const ControlSpec& c)
+{
+    std::string out;
+    for (int k = 0; k <= c.max; ++k) {
+        if (k > 0) out += k == c.max ? " or " : ", ";
+        out += '\'';
+        out += c.words[std::size_t(k)];
+        out += '\'';
+    }
+    return out;
+}
+
 const AirRange* ValueRangeOf(ControlKind kind, int number)
 {
     if (kind == ControlKind::Balance) return BalanceRangeOf(number);
     if (kind == ControlKind::Air) return AirRangeOf(number);
     if (kind == ControlKind::Field) return FieldRangeOf(number);
+    if (kind == ControlKind::Aero) return AeroRangeOf(number);
     return nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "cockpit/control_ids.h"
@@ -19,7 +20,8 @@ namespace airlark {
 // The kinds of control a user action reaches. Scripts name them ScrollBarK,
 // ButtonK, CheckBoxK and RadioButtonK, and Pause and StartTrimmed (no number),
 // and AirK, FieldK and BalanceK (the moving air, the airfield and the CG
-// as a modeller measures it, not on the designed form).
+// as a modeller measures it, not on the designed form), AeroK (the
+// aerodynamics, nor that).
 enum class ControlKind : std::uint8_t {
     ScrollBar,
     Button,
@@ -29,7 +31,8 @@ enum class ControlKind : std::uint8_t {
     StartTrimmed,
     Air,
     Field,
-    Balance
+    Balance,
+    Aero,
 };
 
 // What follows a control's name on a script's line.
@@ -40,7 +43,12 @@ enum class ValueForm : std::uint8_t {
     Camera,  // static or following
     Tenths,  // an air or airfield control's value in m/s, m or degrees, to 0.1
     Whole,   // an air or airfield control's whole number (a seed, mm)
+    Word,    // one of the row's words; the value is its place among them, 0 first
 };
+
+// The words a word-valued control says, in the order of its values.
+inline constexpr std::size_t kMaxWords = 4;
+using ValueWords = std::array<std::string_view, kMaxWords>;
 
 // A text for the window to translate: the context of its translation and the
 // Russian source. The window's translation tool reads the marker below as
@@ -74,6 +82,7 @@ struct ControlSpec {
     ValueForm form = ValueForm::None;
     std::string_view unit;
     std::string_view choice;  // a radio button: the value of its name that clicks it
+    ValueWords words{};       // a word-valued control's values ("" after the last)
 
     // The values in the control's own steps (a bar's positions, tenths, mm);
     // a click has none. A bar's large change and its direction.
@@ -104,6 +113,19 @@ struct ControlSpec {
         ControlSpec c = *this;
         c.script = name;
         c.unit = unitText;
+        return c;
+    }
+    // A word-valued control: value k is said as words[k].
+    constexpr ControlSpec Says(ValueWords said) const
+    {
+        ControlSpec c = *this;
+        c.words = said;
+        c.form = ValueForm::Word;
+        c.ranged = true;
+        c.min = 0;
+        c.max = -1;
+        for (const std::string_view w : said)
+            if (!w.empty()) ++c.max;
         return c;
     }
     constexpr ControlSpec Picks(std::string_view word) const
@@ -244,6 +266,11 @@ constexpr ControlSpec OfField(Field field, ValueForm form, std::int32_t min, std
 constexpr ControlSpec OfBalance(Balance balance, std::int32_t min, std::int32_t max)
 {
     return OfValue(ControlKind::Balance, Number(balance), ValueForm::Whole, min, max, 0);
+}
+
+constexpr ControlSpec OfAero(Aero aero, ValueForm form, std::int32_t min, std::int32_t max, std::int32_t design)
+{
+    return OfValue(ControlKind::Aero, Number(aero), form, min, max, design);
 }
 
 }  // namespace spec
@@ -441,6 +468,22 @@ inline constexpr std::array kControls = {
     spec::OfBalance(Balance::CgFromLeadingEdge, -1000, 2000).Named("cg_from_leading_edge", "mm")
         .ShiftsCg()
         .Hinted(AIRLARK_HINT("airlark::CentringDialog", "ЦТ за передней кромкой крыла, мм")),
+    spec::OfAero(Aero::Laws, ValueForm::Word, 0, 1, 0).Says({"designed", "textbook"}).Named("aerodynamics")
+        .Hinted(AIRLARK_HINT("airlark::MainWindow", "Аэродинамика: как задумано или по учебнику")),
+    spec::OfAero(Aero::FuselageWidth, ValueForm::Whole, 0, 300, 60).Named("fuselage_width", "mm, 0 = none")
+        .Kept("", "fuselage_width", 1, "millimetres")
+        .Hinted(AIRLARK_HINT("airlark::MainWindow", "Ширина фюзеляжа, мм (по учебнику: его момент; 0 — нет)")),
+    // The model file keeps a taper as the fraction, 0.3 .. 1, to the hundredth.
+    spec::OfAero(Aero::WingTaper, ValueForm::Whole, 30, 100, 100).Named("wing_taper", "%, tip / root chord")
+        .Kept("wing", "taper", 2, "hundredths")
+        .Hinted(AIRLARK_HINT("airlark::MainWindow", "Сужение крыла: концевая хорда к корневой, %")),
+    spec::OfAero(Aero::StabTaper, ValueForm::Whole, 30, 100, 100).Named("stab_taper", "%, tip / root chord")
+        .Kept("stabiliser", "taper", 3, "hundredths")
+        .Hinted(AIRLARK_HINT("airlark::MainWindow", "Сужение стабилизатора: концевая хорда к корневой, %")),
+    spec::OfAero(Aero::Airfoil, ValueForm::Word, 0, 2, 0).Says({"symmetric", "clark_y", "cambered_plate"})
+        .Named("airfoil").Kept("wing", "airfoil", 4, "")
+        .Hinted(AIRLARK_HINT("airlark::MainWindow", "Профиль крыла (по учебнику): симметричный, Кларк Y, "
+                                                    "изогнутая пластина")),
 };
 // clang-format on
 
@@ -451,6 +494,17 @@ constexpr const ControlSpec* SpecOf(ControlKind kind, int number)
         if (c.kind == kind && c.number == number) return &c;
     return nullptr;
 }
+
+// The value a word-valued row's word stands for; -1: none of its words.
+constexpr int WordValue(const ControlSpec& c, std::string_view word)
+{
+    for (std::size_t k = 0; k < kMaxWords; ++k)
+        if (!c.words[k].empty() && c.words[k] == word) return int(k);
+    return -1;
+}
+
+// The row's words as a message lists them: 'designed' or 'textbook'.
+std::string WordsText(const ControlSpec& c);
 
 // How many rows there are of the kind, and how many of them pass.
 template <class Pass>
@@ -473,6 +527,7 @@ inline constexpr int kCheckBoxCount = CountOf(ControlKind::CheckBox);
 inline constexpr int kAirCount = CountOf(ControlKind::Air);
 inline constexpr int kFieldCount = CountOf(ControlKind::Field);
 inline constexpr int kBalanceCount = CountOf(ControlKind::Balance);
+inline constexpr int kAeroCount = CountOf(ControlKind::Aero);
 
 struct BarRange {
     Bar id;
@@ -573,7 +628,8 @@ inline constexpr std::array<Bar, spec::kCgBarCount> kCgBars = spec::CgBars();
 const AirRange* AirRangeOf(int air);
 const AirRange* FieldRangeOf(int field);
 const AirRange* BalanceRangeOf(int balance);
-// An Air, Field or Balance control's range; null for every other kind.
+const AirRange* AeroRangeOf(int aero);
+// An Air, Field, Balance or Aero control's range; null for every other kind.
 const AirRange* ValueRangeOf(ControlKind kind, int number);
 
 // Whether an event shapes the aeroplane rather than flies it: a control a

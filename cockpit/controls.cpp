@@ -12,6 +12,7 @@
 #include "sim/angles.h"
 #include "sim/flight.h"
 #include "sim/ground.h"
+#include "sim/laws.h"
 
 namespace airlark {
 
@@ -147,6 +148,7 @@ Cockpit::Cockpit(Simulation& sim, char decimal, SteadyFlightFinder findSteadyFli
         if (const AirRange* r = AirRangeOf(n)) ui_.airValues[Air(n)] = r->design;
     for (int n = 1; n <= kFieldCount; ++n)
         if (const AirRange* r = FieldRangeOf(n)) ui_.fieldValues[Field(n)] = r->design;
+    for (int n = 1; n <= kAeroCount; ++n) ui_.aeroValues[Aero(n)] = AeroRangeOf(n)->design;
     SettingsButtonUpdate();
     ui_.wingArea = oneDecimal("21", '4');
     ui_.wingLoading = WordsOf(language_).wingLoadingCaption;
@@ -220,6 +222,7 @@ bool Cockpit::Handle(ControlKind kind, int number, std::int64_t value)
     case ControlKind::Air: return SetAir(Air(number), value);
     case ControlKind::Field: return SetField(Field(number), value);
     case ControlKind::Balance: return SetBalance(Balance(number), value);
+    case ControlKind::Aero: return SetAero(Aero(number), value);
     }
     return false;
 }
@@ -321,6 +324,23 @@ bool Cockpit::SetBalance(Balance balance, std::int64_t value)
     // The bars' own handlers, as a hand on each would run them; the one
     // event heard is this one.
     for (const auto& [bar, position] : CgShifted(ui_.bars, shift)) MoveBar(bar, position);
+    return true;
+}
+
+bool Cockpit::SetAero(Aero aero, std::int64_t value)
+{
+    const AirRange* range = AeroRangeOf(Number(aero));
+    if (!range) return false;
+    const std::int32_t v = std::int32_t(std::clamp<std::int64_t>(value, range->min, range->max));
+    if (v == ui_.aeroValues[aero]) return false;
+    ui_.aeroValues[aero] = v;
+    switch (aero) {
+    case Aero::Laws: sim_.laws.aerodynamics = v != 0 ? &kTextbookAerodynamics : &kDesignedAerodynamics; break;
+    case Aero::FuselageWidth: sim_.par.FuselageWidth = Metres(v); break;
+    case Aero::WingTaper: sim_.par.WingTaper = float(double(v) / 100.0); break;
+    case Aero::StabTaper: sim_.par.StabTaper = float(double(v) / 100.0); break;
+    case Aero::Airfoil: sim_.par.WingAirfoil = airlark::Airfoil(v); break;
+    }
     return true;
 }
 

@@ -98,6 +98,8 @@ struct ControlState {
     std::int32_t field(Field f) const { return fieldValues[f]; }
     ByControl<Air, std::int32_t, kAirCount> airValues;
     ByControl<Field, std::int32_t, kFieldCount> fieldValues;
+    std::int32_t aero(Aero a) const { return aeroValues[a]; }
+    ByControl<Aero, std::int32_t, kAeroCount> aeroValues;  // AeroRangeOf
     // The settings panel's figures.
     std::string wingArea, wingLoading, stabArea, stabAspectRatio, wingAspectRatio;
 };
@@ -142,6 +144,8 @@ public:
     // behind the wing's leading edge (cockpit/balance.h), by the whole-mm
     // CG shift nearest it within the bars' travel.
     bool SetBalance(Balance balance, std::int64_t value);
+    // The aerodynamics: the laws (0 designed, 1 textbook), the fuselage's width in mm.
+    bool SetAero(Aero aero, std::int64_t value);
 
     // Any of the above by kind: the one door for scripts, replays, keys,
     // sticks and menus. number is the control's (Number()), as scripts and
@@ -155,6 +159,7 @@ public:
     bool Apply(Air air, std::int64_t tenths = 0) { return Apply(ControlKind::Air, Number(air), tenths); }
     bool Apply(Field field, std::int64_t value = 0) { return Apply(ControlKind::Field, Number(field), value); }
     bool Apply(Balance balance, std::int64_t value) { return Apply(ControlKind::Balance, Number(balance), value); }
+    bool Apply(Aero aero, std::int64_t value) { return Apply(ControlKind::Aero, Number(aero), value); }
     // "Штиль": all air still, as events through the door (so recorded):
     // no wind, no turbulence, no thermal's lift, a gust of no amplitude, and
     // a gust under way ended by firing that one. The seed, the profile and

@@ -37,6 +37,7 @@ constexpr ScriptControl kScriptControls[] = {
     {"Air", ControlKind::Air, kAirCount, ScriptValue::Tenths},
     {"Field", ControlKind::Field, kFieldCount, ScriptValue::Tenths},
     {"Balance", ControlKind::Balance, kBalanceCount, ScriptValue::Tenths},
+    {"Aero", ControlKind::Aero, kAeroCount, ScriptValue::Tenths},
 };
 
 const ScriptControl* ControlOfKind(ControlKind kind)
@@ -242,6 +243,13 @@ LineResult ParseNamed(const ScriptName& named, std::int64_t tick, std::span<cons
             return Fault({ScriptFault::MalformedSwitch, Shown(fields[1]), {}, 0, {}});
         e.value = fields[1] == "1";
         break;
+    case NamedValue::Word: {
+        const ControlSpec& row = *SpecOf(named.kind, named.number);
+        const int k = WordValue(row, fields[1]);
+        if (k < 0) return Fault({ScriptFault::MalformedWord, Shown(fields[1]), Shown(fields[0]), 0, WordsText(row)});
+        e.value = k;
+        break;
+    }
     case NamedValue::Camera: {
         const CameraWord* word = nullptr;
         for (const CameraWord& w : kCameraWords)
@@ -513,6 +521,12 @@ void AppendEvent(std::string& out, const ScriptEvent& e, ScriptForm form)
             for (const CameraWord& w : kCameraWords)
                 if (w.radio == e.number) (out += ' ') += w.word;
             break;
+        case NamedValue::Word: {
+            const ControlSpec& row = *SpecOf(e.kind, e.number);
+            const bool said = e.value >= 0 && e.value <= row.max;
+            (out += ' ') += said ? std::string(row.words[std::size_t(e.value)]) : std::to_string(e.value);
+            break;
+        }
         }
         out += '\n';
         return;

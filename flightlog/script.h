@@ -46,6 +46,7 @@ enum class ScriptFault : std::uint8_t {
     OutOfRange,         // first: the value, second: the control, third: the range
     MalformedCamera,    // first: the value, second: the control
     UnknownAirModel,    // first: the air model's number
+    MalformedWord,      // first: the value, second: the control, third: its words
 };
 
 struct ScriptFaultDetails {

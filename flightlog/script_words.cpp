@@ -14,7 +14,7 @@ struct FaultWords {
     const char* russian;
 };
 
-constexpr std::array<FaultWords, 17> kFaults{{
+constexpr std::array<FaultWords, 18> kFaults{{
     {ScriptFault::LineTooLong, "line longer than {n} bytes", "строка длиннее {n} байт"},
     {ScriptFault::TooManyLines, "script longer than {n} lines", "сценарий длиннее {n} строк"},
     {ScriptFault::TooManyEvents, "more than {n} events", "больше {n} событий"},
@@ -36,6 +36,7 @@ constexpr std::array<FaultWords, 17> kFaults{{
      "неверное значение {1} для {2} ('static' или 'following')"},
     {ScriptFault::UnknownAirModel, "air model {1} is not one this build flies (1 or 2)",
      "модель воздуха {1} этой версии неизвестна (1 или 2)"},
+    {ScriptFault::MalformedWord, "malformed value {1} for {2} ({3})", "неверное значение {1} для {2} ({3})"},
 }};
 
 }  // namespace

@@ -88,6 +88,10 @@ Model ModelFromCockpit(const Cockpit& cockpit, std::string name, std::string des
     Wheels w{};
     for (std::size_t i = 0; i < kWheelKeyCount; ++i) w[i] = cockpit.ui().field(kWheelKeys[i].field);
     if (w != DesignWheels()) m.wheels = w;
+    for (std::size_t i = 0; i < kAeroKeyCount; ++i) {
+        const std::int32_t v = cockpit.ui().aero(kAeroKeys[i].aero);
+        if (v != AeroRangeOf(Number(kAeroKeys[i].aero))->design) m.aero[i] = v;
+    }
     return m;
 }
 
@@ -106,6 +110,30 @@ void ApplyModel(Cockpit& cockpit, const Model& model)
     const Wheels wheels = model.wheels.value_or(DesignWheels());
     for (std::size_t i = 0; i < kWheelKeyCount; ++i)
         if (cockpit.ui().field(kWheelKeys[i].field) != wheels[i]) cockpit.Apply(kWheelKeys[i].field, wheels[i]);
+    for (std::size_t i = 0; i < kAeroKeyCount; ++i) {
+        const Aero a = kAeroKeys[i].aero;
+        const std::int32_t v = model.aero[i].value_or(AeroRangeOf(Number(a))->design);
+        if (cockpit.ui().aero(a) != v) cockpit.Apply(a, v);
+    }
+}
+
+std::string AeroValueText(const AeroKey& key, std::int32_t value)
+{
+    // Appended piece by piece (GCC 12 warns falsely about chains of operator+).
+    const ControlSpec& row = *SpecOf(ControlKind::Aero, Number(key.aero));
+    std::string out;
+    if (row.form == ValueForm::Word) {
+        out += '"';
+        if (value >= row.min && value <= row.max) out += row.words[std::size_t(value)];
+        out += '"';
+        return out;
+    }
+    if (row.fileUnit != "hundredths") return std::to_string(value);
+    out += std::to_string(value / 100);
+    out += '.';
+    out += char('0' + value % 100 / 10);
+    out += char('0' + value % 10);
+    return out;
 }
 
 Simulation SimulationOf(const Model& model)

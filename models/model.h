@@ -96,6 +96,37 @@ using Wheels = std::array<std::int32_t, kWheelKeyCount>;  // mm, by kWheelKeys
 // The design's wheels, where a model without its own stands.
 Wheels DesignWheels();
 
+// The textbook laws' keys, each optional: absent, the control's design value
+// (so a file without them loads as it always did). In the wing's and the
+// stabiliser's groups and at the top: a taper as the fraction 0.3 .. 1 to
+// the hundredth, the wing's airfoil as a word, the fuselage's width in mm.
+struct AeroKey {
+    std::string_view group;  // "" for a top-level key
+    std::string_view name;
+    airlark::Aero aero;
+};
+namespace keys {
+constexpr bool KeptAero(const ControlSpec& c)
+{
+    return c.kind == ControlKind::Aero && !c.key.empty();
+}
+}  // namespace keys
+inline constexpr std::size_t kAeroKeyCount = std::size_t(CountOf(keys::KeptAero));
+namespace keys {
+constexpr std::array<AeroKey, kAeroKeyCount> AeroKeys()
+{
+    std::array<AeroKey, kAeroKeyCount> out{};
+    const auto rows = spec::RowsBy<kAeroKeyCount>([](const ControlSpec& c) { return KeptAero(c) ? c.fileOrder : 0; });
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = {rows[i]->group, rows[i]->key, Aero(rows[i]->number)};
+    return out;
+}
+}  // namespace keys
+inline constexpr std::array<AeroKey, kAeroKeyCount> kAeroKeys = keys::AeroKeys();
+using AeroValues = std::array<std::optional<std::int32_t>, kAeroKeyCount>;  // the controls' values, by kAeroKeys
+
+// The key's value as the file writes it: 60, 0.55, "clark_y".
+std::string AeroValueText(const AeroKey& key, std::int32_t value);
+
 // "wing.x_mm", or "mass_g" for a top-level key.
 std::string KeyPath(const ModelKey& key);
 
@@ -121,6 +152,7 @@ struct Model {
     std::array<std::int32_t, kModelKeyCount> position{};  // by kModelKeys
     // The model's own wheels; none: the design's (a file without "wheels").
     std::optional<Wheels> wheels;
+    AeroValues aero;  // the textbook laws' keys the model has
 
     bool operator==(const Model&) const = default;
 

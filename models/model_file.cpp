@@ -134,6 +134,9 @@ std::string KeysOf(std::string_view group)
         if (!list.empty()) list += ", ";
         list += k.name;
     }
+    if (list.empty()) return list;  // no group
+    for (const AeroKey& k : kAeroKeys)
+        if (k.group == group) (list += ", ") += k.name;
     return list;
 }
 
@@ -148,6 +151,8 @@ std::string TopLevelKeys()
         list += top;
         last = top;
     }
+    for (const AeroKey& k : kAeroKeys)
+        if (k.group.empty()) (list += ", ") += k.name;
     list += ", ";
     list += kWheelsGroup;
     return list;
@@ -164,6 +169,8 @@ bool IsTopLevelKey(std::string_view name)
         if (name == own) return true;
     for (const ModelKey& k : kModelKeys)
         if ((k.group.empty() ? k.name : k.group) == name) return true;
+    for (const AeroKey& k : kAeroKeys)
+        if (k.group.empty() && k.name == name) return true;
     return name == kWheelsGroup;
 }
 
@@ -176,6 +183,8 @@ bool IsKeyOf(std::string_view group, std::string_view name)
     }
     for (const ModelKey& k : kModelKeys)
         if (k.group == group && k.name == name) return true;
+    for (const AeroKey& k : kAeroKeys)
+        if (!group.empty() && k.group == group && k.name == name) return true;
     return false;
 }
 
@@ -327,6 +336,44 @@ std::optional<Fault> CheckWheels(const Json& root, std::optional<Wheels>& out, c
     return std::nullopt;
 }
 
+// The textbook laws' optional keys, each in its control's steps.
+std::optional<Fault> CheckAero(const Json& root, AeroValues& out, const Say& say)
+{
+    const ModelWords& w = say.w;
+    for (std::size_t i = 0; i < kAeroKeyCount; ++i) {
+        const AeroKey& key = kAeroKeys[i];
+        const ControlSpec& row = *SpecOf(ControlKind::Aero, Number(key.aero));
+        const Json* holder = &root;
+        if (!key.group.empty()) holder = &root.at(std::string(key.group));  // the bars' keys checked it is there
+        const auto it = holder->find(key.name);
+        if (it == holder->end()) continue;
+        const std::string path = key.group.empty() ? std::string(key.name) : Cat({key.group, ".", key.name});
+        if (row.form == ValueForm::Word) {
+            const std::string allowed = WordsText(row);
+            if (!it->is_string()) return Fault{path, Shown(*it), IsType(*it, say), allowed};
+            const int k = WordValue(row, it->get_ref<const std::string&>());
+            if (k < 0) return Fault{path, Shown(*it), w.unknown, allowed};
+            out[i] = k;
+            continue;
+        }
+        const bool hundredths = row.fileUnit == "hundredths";
+        const std::string allowed =
+            hundredths ? Cat({w.typeNumber, w.from, AeroValueText(key, row.min), w.to, AeroValueText(key, row.max)})
+                       : Cat({w.whole, UnitIn(row.fileUnit, say.language), w.from, std::to_string(row.min), w.to,
+                              std::to_string(row.max)});
+        if (!it->is_number()) return Fault{path, Shown(*it), IsType(*it, say), allowed};
+        const double v = it->get<double>() * (hundredths ? 100.0 : 1.0);
+        const double step = std::nearbyint(v);
+        if (!(step >= double(row.min) && step <= double(row.max)))
+            return Fault{path, Shown(*it), w.outOfRange, allowed};
+        // A hundredth written in decimal is not exact in binary: within a millionth of a step.
+        if (std::fabs(v - step) > (hundredths ? 1e-6 : 0.0))
+            return Fault{path, Shown(*it), hundredths ? w.notHundredth : w.notWhole, allowed};
+        out[i] = std::int32_t(step);
+    }
+    return std::nullopt;
+}
+
 std::optional<Fault> CheckModel(const Json& root, Model& m, const Say& say)
 {
     if (!root.is_object())
@@ -339,6 +386,7 @@ std::optional<Fault> CheckModel(const Json& root, Model& m, const Say& say)
     if (auto f = CheckText(root, "description_en", 0, kMaxDescriptionChars, true, m.descriptionEn, say)) return f;
     for (std::size_t i = 0; i < kModelKeyCount; ++i)
         if (auto f = CheckValue(root, kModelKeys[i], m.position[i], say)) return f;
+    if (auto f = CheckAero(root, m.aero, say)) return f;
     return CheckWheels(root, m.wheels, say);
 }
 
@@ -509,10 +557,18 @@ std::string WriteModel(const Model& model)
     out += Cat({"  \"description\": ", text(model.description), ",\n"});
     if (!model.nameEn.empty()) out += Cat({"  \"name_en\": ", text(model.nameEn), ",\n"});
     if (!model.descriptionEn.empty()) out += Cat({"  \"description_en\": ", text(model.descriptionEn), ",\n"});
+    // The textbook laws' keys the model has, at the end of their group.
+    const auto aero = [&](std::string_view g) {
+        for (std::size_t i = 0; i < kAeroKeyCount; ++i)
+            if (kAeroKeys[i].group == g && model.aero[i])
+                out += Cat({g.empty() ? ",\n  \"" : ", \"", kAeroKeys[i].name,
+                            "\": ", AeroValueText(kAeroKeys[i], *model.aero[i])});
+    };
     std::string_view group = "-";
     for (std::size_t i = 0; i < kModelKeyCount; ++i) {
         const ModelKey& k = kModelKeys[i];
         if (k.group != group) {
+            if (group != "-") aero(group);
             if (group != "-") out += group.empty() ? ",\n" : "},\n";
             out += "  ";
             if (!k.group.empty()) out += Cat({"\"", k.group, "\": {"});
@@ -528,6 +584,7 @@ std::string WriteModel(const Model& model)
         case Shown::Halved: out += Fixed(ValueOf(k, p), 1); break;
         }
     }
+    aero(group);
     if (!group.empty()) out += "}";
     if (model.wheels) {
         out += Cat({",\n  \"", kWheelsGroup, "\": {"});

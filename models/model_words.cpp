@@ -56,6 +56,7 @@ constexpr ModelWords kEnglish{
     "not a regular file",
     nullptr,
     nullptr,
+    "is not a whole number of hundredths",
 };
 
 constexpr ModelWords kRussian{
@@ -107,6 +108,7 @@ constexpr ModelWords kRussian{
     "не обычный файл",
     "нет такого файла",
     "нет доступа",
+    "не кратно 0,01",
 };
 
 constexpr Xflr5Words kXflr5English{

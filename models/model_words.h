@@ -61,8 +61,9 @@ struct ModelWords {
     const char* json;
     const char* cannotRead;
     const char* notRegular;
-    const char* noSuchFile;  // ENOENT, EACCES: said in the language; others
-    const char* noAccess;    // by the system's (English) text
+    const char* noSuchFile;    // ENOENT, EACCES: said in the language; others
+    const char* noAccess;      // by the system's (English) text
+    const char* notHundredth;  // a taper finer than the hundredth
 };
 
 const ModelWords& ModelWordsOf(Language language);

@@ -45,10 +45,13 @@ void SurfaceFlow(const BodyState& b, float wx, float wy, float setting, Surface 
 // set directly, as the step always called them. Only a chosen set has
 // moments of its own; the designed sum stays as it was.
 struct DesignedLaws {
-    static SurfaceCoefficients Wing(const Laws&, const Parameters& p, float alpha) { return DesignedWing(p, alpha); }
-    static SurfaceCoefficients Stabiliser(const Laws&, const Parameters& p, float alpha)
+    static SurfaceCoefficients Wing(const Laws&, const Parameters& p, const SurfaceAir& air)
     {
-        return DesignedStabiliser(p, alpha);
+        return DesignedWing(p, air.alpha);
+    }
+    static SurfaceCoefficients Stabiliser(const Laws&, const Parameters& p, const SurfaceAir& air)
+    {
+        return DesignedStabiliser(p, air.alpha);
     }
     static void Thrust(const Laws&, const Parameters& p, const PowerState& state, const BodyState& b,
                        const ThrustLine& line, StepQuantities& q)
@@ -59,13 +62,13 @@ struct DesignedLaws {
 };
 
 struct ChosenLaws {
-    static SurfaceCoefficients Wing(const Laws& laws, const Parameters& p, float alpha)
+    static SurfaceCoefficients Wing(const Laws& laws, const Parameters& p, const SurfaceAir& air)
     {
-        return laws.aerodynamics->wing(p, alpha);
+        return laws.aerodynamics->wing(p, air);
     }
-    static SurfaceCoefficients Stabiliser(const Laws& laws, const Parameters& p, float alpha)
+    static SurfaceCoefficients Stabiliser(const Laws& laws, const Parameters& p, const SurfaceAir& air)
     {
-        return laws.aerodynamics->stabiliser(p, alpha);
+        return laws.aerodynamics->stabiliser(p, air);
     }
     static void Thrust(const Laws& laws, const Parameters& p, const PowerState& state, const BodyState& b,
                        const ThrustLine& line, StepQuantities& q)
@@ -82,14 +85,14 @@ float SurfaceMoment(float cm, float area, float rho, float speed, float chord)
 }
 
 template <class L>
-SurfaceCoefficients Wing(const Laws& laws, const Parameters& p, const BodyState& b, StepQuantities& q,
+SurfaceCoefficients Wing(const Laws& laws, const Parameters& p, const BodyState& b, float height, StepQuantities& q,
                          ForceReadings& seen)
 {
     SurfaceFlow(b, q.WingWX, q.WingWY, p.WingAngle, Surface::Wing,
                 {q.WingVx, q.WingVy, q.WingSpeed, q.WingPathAngle, q.Alpha});
     seen.WingAlpha = q.Alpha;
 
-    const SurfaceCoefficients c = L::Wing(laws, p, q.Alpha);
+    const SurfaceCoefficients c = L::Wing(laws, p, {q.Alpha, q.WingSpeed, height, 0});
     q.Cy = c.Cl;
     seen.Stalled = c.Stalled;
 
@@ -107,12 +110,13 @@ SurfaceCoefficients Wing(const Laws& laws, const Parameters& p, const BodyState&
 }
 
 template <class L>
-SurfaceCoefficients Stabiliser(const Laws& laws, const Parameters& p, const BodyState& b, StepQuantities& q)
+SurfaceCoefficients Stabiliser(const Laws& laws, const Parameters& p, const BodyState& b, float height, float washCl,
+                               StepQuantities& q)
 {
     SurfaceFlow(b, q.StabWX, q.StabWY, p.ElevatorAngle, Surface::Stabiliser,
                 {q.StabVx, q.StabVy, q.StabSpeed, q.StabPathAngle, q.Alpha});
 
-    const SurfaceCoefficients c = L::Stabiliser(laws, p, q.Alpha);
+    const SurfaceCoefficients c = L::Stabiliser(laws, p, {q.Alpha, q.StabSpeed, height, washCl});
     q.Cx = c.Cd;
     q.StabDragX = AeroComponent(-double(q.Cx), p.StabArea, p.Rho, q.StabSpeed, q.StabVx);
     q.StabDragY = AeroComponent(-double(q.Cx), p.StabArea, p.Rho, q.StabSpeed, q.StabVy);
@@ -169,8 +173,10 @@ ForceReadings Forces(const Laws& laws, const Parameters& p, const AirAtModel& ai
     ForceReadings seen;
     L::Thrust(laws, p, power, b, line, q);
     seen.Thrust = q.Thrust;
-    const SurfaceCoefficients w = Wing<L>(laws, p, airMoves ? wing : body, q, seen);
-    const SurfaceCoefficients t = Stabiliser<L>(laws, p, airMoves ? stab : body, q);
+    const SurfaceCoefficients w = Wing<L>(laws, p, airMoves ? wing : body, air.WingHeight, q, seen);
+    // The air at the stabiliser carries the wing's lift from when it passed the wing, or, steady, the lift now.
+    const float washCl = air.WashLagged ? air.WashCl : w.Cl;
+    const SurfaceCoefficients t = Stabiliser<L>(laws, p, airMoves ? stab : body, air.WingHeight, washCl, q);
     if (!thrustOn) q.Thrust = 0;  // the run-state gate
     ForcesAndMoment(p, line, q);
     if constexpr (L::kMoments) {

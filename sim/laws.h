@@ -11,6 +11,8 @@
 // a test's too; an interface a virtual call for every law.
 #pragma once
 
+#include <limits>
+
 #include "sim/aero_laws.h"
 #include "sim/propulsion.h"
 #include "sim/state.h"
@@ -27,12 +29,26 @@ struct SurfaceCoefficients {
     bool Stalled = false;
 };
 
-// A set of aerodynamic laws: each surface's coefficients at its folded
-// angle of attack (rad), from the surfaces' parameters.
+// What a surface's laws may read besides its parameters.
+struct SurfaceAir {
+    float alpha = 0;  // rad, the folded angle of attack
+    float speed = 0;  // m/s, the surface's airspeed
+    // m, the wing's point above the ground; infinite in free air.
+    float height = std::numeric_limits<float>::infinity();
+    float washCl = 0;  // the stabiliser: the wing's lift coefficient the air at it carries
+};
+
+// A set of aerodynamic laws: each surface's coefficients at its airflow,
+// from the surfaces' parameters. A set with state of its own (AeroState)
+// gives `meet`, which before the forces tells the air at the model what the
+// state holds, and `advance`, which after them moves the state on; the
+// designed set has neither.
 struct Aerodynamics {
     const char* name;
-    SurfaceCoefficients (*wing)(const Parameters& p, float alpha);
-    SurfaceCoefficients (*stabiliser)(const Parameters& p, float alpha);
+    SurfaceCoefficients (*wing)(const Parameters& p, const SurfaceAir& air);
+    SurfaceCoefficients (*stabiliser)(const Parameters& p, const SurfaceAir& air);
+    void (*meet)(Simulation& s) = nullptr;
+    void (*advance)(Simulation& s) = nullptr;
 };
 
 // A power system: for the lagged throttle q.Throttle, the propulsion figures
@@ -67,7 +83,10 @@ inline void DesignedThrust(const Parameters& p, const PowerState&, const BodySta
 }
 
 // The wing's coefficients under the flight's laws, as the force function
-// takes them: the chart samples its curves here.
-SurfaceCoefficients WingCoefficients(const Laws& laws, const Parameters& p, float alpha);
+// takes them, in free air at `speed`: the chart samples its curves here.
+SurfaceCoefficients WingCoefficients(const Laws& laws, const Parameters& p, float alpha, float speed = 10);
+
+// The textbook laws (sim/textbook_laws.cpp).
+extern const Aerodynamics kTextbookAerodynamics;
 
 }  // namespace airlark

@@ -8,6 +8,7 @@
 #include "sim/flight.h"
 #include "sim/forces.h"
 #include "sim/ground.h"
+#include "sim/laws.h"
 #include "sim/propulsion.h"
 
 namespace airlark {
@@ -95,12 +96,15 @@ void CalcPhysics(Simulation& s)
     ThrottleLag(s.step, s.in.ThrottleLever);
     GravityGate(s);  // before the forces, which read it; they do not touch what it reads
     SetAirVelocity(s);
+    const Aerodynamics& aero = *s.laws.aerodynamics;
+    if (aero.meet) aero.meet(s);  // what the laws' own state holds, for the forces
     const ForceReadings seen = CalcForces(s.laws, s.par, s.airAt, s.power, s.body, s.run.Started, s.step);
     RecordPropulsion(s, seen.Thrust);      // group A
     s.readout.WingAlpha = seen.WingAlpha;  // group B
     s.readout.WingCl = seen.WingCl;
     s.readout.WingCd = seen.WingCd;
-    s.readout.Stalled = seen.Stalled;  // the stall label
+    s.readout.Stalled = seen.Stalled;   // the stall label
+    if (aero.advance) aero.advance(s);  // the laws' state moves on from the forces just found
     TurnPropeller(s);
     // Over the airfield the ground may take the integration over; off it, nothing here runs.
     // Unstarted the model waits at its start point, whatever the air does

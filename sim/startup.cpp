@@ -146,6 +146,7 @@ void StopRun(Simulation& s)
     b.Vy0 = 0;
     b.Omega0 = 0;
     s.field.Crashed = false;
+    s.aero = {};
     if (s.field.Airfield) StandAtThreshold(s);  // back on the runway's threshold
 }
 

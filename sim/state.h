@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 namespace airlark {
 
@@ -58,6 +59,10 @@ struct StepQuantities {
     float Gravity = 0;    // m/s^2
 };
 
+// A wing's section, as the textbook laws know it (sim/textbook_laws.h); the
+// designed laws have one law for every wing.
+enum class Airfoil : std::uint8_t { Symmetric, ClarkY, CamberedPlate };
+
 struct Parameters {
     bool operator==(const Parameters&) const = default;
 
@@ -81,6 +86,10 @@ struct Parameters {
     float PropPitch = 0;                // m
     float MaxThrust = 0;                // N
     float Rho = 0;                      // kg/m^3
+    // The planform and the body as only the textbook laws read them.
+    float WingTaper = 1, StabTaper = 1;  // tip chord / root chord; the chord above is the mean, S / b
+    Airfoil WingAirfoil = Airfoil::Symmetric;
+    float FuselageWidth = 0.06f;  // m; 0 leaves the fuselage's moment out
 };
 
 // The air each step meets, found by sim/air before the forces from the air's
@@ -96,6 +105,13 @@ struct AirAtModel {
     // turbulence differ along the model. Zero in still air.
     float WingAirVx = 0, WingAirVy = 0;
     float StabAirVx = 0, StabAirVy = 0;
+    // For laws that read them (the designed laws do not): m, the wing's
+    // point above the ground, infinite off the airfield; and the wing's lift
+    // coefficient the air now at the stabiliser carries from when it passed
+    // the wing, when WashLagged (else the wing's lift now, as in a steady flight).
+    float WingHeight = std::numeric_limits<float>::infinity();
+    bool WashLagged = false;
+    float WashCl = 0;
 };
 
 // The two controls the step reads directly rather than through a variable.
@@ -204,6 +220,16 @@ struct PowerState {
     bool operator==(const PowerState&) const = default;
 };
 
+// The state of the aerodynamic laws that is part of the flight: the wing's
+// lift coefficient as the air at the stabiliser carries it, lagging behind
+// the wing's by the air's travel from wing to tail. Set from the first step
+// a set with state flies; Stop clears it.
+struct AeroState {
+    bool operator==(const AeroState&) const = default;
+    bool Lagging = false;
+    float WashCl = 0;
+};
+
 // The laws a flight obeys (sim/laws.h): its aerodynamics and its power
 // system, chosen per flight like the airfield. Both designed by default.
 struct Aerodynamics;
@@ -228,6 +254,7 @@ struct Simulation {
     FieldState field;
     Laws laws;
     PowerState power;
+    AeroState aero;
 };
 
 }  // namespace airlark

@@ -69,7 +69,7 @@ std::string ControlList()
     std::size_t nameWidth = 18;  // the longest name and two spaces, at least
     for (const ScriptName& n : kScriptNames) nameWidth = std::max(nameWidth, n.name.size() + 2);
     Column(out, "NAME", nameWidth);
-    Column(out, "VALUE", 22);
+    Column(out, "VALUE", 40);
     Column(out, "RANGE, STEP", 18);
     out += "NUMBERED FORM\n";
     for (const ScriptName& n : kScriptNames) {
@@ -95,6 +95,16 @@ std::string ControlList()
             unit = "0 or 1";
             numbered = ControlName(n.kind, n.number) + " 0|1";
             break;
+        case NamedValue::Word: {
+            const ControlSpec& row = *SpecOf(n.kind, n.number);
+            for (int k = 0; k <= row.max; ++k) {
+                const std::string word(row.words[std::size_t(k)]);
+                unit += (k > 0 ? " or " : "") + word;
+                numbered +=
+                    (k > 0 ? ", " : ControlName(n.kind, n.number) + " ") + std::to_string(k) + " (" + word + ")";
+            }
+            break;
+        }
         case NamedValue::Camera:
             for (const CameraWord& w : kCameraWords) {
                 if (!unit.empty()) {
@@ -107,7 +117,7 @@ std::string ControlList()
             break;
         }
         Column(out, n.name, nameWidth);
-        Column(out, unit, 22);
+        Column(out, unit, 40);
         Column(out, range, 18);
         out += numbered;
         out += '\n';

@@ -664,6 +664,10 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
         <translation>No equilibrium at %1 m/s (within %2 m/s) at this throttle: the nearest are %3 m/s (elevator %4°) and %5 m/s (%6°); in all the elevator gives equilibria at speeds from %7 to %8 m/s.</translation>
     </message>
     <message>
+        <source>Запас %1 % не получить, хотя по нынешней нейтральной точке нужный ЦТ в пределах хода (от %2 до %3): сдвиг ЦТ уводит равновесие к другому углу атаки, и при этом руле высоты оно доходит до наибольшей подъёмной силы крыла и пропадает; сначала подберите руль высоты. Ближе всего — %4 % хорды (%5).</source>
+        <translation>No CG position gives a static margin of %1 %, though the neutral point as it stands would put it within the bars&apos; travel (from %2 to %3): moving the CG moves the equilibrium&apos;s angle of attack, and at this elevator the equilibrium reaches the wing&apos;s largest lift and is lost; trim the elevator first. The nearest is %4 % of the chord (%5).</translation>
+    </message>
+    <message>
         <source>Центровка…</source>
         <translation>Centring…</translation>
     </message>
@@ -1398,6 +1402,38 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
         <source>Аэродром и колёса…</source>
         <translation>Airfield and wheels…</translation>
     </message>
+    <message>
+        <source>Аэродинамика: как задумано или по учебнику</source>
+        <translation>Aerodynamics: as designed or by the textbook</translation>
+    </message>
+    <message>
+        <source>Ширина фюзеляжа, мм (по учебнику: его момент; 0 — нет)</source>
+        <translation>Fuselage width, mm (textbook laws: its moment; 0 = none)</translation>
+    </message>
+    <message>
+        <source>Аэродинамика</source>
+        <translation>Aerodynamics</translation>
+    </message>
+    <message>
+        <source>как задумано</source>
+        <translation>as designed</translation>
+    </message>
+    <message>
+        <source>по учебнику</source>
+        <translation>by the textbook</translation>
+    </message>
+    <message>
+        <source>Сужение крыла: концевая хорда к корневой, %</source>
+        <translation>Wing taper: tip chord over root chord, %</translation>
+    </message>
+    <message>
+        <source>Сужение стабилизатора: концевая хорда к корневой, %</source>
+        <translation>Stabiliser taper: tip chord over root chord, %</translation>
+    </message>
+    <message>
+        <source>Профиль крыла (по учебнику): симметричный, Кларк Y, изогнутая пластина</source>
+        <translation>The wing&apos;s section (textbook laws): symmetric, Clark Y, cambered plate</translation>
+    </message>
 </context>
 <context>
     <name>airlark::ModelMenu</name>
@@ -2003,6 +2039,18 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
     <message>
         <source>Запас меняется с рулём высоты: подъёмная сила крыла растёт с углом атаки как sin 6α, к срыву всё медленнее, и нейтральная точка идёт за ней.</source>
         <translation>The margin moves with the elevator: the wing’s lift grows with the angle of attack as sin 6α, ever more slowly towards the stall, and the neutral point follows it.</translation>
+    </message>
+    <message>
+        <source>Аэродинамика: как задумано</source>
+        <translation>Aerodynamics: as designed</translation>
+    </message>
+    <message>
+        <source>Аэродинамика: по учебнику</source>
+        <translation>Aerodynamics: by the textbook</translation>
+    </message>
+    <message>
+        <source>По учебнику у той же модели: нейтральная точка %1 % хорды, запас %2 % хорды</source>
+        <translation>The same model by the textbook: neutral point %1 % of the chord, margin %2 % of the chord</translation>
     </message>
 </context>
 <context>

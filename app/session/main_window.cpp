@@ -211,6 +211,20 @@ void MainWindow::BuildMenus()
     fieldAction_ = flight_->addAction(QString(), this, [this] { ShowFieldDialog(); });
     fieldAction_->setObjectName("actionField");
     flight_->addSeparator();
+    // The laws the flight obeys, chosen like the airfield and recorded as it is.
+    lawsMenu_ = flight_->addMenu(QString());
+    lawsMenu_->setObjectName("Аэродинамика");
+    auto* laws = new QActionGroup(lawsMenu_);
+    for (QAction** action : {&designedLaws_, &textbookLaws_}) {
+        const int value = action == &designedLaws_ ? 0 : 1;
+        *action = lawsMenu_->addAction(QString(), this, [this, value] { form_->cockpit().Apply(Aero::Laws, value); });
+        (*action)->setCheckable(true);
+        (*action)->setActionGroup(laws);
+    }
+    designedLaws_->setObjectName("actionDesignedLaws");
+    textbookLaws_->setObjectName("actionTextbookLaws");
+    designedLaws_->setChecked(true);
+    flight_->addSeparator();
     sticksAction_ = flight_->addAction(QString(), this, [this] { ShowStickDialog(); });
     sticksAction_->setObjectName("actionSticks");
     connect(flight_, &QMenu::aboutToShow, this, [this] {
@@ -222,6 +236,7 @@ void MainWindow::BuildMenus()
         const bool airfield = form_->cockpit().ui().field(Field::Airfield) != 0;
         airfieldAction_->setChecked(airfield);
         launchAction_->setEnabled(airfield);
+        (form_->cockpit().ui().aero(Aero::Laws) != 0 ? textbookLaws_ : designedLaws_)->setChecked(true);
     });
 
     // F1 stays with the key list; the guide has a section on the keys too.
@@ -274,6 +289,9 @@ void MainWindow::Retranslate()
     airfieldAction_->setText(tr("Аэродром"));
     launchAction_->setText(tr("Запуск с руки"));
     fieldAction_->setText(tr("Аэродром и колёса…"));
+    lawsMenu_->setTitle(tr("Аэродинамика"));
+    designedLaws_->setText(tr("как задумано"));
+    textbookLaws_->setText(tr("по учебнику"));
     sticksAction_->setText(tr("Пульт и джойстик…"));
     keysAction_->setText(withKey(tr("Клавиши управления…"), input::KeyAction::KeyList));
     about_->setText(tr("О программе…"));

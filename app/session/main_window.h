@@ -128,6 +128,9 @@ private:
     AirDialog* airDialog_ = nullptr;
     QAction* airfieldAction_ = nullptr;
     QAction* launchAction_ = nullptr;
+    QMenu* lawsMenu_ = nullptr;  // Полёт → Аэродинамика
+    QAction* designedLaws_ = nullptr;
+    QAction* textbookLaws_ = nullptr;
     QAction* fieldAction_ = nullptr;
     FieldDialog* fieldDialog_ = nullptr;
     QAction* keysAction_ = nullptr;

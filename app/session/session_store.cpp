@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 #include <sys/stat.h>
@@ -84,6 +85,7 @@ struct Stored {
     std::optional<QStringList> recentModels;
     std::optional<models::Model> pinnedModel;
     std::optional<bool> staticCamera;
+    std::optional<int> laws;  // Aero::Laws
     std::optional<int> zoom;
     std::optional<int> slowDown;
     std::array<std::optional<bool>, std::size(kSwitches)> switches;
@@ -133,6 +135,16 @@ public:
                 s.staticCamera = camera == QLatin1String("static");
             else
                 Fault("camera", camera, Session::tr("following или static"));
+        }
+        // Optional: a store without it (an older one) flies the designed laws.
+        constexpr int kNeverMissing = std::numeric_limits<int>::max();
+        QString laws;
+        if (Text("aerodynamics", laws, kNeverMissing)) {
+            const ControlSpec& row = *SpecOf(ControlKind::Aero, Number(Aero::Laws));
+            if (const int k = WordValue(row, laws.toStdString()); k >= 0)
+                s.laws = k;
+            else
+                Fault("aerodynamics", laws, QString::fromStdString(WordsText(row)));
         }
         const BarRange& zoom = BarRangeOf(Bar::Zoom);
         const BarRange& slowDown = BarRangeOf(Bar::SlowDown);
@@ -430,6 +442,7 @@ QString Session::Restore()
     if (s.zoom) cockpit.Apply(Bar::Zoom, *s.zoom);
     if (s.staticCamera) cockpit.Apply(*s.staticCamera ? Radio::StaticCamera : Radio::FollowingCamera);
     if (s.slowDown) cockpit.Apply(Bar::SlowDown, *s.slowDown);
+    if (s.laws) cockpit.Apply(Aero::Laws, *s.laws);
     for (std::size_t i = 0; i < std::size(kSwitches); ++i)
         if (s.switches[i]) cockpit.Apply(kSwitches[i].check, *s.switches[i]);
     if (s.trail) window_.trail().action()->setChecked(*s.trail);
@@ -470,6 +483,9 @@ QString Session::Save()
     st.setValue("pinnedModel",
                 models_.pinned() ? QString::fromStdString(models::WriteModel(*models_.pinned())) : QString());
     st.setValue("camera", ui.staticCamera ? QStringLiteral("static") : QStringLiteral("following"));
+    const std::string_view laws =
+        SpecOf(ControlKind::Aero, Number(Aero::Laws))->words[std::size_t(ui.aero(Aero::Laws))];
+    st.setValue("aerodynamics", QString::fromUtf8(laws.data(), qsizetype(laws.size())));
     st.setValue("zoom", ui.bar(Bar::Zoom));
     st.setValue("slowDown", ui.bar(Bar::SlowDown));
     for (const Switch& sw : kSwitches) st.setValue(sw.key, ui.checked(sw.check));

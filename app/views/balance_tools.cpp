@@ -15,6 +15,7 @@
 #include "app/views/stability_window.h"
 #include "cockpit/balance.h"
 #include "cockpit/controls.h"
+#include "sim/laws.h"
 
 namespace airlark {
 
@@ -93,12 +94,19 @@ BalanceTools::Outcome BalanceTools::PlaceCg(double targetMargin)
                           "силы, где запас значит то, что говорит.")
                            .arg(ShiftText(b.range.lo), ShiftText(b.range.hi));
         else if (b.withinTravel)
-            // The bars would reach it, were the neutral point to stay put.
+            // The bars would reach it, were the neutral point to stay put. The
+            // designed lift bends all the way; the textbook's is straight to
+            // C_L max, where the equilibrium is lost.
             out.text =
-                tr("Запас %1 % не получить, хотя по нынешней нейтральной точке нужный ЦТ в пределах хода (от %2 "
-                   "до %3): запас сам меняется с балансировкой — сдвиг ЦТ уводит равновесие к другому углу "
-                   "атаки, а подъёмная сила растёт с углом всё медленнее (как sin 6α). Ближе всего — %4 % "
-                   "хорды (%5).")
+                (flight_.sim().laws.aerodynamics == &kDesignedAerodynamics
+                     ? tr("Запас %1 % не получить, хотя по нынешней нейтральной точке нужный ЦТ в пределах хода (от "
+                          "%2 до %3): запас сам меняется с балансировкой — сдвиг ЦТ уводит равновесие к другому углу "
+                          "атаки, а подъёмная сила растёт с углом всё медленнее (как sin 6α). Ближе всего — %4 % "
+                          "хорды (%5).")
+                     : tr("Запас %1 % не получить, хотя по нынешней нейтральной точке нужный ЦТ в пределах хода (от "
+                          "%2 до %3): сдвиг ЦТ уводит равновесие к другому углу атаки, и при этом руле высоты оно "
+                          "доходит до наибольшей подъёмной силы крыла и пропадает; сначала подберите руль высоты. "
+                          "Ближе всего — %4 % хорды (%5)."))
                     .arg(target, ShiftText(b.range.lo), ShiftText(b.range.hi), margin(*b.nearest), place(*b.nearest));
         else
             // What the bars allow and the nearest they give: every other shift

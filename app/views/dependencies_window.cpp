@@ -168,7 +168,8 @@ Polar ReferencePolar(const Simulation& s, const BarPositions& bars, const models
                      bool presentThrottle)
 {
     Simulation other = models::SimulationOf(reference);
-    other.in = s.in;  // the same lever and gravity as the flight
+    other.in = s.in;      // the same lever and gravity as the flight
+    other.laws = s.laws;  // and the same laws
     BarPositions at = bars;
     for (const models::ModelKey& key : models::kModelKeys) at[key.bar] = reference.At(key.bar);
     return PolarAt(other, at, presentThrottle);

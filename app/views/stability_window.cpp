@@ -28,6 +28,7 @@
 #include "models/model.h"
 #include "sim/air.h"
 #include "sim/angles.h"
+#include "sim/laws.h"
 
 namespace airlark {
 
@@ -127,6 +128,9 @@ void StabilityWindow::BuildWidgets()
     scroll_->setWidget(page);
     outer->addWidget(scroll_, 1);
 
+    laws_ = new QLabel(page);
+    laws_->setObjectName("laws");
+    layout->addWidget(laws_);
     statics_ = new QGroupBox(page);
     auto* sg = new QGridLayout(statics_);
     for (QLabel*& name : staticNames_) name = new QLabel(statics_);
@@ -176,6 +180,11 @@ void StabilityWindow::BuildWidgets()
     marginNote_->setObjectName("marginNote");
     marginNote_->setWordWrap(true);
     sg->addWidget(marginNote_, kBelowRows + 3, 0, 1, 5);
+    textbook_ = new QLabel(statics_);
+    textbook_->setObjectName("textbookMargin");
+    textbook_->setWordWrap(true);
+    textbook_->hide();
+    sg->addWidget(textbook_, kBelowRows + 4, 0, 1, 5);
     placeCg_ = RightButton(*sg, "placeCg", kBelowRows + 2, 5);
     sg->setColumnStretch(4, 1);
     layout->addWidget(statics_);
@@ -286,6 +295,7 @@ void StabilityWindow::Retranslate()
     marginNote_->setText(
         tr("Запас меняется с рулём высоты: подъёмная сила крыла растёт с углом атаки как sin 6α, "
            "к срыву всё медленнее, и нейтральная точка идёт за ней."));
+    ShowLaws();
     tools_->Retranslate();
     placeCg_->setText(tools_->placeCgAction()->text());  // the buttons say what their actions say
     trimSpeed_->setText(tools_->trimSpeedAction()->text());
@@ -372,6 +382,12 @@ void StabilityWindow::Update()
     if (analysed_ != setup) {
         analysed_ = setup;
         analysis_ = Analyse(setup);
+        textbookAnalysis_.reset();
+        if (setup.laws.aerodynamics == &kDesignedAerodynamics) {
+            Setup textbook = setup;
+            textbook.laws.aerodynamics = &kTextbookAerodynamics;
+            textbookAnalysis_ = Analyse(textbook);
+        }
     }
     if (referenceAnalysed_ != reference) {
         referenceAnalysed_ = reference;
@@ -395,6 +411,7 @@ void StabilityWindow::Compare(const std::optional<models::Model>& reference)
 void StabilityWindow::Show(const StabilityFigures& f)
 {
     Fill(current_, f, QStringLiteral("%1"));
+    ShowLaws();
     band_->Show(analysed_ ? std::optional(BalancingOf(*analysed_, analysis_.neutral)) : std::nullopt);
 
     // A reference's mode stands beside the current mode of its kind; one of
@@ -441,6 +458,21 @@ void StabilityWindow::Show(const StabilityFigures& f)
     modes_->setVisible(!rows.empty());
     noModes_->setVisible(rows.empty());
     ShowReference(reference);
+}
+
+void StabilityWindow::ShowLaws()
+{
+    const bool designed = !analysed_ || analysed_->laws.aerodynamics == &kDesignedAerodynamics;
+    laws_->setText(designed ? tr("Аэродинамика: как задумано") : tr("Аэродинамика: по учебнику"));
+    // The note is of the designed lift law's bend; the textbook's is straight below the stall.
+    marginNote_->setVisible(designed);
+    textbook_->setVisible(designed && textbookAnalysis_);
+    if (!analysed_ || !textbookAnalysis_) return;
+    const NeutralPoint& np = textbookAnalysis_->neutral;
+    const Balancing b = BalancingOf(*analysed_, np);
+    const char decimal = flight_.decimal();
+    textbook_->setText(tr("По учебнику у той же модели: нейтральная точка %1 % хорды, запас %2 % хорды")
+                           .arg(Number(b.neutralPercent, 1, decimal), Number(np.staticMargin * 100, 1, decimal)));
 }
 
 void StabilityWindow::FitModeRows()

@@ -77,6 +77,7 @@ private:
     void Show(const StabilityFigures& f);
     void ShowReference(const std::optional<StabilityFigures>& f);  // none hides the column
     void ShowMarker();
+    void ShowLaws();       // which laws the figures are of, and the textbook's beside the designed
     void FitModeRows();    // the table as tall as its wrapped rows
     void FitToContents();  // the size it opens at: its figures, within the screen
     void ShowHeight();
@@ -93,6 +94,8 @@ private:
     models::Model referenceTexts_;  // its name in each language
     std::optional<analysis::Setup> referenceAnalysed_;
     std::optional<analysis::Analysis> referenceAnalysis_;
+    // Under the designed laws, the same setup by the textbook laws.
+    std::optional<analysis::Analysis> textbookAnalysis_;
 
     QAction* startAction_ = nullptr;
     QGroupBox* statics_ = nullptr;
@@ -122,6 +125,8 @@ private:
     std::array<QLabel*, kTrimRows> trimNames_{};
     QLabel* neutralNote_ = nullptr;  // once, for every column whose neutral point is not at the equilibrium
     QLabel* marginNote_ = nullptr;   // why the margin moves with the elevator
+    QLabel* laws_ = nullptr;         // the laws the figures are of
+    QLabel* textbook_ = nullptr;     // under the designed laws: the textbook's neutral point and margin
     QScrollArea* scroll_ = nullptr;
     QTableWidget* modes_ = nullptr;
     QLabel* noModes_ = nullptr;

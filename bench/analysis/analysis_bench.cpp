@@ -9,6 +9,7 @@
 #include "analysis/design.h"
 #include "analysis/stability.h"
 #include "cockpit/controls.h"
+#include "sim/laws.h"
 
 namespace {
 
@@ -98,7 +99,28 @@ void GlidePolar(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(airlark::analysis::GlidePolar(p.sim, p.cockpit.ui().bars));
 }
 
+// The same under the textbook laws (budgets: an analysis under 100 us, a
+// 101-point sweep under 10 ms).
+void AnalyseTextbook(benchmark::State& state)
+{
+    airlark::analysis::Setup setup = SetupWith({});
+    setup.laws.aerodynamics = &airlark::kTextbookAerodynamics;
+    for (auto _ : state) benchmark::DoNotOptimize(airlark::analysis::Analyse(setup));
+}
+
+void Sweep101Textbook(benchmark::State& state)
+{
+    Present p({});
+    p.cockpit.SetAero(airlark::Aero::Laws, 1);
+    const airlark::analysis::SweepParameter& swept = *airlark::analysis::SweepParameterNamed("elevator");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(airlark::analysis::RunSweep(p.sim, p.cockpit.ui().bars, swept, -10, 10, 101));
+}
+
 constexpr int kRepetitions = 9;
+
+BENCHMARK(AnalyseTextbook)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(Sweep101Textbook)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 BENCHMARK_CAPTURE(Analyse, design_glide, Bars{})->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(Analyse, climb_at_50_percent, Bars{{airlark::Bar::Throttle, 0}})

@@ -18,11 +18,12 @@ namespace {
 
 // The flight in still air, or (moving) in 1.5 m/s turbulence, a 2 m/s
 // thermal and a 3 m/s headwind growing with height: the air's own cost.
-void Fly(benchmark::State& state, bool moving)
+void Fly(benchmark::State& state, bool moving, bool textbook = false)
 {
     airlark::Simulation sim;
     airlark::Cockpit cockpit(sim, ',');
     cockpit.FormCreate();
+    if (textbook) cockpit.SetAero(airlark::Aero::Laws, 1);
     cockpit.MoveBar(airlark::Bar::Throttle, -50);  // full throttle
     cockpit.MoveBar(airlark::Bar::Elevator, 6);    // elevator -3 degrees
     if (moving) {
@@ -46,6 +47,14 @@ void CalcPhysicsInFlight(benchmark::State& state)
     Fly(state, false);
 }
 BENCHMARK(CalcPhysicsInFlight)->MinTime(2.0);
+
+// The same flight under the textbook laws, beside the designed one: the
+// textbook tick's cost against the designed tick's.
+void CalcPhysicsInFlightTextbook(benchmark::State& state)
+{
+    Fly(state, false, true);
+}
+BENCHMARK(CalcPhysicsInFlightTextbook)->MinTime(2.0);
 
 void CalcPhysicsInTurbulenceAndAThermal(benchmark::State& state)
 {

@@ -29,6 +29,7 @@
 #include "app/views/flight_plots.h"
 #include "app/views/stability_window.h"
 #include "models/model_file.h"
+#include "sim/laws.h"
 #include "tests/app/store_bytes.h"
 #include "timer/hr_timer.h"
 
@@ -86,6 +87,7 @@ protected:
         EXPECT_EQ(run.window.form().cockpit().scale(), 351.0f);
         EXPECT_EQ(run.window.windowTitle(), QStringLiteral("Airlark v" AIRLARK_VERSION));
         EXPECT_FALSE(run.models->pinned().has_value());
+        EXPECT_EQ(run.window.form().sim().laws.aerodynamics, &kDesignedAerodynamics);  // with no stored settings
     }
 
     QTemporaryDir dir_;
@@ -110,6 +112,7 @@ TEST_F(SettingsTest, RestartFindsTheWindowAsItWasLeft)
         c.SetCheck(Check::Axis, true);
         c.SetCheck(Check::Gravity, false);
         c.SetCheck(Check::Osd, true);
+        first.window.findChild<QAction*>(QStringLiteral("actionTextbookLaws"))->trigger();
         first.window.form().SyncControls();
         first.window.move(40, 30);
         first.window.stability().show();
@@ -138,6 +141,8 @@ TEST_F(SettingsTest, RestartFindsTheWindowAsItWasLeft)
     EXPECT_FALSE(second.ui().checked(Check::Gravity));
     EXPECT_TRUE(second.ui().checked(Check::Osd));
     EXPECT_FALSE(second.ui().checked(Check::Vectors));
+    EXPECT_EQ(second.ui().aero(Aero::Laws), 1);
+    EXPECT_EQ(second.window.form().sim().laws.aerodynamics, &kTextbookAerodynamics);
     EXPECT_TRUE(second.window.form().findChild<QRadioButton*>(QStringLiteral("RadioButton1"))->isChecked());
     EXPECT_TRUE(second.window.form().findChild<QCheckBox*>(QStringLiteral("CheckBox3"))->isChecked());
     EXPECT_EQ(second.window.form().findChild<QScrollBar*>(QStringLiteral("ScrollBar13"))->value(), 1400);

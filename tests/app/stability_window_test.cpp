@@ -25,6 +25,7 @@
 #include "app/views/stability_window.h"
 #include "app/window/picture_box.h"
 #include "draw/palette.h"
+#include "sim/laws.h"
 #include "timer/hr_timer.h"
 
 namespace airlark::testing {
@@ -109,6 +110,32 @@ TEST_F(StabilityWindowTest, FiguresOfTheDesignAndTheirLiveChange)
     Ticks(1);
     EXPECT_GT(tool().current().trim.thrust, 0.0);
     EXPECT_GT(tool().current().trim.pathAngle, 0.0);  // a climb at 50 %
+}
+
+// The menu's laws fly, and the window says which it shows: under the designed
+// laws the textbook's neutral point and margin of the same model stand beside.
+TEST_F(StabilityWindowTest, SaysWhichLawsAndTheTextbooksMarginBesideTheDesigned)
+{
+    Find<QAction>("actionStability")->trigger();
+    EXPECT_EQ(Text("laws"), QStringLiteral("Аэродинамика: как задумано"));
+    const double designed = tool().current().neutral.staticMargin;
+    auto* textbook = tool().findChild<QLabel*>("textbookMargin");
+    EXPECT_TRUE(textbook->isVisible());
+
+    Find<QAction>("actionTextbookLaws")->trigger();
+    Ticks(1);
+    EXPECT_EQ(window_.form().sim().laws.aerodynamics, &kTextbookAerodynamics);
+    EXPECT_EQ(Text("laws"), QStringLiteral("Аэродинамика: по учебнику"));
+    EXPECT_FALSE(textbook->isVisible());
+    const double margin = tool().current().neutral.staticMargin;
+    EXPECT_LT(margin, designed - 0.05);
+    // What stood beside under the designed laws is what the textbook laws now show.
+    const QString percent = QString::number(margin * 100, 'f', 1).replace('.', ',');
+    Find<QAction>("actionDesignedLaws")->trigger();
+    Ticks(1);
+    EXPECT_EQ(tool().current().neutral.staticMargin, designed);
+    EXPECT_TRUE(textbook->text().endsWith(QStringLiteral("запас %1 % хорды").arg(percent)))
+        << textbook->text().toStdString();
 }
 
 // The trim is relative to the air: a headwind leaves the airspeed and the

@@ -59,6 +59,7 @@ std::string Written(const ControlSpec& c, std::int64_t steps)
     switch (c.form) {
     case ValueForm::Units: return decimals(c.offset + c.sign * steps, c.divisor);
     case ValueForm::Tenths: return decimals(steps, 10);
+    case ValueForm::Word: return steps >= c.min && steps <= c.max ? std::string(c.words[std::size_t(steps)]) : "none";
     default: return std::to_string(steps);
     }
 }
@@ -123,7 +124,7 @@ TEST(ControlTable, EveryNamedRowIsInTheScriptsWithItsRange)
         }
         // Listed low end first, as the value is written.
         const std::int32_t low = reversed ? c.max : c.min, high = reversed ? c.min : c.max;
-        if (c.form != ValueForm::Switch) {
+        if (c.form != ValueForm::Switch && c.form != ValueForm::Word) {
             EXPECT_NE(list.find(Cat({Written(c, low), " .. ", Written(c, high)})), std::string::npos);
         }
     }
@@ -141,7 +142,9 @@ TEST(ControlTable, EveryKeptRowRoundTripsThroughTheModelFile)
             Simulation sim;
             Cockpit cockpit(sim, '.');
             cockpit.FormCreate();
-            EXPECT_TRUE(cockpit.Apply(c.kind, c.number, end));
+            // An optional key (the textbook laws') at its design value is not written.
+            const bool absent = c.kind == ControlKind::Aero && end == c.design;
+            EXPECT_EQ(cockpit.Apply(c.kind, c.number, end), !absent);
             const models::Model made = models::ModelFromCockpit(cockpit, "m", "");
             const std::string text = models::WriteModel(made);
             const std::string group = c.group.empty() ? std::string() : Cat({"\"", c.group, "\""});
@@ -155,10 +158,12 @@ TEST(ControlTable, EveryKeptRowRoundTripsThroughTheModelFile)
             Cockpit applied(again, '.');
             applied.FormCreate();
             models::ApplyModel(applied, read);
-            EXPECT_EQ(
-                c.kind == ControlKind::Field ? applied.ui().field(Field(c.number)) : applied.ui().bar(Bar(c.number)),
-                end);
+            EXPECT_EQ(c.kind == ControlKind::Field  ? applied.ui().field(Field(c.number))
+                      : c.kind == ControlKind::Aero ? applied.ui().aero(Aero(c.number))
+                                                    : applied.ui().bar(Bar(c.number)),
+                      end);
 
+            if (absent) continue;
             // One step beyond the end, in the file's own words.
             const std::string written = Cat({"\"", c.key, "\": "});
             const std::size_t at = text.find(written, c.group.empty() ? 0 : text.find(group));
@@ -166,12 +171,15 @@ TEST(ControlTable, EveryKeptRowRoundTripsThroughTheModelFile)
             const std::size_t from = at + written.size(), to = text.find_first_of(",}\n", from);
             std::string beyond = text;
             const std::int32_t past = end == c.min ? c.min - 1 : c.max + 1;
-            const std::string pastText = c.kind == ControlKind::Field ? std::to_string(past) : [&] {
-                const models::ModelKey* key = nullptr;
-                for (const models::ModelKey& k : models::kModelKeys)
-                    if (k.bar == Bar(c.number)) key = &k;
-                return std::to_string(models::ValueOf(*key, past));
-            }();
+            const std::string pastText = c.kind == ControlKind::Field ? std::to_string(past)
+                                         : c.kind == ControlKind::Aero
+                                             ? models::AeroValueText({c.group, c.key, Aero(c.number)}, past)
+                                             : [&] {
+                                                   const models::ModelKey* key = nullptr;
+                                                   for (const models::ModelKey& k : models::kModelKeys)
+                                                       if (k.bar == Bar(c.number)) key = &k;
+                                                   return std::to_string(models::ValueOf(*key, past));
+                                               }();
             beyond.replace(from, to - from, pastText);
             const auto fault = models::ParseModel(beyond, "m.json", read);
             ASSERT_TRUE(fault) << beyond;
@@ -286,6 +294,7 @@ ScriptEvent MoveOf(const ControlSpec& c, const Cockpit& cockpit)
     if (c.kind == ControlKind::CheckBox) value = cockpit.ui().checked(Check(c.number)) ? 0 : 1;
     if (c.kind == ControlKind::Air && c.ranged) value = Elsewhere(c, cockpit.ui().air(Air(c.number)));
     if (c.kind == ControlKind::Field && c.ranged) value = Elsewhere(c, cockpit.ui().field(Field(c.number)));
+    if (c.kind == ControlKind::Aero) value = Elsewhere(c, cockpit.ui().aero(Aero(c.number)));
     return {0, value, c.kind, std::uint8_t(c.number)};
 }
 

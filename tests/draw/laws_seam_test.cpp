@@ -20,14 +20,14 @@ constexpr float kDrag = 0.05f;        // the same at every angle
 constexpr float kWingMoment = -0.1f;  // nose down, about the wing's point
 constexpr float kThrust = 2;          // N, whatever the throttle and the speed
 
-SurfaceCoefficients Linear(const Parameters&, float alpha)
+SurfaceCoefficients Linear(const Parameters&, const SurfaceAir& air)
 {
-    return {float(kSlope * double(alpha)), kDrag, 0, false};
+    return {float(kSlope * double(air.alpha)), kDrag, 0, false};
 }
 
-SurfaceCoefficients LinearWithMoment(const Parameters&, float alpha)
+SurfaceCoefficients LinearWithMoment(const Parameters&, const SurfaceAir& air)
 {
-    return {float(kSlope * double(alpha)), kDrag, kWingMoment, false};
+    return {float(kSlope * double(air.alpha)), kDrag, kWingMoment, false};
 }
 
 void Constant(const Parameters&, const PowerState&, const BodyState&, const ThrustLine&, StepQuantities& q)

@@ -103,6 +103,38 @@ TEST(Recording, NamedFormFliesAgainRowForRow)
     EXPECT_EQ(Rows(events, kTicks), flight.flown);
 }
 
+// A flight under the textbook laws records the choice, and its replay flies
+// them: the same rows, and not the designed laws' rows.
+TEST(Recording, HoldsTheLawsItFlew)
+{
+    const std::int64_t kTicks = 400;
+    Simulation sim;
+    Cockpit cockpit(sim, ',');
+    cockpit.FormCreate();
+    std::int64_t ticks = 0;
+    FlightRecording recording;
+    cockpit.AddApplyListener(
+        [&](ControlKind kind, int number, std::int64_t value) { recording.Add(ticks, kind, number, value); });
+    cockpit.Apply(Aero::Laws, 1);
+    cockpit.Apply(Aero::FuselageWidth, 90);
+    std::string flown(kTraceHeader);
+    for (; ticks < kTicks; ++ticks) {
+        if (ticks == 2) cockpit.Apply(Button::Start);
+        HeadlessTick(sim, cockpit);
+        AppendTraceRow(flown, ticks + 1, sim, ',');
+    }
+    const std::string script =
+        FlightScript(recording, {"Airlark v1.6.3", "2026-01-02 03:04:05", kTicks, ',', nullptr}, ScriptForm::Named);
+    EXPECT_NE(script.find("\n0 aerodynamics textbook\n0 fuselage_width 90\n"), std::string::npos) << script;
+    std::vector<ScriptEvent> events;
+    ASSERT_FALSE(ReadScript(script, events));
+    EXPECT_EQ(Rows(events, kTicks), flown);
+
+    std::vector<ScriptEvent> designed = events;
+    designed.erase(designed.begin());  // the laws' choice
+    EXPECT_NE(Rows(designed, kTicks), flown);
+}
+
 // A restarted flight flies exactly as a fresh one: nothing of the flight
 // before (the 1 set, the throttle's lag, the settings, the camera) carries over.
 TEST(Recording, RestartedFlightFliesAsAFreshOne)

@@ -142,6 +142,11 @@ TEST(NamedLines, ReadAsTheirNumberedEvents)
         {"12 tail_wheel_y -20.0", "12 Field8 -20"},
         {"12 cg_from_leading_edge 55", "12 Balance1 55"},
         {"\t10\tthrottle  +100\r", "10 ScrollBar5 -50"},
+        {"12 aerodynamics textbook", "12 Aero1 1"},
+        {"12 fuselage_width 80", "12 Aero2 80"},
+        {"12 wing_taper 45", "12 Aero3 45"},
+        {"12 stab_taper 60", "12 Aero4 60"},
+        {"12 airfoil clark_y", "12 Aero5 1"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.named);

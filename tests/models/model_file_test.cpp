@@ -210,6 +210,56 @@ TEST(ModelFile, EnglishFormsAreOptionalAndKeptThroughWriting)
 
 // The wheels are optional: a file without them stands on the design's; with
 // them they are read, written back after the motor and applied to the airfield.
+// The textbook laws' keys are optional: a file without them loads as ever,
+// with them the planform, section and body fly, written back as read.
+TEST(ModelFile, TextbookKeysAreOptionalAndKeptThroughWriting)
+{
+    Model plain;
+    ASSERT_EQ(ParseModel(kGood, "trainer.json", plain), std::nullopt);
+    EXPECT_EQ(plain.aero, AeroValues{});
+
+    const std::string shaped =
+        Edited("\"incidence_deg\": 3}", "\"incidence_deg\": 3, \"taper\": 0.55, \"airfoil\": \"clark_y\"}");
+    const std::string withBody = shaped.substr(0, shaped.find(",\n  \"wing\"")) + ",\n  \"fuselage_width\": 80" +
+                                 shaped.substr(shaped.find(",\n  \"wing\""));
+    Model m;
+    ASSERT_EQ(ParseModel(withBody, "trainer.json", m), std::nullopt) << withBody;
+    EXPECT_EQ(WriteModel(m), withBody);
+    Simulation sim;
+    Cockpit cockpit(sim, '.');
+    cockpit.FormCreate();
+    ApplyModel(cockpit, m);
+    EXPECT_FLOAT_EQ(sim.par.WingTaper, 0.55f);
+    EXPECT_EQ(sim.par.WingAirfoil, Airfoil::ClarkY);
+    EXPECT_FLOAT_EQ(sim.par.FuselageWidth, 0.08f);
+    EXPECT_EQ(ModelFromCockpit(cockpit, m), m);
+    ApplyModel(cockpit, plain);  // back to the defaults
+    EXPECT_EQ(sim.par.WingTaper, 1.0f);
+    EXPECT_EQ(sim.par.WingAirfoil, Airfoil::Symmetric);
+    EXPECT_FLOAT_EQ(sim.par.FuselageWidth, 0.06f);
+
+    struct Row {
+        std::string document;
+        const char* key;
+        const char* says;
+    };
+    const Row faults[] = {
+        {Edited("\"incidence_deg\": 3}", "\"incidence_deg\": 3, \"taper\": 0.555}"), "wing.taper", "hundredths"},
+        {Edited("\"incidence_deg\": 3}", "\"incidence_deg\": 3, \"taper\": 0.2}"), "wing.taper", "out of range"},
+        {Edited("\"incidence_deg\": 3}", "\"incidence_deg\": 3, \"airfoil\": \"naca\"}"), "wing.airfoil",
+         "'symmetric', 'clark_y' or 'cambered_plate'"},
+        {Edited("\"y_mm\": 40}", "\"y_mm\": 40, \"airfoil\": \"clark_y\"}"), "stabiliser.airfoil", "unknown"},
+        {Edited("\"mass_g\": 1100", "\"mass_g\": 1100, \"fuselage_width\": 12.5"), "fuselage_width", "not whole"},
+    };
+    for (const Row& r : faults) {
+        Model read;
+        const auto fault = ParseModel(r.document, "trainer.json", read);
+        ASSERT_TRUE(fault) << r.document;
+        EXPECT_EQ(fault->key, r.key);
+        EXPECT_NE(fault->message.find(r.says), std::string::npos) << fault->message;
+    }
+}
+
 TEST(ModelFile, WheelsAreOptionalAndKeptThroughWriting)
 {
     Model plain;
@@ -297,9 +347,9 @@ TEST(ModelFile, FaultsAreWordedInTheLanguageShown)
         allowed.insert(std::string(k.name));
         allowed.insert(std::string(k.group));
     }
-    for (const std::string w :
-         {"mm", "deg",  "in",    "g",     "rpm",    "per",    "v",    "x",         "y",    "en",
-          "kv", "span", "chord", "pitch", "static", "thrust", "line", "incidence", "mass", "voltage"})
+    for (const std::string w : {"mm",   "deg",       "in",   "g",       "rpm",   "per",     "v",        "x",
+                                "y",    "en",        "kv",   "span",    "chord", "pitch",   "static",   "thrust",
+                                "line", "incidence", "mass", "voltage", "taper", "airfoil", "fuselage", "width"})
         allowed.insert(w);
     const std::string deep(20, '[');
     const std::string documents[] = {

@@ -149,7 +149,16 @@ SETUPS = [
     (["--model", str(MODELS / "glider.json"), "--polar"], ""),
     (["--balance", "12", "--trim-speed", "11"], "0 throttle 40\n0 elevator -2\n"),
     (["--model", str(MODELS / "tail_heavy.json"), "--sweep", "wing_x", "-40", "40", "5"], "0 mass 900\n"),
+    (["--model", str(MODELS / "glider.json"), "--polar"], "0 aerodynamics textbook\n"),
+    (["--sweep", "wing_x", "-40", "40", "5"], "0 aerodynamics textbook\n0 fuselage_width 40\n"),
 ]
+
+
+def test_the_textbook_laws_move_the_neutral_point_forward():
+    designed = airlark.analyse("")
+    textbook = airlark.analyse("0 aerodynamics textbook\n")
+    assert textbook["static_margin_percent"] < designed["static_margin_percent"] - 5
+    assert airlark.analyse("0 aerodynamics designed\n") == designed
 
 
 @pytest.mark.parametrize("options,script", SETUPS)

@@ -110,8 +110,9 @@ void HostileSetup(std::mt19937_64& rnd, Cockpit& c)
 }
 
 // One random flight of kTicks over the airfield; hostile flights start from a
-// hostile model and take a new one every 10,000 ticks.
-void FlyField(std::uint64_t seed, bool hostile)
+// hostile model and take a new one every 10,000 ticks; textbook ones fly the
+// textbook laws, their planform, section and body controls moved now and then.
+void FlyField(std::uint64_t seed, bool hostile, bool textbook = false)
 {
     std::mt19937_64 rnd(seed);
     Simulation sim;
@@ -125,6 +126,7 @@ void FlyField(std::uint64_t seed, bool hostile)
         Heard(cockpit, log, now, kind, number, value);
     });
     cockpit.Apply(Field::Airfield, 1);
+    if (textbook) cockpit.Apply(Aero::Laws, 1);
     std::int64_t onGround = 0, touchDowns = 0, flying = 0;
     for (std::int64_t t = 0; t < kTicks; ++t) {
         now = t;
@@ -143,6 +145,11 @@ void FlyField(std::uint64_t seed, bool hostile)
         if (rnd() % 200 == 0)
             for (int n = 1 + int(rnd() % 4); n > 0; --n) RandomEvent(rnd, cockpit);
         if (!sim.field.Airfield && rnd() % 4 == 0) cockpit.Apply(Field::Airfield, 1);
+        if (textbook && rnd() % 400 == 0) {
+            const int k = 2 + int(rnd() % (kAeroCount - 1));  // all but the laws
+            const AirRange& range = *AeroRangeOf(k);
+            cockpit.Apply(ControlKind::Aero, k, Value(rnd, range.min, range.max));
+        }
         if (t % 1000 == 0 && rnd() % 2 == 0) {
             // A throw at idle comes down: touch-downs and crashes of every model the bars make.
             cockpit.Apply(Bar::Throttle, 50);
@@ -167,9 +174,9 @@ void FlyField(std::uint64_t seed, bool hostile)
     }
     // The flights went where the field can take them.
     EXPECT_GT(onGround, 0);
-    std::printf("seed %llu: %lld ticks on the ground, %lld flying, %lld touch-downs\n",
-                static_cast<unsigned long long>(seed), static_cast<long long>(onGround), static_cast<long long>(flying),
-                static_cast<long long>(touchDowns));
+    std::printf("seed %llu%s: %lld ticks on the ground, %lld flying, %lld touch-downs\n",
+                static_cast<unsigned long long>(seed), textbook ? " (textbook)" : "", static_cast<long long>(onGround),
+                static_cast<long long>(flying), static_cast<long long>(touchDowns));
     EXPECT_GT(flying, 0);
 }
 
@@ -178,6 +185,11 @@ class FieldFuzz : public ::testing::TestWithParam<std::uint64_t> {};
 TEST_P(FieldFuzz, EveryTickIsFiniteAndAboveTheGround)
 {
     FlyField(GetParam(), false);
+}
+
+TEST_P(FieldFuzz, EveryTickIsFiniteAndAboveTheGroundByTheTextbook)
+{
+    FlyField(GetParam(), false, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FieldFuzz, ::testing::Values(1u, 2u, 3u, 20261231u));
