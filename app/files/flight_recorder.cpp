@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -135,14 +136,16 @@ FlightRecorder::FlightRecorder(TForm1& form, QMainWindow& window, QMenu& fileMen
 
 void FlightRecorder::BuildStrip()
 {
-    // Below the design area, and hidden but during a replay: the designed
-    // picture keeps every pixel.
+    // In the menu bar's free right end, and hidden but during a replay: the
+    // designed picture keeps every pixel, and the window its height (within
+    // a 768 px screen).
     strip_ = new QToolBar(&window_);
     strip_->setObjectName("ReplayBar");
     strip_->setMovable(false);
     strip_->setFloatable(false);
     strip_->toggleViewAction()->setVisible(false);
-    window_.addToolBar(Qt::BottomToolBarArea, strip_);
+    strip_->setStyleSheet(QStringLiteral("QToolBar { border: 0; padding: 0; spacing: 2px; }"));
+    window_.menuBar()->setCornerWidget(strip_);
     strip_->hide();
 
     holdAction_ = strip_->addAction(QString());

@@ -4,6 +4,9 @@
 // by Retranslate() on a switch of language.
 #pragma once
 
+#include <QMargins>
+#include <QRect>
+#include <QSize>
 #include <QWidget>
 
 #include "app/window/tool_host.h"
@@ -11,6 +14,15 @@
 class QAction;
 
 namespace airlark {
+
+// Where a tool window of client `size` opens, its client rectangle, with
+// `frame` the window manager's frame around it: beside the main window's
+// frame `main`, to its right, else to its left, where `room` (the screen's
+// free part) has space for it; else against the room's edge on the roomier
+// side, over the main window (a tool stays above its main window). Its top
+// beside the main window's top, and never beyond the room: a window larger
+// than the room shrinks to it.
+QRect PlaceBeside(const QRect& main, const QMargins& frame, QSize size, const QRect& room);
 
 class ToolWindow : public QWidget {
     Q_OBJECT
@@ -32,6 +44,10 @@ protected:
     // The window's title and its entry's text, one text.
     void SetTitle(const QString& title);
 
+    // Sets the size it first opens at, unless one was given; by default the
+    // size its constructor set.
+    virtual void FitToContents() {}
+
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -39,7 +55,9 @@ protected:
 private:
     void Tick(bool shown);
 
+    ToolHost& host_;
     QAction* action_;
+    bool placed_ = false;  // shown once: where it is now is the user's
 };
 
 }  // namespace airlark
