@@ -42,9 +42,15 @@ NeutralPoint NeutralPointAt(const Setup& setup, const FlightState& state)
 
     NeutralPoint np;
     np.stiffness = dM;
+    np.normalSlope = dFn;
     np.position = dFn != 0 ? std::clamp(dM / dFn, -kFar, kFar) : (dM == 0 ? 0 : std::copysign(kFar, dM));
     np.staticMargin = -np.position / double(setup.par.WingChord);
     return np;
+}
+
+bool MarginJumps(const NeutralPoint& a, const NeutralPoint& b)
+{
+    return a.atTrim != b.atTrim || (a.normalSlope > 0) != (b.normalSlope > 0);
 }
 
 StaticVerdict VerdictOf(const NeutralPoint& np)

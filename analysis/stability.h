@@ -60,8 +60,15 @@ struct NeutralPoint {
     double position = 0;      // m from the CG along the body x axis, forward positive
     double staticMargin = 0;  // -position / wing chord; positive is stable
     double stiffness = 0;     // dMz/da, N*m/rad; negative is stable
+    double normalSlope = 0;   // dFn/da, N/rad; below zero past the lift's peak
     bool atTrim = false;      // false: level flight at 10 m/s, the wing at zero angle of attack
 };
+
+// Whether the margins of two neighbouring setups (a sweep's rows) lie on no
+// one curve: one taken at the equilibrium and the other at the level flight
+// above, or the lift's peak between them, where dFn/da turns sign and the
+// margin runs through infinity into the other sign.
+bool MarginJumps(const NeutralPoint& a, const NeutralPoint& b);
 
 // The margin in words: within kNeutralMargin of zero it is neutral. Beyond
 // the lift's peak (the normal force falling as the body turns up) a positive

@@ -842,6 +842,10 @@ The elevator goes to the nearest 0.5° step for it.</translation>
         <source>Бледные точки — равновесие неустойчиво: модель сама его не удержит.</source>
         <translation>Pale points are unstable equilibria: the model will not hold them by itself.</translation>
     </message>
+    <message>
+        <source>скачок: срыв или нет равновесия</source>
+        <translation>jump: the stall, or no equilibrium</translation>
+    </message>
 </context>
 <context>
     <name>airlark::FieldDialog</name>

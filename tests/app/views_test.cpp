@@ -186,6 +186,34 @@ TEST_F(ViewsTest, PlotsCursorTimeNeverCoversAnAxisLabel)
     }
 }
 
+// The plots' axes over a flight at a steady 60 % throttle: the throttle's
+// over its whole 0 .. 100 %, the thrust's from zero, a climbing height's
+// fitted to it.
+TEST_F(ViewsTest, PlotsAxesTakeTheirValuesSensibleLimits)
+{
+    PlotHistory history(60, 0.0095);
+    for (int i = 0; i <= 1000; ++i) {
+        PlotSample sample{};
+        sample[kThrottle] = 60;
+        sample[kThrust] = float(300 + 0.01 * i);
+        sample[kHeight] = float(20 + 0.02 * i);
+        history.Offer(0.01 * i, sample);
+    }
+    PlotArea area(',');
+    area.SetHistory(&history);
+    const QSize size(740, 580);
+    QImage image(size, QImage::Format_RGB32);
+    QPainter p(&image);
+    area.Paint(p, size);
+    EXPECT_EQ(area.ranges()[kThrottle].lo, 0);
+    EXPECT_EQ(area.ranges()[kThrottle].hi, 100);
+    EXPECT_EQ(area.ranges()[kThrust].lo, 0);
+    EXPECT_GT(area.ranges()[kThrust].hi, 310);
+    EXPECT_LT(area.ranges()[kHeight].lo, 20);
+    EXPECT_GT(area.ranges()[kHeight].lo, 15);  // fitted, not from zero
+    EXPECT_GT(area.ranges()[kHeight].hi, 40);
+}
+
 // A host of a bare widget and four menus, that notes what it is asked.
 class BareHost : public ToolHost {
 public:
