@@ -291,7 +291,7 @@
     </message>
     <message>
         <source>Выкос винта: наклон оси тяги, градусы</source>
-        <translation>Thrust-line tilt, degrees</translation>
+        <translation>Thrust line: the thrust axis' tilt, degrees</translation>
     </message>
     <message>
         <source>Ручка газа, % (вверху — 100 %)</source>
@@ -457,10 +457,6 @@
         <translation>Turbulence, m/s (rms, 0 = none)</translation>
     </message>
     <message>
-        <source>Турбулентность: зерно</source>
-        <translation>Turbulence seed</translation>
-    </message>
-    <message>
         <source>Термики: подъём в ядре w₀ exp(−(d/R)²)</source>
         <translation>Thermals: rising w₀ exp(−(d/R)²) about the axis</translation>
     </message>
@@ -515,6 +511,10 @@
     <message>
         <source>Термик 3: радиус R, м</source>
         <translation>Thermal 3: radius R, m</translation>
+    </message>
+    <message>
+        <source>Турбулентность: номер варианта</source>
+        <translation>Turbulence: pattern number</translation>
     </message>
 </context>
 <context>
@@ -581,7 +581,7 @@
     </message>
     <message>
         <source>Отменить подбор</source>
-        <translation>Undo placement</translation>
+        <translation>Undo the last fit</translation>
     </message>
     <message>
         <source>Отменить подбор ЦТ</source>
@@ -621,14 +621,6 @@ The elevator goes to the nearest 0.5° step for it.</translation>
     <message>
         <source>Руль высоты</source>
         <translation>Elevator</translation>
-    </message>
-    <message>
-        <source>Установочный угол крыла</source>
-        <translation>Wing incidence</translation>
-    </message>
-    <message>
-        <source>Угол оси тяги</source>
-        <translation>Thrust line</translation>
     </message>
     <message>
         <source>Положение крыла</source>
@@ -845,6 +837,14 @@ The elevator goes to the nearest 0.5° step for it.</translation>
     <message>
         <source>скачок: срыв или нет равновесия</source>
         <translation>jump: the stall, or no equilibrium</translation>
+    </message>
+    <message>
+        <source>Угол установки крыла</source>
+        <translation>Wing incidence</translation>
+    </message>
+    <message>
+        <source>Выкос винта</source>
+        <translation>Thrust line</translation>
     </message>
 </context>
 <context>

@@ -217,7 +217,7 @@ SweepRange DefaultSweepRange(const SweepParameter& parameter, const BarPositions
 }
 
 DependenciesWindow::DependenciesWindow(const FlightLink& flight, ToolHost& host)
-    : ToolWindow(host, "DependenciesWindow", Entry::Ticked), flight_(flight)
+    : ToolWindow(host, "DependenciesWindow"), flight_(flight)
 {
     BuildWidgets();
     resize(760, 600);

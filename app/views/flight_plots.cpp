@@ -326,10 +326,7 @@ void PlotArea::Paint(QPainter& p, QSize size)
 }
 
 FlightPlots::FlightPlots(const FlightLink& flight, ToolHost& host)
-    : ToolWindow(host, "FlightPlots", Entry::Ticked),
-      sim_(flight.sim()),
-      history_(kSpan, kSpacing),
-      shown_(kSpan, kSpacing)
+    : ToolWindow(host, "FlightPlots"), sim_(flight.sim()), history_(kSpan, kSpacing), shown_(kSpan, kSpacing)
 {
     area_ = new PlotArea(flight.decimal(), this);
     area_->SetHistory(&history_);

@@ -244,7 +244,7 @@ StabilityFigures FiguresOf(const Analysis& a, const Setup& setup, char decimal, 
 }
 
 StabilityWindow::StabilityWindow(const FlightLink& flight, ToolHost& host)
-    : ToolWindow(host, "StabilityWindow", Entry::Brings), flight_(flight), host_(host)
+    : ToolWindow(host, "StabilityWindow"), flight_(flight), host_(host)
 {
     BuildWidgets();
     action()->setObjectName("actionStability");

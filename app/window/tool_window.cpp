@@ -28,22 +28,14 @@ QRect PlaceBeside(const QRect& main, const QMargins& frame, QSize size, const QR
     return QRect(QPoint(x, y), outer).marginsRemoved(frame);
 }
 
-ToolWindow::ToolWindow(ToolHost& host, const char* objectName, Entry entry)
+ToolWindow::ToolWindow(ToolHost& host, const char* objectName)
     : QWidget(&host.parentWindow(), Qt::Tool),
       host_(host),
       action_(host.menu(ToolHost::Menu::View).addAction(QString()))
 {
     setObjectName(QString::fromLatin1(objectName));
-    if (entry == Entry::Ticked) {
-        action_->setCheckable(true);
-        connect(action_, &QAction::toggled, this, &QWidget::setVisible);
-        return;
-    }
-    connect(action_, &QAction::triggered, this, [this] {
-        show();
-        raise();
-        activateWindow();
-    });
+    action_->setCheckable(true);
+    connect(action_, &QAction::toggled, this, &QWidget::setVisible);
 }
 
 void ToolWindow::SetTitle(const QString& title)
@@ -78,7 +70,6 @@ void ToolWindow::hideEvent(QHideEvent* event)
 
 void ToolWindow::Tick(bool shown)
 {
-    if (!action_->isCheckable()) return;
     const QSignalBlocker blocker(action_);
     action_->setChecked(shown);
 }

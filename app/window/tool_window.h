@@ -1,6 +1,6 @@
 // A tool window beside the design area, as every tool window of the program
 // is set up: a window of the host's, its entry in the host's "Вид" menu
-// (ticked while it shows, or one that brings it up), and its texts set again
+// (ticked while it shows, like every entry there), and its texts set again
 // by Retranslate() on a switch of language.
 #pragma once
 
@@ -35,11 +35,8 @@ public:
     QAction* action() const { return action_; }
 
 protected:
-    enum class Entry {
-        Ticked,  // ticked while shown; unticking hides it
-        Brings,  // shows it, raised and active
-    };
-    ToolWindow(ToolHost& host, const char* objectName, Entry entry);
+    // Its entry in "Вид" ticked while it shows; unticking hides it.
+    ToolWindow(ToolHost& host, const char* objectName);
 
     // The window's title and its entry's text, one text.
     void SetTitle(const QString& title);

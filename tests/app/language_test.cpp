@@ -11,8 +11,10 @@
 #include <QSettings>
 #include <QTabWidget>
 
+#include "analysis/design.h"
 #include "app/session/main_window.h"
 #include "app/window/language.h"
+#include "cockpit/control_spec.h"
 #include "timer/hr_timer.h"
 
 namespace airlark::testing {
@@ -127,6 +129,24 @@ TEST_F(LanguageTest, ChoiceIsRememberedAndAStrangeStoreMeansRussian)
     for (const QVariant& odd : {QVariant(QStringLiteral("klingon")), QVariant(42), QVariant(QStringList{"en", "ru"})}) {
         store.setValue("language", odd);
         EXPECT_EQ(StoredLanguage(store), Language::Russian) << odd.toString().toStdString();
+    }
+}
+
+// One term for a thing in every window: the dependencies window names a
+// swept control by the words its tooltip on the design area uses
+// ("Угол установки крыла", "Выкос винта"), in either language.
+TEST_F(LanguageTest, TheSweepNamesAControlAsItsHintDoes)
+{
+    const auto translated = [](const Hint& h) { return QCoreApplication::translate(h.context.data(), h.text.data()); };
+    for (const char* code : {"ru", "en"}) {
+        Choose(code);
+        for (const analysis::SweepParameter& p : analysis::SweepParameters()) {
+            if (!p.bar) continue;  // the CG shift is no control
+            const ControlSpec& row = *SpecOf(ControlKind::ScrollBar, Number(*p.bar));
+            const QString title = translated(row.sweepTitle), hint = translated(row.hint);
+            EXPECT_TRUE(hint.contains(title, Qt::CaseInsensitive))
+                << code << ": " << title.toStdString() << " / " << hint.toStdString();
+        }
     }
 }
 
