@@ -291,7 +291,7 @@
     </message>
     <message>
         <source>Выкос винта: наклон оси тяги, градусы</source>
-        <translation>Thrust line: the thrust axis' tilt, degrees</translation>
+        <translation>Thrust line: the thrust axis&apos; tilt, degrees</translation>
     </message>
     <message>
         <source>Ручка газа, % (вверху — 100 %)</source>
@@ -1054,6 +1054,10 @@ The elevator goes to the nearest 0.5° step for it.</translation>
     <message>
         <source>1 ГБ</source>
         <translation>1 GB</translation>
+    </message>
+    <message>
+        <source>CSV записан в %1.</source>
+        <translation>The CSV is written to %1.</translation>
     </message>
 </context>
 <context>

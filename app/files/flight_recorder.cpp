@@ -589,7 +589,14 @@ void FlightRecorder::ExportCsvDialog()
     const QString path = AskSavePath(window_, tr("Экспорт CSV"), QStringLiteral("CSV"), "csv");
     if (path.isEmpty()) return;
     const QString error = ExportCsv(path, lastFlight);
-    if (!error.isEmpty()) WarnPlain(&window_, tr("Экспорт CSV"), error);
+    if (!error.isEmpty()) {
+        WarnPlain(&window_, tr("Экспорт CSV"), error);
+        return;
+    }
+    // Where it went: a file dialog's last folder is soon forgotten.
+    QMessageBox* done =
+        PlainMessage(QMessageBox::Information, tr("Экспорт CSV"), tr("CSV записан в %1.").arg(Quoted(path)), &window_);
+    done->exec();
 }
 
 }  // namespace airlark

@@ -89,5 +89,25 @@ TEST_F(GuideTest, BothLanguagesHaveEverySectionAndEveryPicture)
     EXPECT_FALSE(english.contains(QRegularExpression(QStringLiteral("[\\x{0400}-\\x{04FF}]"))));
 }
 
+// The guide's advice on the margin is the stability window's: every range
+// of a margin it names lies within the band the window draws the CG for
+// (5 to 15 %, analysis::Balancing).
+TEST_F(GuideTest, TheMarginsAdviceIsTheStabilityWindowsBand)
+{
+    QTextBrowser* browser = Open()->browser();
+    for (const char* code : {"ru", "en"}) {
+        SCOPED_TRACE(code);
+        const QUrl page(QStringLiteral("qrc:/guide/%1/guide.html").arg(QLatin1String(code)));
+        const QString html = browser->loadResource(QTextDocument::HtmlResource, page).toString();
+        const QStringList ranges = Matches(html, R"re((\d+\x{2013}\d+) %)re");
+        EXPECT_FALSE(ranges.isEmpty());
+        for (const QString& range : ranges) {
+            const QStringList ends = range.split(QChar(0x2013));
+            EXPECT_GE(ends[0].toInt(), 5) << range.toStdString();
+            EXPECT_LE(ends[1].toInt(), 15) << range.toStdString();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace airlark::testing

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -148,6 +149,31 @@ TEST_F(LanguageTest, TheSweepNamesAControlAsItsHintDoes)
                 << code << ": " << title.toStdString() << " / " << hint.toStdString();
         }
     }
+}
+
+// The propeller's caption ends in the "X:" of its box: in English, too, the
+// "X:" stands beside the box, as near as in the design.
+TEST_F(LanguageTest, ThePropellersXStandsBesideItsBoxInEitherLanguage)
+{
+    const auto gap = [&] {
+        const QLabel* caption = nullptr;
+        for (const QLabel* l : window_.findChildren<QLabel*>())
+            if (l->text().endsWith(QStringLiteral("X:")) && l->text().size() > 2) caption = l;
+        EXPECT_NE(caption, nullptr);
+        if (!caption) return -1;
+        const QRect at = caption->geometry();
+        int nearest = 10000;
+        for (const QLineEdit* box : caption->parentWidget()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+            const QRect b = box->geometry();
+            if (b.top() <= at.bottom() && b.bottom() >= at.top() && b.left() > at.right())
+                nearest = std::min(nearest, b.left() - at.right());
+        }
+        return nearest;
+    };
+    const int russian = gap();
+    EXPECT_LT(russian, 12);
+    Choose("en");
+    EXPECT_NEAR(gap(), russian, 2);
 }
 
 }  // namespace
