@@ -23,6 +23,7 @@
 #include "app/window/flight_link.h"
 #include "app/window/picture_box.h"
 #include "app/window/tool_host.h"
+#include "app/window/tool_window.h"
 #include "cockpit/readout_format.h"
 #include "draw/palette.h"
 #include "tests/app/window_fixture.h"
@@ -256,6 +257,52 @@ TEST(ToolHostTest, ToolsFlyWithTheFlightsPartsInAnyHost)
     EXPECT_EQ(stability->current().neutral.staticMargin, now.neutral.staticMargin);
     EXPECT_EQ(stability->current().trim.speed, now.trim.speed);
     EXPECT_TRUE(host.shownStatus.endsWith(QLatin1Char('*'))) << host.shownStatus.toStdString();
+}
+
+// Where a tool window first opens, its frame (4 px borders, a 20 px title)
+// beside a main window's frame on a screen's free room: the cases of the
+// rule, each with the frame it must get.
+TEST(ToolPlaceTest, BesideWhereThereIsRoomElseOverTheMainWindowAndAlwaysOnTheScreen)
+{
+    const QMargins frame(4, 20, 4, 4);
+    struct Case {
+        const char* what;
+        QRect room, main;
+        QSize tool;
+        QRect expected;  // the tool's frame
+    };
+    const Case cases[] = {
+        {"room to the right", {0, 0, 3000, 1000}, {992, 115, 1018, 762}, {760, 600}, {2018, 115, 768, 624}},
+        {"room to the left only", {0, 0, 2000, 1000}, {1000, 100, 900, 700}, {760, 600}, {224, 100, 768, 624}},
+        {"no room: against the roomier right edge",
+         {0, 0, 1280, 800},
+         {100, 15, 1018, 762},
+         {760, 600},
+         {512, 15, 768, 624}},
+        {"no room: against the roomier left edge",
+         {0, 0, 1280, 800},
+         {160, 15, 1018, 762},
+         {760, 600},
+         {0, 15, 768, 624}},
+        {"taller than the room: shrunk to it, at its top",
+         {0, 0, 1366, 768},
+         {175, 0, 1018, 762},
+         {760, 900},
+         {0, 0, 768, 768}},
+        {"low main window: lifted to stay on the screen",
+         {0, 0, 3000, 800},
+         {900, 500, 1018, 300},
+         {760, 600},
+         {1926, 176, 768, 624}},
+        {"a panel at the top: below it", {0, 30, 3000, 770}, {900, 0, 1018, 300}, {760, 600}, {1926, 30, 768, 624}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QRect client = PlaceBeside(c.main, frame, c.tool, c.room);
+        const QRect outer = client.marginsAdded(frame);
+        EXPECT_EQ(outer, c.expected);
+        EXPECT_TRUE(c.room.contains(outer));
+    }
 }
 
 }  // namespace
