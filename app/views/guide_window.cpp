@@ -10,7 +10,7 @@
 namespace airlark {
 
 GuideWindow::GuideWindow(ToolHost& host)
-    : QWidget(&host.parentWindow(), Qt::Window), host_(host), browser_(new QTextBrowser(this))
+    : QWidget(&host.parentWindow(), Qt::Tool), host_(host), browser_(new QTextBrowser(this))
 {
     setObjectName("GuideWindow");
     browser_->setObjectName("GuideBrowser");

@@ -15,7 +15,8 @@ namespace airlark {
 class GuideWindow : public QWidget {
     Q_OBJECT
 public:
-    // A window of the host's; it first opens beside the design area.
+    // A window of the host's, kept above it like the tool windows; it first
+    // opens beside the design area.
     explicit GuideWindow(ToolHost& host);
 
     // Shows the window at a section ("controls", "chart", "stability", "keys",

@@ -104,5 +104,19 @@ while read -r id name; do
     fi
   fi
 done <"$work/ids"
+# A click on the main window raises it, and the tools stay above it.
+if command -v xdotool >/dev/null; then
+  xdotool windowactivate --sync "$main" >/dev/null 2>&1 || xdotool windowraise "$main"
+  sleep 0.5
+  stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+  mainPlace=$(place "$main")
+  while read -r id name; do
+    [ "$name" = main ] || [ "$id" = ready ] && continue
+    if [ "$(place "$id")" -le "$mainPlace" ]; then
+      echo "FAIL: $name went behind the main window when it was raised"
+      failed=1
+    fi
+  done <"$work/ids"
+fi
 [ "$failed" -eq 0 ] && echo "all windows fit ${screen}"
 exit "$failed"
