@@ -63,7 +63,8 @@ constexpr Strip kStrips[] = {
     {{QT_TRANSLATE_NOOP("airlark::PlotArea", "Высота над точкой старта"), QT_TRANSLATE_NOOP("airlark::PlotArea", "м"),
       kHeight, 1},
      kNone},
-    {{QT_TRANSLATE_NOOP("airlark::PlotArea", "Скорость"), QT_TRANSLATE_NOOP("airlark::PlotArea", "м/с"), kAirspeed, 1},
+    {{QT_TRANSLATE_NOOP("airlark::PlotArea", "Скорость"), QT_TRANSLATE_NOOP("airlark::PlotArea", "м/с"), kAirspeed, 1,
+      0, 0, true},
      kNone},
     {{QT_TRANSLATE_NOOP("airlark::PlotArea", "Скороподъёмность"), QT_TRANSLATE_NOOP("airlark::PlotArea", "м/с"), kClimb,
       1},
@@ -115,6 +116,8 @@ PlotArea::Range RangeOf(double lo, double hi, const Series& series)
     const double mid = (lo + hi) / 2;
     const double half = std::max(hi - lo, minSpan) / 2 * 1.08;  // a little air above and below
     if (series.fromZero && lo >= 0) return {0, mid + half};     // no air below the zero
+    // A wrapped angle within its one turn, -180 .. 180°.
+    if (series.period > 0) return {std::max(mid - half, -series.period / 2), std::min(mid + half, series.period / 2)};
     return {mid - half, mid + half};
 }
 

@@ -188,8 +188,8 @@ TEST_F(ViewsTest, PlotsCursorTimeNeverCoversAnAxisLabel)
 }
 
 // The plots' axes over a flight at a steady 60 % throttle: the throttle's
-// over its whole 0 .. 100 %, the thrust's from zero, a climbing height's
-// fitted to it.
+// over its whole 0 .. 100 %, the thrust's and the speed's from zero, a
+// climbing height's fitted to it; over a tumble, the angles' one turn.
 TEST_F(ViewsTest, PlotsAxesTakeTheirValuesSensibleLimits)
 {
     PlotHistory history(60, 0.0095);
@@ -213,6 +213,16 @@ TEST_F(ViewsTest, PlotsAxesTakeTheirValuesSensibleLimits)
     EXPECT_LT(area.ranges()[kHeight].lo, 20);
     EXPECT_GT(area.ranges()[kHeight].lo, 15);  // fitted, not from zero
     EXPECT_GT(area.ranges()[kHeight].hi, 40);
+    EXPECT_EQ(area.ranges()[kAirspeed].lo, 0);  // a speed is never below zero
+
+    // Angles wrapping round ±180°: the one turn, no more.
+    const PlotHistory tumbling = Tumbling();
+    area.SetHistory(&tumbling);
+    area.Paint(p, size);
+    for (const PlotValue angle : {kPitch, kAlpha}) {
+        EXPECT_EQ(area.ranges()[angle].lo, -180);
+        EXPECT_EQ(area.ranges()[angle].hi, 180);
+    }
 }
 
 // A host of a bare widget and four menus, that notes what it is asked.
