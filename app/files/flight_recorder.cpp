@@ -587,7 +587,11 @@ void FlightRecorder::ExportCsvDialog()
         lastFlight = ask.clickedButton() == last;
     }
     const QString path = AskSavePath(window_, tr("Экспорт CSV"), QStringLiteral("CSV"), "csv");
-    if (path.isEmpty()) return;
+    if (!path.isEmpty()) ExportCsvAndTell(path, lastFlight);
+}
+
+void FlightRecorder::ExportCsvAndTell(const QString& path, bool lastFlight)
+{
     const QString error = ExportCsv(path, lastFlight);
     if (!error.isEmpty()) {
         WarnPlain(&window_, tr("Экспорт CSV"), error);

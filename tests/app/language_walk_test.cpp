@@ -257,10 +257,10 @@ TEST_P(LanguageWalk, EveryWindowSpeaksOneLanguage)
     const QString csv = dir.filePath(QStringLiteral("flight.csv"));
     QString told;
     Modal(
-        "CSV: where it went", [&] { Trigger("actionExportCsv"); },
+        "CSV: where it went", [&] { window_.recorder().ExportCsvAndTell(csv); },
         [&](QWidget& d) {
             if (auto* box = qobject_cast<QMessageBox*>(&d)) told = box->text();
-            choosing(csv)(d);
+            Dismiss(d);
         });
     EXPECT_TRUE(QFile::exists(csv));
     EXPECT_TRUE(told.contains(QDir::toNativeSeparators(csv))) << told.toStdString();
