@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -144,7 +145,7 @@ void FlightRecorder::BuildStrip()
     strip_->setMovable(false);
     strip_->setFloatable(false);
     strip_->toggleViewAction()->setVisible(false);
-    strip_->setStyleSheet(QStringLiteral("QToolBar { border: 0; padding: 0; spacing: 2px; }"));
+    strip_->layout()->setContentsMargins(0, 0, 0, 0);  // no taller than the menu bar
     window_.menuBar()->setCornerWidget(strip_);
     strip_->hide();
 
