@@ -48,6 +48,11 @@ NeutralPoint NeutralPointAt(const Setup& setup, const FlightState& state)
     return np;
 }
 
+bool MarginJumps(const NeutralPoint& a, const NeutralPoint& b)
+{
+    return a.atTrim != b.atTrim || (a.normalSlope > 0) != (b.normalSlope > 0);
+}
+
 StaticVerdict VerdictOf(const NeutralPoint& np)
 {
     if (std::fabs(np.staticMargin) <= kNeutralMargin) return StaticVerdict::Neutral;

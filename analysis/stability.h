@@ -66,6 +66,12 @@ struct NeutralPoint {
     bool atTrim = false;      // false: level flight at 10 m/s, the wing at zero angle of attack
 };
 
+// Whether the margins of two neighbouring setups (a sweep's rows) lie on no
+// one curve: one taken at the equilibrium and the other at the level flight
+// above, or the lift's peak between them, where dFn/da turns sign and the
+// margin runs through infinity into the other sign.
+bool MarginJumps(const NeutralPoint& a, const NeutralPoint& b);
+
 // The margin in words: within kNeutralMargin of zero it is neutral. Beyond
 // the lift's peak (the normal force falling as the body turns up) a positive
 // margin is no comfort, so the stiffness must agree for "stable".

@@ -294,12 +294,12 @@ inline constexpr std::array kControls = {
         .Hinted(AIRLARK_HINT("TForm1", "Руль высоты (РВ), градусы (минус — нос вверх)")),
     spec::OfBar(Bar::WingIncidence, -15, 15, 3).Named("incidence", "degrees")
         .Shows(Box::WingIncidence).Kept("wing", "incidence_deg", 6, "degrees")
-        .Swept(3, AIRLARK_HINT("airlark::DependenciesWindow", "Установочный угол крыла"),
+        .Swept(3, AIRLARK_HINT("airlark::DependenciesWindow", "Угол установки крыла"),
                Hint{"airlark::DependenciesWindow", "°"}, spec::Around(6))
         .Hinted(AIRLARK_HINT("TForm1", "Угол установки крыла, градусы")),
     spec::OfBar(Bar::ThrustLine, -90, 90, 0).Named("thrust_line", "degrees")
         .Shows(Box::ThrustLine).Kept("propeller", "thrust_line_deg", 13, "degrees")
-        .Swept(4, AIRLARK_HINT("airlark::DependenciesWindow", "Угол оси тяги"),
+        .Swept(4, AIRLARK_HINT("airlark::DependenciesWindow", "Выкос винта"),
                Hint{"airlark::DependenciesWindow", "°"}, spec::Around(15))
         .Hinted(AIRLARK_HINT("TForm1", "Выкос винта: наклон оси тяги, градусы")),
     spec::OfBar(Bar::PropX, -850, 300, 250).Named("prop_x", "mm")
@@ -416,7 +416,7 @@ inline constexpr std::array kControls = {
     spec::OfAir(Air::Turbulence, ValueForm::Tenths, 0, 50, 0).Named("turbulence", "m/s rms, 0 = still")
         .Hinted(AIRLARK_HINT("airlark::AirDialog", "Турбулентность, м/с (СКО, 0 — нет)")),
     spec::OfAir(Air::TurbulenceSeed, ValueForm::Whole, 0, 99999, 1).Named("turbulence_seed")
-        .Hinted(AIRLARK_HINT("airlark::AirDialog", "Турбулентность: зерно")),
+        .Hinted(AIRLARK_HINT("airlark::AirDialog", "Турбулентность: номер варианта")),
     spec::OfAir(Air::WindProfile, ValueForm::Switch, 0, 1, 0).Named("wind_profile")
         .Hinted(AIRLARK_HINT("airlark::AirDialog", "Ветер растёт с высотой (как над травой; заданный — на 10 м)")),
     spec::OfAir(Air::Thermal1X, ValueForm::Tenths, -10000, 10000, 1500).Named("thermal1_x", "m")

@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>Выкос винта: наклон оси тяги, градусы</source>
-        <translation>Thrust-line tilt, degrees</translation>
+        <translation>Thrust line: the thrust axis&apos; tilt, degrees</translation>
     </message>
     <message>
         <source>Ручка газа, % (вверху — 100 %)</source>
@@ -473,10 +473,6 @@
         <translation>Turbulence, m/s (rms, 0 = none)</translation>
     </message>
     <message>
-        <source>Турбулентность: зерно</source>
-        <translation>Turbulence seed</translation>
-    </message>
-    <message>
         <source>Термики: поток Аллена (NASA/TM-2006-214382), у земли слабее</source>
         <translation>Thermals: Allen&apos;s updraft (NASA/TM-2006-214382), weaker near the ground</translation>
     </message>
@@ -548,6 +544,10 @@
         <source>Весь воздух в покое: без ветра, порывов, турбулентности и подъёма термиков</source>
         <translation>All the air still: no wind, gusts, turbulence or thermal lift</translation>
     </message>
+    <message>
+        <source>Турбулентность: номер варианта</source>
+        <translation>Turbulence: pattern number</translation>
+    </message>
 </context>
 <context>
     <name>airlark::BalanceTools</name>
@@ -613,7 +613,7 @@
     </message>
     <message>
         <source>Отменить подбор</source>
-        <translation>Undo placement</translation>
+        <translation>Undo the last fit</translation>
     </message>
     <message>
         <source>Отменить подбор ЦТ</source>
@@ -772,14 +772,6 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
     <message>
         <source>Руль высоты</source>
         <translation>Elevator</translation>
-    </message>
-    <message>
-        <source>Установочный угол крыла</source>
-        <translation>Wing incidence</translation>
-    </message>
-    <message>
-        <source>Угол оси тяги</source>
-        <translation>Thrust line</translation>
     </message>
     <message>
         <source>Положение крыла</source>
@@ -992,6 +984,18 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
     <message>
         <source>Бледные точки — равновесие неустойчиво: модель сама его не удержит.</source>
         <translation>Pale points are unstable equilibria: the model will not hold them by itself.</translation>
+    </message>
+    <message>
+        <source>скачок: срыв или нет равновесия</source>
+        <translation>jump: the stall, or no equilibrium</translation>
+    </message>
+    <message>
+        <source>Угол установки крыла</source>
+        <translation>Wing incidence</translation>
+    </message>
+    <message>
+        <source>Выкос винта</source>
+        <translation>Thrust line</translation>
     </message>
 </context>
 <context>
@@ -1209,6 +1213,10 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
     <message>
         <source>Повтор: полёт заново до %1 с…</source>
         <translation>Replay: flying again to %1 s…</translation>
+    </message>
+    <message>
+        <source>CSV записан в %1.</source>
+        <translation>The CSV is written to %1.</translation>
     </message>
 </context>
 <context>

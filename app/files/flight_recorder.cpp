@@ -18,8 +18,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -170,14 +172,16 @@ FlightRecorder::FlightRecorder(TForm1& form, QMainWindow& window, QMenu& fileMen
 
 void FlightRecorder::BuildStrip()
 {
-    // Below the design area, and hidden but during a replay: the designed
-    // picture keeps every pixel.
+    // In the menu bar's free right end, and hidden but during a replay: the
+    // designed picture keeps every pixel, and the window its height (within
+    // a 768 px screen).
     strip_ = new QToolBar(&window_);
     strip_->setObjectName("ReplayBar");
     strip_->setMovable(false);
     strip_->setFloatable(false);
     strip_->toggleViewAction()->setVisible(false);
-    window_.addToolBar(Qt::BottomToolBarArea, strip_);
+    strip_->layout()->setContentsMargins(0, 0, 0, 0);  // no taller than the menu bar
+    window_.menuBar()->setCornerWidget(strip_);
     strip_->hide();
 
     holdAction_ = strip_->addAction(QString());
@@ -619,9 +623,20 @@ void FlightRecorder::ExportCsvDialog()
         lastFlight = ask.clickedButton() == last;
     }
     const QString path = AskSavePath(window_, tr("Экспорт CSV"), QStringLiteral("CSV"), "csv");
-    if (path.isEmpty()) return;
+    if (!path.isEmpty()) ExportCsvAndTell(path, lastFlight);
+}
+
+void FlightRecorder::ExportCsvAndTell(const QString& path, bool lastFlight)
+{
     const QString error = ExportCsv(path, lastFlight);
-    if (!error.isEmpty()) WarnPlain(&window_, tr("Экспорт CSV"), error);
+    if (!error.isEmpty()) {
+        WarnPlain(&window_, tr("Экспорт CSV"), error);
+        return;
+    }
+    // Where it went: a file dialog's last folder is soon forgotten.
+    QMessageBox* done =
+        PlainMessage(QMessageBox::Information, tr("Экспорт CSV"), tr("CSV записан в %1.").arg(Quoted(path)), &window_);
+    done->exec();
 }
 
 }  // namespace airlark

@@ -64,6 +64,8 @@ public:
     // progress dialog shows when it takes longer than half a second.
     // lastFlight: only the rows of the session's last flight while it flew.
     QString ExportCsv(const QString& path, bool lastFlight = false);
+    // The same, then a message: where the file went, or why it did not.
+    void ExportCsvAndTell(const QString& path, bool lastFlight = false);
 
     // The replay's own controls, on its strip below the design area (shown
     // only while a replay runs) and on keys; none of them touches the

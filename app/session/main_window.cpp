@@ -1,5 +1,7 @@
 #include "app/session/main_window.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QActionGroup>
 #include <QEvent>
@@ -28,6 +30,7 @@
 #include "app/views/trail_view.h"
 #include "app/window/flight_link.h"
 #include "app/window/language.h"
+#include "app/window/tool_window.h"
 
 namespace airlark {
 
@@ -57,8 +60,15 @@ MainWindow::MainWindow(char decimal, QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+    // Centred with the window manager's frame, not known yet: a title bar's
+    // worth allowed above, and never above the screen's top (on a 768 px
+    // screen the frame fills it).
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        constexpr int kTitleBar = 30;  // px, about the window managers' tallest
+        const QRect room = screen->availableGeometry();
+        const QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size() + QSize(0, kTitleBar), room);
+        move(centred.left(), std::max(centred.top(), room.top()));  // the frame's place
+    }
 }
 
 void MainWindow::BuildTools()
@@ -117,11 +127,14 @@ void MainWindow::ShowStatus(const QString& status)
 
 void MainWindow::PlaceBeside(QWidget& tool)
 {
-    const QRect main = frameGeometry();
     const QScreen* screen = this->screen();
-    const QRect room = screen ? screen->availableGeometry() : QRect();
-    const QPoint beside = main.topRight() + QPoint(8, 0);
-    if (room.contains(QRect(beside, tool.size()))) tool.move(beside);
+    if (!screen) return;
+    // A window not yet framed has no frame to tell: the main window's is
+    // what the window manager will put around it.
+    const QRect main = frameGeometry(), inner = geometry();
+    const QMargins frame(inner.left() - main.left(), inner.top() - main.top(), main.right() - inner.right(),
+                         main.bottom() - inner.bottom());
+    tool.setGeometry(airlark::PlaceBeside(main, frame, tool.size(), screen->availableGeometry()));
 }
 
 void MainWindow::Press(Button button)
@@ -165,7 +178,7 @@ void MainWindow::ShowFieldDialog()
 
 void MainWindow::ShowGuide(const QString& section)
 {
-    if (!guide_) guide_ = new GuideWindow(this);
+    if (!guide_) guide_ = new GuideWindow(*this);
     guide_->ShowSection(section);
 }
 

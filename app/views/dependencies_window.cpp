@@ -120,6 +120,21 @@ std::optional<double> ValueOf(const Analysis& a, int code, std::size_t k)
     return std::nullopt;
 }
 
+// The least span of the figure's axis: what a figure moves by at least to
+// matter, so that one that stands still is drawn flat.
+double LeastSpanOf(int code)
+{
+    switch (code) {
+    case kMargin: return 5;     // % of the chord
+    case kSpeed: return 1;      // m/s
+    case kPathAngle: return 2;  // °
+    case kLiftToDrag: return 1;
+    case kSink: return 0.5;  // m/s
+    default: break;
+    }
+    return (code - kModeFigure) % 10 == kDamping ? 0.1 : 0.5;  // the ratio; s
+}
+
 std::size_t CountOf(const Analysis& a, int code)
 {
     if (code < kModeFigure) return 1;
@@ -203,7 +218,7 @@ SweepRange DefaultSweepRange(const SweepParameter& parameter, const BarPositions
 }
 
 DependenciesWindow::DependenciesWindow(const FlightLink& flight, ToolHost& host)
-    : ToolWindow(host, "DependenciesWindow", Entry::Ticked), flight_(flight)
+    : ToolWindow(host, "DependenciesWindow"), flight_(flight)
 {
     BuildWidgets();
     resize(760, 600);
@@ -493,12 +508,19 @@ void DependenciesWindow::ShowSweep()
         for (const SweepRow& row : sweep_.rows)
             series[k].points.emplace_back(row.value, ValueOf(row.analysis, code, k).value_or(qQNaN()));
     }
+    // The margin leaps where the lift peaks or the equilibrium is lost: marked, not joined.
+    if (code == kMargin && curves > 0)
+        for (std::size_t i = 1; i < sweep_.rows.size(); ++i)
+            if (MarginJumps(sweep_.rows[i - 1].analysis.neutral, sweep_.rows[i].analysis.neutral))
+                series[0].jumps.push_back(i);
     std::vector<XyPlot::Mark> marks;
     for (std::size_t k = 0; k < curves; ++k)
         if (const auto v = ValueOf(present_, code, k))
             marks.push_back(
                 {{presentValue_, *v}, k == 0 ? tr("сейчас: %1").arg(Number(*v, 2, decimal)) : QString(), kPresentMark});
     sweepPlot_->SetAxes(axis, quantityBox_->currentText());
+    sweepPlot_->SetLeastSpan(LeastSpanOf(code));
+    sweepPlot_->SetJumpLabel(tr("скачок: срыв или нет равновесия"));
     sweepPlot_->SetSeries(std::move(series));
     sweepPlot_->SetMarks(std::move(marks));
     sweepPlot_->SetPresentX(presentValue_);

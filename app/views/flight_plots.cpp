@@ -45,6 +45,10 @@ struct Series {
     PlotValue value;
     double minSpan;     // the vertical range never shrinks below this
     double period = 0;  // an angle's full turn, where it wraps; 0: no wrap
+    // The range always shown, 0 .. full: the throttle's 0 .. 100 %; full 0:
+    // fitted to the samples, from zero if fromZero.
+    double full = 0;
+    bool fromZero = false;
 };
 
 struct Strip {
@@ -59,7 +63,8 @@ constexpr Strip kStrips[] = {
     {{QT_TRANSLATE_NOOP("airlark::PlotArea", "Высота над точкой старта"), QT_TRANSLATE_NOOP("airlark::PlotArea", "м"),
       kHeight, 1},
      kNone},
-    {{QT_TRANSLATE_NOOP("airlark::PlotArea", "Скорость"), QT_TRANSLATE_NOOP("airlark::PlotArea", "м/с"), kAirspeed, 1},
+    {{QT_TRANSLATE_NOOP("airlark::PlotArea", "Скорость"), QT_TRANSLATE_NOOP("airlark::PlotArea", "м/с"), kAirspeed, 1,
+      0, 0, true},
      kNone},
     {{QT_TRANSLATE_NOOP("airlark::PlotArea", "Скороподъёмность"), QT_TRANSLATE_NOOP("airlark::PlotArea", "м/с"), kClimb,
       1},
@@ -69,8 +74,10 @@ constexpr Strip kStrips[] = {
      kNone},
     {{QT_TRANSLATE_NOOP("airlark::PlotArea", "Тангаж"), QT_TRANSLATE_NOOP("airlark::PlotArea", "°"), kPitch, 2, kTurn},
      kNone},
-    {{QT_TRANSLATE_NOOP("airlark::PlotArea", "Газ"), QT_TRANSLATE_NOOP("airlark::PlotArea", "%"), kThrottle, 10},
-     {QT_TRANSLATE_NOOP("airlark::PlotArea", "тяга"), QT_TRANSLATE_NOOP("airlark::PlotArea", "г"), kThrust, 100}},
+    {{QT_TRANSLATE_NOOP("airlark::PlotArea", "Газ"), QT_TRANSLATE_NOOP("airlark::PlotArea", "%"), kThrottle, 10, 0,
+      100},
+     {QT_TRANSLATE_NOOP("airlark::PlotArea", "тяга"), QT_TRANSLATE_NOOP("airlark::PlotArea", "г"), kThrust, 100, 0, 0,
+      true}},
     {{QT_TRANSLATE_NOOP("airlark::PlotArea", "Руль высоты"), QT_TRANSLATE_NOOP("airlark::PlotArea", "°"), kElevator, 2},
      kNone},
 };
@@ -90,10 +97,6 @@ std::size_t SampleAt(const PlotHistory& h, double t)
     return lo;
 }
 
-struct Range {
-    double lo, hi;
-};
-
 // One curve as it is drawn: its scale and its trace.
 struct Curve {
     double lo = 0, rowsPerUnit = 0;
@@ -104,11 +107,17 @@ struct Curve {
 };
 
 // The vertical range over lo .. hi, never narrower than minSpan.
-Range RangeOf(double lo, double hi, double minSpan)
+PlotArea::Range RangeOf(double lo, double hi, const Series& series)
 {
+    if (series.full > 0) return {0, series.full};
+    if (series.fromZero) lo = std::min(lo, 0.0), hi = std::max(hi, 0.0);
+    const double minSpan = series.minSpan;
     if (!std::isfinite(lo) || !std::isfinite(hi)) return {-minSpan / 2, minSpan / 2};
     const double mid = (lo + hi) / 2;
     const double half = std::max(hi - lo, minSpan) / 2 * 1.08;  // a little air above and below
+    if (series.fromZero && lo >= 0) return {0, mid + half};     // no air below the zero
+    // A wrapped angle within its one turn, -180 .. 180°.
+    if (series.period > 0) return {std::max(mid - half, -series.period / 2), std::min(mid + half, series.period / 2)};
     return {mid - half, mid + half};
 }
 
@@ -201,7 +210,8 @@ void PlotArea::Paint(QPainter& p, QSize size)
             grid.drawRect(x0, top, w - 1, plotHeight - 1);
         }
     }
-    std::array<Range, kPlotValues> ranges{};
+    std::array<Range, kPlotValues>& ranges = ranges_;
+    ranges = {};
     if (any) {
         // One pass over the samples for every value's range.
         std::array<double, kPlotValues> lo{}, hi{};
@@ -221,7 +231,7 @@ void PlotArea::Paint(QPainter& p, QSize size)
             for (const Series* series : {&kStrips[s].first, &kStrips[s].second}) {
                 const PlotValue v = series->value;
                 if (v == kPlotValues) continue;
-                const Range r = ranges[v] = RangeOf(lo[v], hi[v], series->minSpan);
+                const Range r = ranges[v] = RangeOf(lo[v], hi[v], *series);
                 const QColor colour = series == &kStrips[s].second ? kSecondLine : kLine;
                 curves[v] = {r.lo,
                              (plotHeight - 1) / (r.hi - r.lo),
@@ -319,10 +329,7 @@ void PlotArea::Paint(QPainter& p, QSize size)
 }
 
 FlightPlots::FlightPlots(const FlightLink& flight, ToolHost& host)
-    : ToolWindow(host, "FlightPlots", Entry::Ticked),
-      sim_(flight.sim()),
-      history_(kSpan, kSpacing),
-      shown_(kSpan, kSpacing)
+    : ToolWindow(host, "FlightPlots"), sim_(flight.sim()), history_(kSpan, kSpacing), shown_(kSpan, kSpacing)
 {
     area_ = new PlotArea(flight.decimal(), this);
     area_->SetHistory(&history_);

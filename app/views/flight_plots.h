@@ -65,6 +65,11 @@ public:
         QString text;
     };
     const std::vector<AxisText>& timeAxis() const { return timeAxis_; }
+    // Each value's range the last Paint drew it over, bottom to top.
+    struct Range {
+        double lo = 0, hi = 0;
+    };
+    const std::array<Range, kPlotValues>& ranges() const { return ranges_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -77,6 +82,7 @@ private:
     int cursorX_ = -1;
     QImage image_;  // the grid and the curves, reused
     std::vector<AxisText> timeAxis_;
+    std::array<Range, kPlotValues> ranges_{};
 };
 
 class FlightPlots : public ToolWindow {

@@ -9,7 +9,8 @@
 
 namespace airlark {
 
-GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this))
+GuideWindow::GuideWindow(ToolHost& host)
+    : QWidget(&host.parentWindow(), Qt::Tool), host_(host), browser_(new QTextBrowser(this))
 {
     setObjectName("GuideWindow");
     browser_->setObjectName("GuideBrowser");
@@ -25,6 +26,7 @@ void GuideWindow::ShowSection(const QString& section)
 {
     section_ = section;
     Load();
+    if (!isVisible() && !testAttribute(Qt::WA_Moved)) host_.PlaceBeside(*this);
     show();
     raise();
     activateWindow();

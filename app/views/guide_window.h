@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "app/window/tool_host.h"
+
 class QTextBrowser;
 
 namespace airlark {
@@ -13,7 +15,9 @@ namespace airlark {
 class GuideWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit GuideWindow(QWidget* parent);
+    // A window of the host's, kept above it like the tool windows; it first
+    // opens beside the design area.
+    explicit GuideWindow(ToolHost& host);
 
     // Shows the window at a section ("controls", "chart", "stability", "keys",
     // "models", "flights"); an empty name shows the top.
@@ -27,6 +31,7 @@ protected:
 private:
     void Load();  // the page in the language shown now
 
+    ToolHost& host_;
     QTextBrowser* browser_;
     QString section_;
 };

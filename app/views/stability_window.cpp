@@ -78,7 +78,7 @@ QString ReferenceCell(const StabilityFigures::ModeRow& m)
 }  // namespace
 
 StabilityWindow::StabilityWindow(const FlightLink& flight, ToolHost& host)
-    : ToolWindow(host, "StabilityWindow", Entry::Brings), flight_(flight), host_(host)
+    : ToolWindow(host, "StabilityWindow"), flight_(flight), host_(host)
 {
     BuildWidgets();
     action()->setObjectName("actionStability");
@@ -324,18 +324,13 @@ void StabilityWindow::Retranslate()
 
 void StabilityWindow::showEvent(QShowEvent* event)
 {
+    Update();  // the figures first: it first opens fitting them
     ToolWindow::showEvent(event);
-    Update();
-    if (placed_) return;
-    placed_ = true;
-    if (!testAttribute(Qt::WA_Resized)) FitToContents();  // unless its size was given
-    // The first time beside the main window, where the screen leaves room,
-    // unless it has a place already (the remembered one).
-    if (!testAttribute(Qt::WA_Moved)) host_.PlaceBeside(*this);
 }
 
 void StabilityWindow::FitToContents()
 {
+    if (testAttribute(Qt::WA_Resized)) return;  // its size was given
     // As wide as the table was designed (with room for its group's frame),
     // as tall as the figures then are.
     constexpr int kGroupFrame = 30;  // px

@@ -77,9 +77,9 @@ private:
     void Show(const StabilityFigures& f);
     void ShowReference(const std::optional<StabilityFigures>& f);  // none hides the column
     void ShowMarker();
-    void ShowLaws();       // which laws the figures are of, and the textbook's beside the designed
-    void FitModeRows();    // the table as tall as its wrapped rows
-    void FitToContents();  // the size it opens at: its figures, within the screen
+    void ShowLaws();                // which laws the figures are of, and the textbook's beside the designed
+    void FitModeRows();             // the table as tall as its wrapped rows
+    void FitToContents() override;  // the size it opens at: its figures, within the screen
     void ShowHeight();
     void SayNoTrim(analysis::NoTrim reason);
     void SayDesign(bool done, const QString& text);  // a design tool's outcome
@@ -141,7 +141,6 @@ private:
     QToolButton* undo_ = nullptr;
     QLabel* height_ = nullptr;  // the flight's, live
     HeightAboveStart flightHeight_;
-    bool placed_ = false;
 };
 
 }  // namespace airlark

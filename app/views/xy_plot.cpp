@@ -19,6 +19,10 @@ const QColor kGrid(225, 225, 225);
 const QColor kAxis(90, 90, 90);
 const QColor kStable(225, 245, 228);
 const QColor kPresent(120, 120, 120);
+const QColor kJump(230, 120, 0);
+
+// The least span of any axis: with marks to 4 places, every label differs.
+constexpr double kLeastSpan = 1e-3;
 
 // Round steps for the marks: 1, 2 or 5 times a power of ten, about five to a span.
 double StepFor(double span)
@@ -109,6 +113,18 @@ void XyPlot::SetView(std::optional<QRectF> view)
     Fit();
 }
 
+void XyPlot::SetLeastSpan(double y)
+{
+    leastSpan_ = y;
+    Fit();
+}
+
+void XyPlot::SetJumpLabel(const QString& text)
+{
+    jumpLabel_ = text;
+    update();
+}
+
 void XyPlot::Fit()
 {
     if (view_) {
@@ -133,17 +149,53 @@ void XyPlot::Fit()
     if (shadeLeft_ && x0 <= x1) take({0, 0}, true);  // the origin in sight: the stable side's edge
     if (x0 > x1) x0 = 0, x1 = 1;
     if (y0 > y1) y0 = 0, y1 = 1;
-    // A little air around, and never a span of nothing.
-    const auto widen = [](double& lo, double& hi) {
+    // A little air around, and never a span of nothing: at least `least`,
+    // about the middle.
+    const auto widen = [](double& lo, double& hi, double least) {
         const double span = hi - lo;
         const double pad = span > 0 ? span * 0.06 : std::max(std::fabs(lo) * 0.1, 0.5);
         lo -= pad;
         hi += pad;
+        least = std::max({least, kLeastSpan, (std::fabs(lo) + std::fabs(hi)) * 1e-6});
+        if (hi - lo >= least) return;
+        const double middle = (lo + hi) / 2;
+        lo = middle - least / 2;
+        hi = middle + least / 2;
     };
-    widen(x0, x1);
-    widen(y0, y1);
+    widen(x0, x1, 0);
+    widen(y0, y1, leastSpan_);
     range_ = QRectF(x0, y0, x1 - x0, y1 - y0);
     update();
+}
+
+std::vector<XyPlot::Tick> XyPlot::Ticks(Qt::Orientation axis) const
+{
+    const bool x = axis == Qt::Horizontal;
+    const double lo = x ? range_.left() : range_.top(), hi = x ? range_.right() : range_.bottom();
+    const double step = StepFor(hi - lo);
+    std::vector<Tick> ticks;
+    for (double v = std::ceil(lo / step) * step; v <= hi; v += step) ticks.push_back({v, MarkText(v, step)});
+    return ticks;
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> XyPlot::Runs(std::size_t series) const
+{
+    const Series& s = series_.at(series);
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    bool open = false;
+    for (std::size_t i = 0; i < s.points.size(); ++i) {
+        const QPointF& v = s.points[i];
+        if (!std::isfinite(v.x()) || !std::isfinite(v.y())) {
+            open = false;
+            continue;
+        }
+        if (open && std::find(s.jumps.begin(), s.jumps.end(), i) == s.jumps.end())
+            runs.back().second = i;
+        else
+            runs.emplace_back(i, i);
+        open = true;
+    }
+    return runs;
 }
 
 QRect XyPlot::Area() const
@@ -215,23 +267,19 @@ void XyPlot::paintEvent(QPaintEvent*)
     }
 
     // The marks on both axes, with the grid through them.
-    const double xStep = StepFor(range_.width()), yStep = StepFor(range_.height());
-    p.setPen(kGrid);
-    for (double x = std::ceil(range_.left() / xStep) * xStep; x <= range_.right(); x += xStep) {
-        const int px = PixelOf({x, 0}).x();
+    for (const Tick& t : Ticks(Qt::Horizontal)) {
+        const int px = PixelOf({t.value, 0}).x();
         p.setPen(kGrid);
         p.drawLine(px, a.top(), px, a.bottom());
         p.setPen(kAxis);
-        p.drawText(QRect(px - 40, a.bottom() + 2, 80, fm.height()), Qt::AlignHCenter | Qt::AlignTop,
-                   MarkText(x, xStep));
+        p.drawText(QRect(px - 40, a.bottom() + 2, 80, fm.height()), Qt::AlignHCenter | Qt::AlignTop, t.label);
     }
-    for (double y = std::ceil(range_.top() / yStep) * yStep; y <= range_.bottom(); y += yStep) {
-        const int py = PixelOf({0, y}).y();
+    for (const Tick& t : Ticks(Qt::Vertical)) {
+        const int py = PixelOf({0, t.value}).y();
         p.setPen(kGrid);
         p.drawLine(a.left(), py, a.right(), py);
         p.setPen(kAxis);
-        p.drawText(QRect(0, py - fm.height() / 2, kLeft - 6, fm.height()), Qt::AlignRight | Qt::AlignVCenter,
-                   MarkText(y, yStep));
+        p.drawText(QRect(0, py - fm.height() / 2, kLeft - 6, fm.height()), Qt::AlignRight | Qt::AlignVCenter, t.label);
     }
     p.setPen(kAxis);
     p.drawRect(a.adjusted(0, 0, -1, -1));
@@ -254,21 +302,22 @@ void XyPlot::paintEvent(QPaintEvent*)
         p.setPen(QPen(kPresent, 1, Qt::DashLine));
         p.drawLine(px, a.top(), px, a.bottom());
     }
-    for (const Series& s : series_) {
+    bool jumped = false;
+    for (std::size_t k = 0; k < series_.size(); ++k) {
+        const Series& s = series_[k];
+        // A jump: a dotted line between the two points, the curve not through it.
+        p.setPen(QPen(kJump, 1.5, Qt::DotLine));
+        for (const std::size_t i : s.jumps) {
+            if (i == 0 || i >= s.points.size()) continue;
+            const int px = (PixelOf(s.points[i - 1]).x() + PixelOf(s.points[i]).x()) / 2;
+            p.drawLine(px, a.top(), px, a.bottom());
+            jumped = true;
+        }
         if (s.joined) {
             QPainterPath path;
-            bool open = false;
-            for (const QPointF& v : s.points) {
-                if (!std::isfinite(v.x()) || !std::isfinite(v.y())) {
-                    open = false;
-                    continue;
-                }
-                const QPoint px = PixelOf(v);
-                if (open)
-                    path.lineTo(px);
-                else
-                    path.moveTo(px);
-                open = true;
+            for (const auto& [first, last] : Runs(k)) {
+                path.moveTo(PixelOf(s.points[first]));
+                for (std::size_t i = first + 1; i <= last; ++i) path.lineTo(PixelOf(s.points[i]));
             }
             p.setPen(QPen(s.colour, 1.5));
             p.setBrush(Qt::NoBrush);
@@ -304,6 +353,15 @@ void XyPlot::paintEvent(QPaintEvent*)
         if (x + w > a.right()) x = at.x() - 9 - w;
         p.setPen(m.colour);
         p.drawText(QRect(x, at.y() - fm.height() - 2, w, fm.height()), Qt::AlignLeft, m.label);
+    }
+    if (jumped && !jumpLabel_.isEmpty()) {
+        const int w = fm.horizontalAdvance(jumpLabel_) + 4;
+        const int y = a.top() + 6 + legendRow++ * (fm.height() + 4);
+        const int x = a.right() - 8 - w;
+        p.setPen(QPen(kJump, 1.5, Qt::DotLine));
+        p.drawLine(x - 10, y, x - 10, y + fm.height());
+        p.setPen(kJump);
+        p.drawText(QRect(x, y, w, fm.height()), Qt::AlignLeft, jumpLabel_);
     }
     for (const auto& [name, colour] : legend_) {
         const int w = fm.horizontalAdvance(name) + 4;

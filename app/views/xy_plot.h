@@ -26,6 +26,9 @@ public:
         QColor colour;
         std::vector<QColor> pointColours;  // empty: every point in the series' colour
         bool joined = true;
+        // Where the curve jumps: the points before each are not joined to
+        // it, and the jump is marked between them.
+        std::vector<std::size_t> jumps;
     };
     struct Mark {
         QPointF at;
@@ -48,6 +51,23 @@ public:
     void SetLegend(std::vector<std::pair<QString, QColor>> curves);
     // The values shown (x, y, width, height), the rest clipped; none: all of them.
     void SetView(std::optional<QRectF> view);
+    // The least span of the y axis fitted to the data: a figure that barely
+    // moves is drawn flat, not magnified into its rounding.
+    void SetLeastSpan(double y);
+    // Beside the jumps' marks, in the legend.
+    void SetJumpLabel(const QString& text);
+
+    // The values shown now (x, y, width, height).
+    const QRectF& range() const { return range_; }
+    // The axis' marks, each value with its label, as they are drawn.
+    struct Tick {
+        double value;
+        QString label;
+    };
+    std::vector<Tick> Ticks(Qt::Orientation axis) const;
+    // The runs of a series' points the curve joins, first and last index:
+    // broken by non-finite values and by its jumps.
+    std::vector<std::pair<std::size_t, std::size_t>> Runs(std::size_t series) const;
 
     // Named with the point nearest the cursor; clicked with the nearest to a click.
     std::function<QString(std::size_t series, std::size_t index)> hoverText;
@@ -80,7 +100,8 @@ private:
     std::vector<std::pair<QString, QColor>> legend_;
     bool shadeLeft_ = false;
     bool downward_ = false;
-    QString xAxis_, yAxis_, message_;
+    double leastSpan_ = 0;
+    QString xAxis_, yAxis_, message_, jumpLabel_;
     QRectF range_{0, 0, 1, 1};  // x, y, width, height in values
     QString hoverShown_;
     QPoint hoverAt_;

@@ -377,9 +377,11 @@ void TForm1::Retranslate()
 {
     cockpit_.SetLanguage(CurrentLanguage());
     QPoint areaSquared;  // the design place of the area's "2"
+    const design::LabelDesign* propX = nullptr;
     for (const design::LabelDesign& d : design::Labels()) {
         QLabel* label = LabelWidget(d.id);
         if (d.id == Label::WingAreaSquare) areaSquared = QPoint(d.rect.x, d.rect.y);
+        if (d.id == Label::PropXCaption) propX = &d;
         const bool rewrittenByTicks = d.kind == design::LabelKind::Osd || d.kind == design::LabelKind::Readout;
         if (rewrittenByTicks && frames_ > 0) continue;  // ShowReadouts below
         if (d.kind == design::LabelKind::Readout)
@@ -410,6 +412,14 @@ void TForm1::Retranslate()
     const QLabel* area = LabelWidget(Label::AreaCaption);
     if (CurrentLanguage() != Language::Russian) areaSquared.setX(area->x() + area->width() + 1);
     LabelWidget(Label::WingAreaSquare)->move(areaSquared);
+    // The propeller's caption ends in the "X:" of the box after it: a
+    // translated caption keeps the Russian one's right end.
+    if (propX) {
+        QLabel* label = LabelWidget(Label::PropXCaption);
+        const QFontMetrics fm(label->font());
+        const int shift = fm.horizontalAdvance(QString::fromUtf8(propX->caption)) - fm.horizontalAdvance(label->text());
+        label->move(propX->rect.x + shift, label->y());
+    }
     PlacePauseCaption();
 
     SyncControls();
@@ -728,6 +738,14 @@ void TForm1::SyncControls()
         followingCamera_->setChecked(ui.followingCamera);
     }
     for (const design::ButtonDesign& d : design::Buttons()) ButtonWidget(d.id)->setEnabled(ui.enabled(d.id));
+
+    // "Замедление" with its value below it once the bar leaves real time (the
+    // timer ticks 100 times a second, each a 1/position s step).
+    const std::int32_t slow = ui.bar(Bar::SlowDown);
+    QString slowCaption = Tr(QT_TRANSLATE_NOOP("TForm1", "Замедление"));
+    if (slow != BarRangeOf(Bar::SlowDown).design)
+        slowCaption += QStringLiteral("\n×") + Text(FormatReadout(double(slow) / 100, cockpit_.decimal()));
+    labelSizes_.SetText(LabelWidget(Label::SlowDownCaption), slowCaption);
 
     BarWidget(Bar::Zoom)->setVisible(ui.zoomBarVisible);
     LabelWidget(Label::ZoomCaption)->setEnabled(ui.zoomCaptionEnabled);

@@ -1,5 +1,7 @@
 #include "app/window/tool_window.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QEvent>
 #include <QMenu>
@@ -7,20 +9,33 @@
 
 namespace airlark {
 
-ToolWindow::ToolWindow(ToolHost& host, const char* objectName, Entry entry)
-    : QWidget(&host.parentWindow(), Qt::Tool), action_(host.menu(ToolHost::Menu::View).addAction(QString()))
+QRect PlaceBeside(const QRect& main, const QMargins& frame, QSize size, const QRect& room)
+{
+    constexpr int kGap = 8;  // px between the frames
+    const QSize outer = size.grownBy(frame).boundedTo(room.size());
+    const int right = room.right() - main.right() - kGap;  // the room beside, to the right
+    const int left = main.left() - room.left() - kGap;
+    int x = 0;
+    if (outer.width() <= right)
+        x = main.right() + 1 + kGap;
+    else if (outer.width() <= left)
+        x = main.left() - kGap - outer.width();
+    else if (right >= left)
+        x = room.right() + 1 - outer.width();
+    else
+        x = room.left();
+    const int y = std::clamp(main.top(), room.top(), room.bottom() + 1 - outer.height());
+    return QRect(QPoint(x, y), outer).marginsRemoved(frame);
+}
+
+ToolWindow::ToolWindow(ToolHost& host, const char* objectName)
+    : QWidget(&host.parentWindow(), Qt::Tool),
+      host_(host),
+      action_(host.menu(ToolHost::Menu::View).addAction(QString()))
 {
     setObjectName(QString::fromLatin1(objectName));
-    if (entry == Entry::Ticked) {
-        action_->setCheckable(true);
-        connect(action_, &QAction::toggled, this, &QWidget::setVisible);
-        return;
-    }
-    connect(action_, &QAction::triggered, this, [this] {
-        show();
-        raise();
-        activateWindow();
-    });
+    action_->setCheckable(true);
+    connect(action_, &QAction::toggled, this, &QWidget::setVisible);
 }
 
 void ToolWindow::SetTitle(const QString& title)
@@ -39,6 +54,12 @@ void ToolWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     Tick(true);
+    if (placed_) return;
+    placed_ = true;
+    FitToContents();
+    // The first time beside the main window, unless it has a place already
+    // (the remembered one).
+    if (!testAttribute(Qt::WA_Moved)) host_.PlaceBeside(*this);
 }
 
 void ToolWindow::hideEvent(QHideEvent* event)
@@ -49,7 +70,6 @@ void ToolWindow::hideEvent(QHideEvent* event)
 
 void ToolWindow::Tick(bool shown)
 {
-    if (!action_->isCheckable()) return;
     const QSignalBlocker blocker(action_);
     action_->setChecked(shown);
 }

@@ -1,9 +1,12 @@
 // A tool window beside the design area, as every tool window of the program
 // is set up: a window of the host's, its entry in the host's "Вид" menu
-// (ticked while it shows, or one that brings it up), and its texts set again
+// (ticked while it shows, like every entry there), and its texts set again
 // by Retranslate() on a switch of language.
 #pragma once
 
+#include <QMargins>
+#include <QRect>
+#include <QSize>
 #include <QWidget>
 
 #include "app/window/tool_host.h"
@@ -11,6 +14,15 @@
 class QAction;
 
 namespace airlark {
+
+// Where a tool window of client `size` opens, its client rectangle, with
+// `frame` the window manager's frame around it: beside the main window's
+// frame `main`, to its right, else to its left, where `room` (the screen's
+// free part) has space for it; else against the room's edge on the roomier
+// side, over the main window (a tool stays above its main window). Its top
+// beside the main window's top, and never beyond the room: a window larger
+// than the room shrinks to it.
+QRect PlaceBeside(const QRect& main, const QMargins& frame, QSize size, const QRect& room);
 
 class ToolWindow : public QWidget {
     Q_OBJECT
@@ -23,14 +35,15 @@ public:
     QAction* action() const { return action_; }
 
 protected:
-    enum class Entry {
-        Ticked,  // ticked while shown; unticking hides it
-        Brings,  // shows it, raised and active
-    };
-    ToolWindow(ToolHost& host, const char* objectName, Entry entry);
+    // Its entry in "Вид" ticked while it shows; unticking hides it.
+    ToolWindow(ToolHost& host, const char* objectName);
 
     // The window's title and its entry's text, one text.
     void SetTitle(const QString& title);
+
+    // Sets the size it first opens at, unless one was given; by default the
+    // size its constructor set.
+    virtual void FitToContents() {}
 
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -39,7 +52,9 @@ protected:
 private:
     void Tick(bool shown);
 
+    ToolHost& host_;
     QAction* action_;
+    bool placed_ = false;  // shown once: where it is now is the user's
 };
 
 }  // namespace airlark

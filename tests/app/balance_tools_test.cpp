@@ -337,7 +337,7 @@ TEST_F(BalanceToolsTest, WhatTheToolsSayFollowsTheLanguage)
     EXPECT_TRUE(refused.text.startsWith(QStringLiteral("A 10,0 % margin is out of reach")))
         << refused.text.toStdString();
     EXPECT_TRUE(trimmed.text.startsWith(QStringLiteral("No equilibrium near 60,0 m/s"))) << trimmed.text.toStdString();
-    EXPECT_EQ(undo, QStringLiteral("Undo placement"));
+    EXPECT_EQ(undo, QStringLiteral("Undo the last fit"));
     for (const QString& text : {refused.text, trimmed.text})
         EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[\\x{0400}-\\x{04ff}]")))) << text.toStdString();
 }

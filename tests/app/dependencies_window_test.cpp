@@ -132,6 +132,63 @@ TEST_F(DependenciesWindowTest, ClickingASweepPointSetsItsValueThroughTheCockpit)
     }
 }
 
+// The throttle moves the margin only in its rounding (29.2065 % to within
+// 1e-4): its axis spans a sensible least, flat, with marks that all differ.
+TEST_F(DependenciesWindowTest, AFigureThatBarelyMovesIsDrawnFlatWithMarksThatDiffer)
+{
+    Open();
+    tool().ChooseParameter(IndexOf("throttle"));
+    tool().SetRange(0, 100);
+    Ticks(1);
+    XyPlot& plot = tool().sweepPlot();
+    ASSERT_EQ(plot.series().size(), 1u);
+    double lo = HUGE_VAL, hi = -HUGE_VAL;
+    for (const QPointF& p : plot.series()[0].points) lo = std::min(lo, p.y()), hi = std::max(hi, p.y());
+    ASSERT_LT(hi - lo, 0.01);  // the fixture: a margin that stands still
+    EXPECT_GE(plot.range().height(), 5);
+    EXPECT_LE(plot.range().top(), lo);
+    EXPECT_GE(plot.range().bottom(), hi);
+    for (const Qt::Orientation axis : {Qt::Horizontal, Qt::Vertical}) {
+        const std::vector<XyPlot::Tick> ticks = plot.Ticks(axis);
+        EXPECT_GE(ticks.size(), 3u);
+        for (std::size_t i = 1; i < ticks.size(); ++i)
+            EXPECT_NE(ticks[i].label, ticks[i - 1].label) << ticks[i].label.toStdString();
+    }
+}
+
+// The elevator over the stall: past the lift's peak the margin leaps from
+// hundreds of % to minus thousands, and where the equilibrium is lost it is
+// the level flight's. No curve joins a leap; each is marked as a jump, and
+// the curve runs on joined elsewhere (a jump also where the margin is taken
+// at the level flight from one point on, if it hardly moves there).
+TEST_F(DependenciesWindowTest, TheMarginsLeapsAtTheStallAreMarkedNotJoined)
+{
+    Open();
+    tool().ChooseParameter(IndexOf("elevator"));
+    tool().SetRange(-25, 5);
+    Ticks(1);
+    const XyPlot& plot = tool().sweepPlot();
+    ASSERT_EQ(plot.series().size(), 1u);
+    const std::vector<QPointF>& points = plot.series()[0].points;
+    const auto runs = plot.Runs(0);
+    const auto joined = [&](std::size_t i) {  // point i-1 to point i
+        return std::any_of(runs.begin(), runs.end(), [&](const auto& r) { return r.first < i && i <= r.second; });
+    };
+    int leaps = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const double a = points[i - 1].y(), b = points[i].y();
+        // A sign turned by a leap far beyond the margins' useful band.
+        if ((a > 0) == (b > 0) || std::fabs(a - b) < 50) continue;
+        ++leaps;
+        SCOPED_TRACE(points[i].x());
+        EXPECT_FALSE(joined(i)) << a << " to " << b;
+        EXPECT_NE(std::find(plot.series()[0].jumps.begin(), plot.series()[0].jumps.end(), i),
+                  plot.series()[0].jumps.end());
+    }
+    EXPECT_GE(leaps, 2);                                        // the lift's peak, and the equilibrium lost
+    EXPECT_EQ(runs.size(), plot.series()[0].jumps.size() + 1);  // joined but at the jumps
+}
+
 TEST_F(DependenciesWindowTest, FollowsABarMovedByHandOnlyWhileShown)
 {
     Open();

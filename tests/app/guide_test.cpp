@@ -39,7 +39,7 @@ protected:
 QStringList Matches(const QString& html, const char* pattern)
 {
     QStringList found;
-    auto it = QRegularExpression(QString::fromLatin1(pattern)).globalMatch(html);
+    auto it = QRegularExpression(QString::fromUtf8(pattern)).globalMatch(html);
     while (it.hasNext()) found << it.next().captured(1);
     return found;
 }
@@ -90,6 +90,27 @@ TEST_F(GuideTest, BothLanguagesHaveEverySectionAndEveryPicture)
     // No Russian left on the English page.
     const QString english = browser->toPlainText();
     EXPECT_FALSE(english.contains(QRegularExpression(QStringLiteral("[\\x{0400}-\\x{04FF}]"))));
+}
+
+// The guide's advice on the margin is the stability window's: every range
+// of a margin it names lies within the band the window draws the CG for
+// (5 to 15 %, analysis::Balancing).
+TEST_F(GuideTest, TheMarginsAdviceIsTheStabilityWindowsBand)
+{
+    QTextBrowser* browser = Open()->browser();
+    for (const char* code : {"ru", "en"}) {
+        SCOPED_TRACE(code);
+        const QUrl page(QStringLiteral("qrc:/guide/%1/guide.html").arg(QLatin1String(code)));
+        const QString html = browser->loadResource(QTextDocument::HtmlResource, page).toString();
+        // A range "of the chord" says where the CG or a neutral point sits, not a margin.
+        const QStringList ranges = Matches(html, R"re((\d+\x{2013}\d+) %(?!\s+(?:of the|хорды|средней)))re");
+        EXPECT_FALSE(ranges.isEmpty());
+        for (const QString& range : ranges) {
+            const QStringList ends = range.split(QChar(0x2013));
+            EXPECT_GE(ends[0].toInt(), 5) << range.toStdString();
+            EXPECT_LE(ends[1].toInt(), 15) << range.toStdString();
+        }
+    }
 }
 
 }  // namespace

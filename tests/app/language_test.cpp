@@ -6,13 +6,16 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
 #include <QTabWidget>
 
+#include "analysis/design.h"
 #include "app/session/main_window.h"
 #include "app/window/language.h"
+#include "cockpit/control_spec.h"
 #include "timer/hr_timer.h"
 
 namespace airlark::testing {
@@ -128,6 +131,49 @@ TEST_F(LanguageTest, ChoiceIsRememberedAndAStrangeStoreMeansRussian)
         store.setValue("language", odd);
         EXPECT_EQ(StoredLanguage(store), Language::Russian) << odd.toString().toStdString();
     }
+}
+
+// One term for a thing in every window: the dependencies window names a
+// swept control by the words its tooltip on the design area uses
+// ("Угол установки крыла", "Выкос винта"), in either language.
+TEST_F(LanguageTest, TheSweepNamesAControlAsItsHintDoes)
+{
+    const auto translated = [](const Hint& h) { return QCoreApplication::translate(h.context.data(), h.text.data()); };
+    for (const char* code : {"ru", "en"}) {
+        Choose(code);
+        for (const analysis::SweepParameter& p : analysis::SweepParameters()) {
+            if (!p.bar) continue;  // the CG shift is no control
+            const ControlSpec& row = *SpecOf(ControlKind::ScrollBar, Number(*p.bar));
+            const QString title = translated(row.sweepTitle), hint = translated(row.hint);
+            EXPECT_TRUE(hint.contains(title, Qt::CaseInsensitive))
+                << code << ": " << title.toStdString() << " / " << hint.toStdString();
+        }
+    }
+}
+
+// The propeller's caption ends in the "X:" of its box: in English, too, the
+// "X:" stands beside the box, as near as in the design.
+TEST_F(LanguageTest, ThePropellersXStandsBesideItsBoxInEitherLanguage)
+{
+    const auto gap = [&] {
+        const QLabel* caption = nullptr;
+        for (const QLabel* l : window_.findChildren<QLabel*>())
+            if (l->text().endsWith(QStringLiteral("X:")) && l->text().size() > 2) caption = l;
+        EXPECT_NE(caption, nullptr);
+        if (!caption) return -1;
+        const QRect at = caption->geometry();
+        int nearest = 10000;
+        for (const QLineEdit* box : caption->parentWidget()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+            const QRect b = box->geometry();
+            if (b.top() <= at.bottom() && b.bottom() >= at.top() && b.left() > at.right())
+                nearest = std::min(nearest, b.left() - at.right());
+        }
+        return nearest;
+    };
+    const int russian = gap();
+    EXPECT_LT(russian, 12);
+    Choose("en");
+    EXPECT_NEAR(gap(), russian, 2);
 }
 
 }  // namespace

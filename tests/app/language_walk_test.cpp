@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -306,6 +307,17 @@ TEST_P(LanguageWalk, EveryWindowSpeaksOneLanguage)
     EXPECT_FALSE(readError.isEmpty());
     for (const QString& bad : Foreign(readError, language_))
         ADD_FAILURE() << "flight: read error: " << bad.toStdString();
+    // A CSV export says where it went.
+    const QString csv = dir.filePath(QStringLiteral("flight.csv"));
+    QString told;
+    Modal(
+        "CSV: where it went", [&] { window_.recorder().ExportCsvAndTell(csv); },
+        [&](QWidget& d) {
+            if (auto* box = qobject_cast<QMessageBox*>(&d)) told = box->text();
+            Dismiss(d);
+        });
+    EXPECT_TRUE(QFile::exists(csv));
+    EXPECT_TRUE(told.contains(QDir::toNativeSeparators(csv))) << told.toStdString();
     // With a flight in memory, a replay asks first.
     window_.Press(Button::Start);
     window_.form().TimerTick();

@@ -69,10 +69,20 @@ protected:
 TEST_F(StabilityWindowTest, MenusOpenItAndStartTrimmedSitsBesideStart)
 {
     EXPECT_FALSE(tool().isVisible());
-    Find<QAction>("actionStability")->trigger();
+    QAction* entry = Find<QAction>("actionStability");
+    EXPECT_FALSE(entry->isChecked());
+    entry->trigger();
     EXPECT_TRUE(tool().isVisible());
     EXPECT_FALSE(tool().isModal());
     EXPECT_EQ(tool().windowTitle(), QStringLiteral("Устойчивость"));
+    // Ticked while open, like its neighbours in "Вид"; closed, unticked.
+    EXPECT_TRUE(entry->isChecked());
+    for (QAction* a : window_.viewMenu()->actions())
+        if (!a->isSeparator() && !a->menu()) {
+            EXPECT_TRUE(a->isCheckable()) << a->text().toStdString();
+        }
+    tool().close();
+    EXPECT_FALSE(entry->isChecked());
 
     QStringList flight;
     for (QAction* a : window_.flightMenu()->actions()) flight << a->objectName();

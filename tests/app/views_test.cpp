@@ -23,6 +23,7 @@
 #include "app/window/flight_link.h"
 #include "app/window/picture_box.h"
 #include "app/window/tool_host.h"
+#include "app/window/tool_window.h"
 #include "cockpit/readout_format.h"
 #include "draw/palette.h"
 #include "tests/app/window_fixture.h"
@@ -186,6 +187,44 @@ TEST_F(ViewsTest, PlotsCursorTimeNeverCoversAnAxisLabel)
     }
 }
 
+// The plots' axes over a flight at a steady 60 % throttle: the throttle's
+// over its whole 0 .. 100 %, the thrust's and the speed's from zero, a
+// climbing height's fitted to it; over a tumble, the angles' one turn.
+TEST_F(ViewsTest, PlotsAxesTakeTheirValuesSensibleLimits)
+{
+    PlotHistory history(60, 0.0095);
+    for (int i = 0; i <= 1000; ++i) {
+        PlotSample sample{};
+        sample[kThrottle] = 60;
+        sample[kThrust] = float(300 + 0.01 * i);
+        sample[kHeight] = float(20 + 0.02 * i);
+        history.Offer(0.01 * i, sample);
+    }
+    PlotArea area(',');
+    area.SetHistory(&history);
+    const QSize size(740, 580);
+    QImage image(size, QImage::Format_RGB32);
+    QPainter p(&image);
+    area.Paint(p, size);
+    EXPECT_EQ(area.ranges()[kThrottle].lo, 0);
+    EXPECT_EQ(area.ranges()[kThrottle].hi, 100);
+    EXPECT_EQ(area.ranges()[kThrust].lo, 0);
+    EXPECT_GT(area.ranges()[kThrust].hi, 310);
+    EXPECT_LT(area.ranges()[kHeight].lo, 20);
+    EXPECT_GT(area.ranges()[kHeight].lo, 15);  // fitted, not from zero
+    EXPECT_GT(area.ranges()[kHeight].hi, 40);
+    EXPECT_EQ(area.ranges()[kAirspeed].lo, 0);  // a speed is never below zero
+
+    // Angles wrapping round ±180°: the one turn, no more.
+    const PlotHistory tumbling = Tumbling();
+    area.SetHistory(&tumbling);
+    area.Paint(p, size);
+    for (const PlotValue angle : {kPitch, kAlpha}) {
+        EXPECT_EQ(area.ranges()[angle].lo, -180);
+        EXPECT_EQ(area.ranges()[angle].hi, 180);
+    }
+}
+
 // A host of a bare widget and four menus, that notes what it is asked.
 class BareHost : public ToolHost {
 public:
@@ -228,6 +267,52 @@ TEST(ToolHostTest, ToolsFlyWithTheFlightsPartsInAnyHost)
     EXPECT_EQ(stability->current().neutral.staticMargin, now.neutral.staticMargin);
     EXPECT_EQ(stability->current().trim.speed, now.trim.speed);
     EXPECT_TRUE(host.shownStatus.endsWith(QLatin1Char('*'))) << host.shownStatus.toStdString();
+}
+
+// Where a tool window first opens, its frame (4 px borders, a 20 px title)
+// beside a main window's frame on a screen's free room: the cases of the
+// rule, each with the frame it must get.
+TEST(ToolPlaceTest, BesideWhereThereIsRoomElseOverTheMainWindowAndAlwaysOnTheScreen)
+{
+    const QMargins frame(4, 20, 4, 4);
+    struct Case {
+        const char* what;
+        QRect room, main;
+        QSize tool;
+        QRect expected;  // the tool's frame
+    };
+    const Case cases[] = {
+        {"room to the right", {0, 0, 3000, 1000}, {992, 115, 1018, 762}, {760, 600}, {2018, 115, 768, 624}},
+        {"room to the left only", {0, 0, 2000, 1000}, {1000, 100, 900, 700}, {760, 600}, {224, 100, 768, 624}},
+        {"no room: against the roomier right edge",
+         {0, 0, 1280, 800},
+         {100, 15, 1018, 762},
+         {760, 600},
+         {512, 15, 768, 624}},
+        {"no room: against the roomier left edge",
+         {0, 0, 1280, 800},
+         {160, 15, 1018, 762},
+         {760, 600},
+         {0, 15, 768, 624}},
+        {"taller than the room: shrunk to it, at its top",
+         {0, 0, 1366, 768},
+         {175, 0, 1018, 762},
+         {760, 900},
+         {0, 0, 768, 768}},
+        {"low main window: lifted to stay on the screen",
+         {0, 0, 3000, 800},
+         {900, 500, 1018, 300},
+         {760, 600},
+         {1926, 176, 768, 624}},
+        {"a panel at the top: below it", {0, 30, 3000, 770}, {900, 0, 1018, 300}, {760, 600}, {1926, 30, 768, 624}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QRect client = PlaceBeside(c.main, frame, c.tool, c.room);
+        const QRect outer = client.marginsAdded(frame);
+        EXPECT_EQ(outer, c.expected);
+        EXPECT_TRUE(c.room.contains(outer));
+    }
 }
 
 }  // namespace

@@ -33,6 +33,22 @@ TEST_F(WindowTest, WindowIsFixedCentredAndCaptioned)
     EXPECT_LE((form().geometry().center() - screen.center()).manhattanLength(), 2);
 }
 
+// "Замедление" shows its value: the times slower the flight's step makes
+// it (the timer's 100 ticks a second, each 1/position s of flight); at real
+// time the design's caption alone.
+TEST_F(WindowTest, SlowDownShowsHowManyTimesSlower)
+{
+    QLabel* caption = Label(int(Number(airlark::Label::SlowDownCaption)));
+    EXPECT_EQ(caption->text(), QStringLiteral("Замедление"));
+    Bar(12)->setValue(350);
+    const double slower = 0.01 / double(sim().run.Dt);  // real seconds per flight second
+    EXPECT_NEAR(slower, 3.5, 1e-4);
+    EXPECT_EQ(caption->text(), QStringLiteral("Замедление\n×3,5"));
+    EXPECT_LT(caption->geometry().bottom(), 144);  // above the picture
+    Bar(12)->setValue(100);
+    EXPECT_EQ(caption->text(), QStringLiteral("Замедление"));
+}
+
 struct Placed {
     const char* name;
     QRect rect;

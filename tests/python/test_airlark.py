@@ -2,6 +2,7 @@
 airlark-trace's bytes, its analysis airlark-analyse's JSON."""
 
 import concurrent.futures
+import importlib.util
 import json
 import math
 import os
@@ -298,3 +299,43 @@ def test_a_ruler_puts_the_cg_where_the_analysis_then_reports_it():
     assert abs(got["cg_percent_chord"] - 60 / 170 * 100) < 1e-3
     flown = airlark.fly([(0, "cg_from_leading_edge", 60), (0, "start_trimmed")], 200)
     assert flown["flying"].all()
+
+
+def cg_sweep_example():
+    spec = importlib.util.spec_from_file_location("cg_sweep", SOURCE / "examples" / "cg_sweep.py")
+    example = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(example)
+    return example
+
+
+def test_the_cg_sweep_example_follows_each_mode_by_continuity():
+    example = cg_sweep_example()
+    # Two modes whose names swap in the middle row, their roots moving little.
+    rows = [
+        {"modes": [{"name": "short_period", "real": -5.0, "imag": 5.0}, {"name": "phugoid", "real": -0.2, "imag": 1.0}]},
+        {"modes": [{"name": "phugoid", "real": -4.9, "imag": 5.1}, {"name": "short_period", "real": -0.2, "imag": 1.1}]},
+        {"modes": [{"name": "short_period", "real": -4.8, "imag": 5.2}, {"name": "phugoid", "real": -0.2, "imag": 1.2}]},
+    ]
+    tracks, swaps = example.track(rows)
+    assert [m["imag"] for m in tracks["phugoid"]] == [1.0, 1.1, 1.2]
+    assert [m["imag"] for m in tracks["short_period"]] == [5.0, 5.1, 5.2]
+    assert swaps == [1]
+
+
+@pytest.mark.parametrize("model", ["design", "trainer", "glider"])
+def test_the_cg_sweep_examples_phugoid_leaps_only_where_it_is_marked(model, tmp_path):
+    example = cg_sweep_example()
+    rows = airlark.sweep("cg", 0, 100, 51, example.SETUP, model)["rows"]
+    tracks, swaps = example.track(rows)
+    jumps = example.unloads(rows)
+    assert swaps == []
+    damping = [m["damping_ratio"] for m in tracks["phugoid"]]
+    leaps = [i for i in range(1, len(rows)) if abs(damping[i] - damping[i - 1]) > 0.1]
+    assert set(leaps) <= set(jumps)
+    # A marked jump is where the trim's thrust falls to zero.
+    for i in jumps:
+        assert (rows[i - 1]["trim"]["thrust_n"] > 0) != (rows[i]["trim"]["thrust_n"] > 0)
+    if model != "design":
+        assert leaps, "the fixture: the phugoid leaps where the propeller unloads"
+    example.main(str(tmp_path / "cg_sweep.png"))
+
