@@ -7,6 +7,8 @@
 #   - app/'s rooms: the order the map states is the test's, each room may
 #     include the rooms after it, the app/ row names the same rooms, every
 #     subfolder of app/ that holds C++ is a room;
+#   - the layout: every folder its tree names exists, and every folder at
+#     the root (but a build tree) and in app/ is in it;
 #   - names: every file path the map names exists, and every name it writes
 #     in backticks is a word of the tree's sources (a stale name fails).
 set(map ${ROOT}/docs/architecture.md)
@@ -166,6 +168,60 @@ foreach(sub ${subfolders})
   endif()
 endforeach()
 
+# --- the layout: the tree under "### The layout", two spaces a level ---
+set(in_layout FALSE)
+set(in_tree FALSE)
+set(tree_top "")
+set(tree_app "")
+set(stack "")
+foreach(line ${map_lines})
+  if(line MATCHES "^#+ The layout")
+    set(in_layout TRUE)
+  elseif(in_layout AND NOT in_tree AND line MATCHES "^```")
+    set(in_tree TRUE)
+  elseif(in_tree AND line MATCHES "^```")
+    break()
+  elseif(in_tree AND line MATCHES "^(( )*)([A-Za-z0-9_.-]+)/( |$)")
+    string(LENGTH "${CMAKE_MATCH_1}" indent)
+    math(EXPR depth "${indent} / 2")
+    set(name ${CMAKE_MATCH_3})
+    list(LENGTH stack known)
+    if(depth GREATER known)
+      list(APPEND faults "docs/architecture.md: the layout's ${name}/ is indented below no folder")
+      continue()
+    endif()
+    while(known GREATER depth)
+      list(POP_BACK stack)
+      math(EXPR known "${known} - 1")
+    endwhile()
+    list(APPEND stack ${name})
+    list(JOIN stack "/" folder)
+    if(NOT IS_DIRECTORY ${ROOT}/${folder})
+      list(APPEND faults "docs/architecture.md: the layout names ${folder}/, which is not in the tree")
+    endif()
+    if(depth EQUAL 0)
+      list(APPEND tree_top ${name})
+    elseif(folder MATCHES "^app/([^/]+)$")
+      list(APPEND tree_app ${CMAKE_MATCH_1})
+    endif()
+  endif()
+endforeach()
+if(NOT in_tree)
+  list(APPEND faults "docs/architecture.md: no tree of folders under \"### The layout\"")
+endif()
+foreach(top ${tops})
+  file(GLOB caches ${ROOT}/${top}/CMakeCache.txt ${ROOT}/${top}/*/CMakeCache.txt)
+  # A build tree (with its cache, or named as .gitignore names them) is no folder of the code.
+  if(IS_DIRECTORY ${ROOT}/${top} AND NOT top MATCHES "^([.]|build)" AND NOT caches AND NOT top IN_LIST tree_top)
+    list(APPEND faults "${top}/ is missing from the layout in docs/architecture.md")
+  endif()
+endforeach()
+foreach(sub ${subfolders})
+  if(IS_DIRECTORY ${ROOT}/app/${sub} AND NOT sub IN_LIST tree_app)
+    list(APPEND faults "app/${sub}/ is missing from the layout in docs/architecture.md")
+  endif()
+endforeach()
+
 # --- names ---
 # The sources' text, where a name of the map must be a word.
 set(blob "")
@@ -221,7 +277,9 @@ endforeach()
 # Every path in the map's text, in backticks or not: a run of name/name
 # whose first part is a folder at the root ("app/window/flight_link",
 # "tests/layers", "docs/man/ru/airlark-trace.1").
-string(REGEX MATCHALL "[A-Za-z0-9_.*-]+/[A-Za-z0-9_./*-]*[A-Za-z0-9_*]" paths "${map_flat}")
+# The prose only: a fenced block (the layout) is checked on its own.
+string(REGEX REPLACE "```[^`]*```" "" map_prose "${map_flat}")
+string(REGEX MATCHALL "[A-Za-z0-9_.*-]+/[A-Za-z0-9_./*-]*[A-Za-z0-9_*]" paths "${map_prose}")
 list(REMOVE_DUPLICATES paths)
 foreach(path ${paths})
   string(REGEX REPLACE "/.*" "" first "${path}")
@@ -236,7 +294,7 @@ endforeach()
 # Every name in backticks. Spelled as the map writes them: Cockpit::Apply(kind,
 # number, value), Model.builtin(), LawsSeam.*, Box::…, WingAirV*, a file
 # (laws.h, joystick.*), a folder (sim/), a command (airlark-trace --reference).
-string(REGEX MATCHALL "`[^`]+`" quoted "${map_flat}")
+string(REGEX MATCHALL "`[^`]+`" quoted "${map_prose}")
 list(REMOVE_DUPLICATES quoted)
 foreach(token ${quoted})
   string(REGEX REPLACE "^`(.*)`$" "\\1" token "${token}")
