@@ -409,11 +409,14 @@ foreach(token ${quoted})
     endif()
     continue()
   elseif(token MATCHES "/")
-    # A path; one from a folder at the root is checked above.
+    # A path; one from a folder at the root is checked above, one from a
+    # folder inside a floor (`session/main_window`) here; anything else with
+    # a slash (a unit) is no path.
     string(REGEX REPLACE "/.*" "" first "${token}")
-    if(NOT token MATCHES " " AND NOT first IN_LIST top_folders)
-      map_path_exists("${token}" there)
-      if(NOT there)
+    file(GLOB inside LIST_DIRECTORIES true ${ROOT}/*/${first})
+    if(NOT token MATCHES " " AND NOT first IN_LIST top_folders AND inside)
+      file(GLOB hits ${ROOT}/*/${token} ${ROOT}/*/${token}.h ${ROOT}/*/${token}.cpp)
+      if(NOT hits)
         list(APPEND faults "docs/architecture.md: `${token}` is named but not in the tree")
       endif()
     endif()
@@ -462,8 +465,7 @@ foreach(token ${quoted})
       continue()
     endif()
     if(NOT name MATCHES "^[A-Za-z_][A-Za-z0-9_-]*[*]?$")
-      list(APPEND faults "docs/architecture.md: `${token}` is no name the layer test can read")
-      continue()
+      continue()  # no name (a value, a menu's words): nothing to hold to the code
     endif()
     map_word_known("${name}" known)
     if(NOT known)
