@@ -3,7 +3,8 @@
 # whose floors, rooms and plain floors it reads; it adds to its faults.
 #   - the floors table: its floors are the test's, every folder of the tree
 #     that holds C++ is one, its "may include" column is each floor's rule,
-#     its Qt column says "no" exactly for the plain floors;
+#     its Qt column says "no" exactly for the plain floors, and a floor's
+#     CMakeLists.txt links no Qt where it says "no", Qt Gui alone for "Gui";
 #   - app/'s rooms: the order the map states is the test's, each room may
 #     include the rooms after it, the app/ row names the same rooms, every
 #     subfolder of app/ that holds C++ is a room;
@@ -101,6 +102,20 @@ foreach(line ${map_lines})
       list(APPEND faults "docs/architecture.md: ${floor}/ is without Qt in the map, but the layer test lets it include Qt (add it to plain)")
     elseif(NOT qt STREQUAL "no" AND floor IN_LIST plain)
       list(APPEND faults "docs/architecture.md: ${floor}/ has Qt (\"${qt}\") in the map, but the layer test holds it plain")
+    endif()
+    # What the floor's library links: no Qt module for "no", Qt Gui alone for "Gui".
+    if(EXISTS ${ROOT}/${floor}/CMakeLists.txt)
+      file(READ ${ROOT}/${floor}/CMakeLists.txt build_text)
+      string(REGEX MATCHALL "Qt6?::[A-Za-z]+" linked "${build_text}")
+      list(REMOVE_DUPLICATES linked)
+      if(qt STREQUAL "no" AND linked)
+        list(APPEND faults "${floor}/CMakeLists.txt links ${linked}, but the map says ${floor}/ has no Qt")
+      elseif(qt STREQUAL "Gui")
+        list(REMOVE_ITEM linked Qt6::Gui Qt::Gui)
+        if(linked)
+          list(APPEND faults "${floor}/CMakeLists.txt links ${linked}, but the map says ${floor}/ has Qt Gui only")
+        endif()
+      endif()
     endif()
   endforeach()
   list(APPEND above ${row_floors})
