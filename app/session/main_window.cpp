@@ -79,7 +79,7 @@ void MainWindow::BuildTools()
     trail_ = new TrailView(flight, *this);
     plots_ = new FlightPlots(flight, *this);
     stability_ = new StabilityWindow(flight, *this);
-    ghost_ = new GhostView(*form_, *recorder_, *this);
+    ghost_ = new GhostView(flight, *this);
     dependencies_ = new DependenciesWindow(flight, *this);
     models_ = new ModelMenu(flight, *this);
     report_ = new ReportExport(flight, *this);
@@ -99,6 +99,8 @@ void MainWindow::WireTools()
     report_->modelName = [this] {
         return QString::fromStdString(models::NameIn(models_->Current(), CurrentLanguage()));
     };
+    // The reference shown mid-flight flies the flight so far.
+    ghost_->flownSoFar = [this] { return recorder_->recording().Events(); };
     // The pinned model: the stability window's and the polar's second
     // column, and the reference flying beside.
     connect(models_, &ModelMenu::pinnedChanged, this, [this] {

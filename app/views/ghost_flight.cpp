@@ -3,14 +3,12 @@
 #include <QAction>
 #include <QMenu>
 
-#include "app/files/flight_recorder.h"
 #include "app/window/form1.h"
 #include "scene/outlines.h"
 
 namespace airlark {
 
-GhostView::GhostView(TForm1& form, FlightRecorder& recorder, ToolHost& host)
-    : QObject(&host.parentWindow()), form_(form), recorder_(recorder)
+GhostView::GhostView(const FlightLink& flight, ToolHost& host) : QObject(&host.parentWindow()), link_(flight)
 {
     setObjectName("GhostView");
     action_ = host.menu(ToolHost::Menu::View).addAction(QString());
@@ -30,21 +28,21 @@ void GhostView::SetModel(const std::optional<models::Model>& model)
 
 void GhostView::Rebuild()
 {
-    TForm1& form = form_;
+    TForm1& form = link_.area();
     form.SetGhost(nullptr);
     flight_.reset();
     trail_.Clear();
     if (action_->isChecked() && model_) {
         flight_ = std::make_unique<ReferenceFlight>(
-            [model = *model_](Cockpit& cockpit) { models::ApplyModel(cockpit, model); }, form.cockpit().decimal());
+            [model = *model_](Cockpit& cockpit) { models::ApplyModel(cockpit, model); }, link_.decimal());
         Flight& beside = flight_->flight();
         beside.OnTick([this, &beside] { trail_.Add(beside.sim()); });
         beside.OnRestart([this] { trail_.Clear(); });
         // Shown mid-flight, the pinned model has flown the flight so far.
-        const FlightRecorder& recorder = recorder_;
-        for (const ScriptEvent& e : recorder.recording().Events()) flight_->Hear(e.tick, e.kind, e.number, e.value);
-        flight_->FlyTo(form.flight().ticks());
-        flight_->Follow(form.flight());  // from here on as the runners fly it
+        if (flownSoFar)
+            for (const ScriptEvent& e : flownSoFar()) flight_->Hear(e.tick, e.kind, e.number, e.value);
+        flight_->FlyTo(link_.flight().ticks());
+        flight_->Follow(link_.flight());  // from here on as the runners fly it
         scene_ = {&beside.sim(), &trail_};
         form.SetGhost(&scene_);
     }

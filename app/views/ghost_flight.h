@@ -5,30 +5,35 @@
 // runs and the picture is the design's.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <QObject>
 
+#include "app/window/flight_link.h"
 #include "app/window/tool_host.h"
 #include "draw/ghost.h"
 #include "flightlog/reference_flight.h"
+#include "flightlog/script.h"
 #include "models/model.h"
 #include "scene/trail.h"
 
 class QAction;
-class TForm1;
 
 namespace airlark {
-
-class FlightRecorder;
 
 class GhostView : public QObject {
     Q_OBJECT
 public:
-    // Adds its action to the host's "Вид" menu; flies beside the form's
-    // flight, taking the flight so far from the recorder when shown.
-    GhostView(TForm1& form, FlightRecorder& recorder, ToolHost& host);
+    // Adds its action to the host's "Вид" menu; flies beside the window's
+    // flight.
+    GhostView(const FlightLink& flight, ToolHost& host);
+
+    // The events the flight has heard so far (the recorder's, wired by the
+    // main window): shown mid-flight, the reference flies them first.
+    std::function<std::vector<ScriptEvent>()> flownSoFar;
 
     // The model to fly beside (the pinned one); none: nothing flies and the
     // action waits disabled.
@@ -43,8 +48,7 @@ private:
     // A new ghost when shown with a model, flown through the flight so far.
     void Rebuild();
 
-    TForm1& form_;
-    FlightRecorder& recorder_;
+    FlightLink link_;
     std::optional<models::Model> model_;
     std::unique_ptr<ReferenceFlight> flight_;
     Trail trail_;  // the reference's path

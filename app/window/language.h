@@ -1,7 +1,7 @@
 // The language of the window's texts: Russian (the design's, and the source
 // of every translatable text) or English. Qt texts are translated by
 // translations/airlark_<code>.ts, compiled into the program; the readouts
-// and the Cockpit's texts take their words from sim/'s table. Switching
+// and the Cockpit's texts take their words from cockpit/texts.h. Switching
 // sends QEvent::LanguageChange to every window, whose Retranslate() sets its
 // texts again, so no restart is needed. The decimal separator is the
 // locale's in every language.

@@ -2,7 +2,7 @@ cmake_minimum_required(VERSION 3.25)
 # Which floor may lean on which: a file may include its own folder and the
 # folders listed for it, written from the project's root; the plain floors
 # never include Qt. Run as: cmake -DROOT=<source dir> -P check_layers.cmake
-set(plain sim cockpit scene analysis flightlog input models timer fileio)
+set(plain sim cockpit scene analysis flightlog input models timer fileio python)
 set(may_sim sim)
 set(may_cockpit sim)
 set(may_scene sim)
@@ -105,6 +105,9 @@ foreach(source ${sim_sources})
     endif()
   endforeach()
 endforeach()
+
+# The map tells the truth about these rules and the tree.
+include(${CMAKE_CURRENT_LIST_DIR}/check_map.cmake)
 
 if(faults)
   list(JOIN faults "\n" text)
