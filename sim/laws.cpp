@@ -3,7 +3,7 @@
 namespace airlark {
 
 const Aerodynamics kDesignedAerodynamics{"designed", DesignedWing, DesignedStabiliser};
-const PowerSystem kDesignedPower{"designed", DesignedThrust};
+const PowerSystem kDesignedPower{"designed", DesignedThrust, nullptr};
 
 SurfaceCoefficients WingCoefficients(const Laws& laws, const Parameters& p, float alpha)
 {

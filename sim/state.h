@@ -54,8 +54,15 @@ struct StepQuantities {
     float PitchSpeed = 0;                                              // m/s
     float AxialSpeed = 0;                                              // m/s
     float Thrust = 0;                                                  // N
-    float PropAngle = 0;  // rad, propeller animation; carried, never wrapped
-    float Gravity = 0;    // m/s^2
+    // The electric power system's figures (sim/electric); the designed
+    // propulsion leaves them 0.
+    float Rpm = 0;             // rev/min
+    float MotorCurrent = 0;    // A
+    float BatteryCurrent = 0;  // A
+    float BatteryVoltage = 0;  // V under load
+    float ShaftPower = 0;      // W, the propeller's
+    float PropAngle = 0;       // rad, propeller animation; carried, never wrapped
+    float Gravity = 0;         // m/s^2
 };
 
 struct Parameters {
@@ -81,6 +88,14 @@ struct Parameters {
     float PropPitch = 0;                // m
     float MaxThrust = 0;                // N
     float Rho = 0;                      // kg/m^3
+    // The electric power system's (sim/electric); the designed propulsion
+    // reads Voltage, MotorRps, PropPitch and MaxThrust instead.
+    std::int32_t Cells = 3;         // in series
+    float Capacity = 7920;          // A*s (2200 mAh)
+    float CellResistance = 0.011f;  // ohm per cell
+    float MotorRm = 0.117f;         // ohm
+    float MotorIo = 0.45f;          // A, no-load current
+    std::int32_t Prop = 2;          // kPropellerNames[Prop - 1]
 };
 
 // The air each step meets, found by sim/air before the forces from the air's
@@ -118,6 +133,14 @@ struct Readouts {
     // Group C, at the end of the step.
     float WingSpeed = 0, Vy0 = 0, WingPathAngle = 0;
     bool Stalled = false;  // the stall label shown
+    // The electric power system's, right after propulsion; no current flows
+    // unless started.
+    bool Electric = false;
+    float Rpm = 0, Current = 0, BatteryVoltage = 0;  // rev/min, A from the battery, V
+    float PowerIn = 0, PowerOut = 0;                 // W, electric from the battery and the propeller's shaft
+    float UsedMah = 0;                               // mAh drawn
+    float CapacityMah = 0;
+    bool CutOff = false;  // the controller has lowered its limit
 };
 
 // A rising column of air, the same at every height.
@@ -184,6 +207,9 @@ struct FieldState {
 // designed propulsion has none.
 struct PowerState {
     bool operator==(const PowerState&) const = default;
+    double Used = 0;      // A*s drawn from the battery; Start charges it full
+    float Limit = 1;      // the controller's output limit, lowered by its cut-off
+    bool CutOff = false;  // a cell fell under the cut-off under load
 };
 
 // The laws a flight obeys (sim/laws.h): its aerodynamics and its power
