@@ -17,6 +17,10 @@ constexpr bool OneRowEach()
 }
 static_assert(OneRowEach(), "a control with two rows");
 
+static_assert(WordCount("designed|electric") == 2 && WordAt("designed|electric", 1) == "electric" &&
+              WordAt("designed|electric", 2).empty() && WordValue("designed|electric", "designed") == 0 &&
+              WordValue("designed|electric", "design") == -1 && WordCount("") == 0);
+
 constexpr auto kAirRanges = spec::ValueRanges<ControlKind::Air, kAirCount>();
 constexpr auto kFieldRanges = spec::ValueRanges<ControlKind::Field, kFieldCount>();
 

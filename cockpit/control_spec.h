@@ -29,7 +29,33 @@ enum class ValueForm : std::uint8_t {
     Camera,  // static or following
     Tenths,  // an air or airfield control's value in m/s, m or degrees, to 0.1
     Whole,   // an air or airfield control's whole number (a seed, mm)
+    Word,    // one of the row's words (ControlSpec::words); the value is its place among them, from 0
 };
+
+// A word-valued control's words, '|' between them ("designed|electric").
+constexpr int WordCount(std::string_view words)
+{
+    if (words.empty()) return 0;
+    return int(std::count(words.begin(), words.end(), '|')) + 1;
+}
+// The word of value i; "" beyond them.
+constexpr std::string_view WordAt(std::string_view words, std::int64_t i)
+{
+    for (std::int64_t k = 0; !words.empty(); ++k) {
+        const std::size_t bar = words.find('|');
+        if (k == i) return words.substr(0, bar);
+        if (bar == std::string_view::npos) break;
+        words.remove_prefix(bar + 1);
+    }
+    return {};
+}
+// The value of a word; -1: not one of them.
+constexpr int WordValue(std::string_view words, std::string_view word)
+{
+    for (int k = 0, n = WordCount(words); k < n; ++k)
+        if (WordAt(words, k) == word) return k;
+    return -1;
+}
 
 // A text for the window to translate: the context of its translation and the
 // Russian source. The window's translation tool reads the marker below as
@@ -63,6 +89,7 @@ struct ControlSpec {
     ValueForm form = ValueForm::None;
     std::string_view unit;
     std::string_view choice;  // a radio button: the value of its name that clicks it
+    std::string_view words;   // a word-valued control: its values' words, '|' between (WordAt)
 
     // The values in the control's own steps (a bar's positions, tenths, mm);
     // a click has none. A bar's large change and its direction.
@@ -98,6 +125,18 @@ struct ControlSpec {
     {
         ControlSpec c = *this;
         c.choice = word;
+        return c;
+    }
+    // A control whose value a script says as a word: value k is the k-th
+    // word (from 0), the numbered form writes k.
+    constexpr ControlSpec Says(std::string_view list) const
+    {
+        ControlSpec c = *this;
+        c.words = list;
+        c.form = ValueForm::Word;
+        c.ranged = true;
+        c.min = 0;
+        c.max = WordCount(list) - 1;
         return c;
     }
     constexpr ControlSpec Shows(Box b, int signOf = 1, int offsetOf = 0, int divisorOf = 1) const

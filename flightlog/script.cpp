@@ -249,6 +249,14 @@ LineResult ParseNamed(const ScriptName& named, std::int64_t tick, std::span<cons
         e.number = std::uint8_t(word->radio);
         break;
     }
+    case NamedValue::Word: {
+        const std::string_view words = SpecOf(named.kind, named.number)->words;
+        const int value = WordValue(words, fields[1]);
+        if (value < 0)
+            return Fault({ScriptFault::MalformedWord, Shown(fields[1]), Shown(fields[0]), 0, std::string(words)});
+        e.value = value;
+        break;
+    }
     }
     LineResult r;
     r.event = e;
@@ -485,6 +493,7 @@ void AppendEvent(std::string& out, const ScriptEvent& e, ScriptForm form)
             for (const CameraWord& w : kCameraWords)
                 if (w.radio == e.number) (out += ' ') += w.word;
             break;
+        case NamedValue::Word: (out += ' ') += WordAt(SpecOf(e.kind, e.number)->words, e.value); break;
         }
         out += '\n';
         return;

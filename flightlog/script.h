@@ -45,6 +45,7 @@ enum class ScriptFault : std::uint8_t {
     BetweenSteps,       // first: the value, second: the control, third: the step
     OutOfRange,         // first: the value, second: the control, third: the range
     MalformedCamera,    // first: the value, second: the control
+    MalformedWord,      // first: the value, second: the control, third: its words
 };
 
 struct ScriptFaultDetails {

@@ -14,7 +14,7 @@ struct FaultWords {
     const char* russian;
 };
 
-constexpr std::array<FaultWords, 16> kFaults{{
+constexpr std::array<FaultWords, 17> kFaults{{
     {ScriptFault::LineTooLong, "line longer than {n} bytes", "строка длиннее {n} байт"},
     {ScriptFault::TooManyLines, "script longer than {n} lines", "сценарий длиннее {n} строк"},
     {ScriptFault::TooManyEvents, "more than {n} events", "больше {n} событий"},
@@ -34,6 +34,8 @@ constexpr std::array<FaultWords, 16> kFaults{{
     {ScriptFault::OutOfRange, "value {1} for {2} is outside {3}", "значение {1} для {2} вне пределов {3}"},
     {ScriptFault::MalformedCamera, "malformed value {1} for {2} ('static' or 'following')",
      "неверное значение {1} для {2} ('static' или 'following')"},
+    {ScriptFault::MalformedWord, "malformed value {1} for {2} (one of {3})",
+     "неверное значение {1} для {2} (одно из {3})"},
 }};
 
 }  // namespace

@@ -90,6 +90,18 @@ std::string ControlList()
             unit = "0 or 1";
             numbered = ControlName(n.kind, n.number) + " 0|1";
             break;
+        case NamedValue::Word: {
+            const std::string_view words = SpecOf(n.kind, n.number)->words;
+            for (int k = 0; k < WordCount(words); ++k) {
+                if (k > 0) {
+                    unit += " or ";
+                    numbered += ", ";
+                }
+                unit += WordAt(words, k);
+                numbered += ControlName(n.kind, n.number) + " " + std::to_string(k);
+            }
+            break;
+        }
         case NamedValue::Camera:
             for (const CameraWord& w : kCameraWords) {
                 if (!unit.empty()) {

@@ -59,6 +59,7 @@ std::string Written(const ControlSpec& c, std::int64_t steps)
     switch (c.form) {
     case ValueForm::Units: return decimals(c.offset + c.sign * steps, c.divisor);
     case ValueForm::Tenths: return decimals(steps, 10);
+    case ValueForm::Word: return std::string(WordAt(c.words, steps));
     default: return std::to_string(steps);
     }
 }
@@ -123,7 +124,9 @@ TEST(ControlTable, EveryNamedRowIsInTheScriptsWithItsRange)
         }
         // Listed low end first, as the value is written.
         const std::int32_t low = reversed ? c.max : c.min, high = reversed ? c.min : c.max;
-        if (c.form != ValueForm::Switch) {
+        if (c.form == ValueForm::Word) {
+            EXPECT_NE(list.find(Cat({Written(c, low), " or "})), std::string::npos);
+        } else if (c.form != ValueForm::Switch) {
             EXPECT_NE(list.find(Cat({Written(c, low), " .. ", Written(c, high)})), std::string::npos);
         }
     }
