@@ -175,6 +175,19 @@ enum class Field : int {
     TailWheelY = 8,
 };
 
+// The power system: no widget on the designed form either (scripts say
+// PowerK). System and Prop take a word (their value its place among the
+// row's words); the rest whole numbers or tenths of their unit.
+enum class Power : int {
+    System = 1,      // designed|electric: the straight-line law or the battery, controller, motor and propeller
+    Cells = 2,       // in series
+    Capacity = 3,    // mAh
+    CellResistance,  // tenths of a milliohm per cell
+    MotorRm,         // milliohms, the winding's
+    MotorIo,         // tenths of an ampere, the no-load current
+    Prop,            // the propeller's table
+};
+
 constexpr int Number(Bar c)
 {
     return int(c);
@@ -204,6 +217,10 @@ constexpr int Number(Air c)
     return int(c);
 }
 constexpr int Number(Field c)
+{
+    return int(c);
+}
+constexpr int Number(Power c)
 {
     return int(c);
 }

@@ -1,5 +1,7 @@
 #include "cockpit/control_spec.h"
 
+#include "sim/electric.h"
+
 namespace airlark {
 
 namespace {
@@ -23,6 +25,18 @@ static_assert(WordCount("designed|electric") == 2 && WordAt("designed|electric",
 
 constexpr auto kAirRanges = spec::ValueRanges<ControlKind::Air, kAirCount>();
 constexpr auto kFieldRanges = spec::ValueRanges<ControlKind::Field, kFieldCount>();
+constexpr auto kPowerRanges = spec::ValueRanges<ControlKind::Power, kPowerCount>();
+
+// The prop control's words are the power system's tables, in their order.
+constexpr bool PropWordsAreTheTables()
+{
+    const std::string_view words = SpecOf(ControlKind::Power, Number(Power::Prop))->words;
+    if (WordCount(words) != int(kPropellerNames.size())) return false;
+    for (std::size_t i = 0; i < kPropellerNames.size(); ++i)
+        if (WordAt(words, std::int64_t(i)) != kPropellerNames[i]) return false;
+    return true;
+}
+static_assert(PropWordsAreTheTables());
 
 template <ControlKind Kind, std::size_t N>
 const AirRange* RangeIn(const std::array<AirRange, N>& ranges, int number)
@@ -44,8 +58,14 @@ const AirRange* FieldRangeOf(int field)
     return RangeIn<ControlKind::Field>(kFieldRanges, field);
 }
 
+const AirRange* PowerRangeOf(int power)
+{
+    return RangeIn<ControlKind::Power>(kPowerRanges, power);
+}
+
 const AirRange* ValueRangeOf(ControlKind kind, int number)
 {
+    if (kind == ControlKind::Power) return PowerRangeOf(number);
     if (kind == ControlKind::Air) return AirRangeOf(number);
     if (kind == ControlKind::Field) return FieldRangeOf(number);
     return nullptr;

@@ -18,8 +18,19 @@ namespace airlark {
 
 // The kinds of control a user action reaches. Scripts name them ScrollBarK,
 // ButtonK, CheckBoxK and RadioButtonK, and Pause and StartTrimmed (no number),
-// and AirK and FieldK (the moving air and the airfield, not on the designed form).
-enum class ControlKind : std::uint8_t { ScrollBar, Button, CheckBox, RadioButton, Pause, StartTrimmed, Air, Field };
+// and AirK, FieldK and PowerK (the moving air, the airfield and the power
+// system, not on the designed form).
+enum class ControlKind : std::uint8_t {
+    ScrollBar,
+    Button,
+    CheckBox,
+    RadioButton,
+    Pause,
+    StartTrimmed,
+    Air,
+    Field,
+    Power,
+};
 
 // What follows a control's name on a script's line.
 enum class ValueForm : std::uint8_t {
@@ -262,6 +273,17 @@ constexpr ControlSpec OfField(Field field, ValueForm form, std::int32_t min, std
 {
     return OfValue(ControlKind::Field, Number(field), form, min, max, design);
 }
+constexpr ControlSpec OfPower(Power power, ValueForm form, std::int32_t min, std::int32_t max, std::int32_t design)
+{
+    return OfValue(ControlKind::Power, Number(power), form, min, max, design);
+}
+// A word-valued power control at the word of value `design`.
+constexpr ControlSpec OfPowerWord(Power power, std::string_view words, std::int32_t design)
+{
+    ControlSpec c = Row(ControlKind::Power, Number(power)).Says(words);
+    c.design = design;
+    return c;
+}
 
 }  // namespace spec
 
@@ -448,6 +470,22 @@ inline constexpr std::array kControls = {
     spec::OfField(Field::TailWheelY, ValueForm::Whole, -500, 200, -30).Named("tail_wheel_y", "mm")
         .Kept(kWheelsGroup, "tail_y_mm", 4, "millimetres")
         .Hinted(AIRLARK_HINT("airlark::FieldDialog", "Хвостовое колесо: Y, мм от ЦТ")),
+
+    // The power system (sim/electric); its motor's Kv is the motor_kv bar.
+    spec::OfPowerWord(Power::System, "designed|electric", 0).Named("power")
+        .Hinted(AIRLARK_HINT("airlark::PowerWindow", "Силовая установка: как задумано или аккумулятор, регулятор, мотор, винт")),
+    spec::OfPower(Power::Cells, ValueForm::Whole, 1, 12, 3).Named("cells")
+        .Hinted(AIRLARK_HINT("airlark::PowerWindow", "Банок в аккумуляторе (последовательно)")),
+    spec::OfPower(Power::Capacity, ValueForm::Whole, 100, 20000, 2200).Named("capacity", "mAh")
+        .Hinted(AIRLARK_HINT("airlark::PowerWindow", "Ёмкость аккумулятора, мА·ч")),
+    spec::OfPower(Power::CellResistance, ValueForm::Tenths, 0, 1000, 110).Named("cell_resistance", "mOhm per cell")
+        .Hinted(AIRLARK_HINT("airlark::PowerWindow", "Внутреннее сопротивление банки, мОм")),
+    spec::OfPower(Power::MotorRm, ValueForm::Whole, 1, 2000, 117).Named("motor_rm", "mOhm")
+        .Hinted(AIRLARK_HINT("airlark::PowerWindow", "Сопротивление обмотки мотора, мОм")),
+    spec::OfPower(Power::MotorIo, ValueForm::Tenths, 0, 100, 5).Named("motor_io", "A")
+        .Hinted(AIRLARK_HINT("airlark::PowerWindow", "Ток холостого хода мотора, А")),
+    spec::OfPowerWord(Power::Prop, "apce_8x6|apce_9x6|apce_9x4.5|apce_10x5|apce_10x7|apce_11x7", 1).Named("prop")
+        .Hinted(AIRLARK_HINT("airlark::PowerWindow", "Винт: таблица UIUC (APC Thin Electric)")),
 };
 // clang-format on
 
@@ -479,6 +517,7 @@ inline constexpr int kButtonCount = CountOf(ControlKind::Button);
 inline constexpr int kCheckBoxCount = CountOf(ControlKind::CheckBox);
 inline constexpr int kAirCount = CountOf(ControlKind::Air);
 inline constexpr int kFieldCount = CountOf(ControlKind::Field);
+inline constexpr int kPowerCount = CountOf(ControlKind::Power);
 
 struct BarRange {
     Bar id;
@@ -578,7 +617,8 @@ inline constexpr std::array<Bar, spec::kCgBarCount> kCgBars = spec::CgBars();
 // number out of range.
 const AirRange* AirRangeOf(int air);
 const AirRange* FieldRangeOf(int field);
-// An Air or Field control's range; null for every other kind.
+const AirRange* PowerRangeOf(int power);
+// An Air, Field or Power control's range; null for every other kind.
 const AirRange* ValueRangeOf(ControlKind kind, int number);
 
 // Whether an event shapes the aeroplane rather than flies it: a control a

@@ -9,6 +9,7 @@
 #include "cockpit/readout_format.h"
 #include "sim/air.h"
 #include "sim/angles.h"
+#include "sim/electric.h"
 #include "sim/flight.h"
 #include "sim/ground.h"
 
@@ -146,6 +147,7 @@ Cockpit::Cockpit(Simulation& sim, char decimal, SteadyFlightFinder findSteadyFli
         if (const AirRange* r = AirRangeOf(n)) ui_.airValues[Air(n)] = r->design;
     for (int n = 1; n <= kFieldCount; ++n)
         if (const AirRange* r = FieldRangeOf(n)) ui_.fieldValues[Field(n)] = r->design;
+    for (int n = 1; n <= kPowerCount; ++n) ui_.powerValues[Power(n)] = PowerRangeOf(n)->design;
     SettingsButtonUpdate();
     ui_.wingArea = oneDecimal("21", '4');
     ui_.wingLoading = WordsOf(language_).wingLoadingCaption;
@@ -203,6 +205,7 @@ bool Cockpit::Handle(ControlKind kind, int number, std::int64_t value)
     case ControlKind::StartTrimmed: return StartTrimmed();
     case ControlKind::Air: return SetAir(Air(number), value);
     case ControlKind::Field: return SetField(Field(number), value);
+    case ControlKind::Power: return SetPower(Power(number), value);
     }
     return false;
 }
@@ -281,6 +284,26 @@ bool Cockpit::SetField(Field field, std::int64_t value)
     case Field::TailWheelY: f.TailWheelY = Metres(v); break;
     }
     if (field != Field::Airfield && field != Field::LaunchSpeed && field != Field::LaunchAngle) WheelsMoved(sim_);
+    return true;
+}
+
+bool Cockpit::SetPower(Power power, std::int64_t value)
+{
+    const AirRange* range = PowerRangeOf(Number(power));
+    if (!range) return false;
+    const std::int32_t v = std::int32_t(std::clamp<std::int64_t>(value, range->min, range->max));
+    if (v == ui_.powerValues[power]) return false;
+    ui_.powerValues[power] = v;
+    Parameters& par = sim_.par;
+    switch (power) {
+    case Power::System: sim_.laws.power = v == 1 ? &kElectricPower : &kDesignedPower; break;
+    case Power::Cells: par.Cells = v; break;
+    case Power::Capacity: par.Capacity = float(double(v) * 3.6); break;  // mAh to A*s
+    case Power::CellResistance: par.CellResistance = float(double(v) / 10000.0); break;
+    case Power::MotorRm: par.MotorRm = float(double(v) / 1000.0); break;
+    case Power::MotorIo: par.MotorIo = float(double(v) / 10.0); break;
+    case Power::Prop: par.Prop = v + 1; break;
+    }
     return true;
 }
 

@@ -98,6 +98,8 @@ struct ControlState {
     std::int32_t field(Field f) const { return fieldValues[f]; }
     ByControl<Air, std::int32_t, kAirCount> airValues;
     ByControl<Field, std::int32_t, kFieldCount> fieldValues;
+    std::int32_t power(Power p) const { return powerValues[p]; }
+    ByControl<Power, std::int32_t, kPowerCount> powerValues;  // in their steps (PowerRangeOf)
     // The settings panel's figures.
     std::string wingArea, wingLoading, stabArea, stabAspectRatio, wingAspectRatio;
 };
@@ -138,6 +140,8 @@ public:
     // The airfield: a value in its steps (clamped to its range);
     // Field::HandLaunch launches the model from the hand.
     bool SetField(Field field, std::int64_t value);
+    // The power system: a value in its steps (clamped to its range).
+    bool SetPower(Power power, std::int64_t value);
 
     // Any of the above by kind: the one door for scripts, replays, keys,
     // sticks and menus. number is the control's (Number()), as scripts and
@@ -150,6 +154,7 @@ public:
     bool Apply(Radio radio) { return Apply(ControlKind::RadioButton, Number(radio), 0); }
     bool Apply(Air air, std::int64_t tenths = 0) { return Apply(ControlKind::Air, Number(air), tenths); }
     bool Apply(Field field, std::int64_t value = 0) { return Apply(ControlKind::Field, Number(field), value); }
+    bool Apply(Power power, std::int64_t value) { return Apply(ControlKind::Power, Number(power), value); }
 
     // Hears every event that comes through Apply, before its handler runs
     // (a handler may open a dialog whose loop lets further events in).

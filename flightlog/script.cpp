@@ -36,6 +36,7 @@ constexpr ScriptControl kScriptControls[] = {
     {"StartTrimmed", ControlKind::StartTrimmed, 0, ScriptValue::None},
     {"Air", ControlKind::Air, kAirCount, ScriptValue::Tenths},
     {"Field", ControlKind::Field, kFieldCount, ScriptValue::Tenths},
+    {"Power", ControlKind::Power, kPowerCount, ScriptValue::Tenths},
 };
 
 const ScriptControl* ControlOfKind(ControlKind kind)

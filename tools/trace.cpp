@@ -91,6 +91,7 @@ std::string ControlList()
             numbered = ControlName(n.kind, n.number) + " 0|1";
             break;
         case NamedValue::Word: {
+            // The words, or the first of many; the numbered form gives each one's number.
             const std::string_view words = SpecOf(n.kind, n.number)->words;
             for (int k = 0; k < WordCount(words); ++k) {
                 if (k > 0) {
@@ -98,8 +99,10 @@ std::string ControlList()
                     numbered += ", ";
                 }
                 unit += WordAt(words, k);
-                numbered += ControlName(n.kind, n.number) + " " + std::to_string(k);
+                numbered += ControlName(n.kind, n.number) + " " + std::to_string(k) + " (" +
+                            std::string(WordAt(words, k)) + ")";
             }
+            if (unit.size() > 21) unit = std::string(WordAt(words, 0)) + " or ...";
             break;
         }
         case NamedValue::Camera:

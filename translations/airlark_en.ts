@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>в имени файла есть символ NUL</source>
-        <translation>the file's name holds a NUL character</translation>
+        <translation>the file&apos;s name holds a NUL character</translation>
     </message>
     <message>
         <source>это не обычный файл (канал, устройство или каталог), он не заменён</source>
@@ -1424,6 +1424,37 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
     <message>
         <source>г</source>
         <translation>g</translation>
+    </message>
+</context>
+<context>
+    <name>airlark::PowerWindow</name>
+    <message>
+        <source>Силовая установка: как задумано или аккумулятор, регулятор, мотор, винт</source>
+        <translation>Power system: as designed, or battery, controller, motor and propeller</translation>
+    </message>
+    <message>
+        <source>Банок в аккумуляторе (последовательно)</source>
+        <translation>Cells in the battery (in series)</translation>
+    </message>
+    <message>
+        <source>Ёмкость аккумулятора, мА·ч</source>
+        <translation>Battery capacity, mAh</translation>
+    </message>
+    <message>
+        <source>Внутреннее сопротивление банки, мОм</source>
+        <translation>A cell's internal resistance, mOhm</translation>
+    </message>
+    <message>
+        <source>Сопротивление обмотки мотора, мОм</source>
+        <translation>Motor winding resistance, mOhm</translation>
+    </message>
+    <message>
+        <source>Ток холостого хода мотора, А</source>
+        <translation>Motor no-load current, A</translation>
+    </message>
+    <message>
+        <source>Винт: таблица UIUC (APC Thin Electric)</source>
+        <translation>Propeller: a UIUC table (APC Thin Electric)</translation>
     </message>
 </context>
 <context>

@@ -289,6 +289,7 @@ ScriptEvent MoveOf(const ControlSpec& c, const Cockpit& cockpit)
     if (c.kind == ControlKind::CheckBox) value = cockpit.ui().checked(Check(c.number)) ? 0 : 1;
     if (c.kind == ControlKind::Air && c.ranged) value = Elsewhere(c, cockpit.ui().air(Air(c.number)));
     if (c.kind == ControlKind::Field && c.ranged) value = Elsewhere(c, cockpit.ui().field(Field(c.number)));
+    if (c.kind == ControlKind::Power) value = Elsewhere(c, cockpit.ui().power(Power(c.number)));
     return {0, value, c.kind, std::uint8_t(c.number)};
 }
 

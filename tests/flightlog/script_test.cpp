@@ -138,6 +138,13 @@ TEST(NamedLines, ReadAsTheirNumberedEvents)
         {"12 main_wheel_y -100", "12 Field6 -100"},
         {"12 tail_wheel_x -600", "12 Field7 -600"},
         {"12 tail_wheel_y -20.0", "12 Field8 -20"},
+        {"13 power electric", "13 Power1 1"},
+        {"13 cells 4", "13 Power2 4"},
+        {"13 capacity 1300", "13 Power3 1300"},
+        {"13 cell_resistance 8.5", "13 Power4 85"},
+        {"13 motor_rm 95", "13 Power5 95"},
+        {"13 motor_io 0.6", "13 Power6 6"},
+        {"13 prop apce_10x7", "13 Power7 4"},
         {"\t10\tthrottle  +100\r", "10 ScrollBar5 -50"},
     };
     for (const Row& r : rows) {

@@ -555,9 +555,9 @@ TEST(Executable, ListControlsTellsWhatTheReaderTakes)
                   std::string::npos);
     }
     EXPECT_EQ(bars, std::size_t(kBarCount));
-    // Neither the gust, the hand launch nor the two switches take a ranged value.
-    EXPECT_EQ(air, std::size_t(kAirCount - 2 + kFieldCount - 2));
-    EXPECT_EQ(names, std::size_t(kBarCount + kButtonCount + kCheckBoxCount + kAirCount + kFieldCount +
+    // Neither the gust, the hand launch, the two switches nor the power's two words take a ranged value.
+    EXPECT_EQ(air, std::size_t(kAirCount - 2 + kFieldCount - 2 + kPowerCount - 2));
+    EXPECT_EQ(names, std::size_t(kBarCount + kButtonCount + kCheckBoxCount + kAirCount + kFieldCount + kPowerCount +
                                  3));  // camera, pause, start_trimmed
 }
 
