@@ -161,7 +161,7 @@ void FlightCount::Tick(const Simulation& sim)
 const std::string_view kCsvHeader =
     "time (s),x (m),y (m),pitch (deg),vx (m/s),vy (m/s),airspeed (m/s),climb rate (m/s),"
     "wing angle of attack (deg),throttle (%),thrust (N),elevator (deg),stall (0/1),flight,flying (0/1),"
-    "height above ground (m),wind (m/s),contact (0/1),verdict\r\n";
+    "height above ground (m),wind (m/s),contact (0/1),verdict,rpm,current (A),battery voltage (V),used (mAh)\r\n";
 
 CsvGround CsvGroundOf(const Simulation& sim)
 {
@@ -173,6 +173,13 @@ CsvGround CsvGroundOf(const Simulation& sim)
     g.contact = f.Airfield && f.OnGround;
     if (f.Airfield && f.TouchedDown) g.verdict = f.LastVerdict;
     return g;
+}
+
+CsvPower CsvPowerOf(const Simulation& sim)
+{
+    const Readouts& r = sim.readout;
+    if (!r.Electric) return {};
+    return {true, r.Rpm, r.Current, r.BatteryVoltage, r.UsedMah};
 }
 
 std::string_view VerdictWord(Verdict v)
@@ -222,6 +229,16 @@ void AppendCsvRow(std::string& out, const FlightClock& clock, const FlightCount&
     CsvReal(out, g.wind);
     Whole(out, g.contact ? 1 : 0, ',');
     out += VerdictWord(g.verdict);
+    const CsvPower power = CsvPowerOf(sim);
+    if (power.electric) {
+        for (const float v : {power.rpm, power.current, power.voltage, power.usedMah}) {
+            out += ',';
+            CsvReal(out, v);
+            out.pop_back();  // CsvReal ends with its comma
+        }
+    } else {
+        out += ",,,,";
+    }
     out += "\r\n";
 }
 

@@ -209,6 +209,9 @@ void SaveModel(const PyModel& m, const std::string& path)
 constexpr std::array<const char*, airlark::kCsvFigures> kFigureColumns = {
     "x", "y", "pitch", "vx", "vy", "airspeed", "climb_rate", "wing_angle_of_attack", "throttle", "thrust", "elevator"};
 
+// The CSV's power columns, last, in its order.
+constexpr std::array<const char*, 4> kPowerColumns = {"rpm", "current", "battery_voltage", "used"};
+
 // A new one-dimensional array of n values and where they are. Straight
 // through numpy's own constructor: a one-tick flight's 15 columns cost less
 // than through array_t's general one.
@@ -291,6 +294,7 @@ public:
         wind_ = NewColumn(n, windAt_);
         contact_ = NewColumn(n, contactAt_);
         verdict_ = NewColumn(n, verdictAt_);
+        for (std::size_t k = 0; k < power_.size(); ++k) power_[k] = NewColumn(n, powerAt_[k]);
     }
 
     // After the tick `t` (1 for the first): needs no GIL.
@@ -310,6 +314,10 @@ public:
         windAt_[i] = double(g.wind);
         contactAt_[i] = g.contact;
         verdictAt_[i] = std::int8_t(g.verdict);
+        const airlark::CsvPower p = airlark::CsvPowerOf(sim);
+        const double none = std::numeric_limits<double>::quiet_NaN();
+        const float figures[] = {p.rpm, p.current, p.voltage, p.usedMah};
+        for (std::size_t k = 0; k < power_.size(); ++k) powerAt_[k][i] = p.electric ? double(figures[k]) : none;
     }
 
     py::dict Dict() const
@@ -324,6 +332,7 @@ public:
         out["wind"] = wind_;
         out["contact"] = contact_;
         out["verdict"] = verdict_;
+        for (std::size_t k = 0; k < power_.size(); ++k) out[kPowerColumns[k]] = power_[k];
         return out;
     }
 
@@ -339,6 +348,8 @@ private:
     double* windAt_ = nullptr;
     bool* contactAt_ = nullptr;
     std::int8_t* verdictAt_ = nullptr;
+    std::array<py::array, 4> power_;
+    std::array<double*, 4> powerAt_{};
     airlark::FlightClock clock_;
     airlark::FlightCount count_;
 };

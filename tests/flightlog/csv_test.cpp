@@ -108,7 +108,11 @@ TEST(Csv, HeaderUnitsRowsAndTheRunnersValuesInARussianLocale)
                                              "height above ground (m)",
                                              "wind (m/s)",
                                              "contact (0/1)",
-                                             "verdict"};
+                                             "verdict",
+                                             "rpm",
+                                             "current (A)",
+                                             "battery voltage (V)",
+                                             "used (mAh)"};
     EXPECT_EQ(rows[0], header);
 
     const auto trace = Split(Written(RowFormat::Trace, events, ticks), '\t', "\n");
@@ -149,6 +153,8 @@ TEST(Csv, HeaderUnitsRowsAndTheRunnersValuesInARussianLocale)
         EXPECT_EQ(c[16], "0");
         EXPECT_EQ(c[17], "0");
         EXPECT_EQ(c[18], "");
+        // The designed propulsion: no power columns.
+        for (std::size_t k = 19; k < 23; ++k) EXPECT_EQ(c[k], "");
     }
     EXPECT_GT(stalled, 0);
     EXPECT_EQ(rows[1][0], "0.01");
@@ -168,7 +174,7 @@ TEST(Csv, AirfieldColumnsShowHeightContactAndTheVerdictsTick)
     for (std::size_t t = 1; t < rows.size(); ++t) {
         SCOPED_TRACE(t);
         const auto& c = rows[t];
-        ASSERT_EQ(c.size(), 19u);
+        ASSERT_EQ(c.size(), 23u);
         EXPECT_EQ(c[16], "2");
         EXPECT_FALSE(c[15].empty());
         if (c[18].empty()) continue;
@@ -251,6 +257,24 @@ TEST(Csv, FlightsOfASessionAndTheLastOneAlone)
     ASSERT_EQ(lastRows.size(), 101u);
     EXPECT_EQ(lastRows[1], rows[151]);
     EXPECT_EQ(lastRows[100], rows[250]);
+}
+
+// The electric power system fills the power columns from the flight's
+// readouts: no current before Start, then the chain's.
+TEST(Csv, ElectricPowerColumns)
+{
+    const auto rows =
+        Split(Written(RowFormat::Csv, Script("0 power electric\n0 motor_kv 920\n0 throttle 80\n50 start\n"), 300), ',',
+              "\r\n");
+    ASSERT_EQ(rows.size(), 301u);
+    const auto at = [&](std::size_t t, std::size_t k) { return std::strtod(rows[t][k].c_str(), nullptr); };
+    EXPECT_EQ(at(40, 19), 0);  // rpm
+    EXPECT_EQ(at(40, 20), 0);  // current
+    EXPECT_GT(at(40, 21), 12.0);
+    EXPECT_GT(at(300, 19), 5000);
+    EXPECT_GT(at(300, 20), 3);
+    EXPECT_LT(at(300, 21), at(40, 21));   // the sag
+    EXPECT_GT(at(300, 22), at(200, 22));  // the charge drawn grows
 }
 
 }  // namespace
