@@ -89,6 +89,8 @@ struct SweepSpan {
 
 // The model file's group of the wheels (the airfield's Field controls).
 inline constexpr std::string_view kWheelsGroup = "wheels";
+// The model file's group of the power set (the Power controls but the system's choice).
+inline constexpr std::string_view kPowerGroup = "power";
 
 struct ControlSpec {
     ControlKind kind{};
@@ -474,17 +476,23 @@ inline constexpr std::array kControls = {
     // The power system (sim/electric); its motor's Kv is the motor_kv bar.
     spec::OfPowerWord(Power::System, "designed|electric", 0).Named("power")
         .Hinted(AIRLARK_HINT("airlark::PowerWindow", "Силовая установка: как задумано или аккумулятор, регулятор, мотор, винт")),
-    spec::OfPower(Power::Cells, ValueForm::Whole, 1, 12, 3).Named("cells")
+    spec::OfPower(Power::Cells, ValueForm::Whole, 1, 12, 2).Named("cells")
+        .Kept(kPowerGroup, "cells", 1, "cells")
         .Hinted(AIRLARK_HINT("airlark::PowerWindow", "Банок в аккумуляторе (последовательно)")),
     spec::OfPower(Power::Capacity, ValueForm::Whole, 100, 20000, 2200).Named("capacity", "mAh")
+        .Kept(kPowerGroup, "capacity_mah", 2, "milliampere-hours")
         .Hinted(AIRLARK_HINT("airlark::PowerWindow", "Ёмкость аккумулятора, мА·ч")),
     spec::OfPower(Power::CellResistance, ValueForm::Tenths, 0, 1000, 110).Named("cell_resistance", "mOhm per cell")
+        .Kept(kPowerGroup, "cell_resistance_mohm", 3, "milliohms")
         .Hinted(AIRLARK_HINT("airlark::PowerWindow", "Внутреннее сопротивление банки, мОм")),
     spec::OfPower(Power::MotorRm, ValueForm::Whole, 1, 2000, 117).Named("motor_rm", "mOhm")
+        .Kept(kPowerGroup, "motor_rm_mohm", 4, "milliohms")
         .Hinted(AIRLARK_HINT("airlark::PowerWindow", "Сопротивление обмотки мотора, мОм")),
     spec::OfPower(Power::MotorIo, ValueForm::Tenths, 0, 100, 5).Named("motor_io", "A")
+        .Kept(kPowerGroup, "motor_io_a", 5, "amperes")
         .Hinted(AIRLARK_HINT("airlark::PowerWindow", "Ток холостого хода мотора, А")),
-    spec::OfPowerWord(Power::Prop, "apce_8x6|apce_9x6|apce_9x4.5|apce_10x5|apce_10x7|apce_11x7", 1).Named("prop")
+    spec::OfPowerWord(Power::Prop, "apce_8x6|apce_9x6|apce_9x4.5|apce_10x5|apce_10x7|apce_11x7", 2).Named("prop")
+        .Kept(kPowerGroup, "prop", 6, "a propeller's table")
         .Hinted(AIRLARK_HINT("airlark::PowerWindow", "Винт: таблица UIUC (APC Thin Electric)")),
 };
 // clang-format on

@@ -287,6 +287,15 @@ bool Cockpit::SetField(Field field, std::int64_t value)
     return true;
 }
 
+// The flight's parameters start where the power controls' rows do.
+static_assert(Parameters{}.Cells == SpecOf(ControlKind::Power, Number(Power::Cells))->design);
+static_assert(Parameters{}.Prop == SpecOf(ControlKind::Power, Number(Power::Prop))->design + 1);
+static_assert(Parameters{}.Capacity == float(SpecOf(ControlKind::Power, Number(Power::Capacity))->design * 3.6));
+static_assert(Parameters{}.CellResistance ==
+              float(SpecOf(ControlKind::Power, Number(Power::CellResistance))->design / 10000.0));
+static_assert(Parameters{}.MotorRm == float(SpecOf(ControlKind::Power, Number(Power::MotorRm))->design / 1000.0));
+static_assert(Parameters{}.MotorIo == float(SpecOf(ControlKind::Power, Number(Power::MotorIo))->design / 10.0));
+
 bool Cockpit::SetPower(Power power, std::int64_t value)
 {
     const AirRange* range = PowerRangeOf(Number(power));

@@ -79,6 +79,13 @@ Wheels DesignWheels()
     return w;
 }
 
+PowerSet DesignPowerSet()
+{
+    PowerSet p{};
+    for (std::size_t i = 0; i < kPowerKeyCount; ++i) p[i] = PowerRangeOf(Number(kPowerKeys[i].power))->design;
+    return p;
+}
+
 Model ModelFromCockpit(const Cockpit& cockpit, std::string name, std::string description)
 {
     Model m;
@@ -88,6 +95,9 @@ Model ModelFromCockpit(const Cockpit& cockpit, std::string name, std::string des
     Wheels w{};
     for (std::size_t i = 0; i < kWheelKeyCount; ++i) w[i] = cockpit.ui().field(kWheelKeys[i].field);
     if (w != DesignWheels()) m.wheels = w;
+    PowerSet p{};
+    for (std::size_t i = 0; i < kPowerKeyCount; ++i) p[i] = cockpit.ui().power(kPowerKeys[i].power);
+    if (p != DesignPowerSet()) m.power = p;
     return m;
 }
 
@@ -106,6 +116,9 @@ void ApplyModel(Cockpit& cockpit, const Model& model)
     const Wheels wheels = model.wheels.value_or(DesignWheels());
     for (std::size_t i = 0; i < kWheelKeyCount; ++i)
         if (cockpit.ui().field(kWheelKeys[i].field) != wheels[i]) cockpit.Apply(kWheelKeys[i].field, wheels[i]);
+    const PowerSet power = model.power.value_or(DesignPowerSet());
+    for (std::size_t i = 0; i < kPowerKeyCount; ++i)
+        if (cockpit.ui().power(kPowerKeys[i].power) != power[i]) cockpit.Apply(kPowerKeys[i].power, power[i]);
 }
 
 Simulation SimulationOf(const Model& model)

@@ -56,6 +56,9 @@ constexpr ModelWords kEnglish{
     "not a regular file",
     nullptr,
     nullptr,
+    "is not a multiple of 0.1",
+    {"a number of ", " in steps of 0.1"},
+    "one of ",
 };
 
 constexpr ModelWords kRussian{
@@ -107,16 +110,23 @@ constexpr ModelWords kRussian{
     "не обычный файл",
     "нет такого файла",
     "нет доступа",
+    "— не кратно 0,1",
+    {"число ", " с шагом 0,1"},
+    "одно из ",
 };
 
 // kModelKeys' units, English then Russian (genitive plural: "целое число граммов").
-constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kUnits{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kUnits{{
     {"grams", "граммов"},
     {"millimetres", "миллиметров"},
     {"degrees", "градусов"},
     {"inches", "дюймов"},
     {"rpm per volt", "оборотов в минуту на вольт"},
     {"volts", "вольт"},
+    {"cells", "банок"},
+    {"milliampere-hours", "миллиампер-часов"},
+    {"milliohms", "миллиом"},
+    {"amperes", "ампер"},
 }};
 
 }  // namespace

@@ -90,12 +90,12 @@ struct Parameters {
     float Rho = 0;                      // kg/m^3
     // The electric power system's (sim/electric); the designed propulsion
     // reads Voltage, MotorRps, PropPitch and MaxThrust instead.
-    std::int32_t Cells = 3;         // in series
+    std::int32_t Cells = 2;         // in series
     float Capacity = 7920;          // A*s (2200 mAh)
     float CellResistance = 0.011f;  // ohm per cell
     float MotorRm = 0.117f;         // ohm
-    float MotorIo = 0.45f;          // A, no-load current
-    std::int32_t Prop = 2;          // kPropellerNames[Prop - 1]
+    float MotorIo = 0.5f;           // A, no-load current
+    std::int32_t Prop = 3;          // kPropellerNames[Prop - 1]
 };
 
 // The air each step meets, found by sim/air before the forces from the air's

@@ -158,9 +158,10 @@ TEST(ControlTable, EveryKeptRowRoundTripsThroughTheModelFile)
             Cockpit applied(again, '.');
             applied.FormCreate();
             models::ApplyModel(applied, read);
-            EXPECT_EQ(
-                c.kind == ControlKind::Field ? applied.ui().field(Field(c.number)) : applied.ui().bar(Bar(c.number)),
-                end);
+            EXPECT_EQ(c.kind == ControlKind::Field   ? applied.ui().field(Field(c.number))
+                      : c.kind == ControlKind::Power ? applied.ui().power(Power(c.number))
+                                                     : applied.ui().bar(Bar(c.number)),
+                      end);
 
             // One step beyond the end, in the file's own words.
             const std::string written = Cat({"\"", c.key, "\": "});
@@ -169,12 +170,17 @@ TEST(ControlTable, EveryKeptRowRoundTripsThroughTheModelFile)
             const std::size_t from = at + written.size(), to = text.find_first_of(",}\n", from);
             std::string beyond = text;
             const std::int32_t past = end == c.min ? c.min - 1 : c.max + 1;
-            const std::string pastText = c.kind == ControlKind::Field ? std::to_string(past) : [&] {
-                const models::ModelKey* key = nullptr;
-                for (const models::ModelKey& k : models::kModelKeys)
-                    if (k.bar == Bar(c.number)) key = &k;
-                return std::to_string(models::ValueOf(*key, past));
-            }();
+            const std::string pastText = c.kind == ControlKind::Field  ? std::to_string(past)
+                                         : c.form == ValueForm::Word   ? std::string("\"no such word\"")
+                                         : c.form == ValueForm::Tenths ? std::to_string(double(past) / 10)
+                                         : c.kind == ControlKind::Power
+                                             ? std::to_string(past)
+                                             : [&] {
+                                                   const models::ModelKey* key = nullptr;
+                                                   for (const models::ModelKey& k : models::kModelKeys)
+                                                       if (k.bar == Bar(c.number)) key = &k;
+                                                   return std::to_string(models::ValueOf(*key, past));
+                                               }();
             beyond.replace(from, to - from, pastText);
             const auto fault = models::ParseModel(beyond, "m.json", read);
             ASSERT_TRUE(fault) << beyond;

@@ -263,9 +263,9 @@ TEST(Csv, FlightsOfASessionAndTheLastOneAlone)
 // readouts: no current before Start, then the chain's.
 TEST(Csv, ElectricPowerColumns)
 {
-    const auto rows =
-        Split(Written(RowFormat::Csv, Script("0 power electric\n0 motor_kv 920\n0 throttle 80\n50 start\n"), 300), ',',
-              "\r\n");
+    const auto rows = Split(
+        Written(RowFormat::Csv, Script("0 power electric\n0 cells 3\n0 motor_kv 920\n0 throttle 80\n50 start\n"), 300),
+        ',', "\r\n");
     ASSERT_EQ(rows.size(), 301u);
     const auto at = [&](std::size_t t, std::size_t k) { return std::strtod(rows[t][k].c_str(), nullptr); };
     EXPECT_EQ(at(40, 19), 0);  // rpm

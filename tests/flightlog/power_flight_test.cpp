@@ -29,8 +29,8 @@ void Fly(const std::string& script, std::int64_t ticks,
     });
 }
 
-// A 2212-class 920 Kv motor and a 9x6E on the pack the script sets.
-const std::string kPowerSet = "0 power electric\n0 motor_kv 920\n0 prop apce_9x6\n";
+// A 2212-class 920 Kv motor and a 9x6E on a 3S pack (a test may set another).
+const std::string kPowerSet = "0 power electric\n0 motor_kv 920\n0 prop apce_9x6\n0 cells 3\n";
 
 // The thrust the standing model's propeller would give once the throttle
 // has caught up with the lever, N; the readouts before Start show it.

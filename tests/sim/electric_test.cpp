@@ -146,6 +146,7 @@ TEST(ElectricData, TheMotorsEquationsHoldAtTheSolvedPoint)
         Parameters p;
         p.Rho = 1.225f;
         p.MotorRps = float(920.0 / 60);
+        p.Cells = 3;
         p.Prop = c.prop;
         const ChainPoint x = SolveChain(p, PowerState{}, c.throttle, c.airspeed);
         const double kv = double(p.MotorRps) * kTwoPi;
@@ -183,6 +184,8 @@ Simulation ElectricFlight(float throttle)
     SetStartupValues(s);
     s.laws.power = &kElectricPower;
     s.par.MotorRps = float(920.0 / 60);
+    s.par.Cells = 3;
+    s.par.Prop = 2;
     s.step.Throttle = throttle;
     s.in.ThrottleLever = std::int32_t(50 - throttle);
     s.in.GravityTicked = false;
@@ -225,6 +228,7 @@ TEST(ElectricData, TheChargeUsedIsTheCurrentsIntegral)
 TEST(ElectricData, ConstantPowerEndsAtTheCutOffTheChargeSays)
 {
     Parameters p;
+    p.Cells = 3;
     const double P = 350, Rb = 3 * 0.011;
     // I from P = (E - I Rb) I.
     const auto currentAt = [&](double E) { return (E - std::sqrt(E * E - 4 * P * Rb)) / (2 * Rb); };
