@@ -23,6 +23,7 @@
 #include "app/views/flight_plots.h"
 #include "app/views/ghost_flight.h"
 #include "app/views/guide_window.h"
+#include "app/views/power_window.h"
 #include "app/views/stability_window.h"
 #include "app/views/trail_view.h"
 #include "app/window/flight_link.h"
@@ -70,6 +71,7 @@ void MainWindow::BuildTools()
     stability_ = new StabilityWindow(flight, *this);
     ghost_ = new GhostView(*form_, *recorder_, *this);
     dependencies_ = new DependenciesWindow(flight, *this);
+    power_ = new PowerWindow(flight, *this);
     models_ = new ModelMenu(flight, *this);
 }
 
@@ -205,6 +207,20 @@ void MainWindow::BuildMenus()
     fieldAction_ = flight_->addAction(QString(), this, [this] { ShowFieldDialog(); });
     fieldAction_->setObjectName("actionField");
     flight_->addSeparator();
+    // The power system, a choice of two through the Cockpit (script "power").
+    powerMenu_ = flight_->addMenu(QString());
+    powerMenu_->setObjectName("Силовая установка");
+    auto* powerChoice = new QActionGroup(powerMenu_);
+    designedPower_ = powerMenu_->addAction(QString(), this, [this] { form_->cockpit().Apply(Power::System, 0); });
+    designedPower_->setObjectName("actionPowerDesigned");
+    electricPower_ = powerMenu_->addAction(QString(), this, [this] { form_->cockpit().Apply(Power::System, 1); });
+    electricPower_->setObjectName("actionPowerElectric");
+    for (QAction* a : {designedPower_, electricPower_}) {
+        a->setCheckable(true);
+        a->setActionGroup(powerChoice);
+    }
+    designedPower_->setChecked(true);
+    flight_->addSeparator();
     sticksAction_ = flight_->addAction(QString(), this, [this] { ShowStickDialog(); });
     sticksAction_->setObjectName("actionSticks");
     connect(flight_, &QMenu::aboutToShow, this, [this] {
@@ -216,6 +232,8 @@ void MainWindow::BuildMenus()
         const bool airfield = form_->cockpit().ui().field(Field::Airfield) != 0;
         airfieldAction_->setChecked(airfield);
         launchAction_->setEnabled(airfield);
+        const bool electric = form_->cockpit().ui().power(Power::System) != 0;
+        (electric ? electricPower_ : designedPower_)->setChecked(true);
     });
 
     // F1 stays with the key list; the guide has a section on the keys too.
@@ -268,6 +286,9 @@ void MainWindow::Retranslate()
     airfieldAction_->setText(tr("Аэродром"));
     launchAction_->setText(tr("Запуск с руки"));
     fieldAction_->setText(tr("Аэродром и колёса…"));
+    powerMenu_->setTitle(tr("Силовая установка"));
+    designedPower_->setText(tr("как задумано"));
+    electricPower_->setText(tr("аккумулятор, регулятор, мотор, винт"));
     sticksAction_->setText(tr("Пульт и джойстик…"));
     keysAction_->setText(withKey(tr("Клавиши управления…"), input::KeyAction::KeyList));
     about_->setText(tr("О программе…"));
@@ -277,6 +298,7 @@ void MainWindow::Retranslate()
     ghost_->Retranslate();
     plots_->Retranslate();  // hidden, it may see the change only when shown
     dependencies_->Retranslate();
+    power_->Retranslate();
     for (const auto& [language, action] : languageActions_) action->setChecked(language == CurrentLanguage());
 }
 

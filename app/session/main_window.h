@@ -22,6 +22,7 @@ class QMenu;
 namespace airlark {
 
 class DependenciesWindow;
+class PowerWindow;
 class FlightPlots;
 class FlightRecorder;
 class GhostView;
@@ -63,6 +64,7 @@ public:
     GhostView& ghost() { return *ghost_; }                // "Вид → Эталон в полёте"
     // "Вид → Зависимости"
     DependenciesWindow& dependencies() { return *dependencies_; }
+    PowerWindow& power() { return *power_; }  // "Вид → Силовая установка"
     // The model actions of "Файл" and the model as a document.
     ModelMenu& models() { return *models_; }
 
@@ -105,7 +107,12 @@ private:
     StabilityWindow* stability_ = nullptr;
     GhostView* ghost_ = nullptr;
     DependenciesWindow* dependencies_ = nullptr;
+    PowerWindow* power_ = nullptr;
     ModelMenu* models_ = nullptr;
+    // "Полёт → Силовая установка": as designed, or the electric chain.
+    QMenu* powerMenu_ = nullptr;
+    QAction* designedPower_ = nullptr;
+    QAction* electricPower_ = nullptr;
     QAction* quit_ = nullptr;
     QAction* start_ = nullptr;
     QAction* stop_ = nullptr;
