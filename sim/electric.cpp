@@ -92,6 +92,8 @@ Propeller Build(std::string_view name)
     Propeller prop;
     prop.name = name;
     Size(name, prop.diameter, prop.pitch);
+    prop.d4 = std::pow(prop.diameter, 4);
+    prop.d5 = prop.d4 * prop.diameter;
     struct Run {
         double rpm;
         std::vector<std::vector<double>> rows;
@@ -238,18 +240,26 @@ double RestCellVoltage(double depth)
     return std::max(0.0, Lerp(a[1], b[1], (depth - a[0]) / (b[0] - a[0])));
 }
 
-double PropellerTorque(const Parameters& p, double omega, double axialSpeed)
+namespace {
+
+// Q = P / omega with P = CP rho n^3 D^5.
+double TorqueOf(const Propeller& prop, double rho, double omega, double axialSpeed)
 {
     if (omega <= 0) return 0;
-    const Propeller& prop = PropellerOf(p.Prop);
     const double n = omega / kTwoPi;
-    const double D = prop.diameter;
-    const PropCoefficients c = prop.At(axialSpeed / (n * D), n * 60);
-    // P = CP rho n^3 D^5 and Q = P / omega.
-    return c.CP * double(p.Rho) * n * n * std::pow(D, 5) / kTwoPi;
+    const PropCoefficients c = prop.At(axialSpeed / (n * prop.diameter), n * 60);
+    return c.CP * rho * n * n * prop.d5 / kTwoPi;
 }
 
-ChainPoint SolveChain(const Parameters& p, const PowerState& state, double throttleK, double axialSpeed)
+}  // namespace
+
+double PropellerTorque(const Parameters& p, double omega, double axialSpeed)
+{
+    return TorqueOf(PropellerOf(p.Prop), double(p.Rho), omega, axialSpeed);
+}
+
+ChainPoint SolveChain(const Parameters& p, const PowerState& state, double throttleK, double axialSpeed,
+                      double guessRpm)
 {
     ChainPoint x;
     const double cells = p.Cells;
@@ -260,6 +270,8 @@ ChainPoint SolveChain(const Parameters& p, const PowerState& state, double throt
     x.cellVoltage = E / cells;
     if (x.duty <= 0) return x;  // the controller off: no current, the propeller stands
 
+    const Propeller& prop = PropellerOf(p.Prop);
+    const double rho = double(p.Rho);
     const double d = x.duty;
     const double kv = double(p.MotorRps) * kTwoPi;  // rad/s per volt
     const double Rm = double(p.MotorRm);
@@ -267,26 +279,48 @@ ChainPoint SolveChain(const Parameters& p, const PowerState& state, double throt
     // The battery behind the controller: V_motor - I Rm = d E - I (Rm + d^2 Rb).
     const double R = Rm + d * d * Rb;
     const auto current = [&](double omega) { return (d * E - omega / kv) / R; };
+    // The motor's torque less the propeller's: falls as omega grows.
     const auto excess = [&](double omega) {
-        return (current(omega) - Io) / kv - PropellerTorque(p, omega, axialSpeed);
+        return (current(omega) - Io) / kv - TorqueOf(prop, rho, omega, axialSpeed);
     };
 
     double omega = 0;
+    const double noLoad = kv * d * E;
     double lo = 0, flo = excess(0);
     if (flo > 0) {
-        // Bracket the balance from the no-load speed up (a windmilling
-        // propeller can drive it beyond), then the Illinois false position.
-        double hi = kv * d * E, fhi = excess(hi);
-        for (int i = 0; i < 16 && fhi > 0; ++i) {
-            lo = hi;
-            flo = fhi;
-            hi *= 2;
-            fhi = excess(hi);
+        // Secant steps from the last tick's balance, which is near: a few
+        // evaluations. A step that leaves the sensible range, or no
+        // convergence, falls back to the bracket.
+        bool found = false;
+        const double guess = guessRpm / 60 * kTwoPi;
+        if (guess > 0) {
+            double x0 = guess, f0 = excess(x0);
+            double x1 = guess * (f0 > 0 ? 1 + 1e-4 : 1 - 1e-4), f1 = excess(x1);
+            for (int i = 0; i < 8 && f1 != f0 && !found; ++i) {
+                const double x2 = x1 - f1 * (x1 - x0) / (f1 - f0);
+                if (!(x2 > 0 && x2 < 4 * noLoad)) break;
+                x0 = x1;
+                f0 = f1;
+                x1 = x2;
+                found = std::fabs(x1 - x0) <= 1e-12 * noLoad;
+                if (!found) f1 = excess(x1);
+            }
+            if (found) omega = x1;
         }
-        omega = FalsePosition(excess, lo, flo, hi, fhi, 1e-12 * hi, 0.0, 100);
+        if (!found) {
+            // From the no-load speed up (a windmilling propeller can drive
+            // it beyond), then the Illinois false position.
+            double hi = noLoad, fhi = excess(hi);
+            for (int i = 0; i < 16 && fhi > 0; ++i) {
+                lo = hi;
+                flo = fhi;
+                hi *= 2;
+                fhi = excess(hi);
+            }
+            omega = FalsePosition(excess, lo, flo, hi, fhi, 1e-12 * noLoad, 0.0, 100);
+        }
     }
 
-    const Propeller& prop = PropellerOf(p.Prop);
     const double n = omega / kTwoPi;
     x.omega = omega;
     x.rpm = n * 60;
@@ -299,7 +333,7 @@ ChainPoint SolveChain(const Parameters& p, const PowerState& state, double throt
     if (n > 0) {
         x.J = axialSpeed / (n * prop.diameter);
         x.c = prop.At(x.J, x.rpm);
-        x.thrust = x.c.CT * double(p.Rho) * n * n * std::pow(prop.diameter, 4);
+        x.thrust = x.c.CT * rho * n * n * prop.d4;
     }
     return x;
 }
@@ -311,7 +345,7 @@ void ElectricThrust(const Parameters& p, const PowerState& state, const BodyStat
 {
     q.ThrottleK = float(double(q.Throttle) / 100.0);
     q.AxialSpeed = float(line.cos * double(b.Vx0) + line.sin * double(b.Vy0));
-    const ChainPoint x = SolveChain(p, state, q.ThrottleK, q.AxialSpeed);
+    const ChainPoint x = SolveChain(p, state, q.ThrottleK, q.AxialSpeed, q.Rpm);
     q.Thrust = float(x.thrust);
     // The propeller's pitch speed at the rpm it turns.
     q.PitchSpeed = float(x.rpm / 60 * PropellerOf(p.Prop).pitch);

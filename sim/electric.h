@@ -51,6 +51,7 @@ struct Propeller {
     };
     std::string_view name;
     double diameter = 0;          // m
+    double d4 = 0, d5 = 0;        // m^4, m^5: the diameter's powers the coefficients take
     double pitch = 0;             // m
     std::vector<Curve> curves;    // by rpm
     std::vector<Static> statics;  // by rpm
@@ -92,8 +93,11 @@ struct ChainPoint {
 };
 
 // Solves the chain for the throttle fraction (0..1) and the airspeed along
-// the thrust line, from the battery's state.
-ChainPoint SolveChain(const Parameters& p, const PowerState& state, double throttleK, double axialSpeed);
+// the thrust line, from the battery's state. guessRpm: where to look first
+// (the last tick's rpm; 0: none), which only saves work: the balance found
+// is the same to 1e-12.
+ChainPoint SolveChain(const Parameters& p, const PowerState& state, double throttleK, double axialSpeed,
+                      double guessRpm = 0);
 
 // The propeller's shaft torque at omega, N*m (the balance SolveChain meets).
 double PropellerTorque(const Parameters& p, double omega, double axialSpeed);

@@ -158,6 +158,11 @@ TEST(ElectricData, TheMotorsEquationsHoldAtTheSolvedPoint)
         EXPECT_NEAR(x.batteryCurrent, x.duty * x.motorCurrent, 1e-12);
         EXPECT_NEAR(x.motorVoltage, x.duty * x.batteryVoltage, 1e-12);
         EXPECT_NEAR(x.batteryVoltage, 3 * RestCellVoltage(0) - x.batteryCurrent * 3 * 0.011, 1e-6);
+        // Started from a neighbouring tick's rpm, the step's solve finds the same balance.
+        for (const double near : {0.98, 1.003}) {
+            const ChainPoint warm = SolveChain(p, PowerState{}, c.throttle, c.airspeed, x.rpm * near);
+            EXPECT_NEAR(warm.omega, x.omega, 1e-9 * x.omega);
+        }
     }
 }
 
