@@ -1538,7 +1538,7 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
     </message>
     <message>
         <source>Винты: «UIUC Propeller Data Site», том 1, авторы «Brandt, Deters, Ananda, Dantsker, Selig», статья «Brandt, Selig, AIAA 2011-1255». Мотор: модель первого порядка М. Дрелы («First-Order DC Electric Motor Model»). Аккумулятор: разряды банки «LiPo» 2250 мА·ч током 2,25 А и 50 А (журнал анализатора, sjkim-snu/propulsion_analysis).</source>
-        <translation>Propellers: UIUC Propeller Data Site, volume 1, by J.B. Brandt, R.W. Deters, G.K. Ananda, O.D. Dantsker and M.S. Selig; paper: Brandt and Selig, AIAA 2011-1255. Motor: M. Drela's first-order model (First-Order DC Electric Motor Model). Battery: discharges of a 2250 mAh LiPo cell at 2.25 A and 50 A (a battery analyser's log, sjkim-snu/propulsion_analysis).</translation>
+        <translation>Propellers: UIUC Propeller Data Site, volume 1, by J.B. Brandt, R.W. Deters, G.K. Ananda, O.D. Dantsker and M.S. Selig; paper: Brandt and Selig, AIAA 2011-1255. Motor: M. Drela&apos;s first-order model (First-Order DC Electric Motor Model). Battery: discharges of a 2250 mAh LiPo cell at 2.25 A and 50 A (a battery analyser&apos;s log, sjkim-snu/propulsion_analysis).</translation>
     </message>
 </context>
 <context>
@@ -2238,10 +2238,10 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
     <message>
         <source>Свободная программа: GNU General Public License версии 3 или любой более поздней (GPL-3.0-or-later), без каких-либо гарантий.
 
-Построена на Qt, SDL2, Eigen, nlohmann/json и pybind11.</source>
+Построена на Qt, SDL2, Eigen, nlohmann/json и pybind11. Винты: «UIUC», «Brandt, Selig»; мотор: М. Дрела.</source>
         <translation>Free software: GNU General Public License, version 3 or any later version (GPL-3.0-or-later), with no warranty of any kind.
 
-Built on Qt, SDL2, Eigen, nlohmann/json and pybind11.</translation>
+Built on Qt, SDL2, Eigen, nlohmann/json and pybind11. Propellers: UIUC (Brandt, Selig); motor: M. Drela.</translation>
     </message>
 </context>
 <context>
