@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/stability.h"
 #include "flightlog/headless.h"
 #include "flightlog/script.h"
 #include "sim/electric.h"
@@ -170,6 +171,32 @@ TEST(PowerFlight, NoCurrentBeforeStartNorAfterStop)
     EXPECT_EQ(after, 0);
     EXPECT_GT(usedAtStop, 0);
     EXPECT_EQ(usedLater, usedAtStop);
+}
+
+// The stability analysis flies the flight's own power system from the
+// battery's present state: at half throttle its trim's thrust is the
+// chain's, and a pack nine tenths drawn climbs slower than a full one.
+TEST(PowerFlight, TheAnalysisUsesThePresentBatteryState)
+{
+    Simulation sim;
+    std::vector<ScriptEvent> events;
+    ASSERT_FALSE(ReadScript(kPowerSet + "0 throttle 50\n", events));
+    FlyHeadless(events, 1, '.', [&](std::int64_t, const Simulation& s, const Cockpit&) {
+        sim = s;
+        return true;
+    });
+    const analysis::Analysis full = analysis::Analyse(analysis::SetupOf(sim));
+    sim.power.Used = 0.9 * double(sim.par.Capacity);
+    const analysis::Analysis drawn = analysis::Analyse(analysis::SetupOf(sim));
+    ASSERT_TRUE(full.trim.found && drawn.trim.found);
+    EXPECT_LT(drawn.trim.vy, full.trim.vy - 0.2f);
+    // The trim's thrust is the chain's at its speed along the thrust line (the thrust line is the body's here).
+    const double along = double(full.trim.vx) * std::cos(double(full.trim.pitch)) +
+                         double(full.trim.vy) * std::sin(double(full.trim.pitch));
+    sim.power.Used = 0;
+    EXPECT_NEAR(full.trim.thrust, SolveChain(sim.par, sim.power, 0.5, along).thrust, 1e-3);
+    std::cout << "climb at half throttle: " << full.trim.vy << " m/s on a full pack, " << drawn.trim.vy
+              << " m/s nine tenths drawn\n";
 }
 
 }  // namespace
