@@ -111,6 +111,12 @@ void PowerWindow::Retranslate()
     Refresh();
 }
 
+void PowerWindow::showEvent(QShowEvent* event)
+{
+    ToolWindow::showEvent(event);
+    Refresh();  // hidden, it followed nothing
+}
+
 void PowerWindow::Refresh()
 {
     const Simulation& sim = flight_.sim();

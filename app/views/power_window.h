@@ -26,6 +26,9 @@ public:
     // The live figures and the tables from the flight as it is now.
     void Refresh();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void ShowLive();
 
