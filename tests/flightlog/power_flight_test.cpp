@@ -199,5 +199,35 @@ TEST(PowerFlight, TheAnalysisUsesThePresentBatteryState)
               << " m/s nine tenths drawn\n";
 }
 
+// The power controls' ends in every combination, with a headwind that makes
+// the small propeller windmill: the flight and the pack stay finite.
+TEST(PowerFlight, TheControlsEndsFlyFinite)
+{
+    int flights = 0;
+    for (const int cells : {1, 12})
+        for (const char* resistances :
+             {"0 cell_resistance 0\n0 motor_rm 1\n", "0 cell_resistance 100\n0 motor_rm 2000\n"})
+            for (const char* io : {"0 motor_io 0\n", "0 motor_io 10\n"})
+                for (const char* kv : {"0 motor_kv 300\n", "0 motor_kv 3000\n"})
+                    for (const char* prop : {"apce_8x6", "apce_11x7"}) {
+                        const std::string script = "0 power electric\n0 cells " + std::to_string(cells) +
+                                                   "\n0 capacity 100\n" + resistances + io + kv + "0 prop " + prop +
+                                                   "\n0 throttle 100\n0 start\n300 wind 15\n";
+                        SCOPED_TRACE(script);
+                        bool finite = true;
+                        double used = 0;
+                        Fly(script, 1500, [&](std::int64_t, const Simulation& s) {
+                            finite = finite && std::isfinite(s.body.X0) && std::isfinite(s.body.Y0) &&
+                                     std::isfinite(s.step.Thrust) && std::isfinite(s.step.Rpm) &&
+                                     std::isfinite(s.power.Used);
+                            used = s.power.Used;
+                        });
+                        EXPECT_TRUE(finite);
+                        EXPECT_TRUE(std::isfinite(used));
+                        ++flights;
+                    }
+    EXPECT_EQ(flights, 32);
+}
+
 }  // namespace
 }  // namespace airlark
