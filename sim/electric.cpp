@@ -349,7 +349,18 @@ void ElectricThrust(const Parameters& p, const PowerState& state, const BodyStat
     q.Thrust = float(x.thrust);
     // The propeller's pitch speed at the rpm it turns.
     q.PitchSpeed = float(x.rpm / 60 * PropellerOf(p.Prop).pitch);
-    q.StaticThrust = q.Thrust;
+    // The chain decides the designed figures too: the static thrust at this
+    // throttle, solved again only when the duty or the pack's depth (by a
+    // thousandth) moved since, so a steady throttle costs nothing more.
+    const float duty = float(double(q.ThrottleK) * double(state.Limit));
+    const float depth = float(state.Used / double(p.Capacity));
+    if (duty != q.StaticDuty || std::fabs(double(depth) - double(q.StaticDepth)) > 1e-3 || q.StaticRpm == 0) {
+        const ChainPoint still = SolveChain(p, state, q.ThrottleK, 0, q.StaticRpm);
+        q.StaticThrust = float(still.thrust);
+        q.StaticRpm = float(still.rpm);
+        q.StaticDuty = duty;
+        q.StaticDepth = depth;
+    }
     q.Rpm = float(x.rpm);
     q.MotorCurrent = float(x.motorCurrent);
     q.BatteryCurrent = float(x.batteryCurrent);

@@ -57,6 +57,9 @@ struct StepQuantities {
     // The electric power system's figures (sim/electric); the designed
     // propulsion leaves them 0.
     float Rpm = 0;             // rev/min
+    float StaticRpm = 0;       // rev/min standing still: the static thrust's,
+    float StaticDuty = -1;     // found at this duty
+    float StaticDepth = 0;     // and this depth of discharge
     float MotorCurrent = 0;    // A
     float BatteryCurrent = 0;  // A
     float BatteryVoltage = 0;  // V under load

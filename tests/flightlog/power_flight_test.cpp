@@ -87,16 +87,20 @@ double TableCt(double rpm, double J)
 // falls with it, and at a measured J it is the table's CT rho n^2 D^4.
 TEST(PowerFlight, ThrustFallsWithAirspeedAsTheTableSays)
 {
-    double before = 1e9;
+    double before = 1e9, standing = 0;
     for (const int wind : {0, 5, 10, 15}) {
-        double thrust = 0, rpm = 0, axial = 0;
+        double thrust = 0, rpm = 0, axial = 0, statics = 0;
         Fly(kPowerSet + "0 throttle 60\n0 wind " + std::to_string(wind) + "\n", 300,
             [&](std::int64_t, const Simulation& s) {
                 thrust = s.readout.Thrust;
                 rpm = s.step.Rpm;
                 axial = s.readout.AxialSpeed;
+                statics = s.readout.StaticThrust;
             });
         EXPECT_LT(thrust, before) << wind;
+        // "Fупор" is the chain's static thrust at this throttle, whatever the airspeed.
+        if (wind == 0) standing = thrust;
+        EXPECT_NEAR(statics, standing, 1e-4 * standing) << wind;
         before = thrust;
         if (wind < 10) continue;
         const double n = rpm / 60, D = 9 * 0.0254, J = axial / (n * D);
