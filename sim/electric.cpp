@@ -361,6 +361,16 @@ void ElectricThrust(const Parameters& p, const PowerState& state, const BodyStat
         q.StaticDuty = duty;
         q.StaticDepth = depth;
     }
+    // The gauge's full scale: full throttle standing still on this pack, the
+    // controller's cut-off aside, solved again when the depth moves.
+    if (std::fabs(double(depth) - double(q.FullDepth)) > 1e-3 || q.FullThrust == 0) {
+        PowerState uncut = state;
+        uncut.Limit = 1;
+        const ChainPoint full = SolveChain(p, uncut, 1, 0, q.FullRpm);
+        q.FullThrust = float(full.thrust);
+        q.FullRpm = float(full.rpm);
+        q.FullDepth = depth;
+    }
     q.Rpm = float(x.rpm);
     q.MotorCurrent = float(x.motorCurrent);
     q.BatteryCurrent = float(x.batteryCurrent);

@@ -34,6 +34,7 @@ void RecordPropulsion(Simulation& s, float thrust)
     r.MaxThrust = s.par.MaxThrust;
     r.Electric = s.laws.power != &kDesignedPower;
     if (r.Electric) {
+        r.MaxThrust = q.FullThrust > 0 ? q.FullThrust : s.par.MaxThrust;
         // No current flows unless started; the rpm is the chain's.
         const bool on = s.run.Started;
         r.Rpm = on ? q.Rpm : 0.0f;

@@ -60,6 +60,9 @@ struct StepQuantities {
     float StaticRpm = 0;       // rev/min standing still: the static thrust's,
     float StaticDuty = -1;     // found at this duty
     float StaticDepth = 0;     // and this depth of discharge
+    float FullThrust = 0;      // N, full throttle standing still: the gauge's full scale
+    float FullRpm = 0;         // rev/min then
+    float FullDepth = 0;       // at this depth of discharge
     float MotorCurrent = 0;    // A
     float BatteryCurrent = 0;  // A
     float BatteryVoltage = 0;  // V under load

@@ -12,6 +12,7 @@
 #include "analysis/stability.h"
 #include "flightlog/headless.h"
 #include "flightlog/script.h"
+#include "scene/readout_marks.h"
 #include "sim/electric.h"
 
 namespace airlark {
@@ -64,6 +65,12 @@ TEST(PowerFlight, HalfThrottleGivesAQuarterToTwoFifthsOfFullStaticThrust)
     std::cout << "half throttle " << half << " N of " << full << " N\n";
     EXPECT_GE(half / full, 0.25);
     EXPECT_LE(half / full, 0.40);
+    // The gauge's full scale is the chain's full static thrust, not the designed bar's.
+    Fly(kPowerSet + "0 throttle 100\n", 300, [](std::int64_t t, const Simulation& s) {
+        if (t == 300) {
+            EXPECT_NEAR(GaugeOf(s.readout).Height, 130, 1);
+        }
+    });
 }
 
 // The table's own CT at the solved rpm and J: the run of the nearest rpm,
