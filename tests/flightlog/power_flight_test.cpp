@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/power_table.h"
 #include "analysis/stability.h"
 #include "flightlog/headless.h"
 #include "flightlog/script.h"
@@ -238,6 +239,25 @@ TEST(PowerFlight, TheControlsEndsFlyFinite)
                         ++flights;
                     }
     EXPECT_EQ(flights, 32);
+}
+
+// The power window's bench table is what the standing model's propeller
+// gives: its rows at 50 and 100 % are the flight's thrust at those throttles.
+TEST(PowerFlight, TheBenchTableIsWhatTheFlightGives)
+{
+    Simulation sim;
+    std::vector<ScriptEvent> events;
+    ASSERT_FALSE(ReadScript(kPowerSet, events));
+    FlyHeadless(events, 1, '.', [&](std::int64_t, const Simulation& s, const Cockpit&) {
+        sim = s;
+        return true;
+    });
+    const auto table = analysis::StaticTable(sim.par, sim.power, 11);
+    ASSERT_EQ(table.size(), 11u);
+    EXPECT_NEAR(table[10].thrust, StandingThrust("0 throttle 100\n"), 1e-3 * table[10].thrust);
+    EXPECT_NEAR(table[5].thrust, StandingThrust("0 throttle 50\n"), 1e-3 * table[5].thrust);
+    EXPECT_GT(table[10].efficiency, 0.5);
+    EXPECT_LT(table[10].efficiency, 1.0);
 }
 
 }  // namespace
