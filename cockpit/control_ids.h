@@ -196,6 +196,20 @@ enum class Aero : int {
     StabTaper = 4,      // % : the stabiliser's
     Airfoil = 5,        // the wing's section: 0 symmetric, 1 Clark Y, 2 cambered plate
 };
+
+// The power system: no widget on the designed form either (scripts say
+// PowerK). System and Prop take a word (their value its place among the
+// row's words); the rest whole numbers or tenths of their unit.
+enum class Power : int {
+    System = 1,      // designed|electric: the straight-line law or the battery, controller, motor and propeller
+    Cells = 2,       // in series
+    Capacity = 3,    // mAh
+    CellResistance,  // tenths of a milliohm per cell
+    MotorRm,         // milliohms, the winding's
+    MotorIo,         // tenths of an ampere, the no-load current
+    Prop,            // the propeller's table
+};
+
 constexpr int Number(Bar c)
 {
     return int(c);
@@ -229,6 +243,11 @@ constexpr int Number(Field c)
     return int(c);
 }
 constexpr int Number(Aero c)
+{
+    return int(c);
+}
+
+constexpr int Number(Power c)
 {
     return int(c);
 }

@@ -1,5 +1,7 @@
 #include "cockpit/control_spec.h"
 
+#include "sim/electric.h"
+
 namespace airlark {
 
 namespace {
@@ -17,10 +19,26 @@ constexpr bool OneRowEach()
 }
 static_assert(OneRowEach(), "a control with two rows");
 
+static_assert(WordCount("designed|electric") == 2 && WordAt("designed|electric", 1) == "electric" &&
+              WordAt("designed|electric", 2).empty() && WordValue("designed|electric", "designed") == 0 &&
+              WordValue("designed|electric", "design") == -1 && WordCount("") == 0);
+
 constexpr auto kAirRanges = spec::ValueRanges<ControlKind::Air, kAirCount>();
 constexpr auto kFieldRanges = spec::ValueRanges<ControlKind::Field, kFieldCount>();
 constexpr auto kBalanceRanges = spec::ValueRanges<ControlKind::Balance, kBalanceCount>();
 constexpr auto kAeroRanges = spec::ValueRanges<ControlKind::Aero, kAeroCount>();
+constexpr auto kPowerRanges = spec::ValueRanges<ControlKind::Power, kPowerCount>();
+
+// The prop control's words are the power system's tables, in their order.
+constexpr bool PropWordsAreTheTables()
+{
+    const std::string_view words = SpecOf(ControlKind::Power, Number(Power::Prop))->words;
+    if (WordCount(words) != int(kPropellerNames.size())) return false;
+    for (std::size_t i = 0; i < kPropellerNames.size(); ++i)
+        if (WordAt(words, std::int64_t(i)) != kPropellerNames[i]) return false;
+    return true;
+}
+static_assert(PropWordsAreTheTables());
 
 template <ControlKind Kind, std::size_t N>
 const AirRange* RangeIn(const std::array<AirRange, N>& ranges, int number)
@@ -55,18 +73,25 @@ const AirRange* AeroRangeOf(int aero)
 std::string WordsText(const ControlSpec& c)
 {
     std::string out;
-    for (int k = 0; k <= c.max; ++k) {
-        if (k > 0) out += k == c.max ? " or " : ", ";
+    const int n = WordCount(c.words);
+    for (int k = 0; k < n; ++k) {
+        if (k > 0) out += k == n - 1 ? " or " : ", ";
         out += '\'';
-        out += c.words[std::size_t(k)];
+        out += WordAt(c.words, k);
         out += '\'';
     }
     return out;
 }
 
+const AirRange* PowerRangeOf(int power)
+{
+    return RangeIn<ControlKind::Power>(kPowerRanges, power);
+}
+
 const AirRange* ValueRangeOf(ControlKind kind, int number)
 {
     if (kind == ControlKind::Balance) return BalanceRangeOf(number);
+    if (kind == ControlKind::Power) return PowerRangeOf(number);
     if (kind == ControlKind::Air) return AirRangeOf(number);
     if (kind == ControlKind::Field) return FieldRangeOf(number);
     if (kind == ControlKind::Aero) return AeroRangeOf(number);

@@ -19,9 +19,9 @@ namespace airlark {
 
 // The kinds of control a user action reaches. Scripts name them ScrollBarK,
 // ButtonK, CheckBoxK and RadioButtonK, and Pause and StartTrimmed (no number),
-// and AirK, FieldK and BalanceK (the moving air, the airfield and the CG
-// as a modeller measures it, not on the designed form), AeroK (the
-// aerodynamics, nor that).
+// and AirK, FieldK, BalanceK, AeroK and PowerK (the moving air, the airfield,
+// the CG as a modeller measures it, the aerodynamics and the power system,
+// not on the designed form).
 enum class ControlKind : std::uint8_t {
     ScrollBar,
     Button,
@@ -33,6 +33,7 @@ enum class ControlKind : std::uint8_t {
     Field,
     Balance,
     Aero,
+    Power,
 };
 
 // What follows a control's name on a script's line.
@@ -43,12 +44,33 @@ enum class ValueForm : std::uint8_t {
     Camera,  // static or following
     Tenths,  // an air or airfield control's value in m/s, m or degrees, to 0.1
     Whole,   // an air or airfield control's whole number (a seed, mm)
-    Word,    // one of the row's words; the value is its place among them, 0 first
+    Word,    // one of the row's words (ControlSpec::words); the value is its place among them, from 0
 };
 
-// The words a word-valued control says, in the order of its values.
-inline constexpr std::size_t kMaxWords = 4;
-using ValueWords = std::array<std::string_view, kMaxWords>;
+// A word-valued control's words, '|' between them ("designed|electric").
+constexpr int WordCount(std::string_view words)
+{
+    if (words.empty()) return 0;
+    return int(std::count(words.begin(), words.end(), '|')) + 1;
+}
+// The word of value i; "" beyond them.
+constexpr std::string_view WordAt(std::string_view words, std::int64_t i)
+{
+    for (std::int64_t k = 0; !words.empty(); ++k) {
+        const std::size_t bar = words.find('|');
+        if (k == i) return words.substr(0, bar);
+        if (bar == std::string_view::npos) break;
+        words.remove_prefix(bar + 1);
+    }
+    return {};
+}
+// The value of a word; -1: not one of them.
+constexpr int WordValue(std::string_view words, std::string_view word)
+{
+    for (int k = 0, n = WordCount(words); k < n; ++k)
+        if (WordAt(words, k) == word) return k;
+    return -1;
+}
 
 // A text for the window to translate: the context of its translation and the
 // Russian source. The window's translation tool reads the marker below as
@@ -71,6 +93,8 @@ struct SweepSpan {
 
 // The model file's group of the wheels (the airfield's Field controls).
 inline constexpr std::string_view kWheelsGroup = "wheels";
+// The model file's group of the power set (the Power controls but the system's choice).
+inline constexpr std::string_view kPowerGroup = "power";
 
 struct ControlSpec {
     ControlKind kind{};
@@ -82,7 +106,7 @@ struct ControlSpec {
     ValueForm form = ValueForm::None;
     std::string_view unit;
     std::string_view choice;  // a radio button: the value of its name that clicks it
-    ValueWords words{};       // a word-valued control's values ("" after the last)
+    std::string_view words;   // a word-valued control: its values' words, '|' between (WordAt)
 
     // The values in the control's own steps (a bar's positions, tenths, mm);
     // a click has none. A bar's large change and its direction.
@@ -115,23 +139,22 @@ struct ControlSpec {
         c.unit = unitText;
         return c;
     }
-    // A word-valued control: value k is said as words[k].
-    constexpr ControlSpec Says(ValueWords said) const
-    {
-        ControlSpec c = *this;
-        c.words = said;
-        c.form = ValueForm::Word;
-        c.ranged = true;
-        c.min = 0;
-        c.max = -1;
-        for (const std::string_view w : said)
-            if (!w.empty()) ++c.max;
-        return c;
-    }
     constexpr ControlSpec Picks(std::string_view word) const
     {
         ControlSpec c = *this;
         c.choice = word;
+        return c;
+    }
+    // A control whose value a script says as a word: value k is the k-th
+    // word (from 0), the numbered form writes k.
+    constexpr ControlSpec Says(std::string_view list) const
+    {
+        ControlSpec c = *this;
+        c.words = list;
+        c.form = ValueForm::Word;
+        c.ranged = true;
+        c.min = 0;
+        c.max = WordCount(list) - 1;
         return c;
     }
     constexpr ControlSpec Shows(Box b, int signOf = 1, int offsetOf = 0, int divisorOf = 1) const
@@ -271,6 +294,18 @@ constexpr ControlSpec OfBalance(Balance balance, std::int32_t min, std::int32_t 
 constexpr ControlSpec OfAero(Aero aero, ValueForm form, std::int32_t min, std::int32_t max, std::int32_t design)
 {
     return OfValue(ControlKind::Aero, Number(aero), form, min, max, design);
+}
+
+constexpr ControlSpec OfPower(Power power, ValueForm form, std::int32_t min, std::int32_t max, std::int32_t design)
+{
+    return OfValue(ControlKind::Power, Number(power), form, min, max, design);
+}
+// A word-valued power control at the word of value `design`.
+constexpr ControlSpec OfPowerWord(Power power, std::string_view words, std::int32_t design)
+{
+    ControlSpec c = Row(ControlKind::Power, Number(power)).Says(words);
+    c.design = design;
+    return c;
 }
 
 }  // namespace spec
@@ -468,7 +503,7 @@ inline constexpr std::array kControls = {
     spec::OfBalance(Balance::CgFromLeadingEdge, -1000, 2000).Named("cg_from_leading_edge", "mm")
         .ShiftsCg()
         .Hinted(AIRLARK_HINT("airlark::CentringDialog", "ЦТ за передней кромкой крыла, мм")),
-    spec::OfAero(Aero::Laws, ValueForm::Word, 0, 1, 0).Says({"designed", "textbook"}).Named("aerodynamics")
+    spec::OfAero(Aero::Laws, ValueForm::Word, 0, 1, 0).Says("designed|textbook").Named("aerodynamics")
         .Hinted(AIRLARK_HINT("airlark::MainWindow", "Аэродинамика: как задумано или по учебнику")),
     spec::OfAero(Aero::FuselageWidth, ValueForm::Whole, 0, 300, 60).Named("fuselage_width", "mm, 0 = none")
         .Kept("", "fuselage_width", 1, "millimetres")
@@ -480,10 +515,31 @@ inline constexpr std::array kControls = {
     spec::OfAero(Aero::StabTaper, ValueForm::Whole, 30, 100, 100).Named("stab_taper", "%, tip / root chord")
         .Kept("stabiliser", "taper", 3, "hundredths")
         .Hinted(AIRLARK_HINT("airlark::MainWindow", "Сужение стабилизатора: концевая хорда к корневой, %")),
-    spec::OfAero(Aero::Airfoil, ValueForm::Word, 0, 2, 0).Says({"symmetric", "clark_y", "cambered_plate"})
+    spec::OfAero(Aero::Airfoil, ValueForm::Word, 0, 2, 0).Says("symmetric|clark_y|cambered_plate")
         .Named("airfoil").Kept("wing", "airfoil", 4, "")
         .Hinted(AIRLARK_HINT("airlark::MainWindow", "Профиль крыла (по учебнику): симметричный, Кларк Y, "
                                                     "изогнутая пластина")),
+    // The power system (sim/electric); its motor's Kv is the motor_kv bar.
+    spec::OfPowerWord(Power::System, "designed|electric", 0).Named("power")
+        .Hinted(AIRLARK_HINT("airlark::PowerWindow", "Силовая установка: как задумано или аккумулятор, регулятор, мотор, винт")),
+    spec::OfPower(Power::Cells, ValueForm::Whole, 1, 12, 2).Named("cells")
+        .Kept(kPowerGroup, "cells", 1, "cells")
+        .Hinted(AIRLARK_HINT("airlark::PowerWindow", "Банок в аккумуляторе (последовательно)")),
+    spec::OfPower(Power::Capacity, ValueForm::Whole, 100, 20000, 2200).Named("capacity", "mAh")
+        .Kept(kPowerGroup, "capacity_mah", 2, "milliampere-hours")
+        .Hinted(AIRLARK_HINT("airlark::PowerWindow", "Ёмкость аккумулятора, мА·ч")),
+    spec::OfPower(Power::CellResistance, ValueForm::Tenths, 0, 1000, 110).Named("cell_resistance", "mOhm per cell")
+        .Kept(kPowerGroup, "cell_resistance_mohm", 3, "milliohms")
+        .Hinted(AIRLARK_HINT("airlark::PowerWindow", "Внутреннее сопротивление банки, мОм")),
+    spec::OfPower(Power::MotorRm, ValueForm::Whole, 1, 2000, 117).Named("motor_rm", "mOhm")
+        .Kept(kPowerGroup, "motor_rm_mohm", 4, "milliohms")
+        .Hinted(AIRLARK_HINT("airlark::PowerWindow", "Сопротивление обмотки мотора, мОм")),
+    spec::OfPower(Power::MotorIo, ValueForm::Tenths, 0, 100, 5).Named("motor_io", "A")
+        .Kept(kPowerGroup, "motor_io_a", 5, "amperes")
+        .Hinted(AIRLARK_HINT("airlark::PowerWindow", "Ток холостого хода мотора, А")),
+    spec::OfPowerWord(Power::Prop, "apce_8x6|apce_9x6|apce_9x4.5|apce_10x5|apce_10x7|apce_11x7", 2).Named("prop")
+        .Kept(kPowerGroup, "prop", 6, "a propeller's table")
+        .Hinted(AIRLARK_HINT("airlark::PowerWindow", "Винт: таблица UIUC (APC Thin Electric)")),
 };
 // clang-format on
 
@@ -498,9 +554,7 @@ constexpr const ControlSpec* SpecOf(ControlKind kind, int number)
 // The value a word-valued row's word stands for; -1: none of its words.
 constexpr int WordValue(const ControlSpec& c, std::string_view word)
 {
-    for (std::size_t k = 0; k < kMaxWords; ++k)
-        if (!c.words[k].empty() && c.words[k] == word) return int(k);
-    return -1;
+    return WordValue(c.words, word);
 }
 
 // The row's words as a message lists them: 'designed' or 'textbook'.
@@ -528,6 +582,7 @@ inline constexpr int kAirCount = CountOf(ControlKind::Air);
 inline constexpr int kFieldCount = CountOf(ControlKind::Field);
 inline constexpr int kBalanceCount = CountOf(ControlKind::Balance);
 inline constexpr int kAeroCount = CountOf(ControlKind::Aero);
+inline constexpr int kPowerCount = CountOf(ControlKind::Power);
 
 struct BarRange {
     Bar id;
@@ -629,7 +684,8 @@ const AirRange* AirRangeOf(int air);
 const AirRange* FieldRangeOf(int field);
 const AirRange* BalanceRangeOf(int balance);
 const AirRange* AeroRangeOf(int aero);
-// An Air, Field, Balance or Aero control's range; null for every other kind.
+const AirRange* PowerRangeOf(int power);
+// An Air, Field, Balance, Aero or Power control's range; null for every other kind.
 const AirRange* ValueRangeOf(ControlKind kind, int number);
 
 // Whether an event shapes the aeroplane rather than flies it: a control a

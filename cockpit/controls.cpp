@@ -10,6 +10,7 @@
 #include "cockpit/readout_format.h"
 #include "sim/air.h"
 #include "sim/angles.h"
+#include "sim/electric.h"
 #include "sim/flight.h"
 #include "sim/ground.h"
 #include "sim/laws.h"
@@ -149,6 +150,7 @@ Cockpit::Cockpit(Simulation& sim, char decimal, SteadyFlightFinder findSteadyFli
     for (int n = 1; n <= kFieldCount; ++n)
         if (const AirRange* r = FieldRangeOf(n)) ui_.fieldValues[Field(n)] = r->design;
     for (int n = 1; n <= kAeroCount; ++n) ui_.aeroValues[Aero(n)] = AeroRangeOf(n)->design;
+    for (int n = 1; n <= kPowerCount; ++n) ui_.powerValues[Power(n)] = PowerRangeOf(n)->design;
     SettingsButtonUpdate();
     ui_.wingArea = oneDecimal("21", '4');
     ui_.wingLoading = WordsOf(language_).wingLoadingCaption;
@@ -223,6 +225,7 @@ bool Cockpit::Handle(ControlKind kind, int number, std::int64_t value)
     case ControlKind::Field: return SetField(Field(number), value);
     case ControlKind::Balance: return SetBalance(Balance(number), value);
     case ControlKind::Aero: return SetAero(Aero(number), value);
+    case ControlKind::Power: return SetPower(Power(number), value);
     }
     return false;
 }
@@ -340,6 +343,35 @@ bool Cockpit::SetAero(Aero aero, std::int64_t value)
     case Aero::WingTaper: sim_.par.WingTaper = float(double(v) / 100.0); break;
     case Aero::StabTaper: sim_.par.StabTaper = float(double(v) / 100.0); break;
     case Aero::Airfoil: sim_.par.WingAirfoil = airlark::Airfoil(v); break;
+    }
+    return true;
+}
+
+// The flight's parameters start where the power controls' rows do.
+static_assert(Parameters{}.Cells == SpecOf(ControlKind::Power, Number(Power::Cells))->design);
+static_assert(Parameters{}.Prop == SpecOf(ControlKind::Power, Number(Power::Prop))->design + 1);
+static_assert(Parameters{}.Capacity == float(SpecOf(ControlKind::Power, Number(Power::Capacity))->design * 3.6));
+static_assert(Parameters{}.CellResistance ==
+              float(SpecOf(ControlKind::Power, Number(Power::CellResistance))->design / 10000.0));
+static_assert(Parameters{}.MotorRm == float(SpecOf(ControlKind::Power, Number(Power::MotorRm))->design / 1000.0));
+static_assert(Parameters{}.MotorIo == float(SpecOf(ControlKind::Power, Number(Power::MotorIo))->design / 10.0));
+
+bool Cockpit::SetPower(Power power, std::int64_t value)
+{
+    const AirRange* range = PowerRangeOf(Number(power));
+    if (!range) return false;
+    const std::int32_t v = std::int32_t(std::clamp<std::int64_t>(value, range->min, range->max));
+    if (v == ui_.powerValues[power]) return false;
+    ui_.powerValues[power] = v;
+    Parameters& par = sim_.par;
+    switch (power) {
+    case Power::System: sim_.laws.power = v == 1 ? &kElectricPower : &kDesignedPower; break;
+    case Power::Cells: par.Cells = v; break;
+    case Power::Capacity: par.Capacity = float(double(v) * 3.6); break;  // mAh to A*s
+    case Power::CellResistance: par.CellResistance = float(double(v) / 10000.0); break;
+    case Power::MotorRm: par.MotorRm = float(double(v) / 1000.0); break;
+    case Power::MotorIo: par.MotorIo = float(double(v) / 10.0); break;
+    case Power::Prop: par.Prop = v + 1; break;
     }
     return true;
 }

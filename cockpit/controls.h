@@ -100,6 +100,8 @@ struct ControlState {
     ByControl<Field, std::int32_t, kFieldCount> fieldValues;
     std::int32_t aero(Aero a) const { return aeroValues[a]; }
     ByControl<Aero, std::int32_t, kAeroCount> aeroValues;  // AeroRangeOf
+    std::int32_t power(Power p) const { return powerValues[p]; }
+    ByControl<Power, std::int32_t, kPowerCount> powerValues;  // in their steps (PowerRangeOf)
     // The settings panel's figures.
     std::string wingArea, wingLoading, stabArea, stabAspectRatio, wingAspectRatio;
 };
@@ -146,6 +148,8 @@ public:
     bool SetBalance(Balance balance, std::int64_t value);
     // The aerodynamics: the laws (0 designed, 1 textbook), the fuselage's width in mm.
     bool SetAero(Aero aero, std::int64_t value);
+    // The power system: a value in its steps (clamped to its range).
+    bool SetPower(Power power, std::int64_t value);
 
     // Any of the above by kind: the one door for scripts, replays, keys,
     // sticks and menus. number is the control's (Number()), as scripts and
@@ -160,6 +164,7 @@ public:
     bool Apply(Field field, std::int64_t value = 0) { return Apply(ControlKind::Field, Number(field), value); }
     bool Apply(Balance balance, std::int64_t value) { return Apply(ControlKind::Balance, Number(balance), value); }
     bool Apply(Aero aero, std::int64_t value) { return Apply(ControlKind::Aero, Number(aero), value); }
+    bool Apply(Power power, std::int64_t value) { return Apply(ControlKind::Power, Number(power), value); }
     // "Штиль": all air still, as events through the door (so recorded):
     // no wind, no turbulence, no thermal's lift, a gust of no amplitude, and
     // a gust under way ended by firing that one. The seed, the profile and

@@ -163,6 +163,7 @@ const std::string_view kCsvHeader =
     "wing angle of attack (deg),throttle (%),thrust (N),elevator (deg),stall (0/1),flight,flying (0/1),"
     "height above ground (m),wind (m/s),contact (0/1),verdict"
     ",air u (m/s),air w (m/s)"
+    ",rpm,current (A),battery voltage (V),used (mAh)"
     "\r\n";
 
 CsvGround CsvGroundOf(const Simulation& sim)
@@ -180,6 +181,13 @@ CsvGround CsvGroundOf(const Simulation& sim)
 CsvAir CsvAirOf(const Simulation& sim)
 {
     return {float(0.0 + double(sim.airAt.AirVx)), float(0.0 + double(sim.airAt.AirVy))};  // still air is 0, not -0
+}
+
+CsvPower CsvPowerOf(const Simulation& sim)
+{
+    const Readouts& r = sim.readout;
+    if (!r.Electric) return {};
+    return {true, r.Rpm, r.Current, r.BatteryVoltage, r.UsedMah};
 }
 
 std::string_view VerdictWord(Verdict v)
@@ -234,6 +242,16 @@ void AppendCsvRow(std::string& out, const FlightClock& clock, const FlightCount&
     CsvReal(out, air.u);
     CsvReal(out, air.w);
     out.pop_back();  // the comma CsvReal ends each figure with
+    const CsvPower power = CsvPowerOf(sim);
+    if (power.electric) {
+        for (const float v : {power.rpm, power.current, power.voltage, power.usedMah}) {
+            out += ',';
+            CsvReal(out, v);
+            out.pop_back();  // CsvReal ends with its comma
+        }
+    } else {
+        out += ",,,,";
+    }
     out += "\r\n";
 }
 

@@ -82,6 +82,15 @@ struct CsvAir {
 };
 CsvAir CsvAirOf(const Simulation& sim);
 
+// The CSV's power columns, last: the electric power system's rpm, battery
+// current, battery voltage under load and charge drawn; empty (electric
+// false) with the designed propulsion.
+struct CsvPower {
+    bool electric = false;
+    float rpm = 0, current = 0, voltage = 0, usedMah = 0;
+};
+CsvPower CsvPowerOf(const Simulation& sim);
+
 // "gentle", "firm", "crash"; empty for Verdict::None.
 std::string_view VerdictWord(Verdict v);
 

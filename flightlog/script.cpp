@@ -38,6 +38,7 @@ constexpr ScriptControl kScriptControls[] = {
     {"Field", ControlKind::Field, kFieldCount, ScriptValue::Tenths},
     {"Balance", ControlKind::Balance, kBalanceCount, ScriptValue::Tenths},
     {"Aero", ControlKind::Aero, kAeroCount, ScriptValue::Tenths},
+    {"Power", ControlKind::Power, kPowerCount, ScriptValue::Tenths},
 };
 
 const ScriptControl* ControlOfKind(ControlKind kind)
@@ -521,12 +522,7 @@ void AppendEvent(std::string& out, const ScriptEvent& e, ScriptForm form)
             for (const CameraWord& w : kCameraWords)
                 if (w.radio == e.number) (out += ' ') += w.word;
             break;
-        case NamedValue::Word: {
-            const ControlSpec& row = *SpecOf(e.kind, e.number);
-            const bool said = e.value >= 0 && e.value <= row.max;
-            (out += ' ') += said ? std::string(row.words[std::size_t(e.value)]) : std::to_string(e.value);
-            break;
-        }
+        case NamedValue::Word: (out += ' ') += WordAt(SpecOf(e.kind, e.number)->words, e.value); break;
         }
         out += '\n';
         return;

@@ -1,13 +1,13 @@
 # Writes OUT, a C++ source holding every model file of DIR as a string.
 # Run as: cmake -DDIR=<assets/models> -DOUT=<file.cpp> -P embed_models.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/hex_bytes.cmake)
 file(GLOB files RELATIVE ${DIR} ${DIR}/*.json)
 list(SORT files)
 set(text "// Written by models/embed_models.cmake from assets/models; do not edit.\n")
 string(APPEND text "#include \"models/builtin_models.h\"\n\nnamespace airlark::models {\n\n")
 string(APPEND text "std::string_view BuiltInModelText(std::string_view file)\n{\n")
 foreach(name ${files})
-  file(READ ${DIR}/${name} bytes HEX)
-  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," chars "${bytes}")
+  hex_bytes(${DIR}/${name} chars)
   string(APPEND text "    if (file == \"${name}\") {\n        static constexpr char bytes[] = {${chars}};\n")
   string(APPEND text "        return {bytes, sizeof bytes};\n    }\n")
 endforeach()

@@ -79,6 +79,13 @@ Wheels DesignWheels()
     return w;
 }
 
+PowerSet DesignPowerSet()
+{
+    PowerSet p{};
+    for (std::size_t i = 0; i < kPowerKeyCount; ++i) p[i] = PowerRangeOf(Number(kPowerKeys[i].power))->design;
+    return p;
+}
+
 Model ModelFromCockpit(const Cockpit& cockpit, std::string name, std::string description)
 {
     Model m;
@@ -92,6 +99,9 @@ Model ModelFromCockpit(const Cockpit& cockpit, std::string name, std::string des
         const std::int32_t v = cockpit.ui().aero(kAeroKeys[i].aero);
         if (v != AeroRangeOf(Number(kAeroKeys[i].aero))->design) m.aero[i] = v;
     }
+    PowerSet p{};
+    for (std::size_t i = 0; i < kPowerKeyCount; ++i) p[i] = cockpit.ui().power(kPowerKeys[i].power);
+    if (p != DesignPowerSet()) m.power = p;
     return m;
 }
 
@@ -115,6 +125,9 @@ void ApplyModel(Cockpit& cockpit, const Model& model)
         const std::int32_t v = model.aero[i].value_or(AeroRangeOf(Number(a))->design);
         if (cockpit.ui().aero(a) != v) cockpit.Apply(a, v);
     }
+    const PowerSet power = model.power.value_or(DesignPowerSet());
+    for (std::size_t i = 0; i < kPowerKeyCount; ++i)
+        if (cockpit.ui().power(kPowerKeys[i].power) != power[i]) cockpit.Apply(kPowerKeys[i].power, power[i]);
 }
 
 std::string AeroValueText(const AeroKey& key, std::int32_t value)
@@ -124,7 +137,7 @@ std::string AeroValueText(const AeroKey& key, std::int32_t value)
     std::string out;
     if (row.form == ValueForm::Word) {
         out += '"';
-        if (value >= row.min && value <= row.max) out += row.words[std::size_t(value)];
+        if (value >= row.min && value <= row.max) out += WordAt(row.words, value);
         out += '"';
         return out;
     }

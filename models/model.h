@@ -41,6 +41,10 @@ constexpr bool KeptWheel(const ControlSpec& c)
 {
     return c.kind == ControlKind::Field && !c.key.empty();
 }
+constexpr bool KeptPower(const ControlSpec& c)
+{
+    return c.kind == ControlKind::Power && !c.key.empty();
+}
 
 }  // namespace keys
 
@@ -127,6 +131,37 @@ using AeroValues = std::array<std::optional<std::int32_t>, kAeroKeyCount>;  // t
 // The key's value as the file writes it: 60, 0.55, "clark_y".
 std::string AeroValueText(const AeroKey& key, std::int32_t value);
 
+// The power set, an optional group "power" of the file, each key optional
+// too (absent: the design's): the Power controls' values in their steps, a
+// whole number, tenths (written as a number to 0.1) or a word's place.
+struct PowerKey {
+    std::string_view name;
+    airlark::Power power;
+    ValueForm form;
+    std::string_view unit;  // for messages
+};
+using airlark::kPowerGroup;
+inline constexpr std::size_t kPowerKeyCount = std::size_t(CountOf(keys::KeptPower));
+
+namespace keys {
+
+constexpr std::array<PowerKey, kPowerKeyCount> PowerKeys()
+{
+    std::array<PowerKey, kPowerKeyCount> out{};
+    const auto rows = spec::RowsBy<kPowerKeyCount>([](const ControlSpec& c) { return KeptPower(c) ? c.fileOrder : 0; });
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = {rows[i]->key, Power(rows[i]->number), rows[i]->form, rows[i]->fileUnit};
+    return out;
+}
+
+}  // namespace keys
+
+inline constexpr std::array<PowerKey, kPowerKeyCount> kPowerKeys = keys::PowerKeys();
+using PowerSet = std::array<std::int32_t, kPowerKeyCount>;  // by kPowerKeys
+
+// The design's power set, which a model without its own flies with.
+PowerSet DesignPowerSet();
+
 // "wing.x_mm", or "mass_g" for a top-level key.
 std::string KeyPath(const ModelKey& key);
 
@@ -153,6 +188,8 @@ struct Model {
     // The model's own wheels; none: the design's (a file without "wheels").
     std::optional<Wheels> wheels;
     AeroValues aero;  // the textbook laws' keys the model has
+    // The model's own power set; none: the design's (a file without "power").
+    std::optional<PowerSet> power;
 
     bool operator==(const Model&) const = default;
 
@@ -184,8 +221,9 @@ Model ModelFromCockpit(const Cockpit& cockpit, const Model& texts);
 
 // Moves each bar to the model's position in the order of kModelKeys, as the
 // user would: a bar already there runs no handler, the others update their
-// variables, labels and the chart as usual. Then the wheels (the design's
-// when the model has none), each one only when it moves. Allowed in flight.
+// variables, labels and the chart as usual. Then the wheels and the power
+// set (the design's when the model has none), each one only when it moves.
+// Allowed in flight.
 void ApplyModel(Cockpit& cockpit, const Model& model);
 
 // A simulation at start-up with the model's bars (throttle at idle, not

@@ -122,6 +122,13 @@ std::string AllowedFor(const ModelKey& key, const Say& say)
 std::string KeysOf(std::string_view group)
 {
     std::string list;
+    if (group == kPowerGroup) {
+        for (const PowerKey& k : kPowerKeys) {
+            if (!list.empty()) list += ", ";
+            list += k.name;
+        }
+        return list;
+    }
     if (group == kWheelsGroup) {
         for (const WheelKey& k : kWheelKeys) {
             if (!list.empty()) list += ", ";
@@ -155,6 +162,8 @@ std::string TopLevelKeys()
         if (k.group.empty()) (list += ", ") += k.name;
     list += ", ";
     list += kWheelsGroup;
+    list += ", ";
+    list += kPowerGroup;
     return list;
 }
 
@@ -171,11 +180,16 @@ bool IsTopLevelKey(std::string_view name)
         if ((k.group.empty() ? k.name : k.group) == name) return true;
     for (const AeroKey& k : kAeroKeys)
         if (k.group.empty() && k.name == name) return true;
-    return name == kWheelsGroup;
+    return name == kWheelsGroup || name == kPowerGroup;
 }
 
 bool IsKeyOf(std::string_view group, std::string_view name)
 {
+    if (group == kPowerGroup) {
+        for (const PowerKey& k : kPowerKeys)
+            if (k.name == name) return true;
+        return false;
+    }
     if (group == kWheelsGroup) {
         for (const WheelKey& k : kWheelKeys)
             if (k.name == name) return true;
@@ -374,6 +388,52 @@ std::optional<Fault> CheckAero(const Json& root, AeroValues& out, const Say& say
     return std::nullopt;
 }
 
+// The optional power set: absent, the model flies the design's; present,
+// each key it holds, the others the design's.
+std::optional<Fault> CheckPower(const Json& root, std::optional<PowerSet>& out, const Say& say)
+{
+    const ModelWords& w = say.w;
+    const std::string g(kPowerGroup);
+    const auto group = root.find(g);
+    if (group == root.end()) return std::nullopt;
+    if (!group->is_object()) return Fault{g, Shown(*group), IsType(*group, say), GroupAllowed(g, say)};
+    PowerSet power = DesignPowerSet();
+    for (std::size_t i = 0; i < kPowerKeyCount; ++i) {
+        const PowerKey& key = kPowerKeys[i];
+        const auto it = group->find(key.name);
+        if (it == group->end()) continue;
+        const std::string path = Cat({g, ".", key.name});
+        if (key.form == ValueForm::Word) {
+            const std::string_view words = SpecOf(ControlKind::Power, Number(key.power))->words;
+            std::string allowed = w.oneOf;
+            for (int k = 0; k < WordCount(words); ++k) allowed += Cat({k ? ", " : "", Quoted(WordAt(words, k))});
+            if (!it->is_string()) return Fault{path, Shown(*it), IsType(*it, say), allowed};
+            const int value = WordValue(words, it->get_ref<const std::string&>());
+            if (value < 0) return Fault{path, Shown(*it), w.unknown, allowed};
+            power[i] = value;
+            continue;
+        }
+        const AirRange& r = *PowerRangeOf(Number(key.power));
+        const bool tenths = key.form == ValueForm::Tenths;
+        const double scale = tenths ? 10.0 : 1.0;
+        const std::string_view unit = UnitIn(key.unit, say.language);
+        const std::string low = Fixed(double(r.min) / scale, tenths ? 1 : 0);
+        const std::string high = Fixed(double(r.max) / scale, tenths ? 1 : 0);
+        const std::string allowed = tenths ? Cat({w.tenths.before, unit, w.from, low, w.to, high, w.tenths.after})
+                                           : Cat({w.whole, unit, w.from, low, w.to, high});
+        if (!it->is_number()) return Fault{path, Shown(*it), IsType(*it, say), allowed};
+        const double v = it->get<double>();
+        if (!(v * scale >= double(r.min) - 1e-9 && v * scale <= double(r.max) + 1e-9))
+            return Fault{path, Shown(*it), w.outOfRange, allowed};
+        const double steps = std::round(v * scale);
+        if (std::fabs(v * scale - steps) > 1e-9)
+            return Fault{path, Shown(*it), tenths ? w.notTenth : w.notWhole, allowed};
+        power[i] = std::int32_t(steps);
+    }
+    out = power;
+    return std::nullopt;
+}
+
 std::optional<Fault> CheckModel(const Json& root, Model& m, const Say& say)
 {
     if (!root.is_object())
@@ -387,7 +447,8 @@ std::optional<Fault> CheckModel(const Json& root, Model& m, const Say& say)
     for (std::size_t i = 0; i < kModelKeyCount; ++i)
         if (auto f = CheckValue(root, kModelKeys[i], m.position[i], say)) return f;
     if (auto f = CheckAero(root, m.aero, say)) return f;
-    return CheckWheels(root, m.wheels, say);
+    if (auto f = CheckWheels(root, m.wheels, say)) return f;
+    return CheckPower(root, m.power, say);
 }
 
 // Refuses a key written twice (the library would keep the last silently)
@@ -590,6 +651,19 @@ std::string WriteModel(const Model& model)
         out += Cat({",\n  \"", kWheelsGroup, "\": {"});
         for (std::size_t i = 0; i < kWheelKeyCount; ++i)
             out += Cat({i ? ", \"" : "\"", kWheelKeys[i].name, "\": ", std::to_string((*model.wheels)[i])});
+        out += "}";
+    }
+    if (model.power) {
+        out += Cat({",\n  \"", kPowerGroup, "\": {"});
+        for (std::size_t i = 0; i < kPowerKeyCount; ++i) {
+            const PowerKey& k = kPowerKeys[i];
+            const std::int32_t v = (*model.power)[i];
+            out += Cat({i ? ", \"" : "\"", k.name, "\": "});
+            if (k.form == ValueForm::Word)
+                out += Quoted(WordAt(SpecOf(ControlKind::Power, Number(k.power))->words, v));
+            else
+                out += k.form == ValueForm::Tenths ? Fixed(double(v) / 10.0, 1) : std::to_string(v);
+        }
         out += "}";
     }
     out += "\n}\n";

@@ -57,6 +57,9 @@ constexpr ModelWords kEnglish{
     nullptr,
     nullptr,
     "is not a whole number of hundredths",
+    "is not a multiple of 0.1",
+    {"a number of ", " in steps of 0.1"},
+    "one of ",
 };
 
 constexpr ModelWords kRussian{
@@ -109,6 +112,9 @@ constexpr ModelWords kRussian{
     "нет такого файла",
     "нет доступа",
     "не кратно 0,01",
+    "— не кратно 0,1",
+    {"число ", " с шагом 0,1"},
+    "одно из ",
 };
 
 constexpr Xflr5Words kXflr5English{
@@ -232,13 +238,17 @@ constexpr Xflr5Words kXflr5Russian{
 };
 
 // kModelKeys' units, English then Russian (genitive plural: "целое число граммов").
-constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kUnits{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kUnits{{
     {"grams", "граммов"},
     {"millimetres", "миллиметров"},
     {"degrees", "градусов"},
     {"inches", "дюймов"},
     {"rpm per volt", "оборотов в минуту на вольт"},
     {"volts", "вольт"},
+    {"cells", "банок"},
+    {"milliampere-hours", "миллиампер-часов"},
+    {"milliohms", "миллиом"},
+    {"amperes", "ампер"},
 }};
 
 }  // namespace

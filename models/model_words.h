@@ -64,6 +64,10 @@ struct ModelWords {
     const char* noSuchFile;    // ENOENT, EACCES: said in the language; others
     const char* noAccess;      // by the system's (English) text
     const char* notHundredth;  // a taper finer than the hundredth
+    // The power set's values.
+    const char* notTenth;  // "is not a multiple of 0.1"
+    Phrase tenths;         // "a number of " UNIT ... " in steps of 0.1" (from, to between)
+    const char* oneOf;     // "one of " the words
 };
 
 const ModelWords& ModelWordsOf(Language language);

@@ -107,7 +107,10 @@ def fly(
     and the airfield's height_above_ground (float64, NaN with the airfield
     off), wind (float64, the headwind at the CG), contact (bool) and verdict
     (int8: 1 gentle, 2 firm, 3 crash at a touch-down's tick, 0 otherwise),
-    then air_u and air_w (float64, the air's velocity at the CG, +x and up).
+    then air_u and air_w (float64, the air's velocity at the CG, +x and up),
+    and the electric power system's rpm, current (A from the battery),
+    battery_voltage (V under load) and used (mAh drawn; float64, NaN with the
+    designed propulsion).
     rows="trace" gives airlark-trace's lines, header first, and rows="csv"
     the CSV export's, both as list[str] without line ends.
 

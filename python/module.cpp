@@ -206,6 +206,7 @@ std::vector<std::string> GroupNames()
     for (const ModelKey& key : airlark::models::kModelKeys)
         if (!key.group.empty() && (names.empty() || names.back() != key.group)) names.emplace_back(key.group);
     names.emplace_back(airlark::models::kWheelsGroup);
+    names.emplace_back(airlark::models::kPowerGroup);
     return names;
 }
 
@@ -215,6 +216,8 @@ std::vector<std::string> KeysOf(std::string_view group)
     std::vector<std::string> names;
     if (group == airlark::models::kWheelsGroup) {
         for (const auto& key : airlark::models::kWheelKeys) names.emplace_back(key.name);
+    } else if (group == airlark::models::kPowerGroup) {
+        for (const auto& key : airlark::models::kPowerKeys) names.emplace_back(key.name);
     } else {
         for (const ModelKey& key : airlark::models::kModelKeys)
             if (key.group == group) names.emplace_back(key.name);
@@ -282,8 +285,11 @@ void SetKey(PyModel& m, std::string_view group, std::string_view name, const py:
         }
         ThrowValueError(message);
     }
-    // Setting a wheel to where it stands leaves a model without wheels of its own.
+    // Setting a wheel (or a part of the power set) to where it stands leaves a
+    // model without wheels (or a power set) of its own.
     if (group == wheels && !m.model.wheels && out.wheels == airlark::models::DesignWheels()) out.wheels.reset();
+    if (group == airlark::models::kPowerGroup && !m.model.power && out.power == airlark::models::DesignPowerSet())
+        out.power.reset();
     m.model = out;
 }
 
@@ -294,10 +300,27 @@ py::object GetKey(const PyModel& m, const ModelKey& key)
     return py::int_(std::int64_t(v));
 }
 
+// A key of the power set as the file writes it (a word, a whole number or
+// tenths), the design's while the model has none of its own.
+std::optional<py::object> PowerKeyValue(const PyModel& m, const std::string& name)
+{
+    Model withSet = m.model;
+    if (!withSet.power) withSet.power = airlark::models::DesignPowerSet();
+    const auto doc = nlohmann::ordered_json::parse(airlark::models::WriteModel(withSet));
+    const auto& set = doc.at(std::string(airlark::models::kPowerGroup));
+    const auto it = set.find(name);
+    if (it == set.end()) return std::nullopt;
+    if (it->is_string()) return py::str(it->get<std::string>());
+    if (it->is_number_integer()) return py::int_(it->get<std::int64_t>());
+    return py::float_(it->get<double>());
+}
+
 // A group's key, or AttributeError.
 py::object GetGroupKey(const PyModel& m, const std::string& group, const std::string& name)
 {
-    if (group == airlark::models::kWheelsGroup) {
+    if (group == airlark::models::kPowerGroup) {
+        if (auto v = PowerKeyValue(m, name)) return *v;
+    } else if (group == airlark::models::kWheelsGroup) {
         if (const auto i = WheelNamed(name))
             return py::int_(m.model.wheels.value_or(airlark::models::DesignWheels())[*i]);
     } else if (const ModelKey* key = KeyNamed(group, name)) {
@@ -366,6 +389,9 @@ void SaveModel(const PyModel& m, const std::string& path)
 // The CSV's columns (kCsvHeader's names without their units), in its order.
 constexpr std::array<const char*, airlark::kCsvFigures> kFigureColumns = {
     "x", "y", "pitch", "vx", "vy", "airspeed", "climb_rate", "wing_angle_of_attack", "throttle", "thrust", "elevator"};
+
+// The CSV's power columns, last, in its order.
+constexpr std::array<const char*, 4> kPowerColumns = {"rpm", "current", "battery_voltage", "used"};
 
 // A new one-dimensional array of n values and where they are. Straight
 // through numpy's own constructor: a one-tick flight's 15 columns cost less
@@ -569,6 +595,7 @@ public:
         verdict_ = NewColumn(n, verdictAt_);
         airU_ = NewColumn(n, airUAt_);
         airW_ = NewColumn(n, airWAt_);
+        for (std::size_t k = 0; k < power_.size(); ++k) power_[k] = NewColumn(n, powerAt_[k]);
     }
 
     // Bytes a row takes in all the columns.
@@ -601,6 +628,10 @@ public:
         const airlark::CsvAir air = airlark::CsvAirOf(sim);
         airUAt_[i] = double(air.u);
         airWAt_[i] = double(air.w);
+        const airlark::CsvPower p = airlark::CsvPowerOf(sim);
+        const double none = std::numeric_limits<double>::quiet_NaN();
+        const float figures[] = {p.rpm, p.current, p.voltage, p.usedMah};
+        for (std::size_t k = 0; k < power_.size(); ++k) powerAt_[k][i] = p.electric ? double(figures[k]) : none;
         return true;
     }
 
@@ -618,6 +649,7 @@ public:
         out["verdict"] = verdict_;
         out["air_u"] = airU_;
         out["air_w"] = airW_;
+        for (std::size_t k = 0; k < power_.size(); ++k) out[kPowerColumns[k]] = power_[k];
         return out;
     }
 
@@ -628,6 +660,7 @@ private:
                                              &height_, &wind_,  &contact_, &verdict_};
         all.insert(all.end(), {&airU_, &airW_});
         for (const py::array& f : figures_) all.push_back(&f);
+        for (const py::array& p : power_) all.push_back(&p);
         return all;
     }
 
@@ -659,6 +692,7 @@ private:
         at(verdict_, verdictAt_);
         at(airU_, airUAt_);
         at(airW_, airWAt_);
+        for (std::size_t k = 0; k < power_.size(); ++k) at(power_[k], powerAt_[k]);
         return true;
     }
 
@@ -678,6 +712,8 @@ private:
     std::int8_t* verdictAt_ = nullptr;
     double* airUAt_ = nullptr;
     double* airWAt_ = nullptr;
+    std::array<py::array, 4> power_;
+    std::array<double*, 4> powerAt_{};
     airlark::FlightClock clock_;
     airlark::FlightCount count_;
 };

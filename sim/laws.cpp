@@ -17,7 +17,7 @@ SurfaceCoefficients Stabiliser(const Parameters& p, const SurfaceAir& air)
 }  // namespace
 
 const Aerodynamics kDesignedAerodynamics{"designed", Wing, Stabiliser};
-const PowerSystem kDesignedPower{"designed", DesignedThrust};
+const PowerSystem kDesignedPower{"designed", DesignedThrust, nullptr};
 
 SurfaceCoefficients WingCoefficients(const Laws& laws, const Parameters& p, float alpha, float speed)
 {

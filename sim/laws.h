@@ -55,14 +55,17 @@ struct Aerodynamics {
 // q.ThrottleK .. q.Thrust (the thrust before the run-state gate), from the
 // parameters, the system's own state and the body's motion along the thrust
 // line. The state is only read here; a system with state moves it on in the
-// step, not in the force function, which the analysis calls at will.
+// step (`advance`, while started, after the forces), not in the force
+// function, which the analysis calls at will.
 struct PowerSystem {
     const char* name;
     void (*thrust)(const Parameters& p, const PowerState& state, const BodyState& b, const ThrustLine& line,
                    StepQuantities& q);
+    void (*advance)(const Parameters& p, const StepQuantities& q, double dt, PowerState& state) = nullptr;
 };
 
-// The designed laws (kDesignedAerodynamics, kDesignedPower in sim/state.h):
+// The designed laws (kDesignedAerodynamics, kDesignedPower in sim/state.h;
+// the electric power system, kElectricPower, is sim/electric.h's):
 // aero_laws.h's closed forms and the straight-line thrust law.
 inline SurfaceCoefficients DesignedWing(const Parameters& p, float alpha)
 {

@@ -5,6 +5,7 @@
 
 #include "sim/air.h"
 #include "sim/angles.h"
+#include "sim/electric.h"
 #include "sim/flight.h"
 #include "sim/forces.h"
 #include "sim/ground.h"
@@ -31,6 +32,18 @@ void RecordPropulsion(Simulation& s, float thrust)
     r.AxialSpeed = q.AxialSpeed;
     r.Thrust = thrust;
     r.MaxThrust = s.par.MaxThrust;
+    r.Electric = s.laws.power != &kDesignedPower;
+    if (r.Electric) {
+        r.MaxThrust = q.FullThrust > 0 ? q.FullThrust : s.par.MaxThrust;
+        // No current flows unless started; the rpm is the chain's.
+        const bool on = s.run.Started;
+        r.Rpm = on ? q.Rpm : 0.0f;
+        r.Current = on ? q.BatteryCurrent : 0.0f;
+        r.BatteryVoltage =
+            on ? q.BatteryVoltage : float(double(s.par.Cells) * RestCellVoltage(s.power.Used / double(s.par.Capacity)));
+        r.PowerIn = on ? float(double(q.BatteryCurrent) * double(q.BatteryVoltage)) : 0.0f;
+        r.PowerOut = on ? q.ShaftPower : 0.0f;
+    }
 }
 
 // Gravity acts only while started and follows its box from the next step on;
@@ -106,6 +119,12 @@ void CalcPhysics(Simulation& s)
     s.readout.Stalled = seen.Stalled;   // the stall label
     if (aero.advance) aero.advance(s);  // the laws' state moves on from the forces just found
     TurnPropeller(s);
+    if (s.laws.power->advance && s.run.Started) s.laws.power->advance(s.par, s.step, double(s.run.Dt), s.power);
+    if (s.readout.Electric) {
+        s.readout.UsedMah = float(s.power.Used / 3.6);  // after this tick's draw
+        s.readout.CapacityMah = float(double(s.par.Capacity) / 3.6);
+        s.readout.CutOff = s.power.CutOff;
+    }
     // Over the airfield the ground may take the integration over; off it, nothing here runs.
     // Unstarted the model waits at its start point, whatever the air does
     // (still air moves it not at all): only the step's limits apply.

@@ -58,6 +58,14 @@ void PropulsionAt(const Parameters& p, const BodyState& b, const ThrustLine& lin
 void TurnPropeller(Simulation& s)
 {
     StepQuantities& q = s.step;
+    if (s.laws.power != &kDesignedPower) {
+        // The chain's rpm, slowed for the eye as the designed animation is
+        // (its full throttle turns about 48 rad/s), and only while started.
+        const double rpm = s.run.Started ? double(q.Rpm) : 0.0;
+        if (rpm <= 0) return;
+        q.PropAngle = float(double(q.PropAngle) + rpm / 200.0 * double(s.run.Dt));
+        return;
+    }
     if (double(q.Throttle) < kPropRest) {
         q.PropAngle = float(std::numbers::pi / 2);
     } else {

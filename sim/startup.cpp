@@ -119,6 +119,7 @@ void HoldStill(BodyState& b)
 
 void StartRun(Simulation& s)
 {
+    if (!s.run.Started) s.power = PowerState{};  // every flight on a charged pack
     s.run.Started = true;
 }
 

@@ -55,8 +55,21 @@ struct StepQuantities {
     float PitchSpeed = 0;                                              // m/s
     float AxialSpeed = 0;                                              // m/s
     float Thrust = 0;                                                  // N
-    float PropAngle = 0;  // rad, propeller animation; carried, never wrapped
-    float Gravity = 0;    // m/s^2
+    // The electric power system's figures (sim/electric); the designed
+    // propulsion leaves them 0.
+    float Rpm = 0;             // rev/min
+    float StaticRpm = 0;       // rev/min standing still: the static thrust's,
+    float StaticDuty = -1;     // found at this duty
+    float StaticDepth = 0;     // and this depth of discharge
+    float FullThrust = 0;      // N, full throttle standing still: the gauge's full scale
+    float FullRpm = 0;         // rev/min then
+    float FullDepth = 0;       // at this depth of discharge
+    float MotorCurrent = 0;    // A
+    float BatteryCurrent = 0;  // A
+    float BatteryVoltage = 0;  // V under load
+    float ShaftPower = 0;      // W, the propeller's
+    float PropAngle = 0;       // rad, propeller animation; carried, never wrapped
+    float Gravity = 0;         // m/s^2
 };
 
 // A wing's section, as the textbook laws know it (sim/textbook_laws.h); the
@@ -90,6 +103,14 @@ struct Parameters {
     float WingTaper = 1, StabTaper = 1;  // tip chord / root chord; the chord above is the mean, S / b
     Airfoil WingAirfoil = Airfoil::Symmetric;
     float FuselageWidth = 0.06f;  // m; 0 leaves the fuselage's moment out
+    // The electric power system's (sim/electric); the designed propulsion
+    // reads Voltage, MotorRps, PropPitch and MaxThrust instead.
+    std::int32_t Cells = 2;         // in series
+    float Capacity = 7920;          // A*s (2200 mAh)
+    float CellResistance = 0.011f;  // ohm per cell
+    float MotorRm = 0.117f;         // ohm
+    float MotorIo = 0.5f;           // A, no-load current
+    std::int32_t Prop = 3;          // kPropellerNames[Prop - 1]
 };
 
 // The air each step meets, found by sim/air before the forces from the air's
@@ -134,6 +155,14 @@ struct Readouts {
     // Group C, at the end of the step.
     float WingSpeed = 0, Vy0 = 0, WingPathAngle = 0;
     bool Stalled = false;  // the stall label shown
+    // The electric power system's, right after propulsion; no current flows
+    // unless started.
+    bool Electric = false;
+    float Rpm = 0, Current = 0, BatteryVoltage = 0;  // rev/min, A from the battery, V
+    float PowerIn = 0, PowerOut = 0;                 // W, electric from the battery and the propeller's shaft
+    float UsedMah = 0;                               // mAh drawn
+    float CapacityMah = 0;
+    bool CutOff = false;  // the controller has lowered its limit
 };
 
 // A rising column of air. In the standard's air (AirModel::Standard) its
@@ -218,6 +247,9 @@ struct FieldState {
 // designed propulsion has none.
 struct PowerState {
     bool operator==(const PowerState&) const = default;
+    double Used = 0;      // A*s drawn from the battery; Start charges it full
+    float Limit = 1;      // the controller's output limit, lowered by its cut-off
+    bool CutOff = false;  // a cell fell under the cut-off under load
 };
 
 // The state of the aerodynamic laws that is part of the flight: the wing's

@@ -96,13 +96,18 @@ std::string ControlList()
             numbered = ControlName(n.kind, n.number) + " 0|1";
             break;
         case NamedValue::Word: {
-            const ControlSpec& row = *SpecOf(n.kind, n.number);
-            for (int k = 0; k <= row.max; ++k) {
-                const std::string word(row.words[std::size_t(k)]);
-                unit += (k > 0 ? " or " : "") + word;
-                numbered +=
-                    (k > 0 ? ", " : ControlName(n.kind, n.number) + " ") + std::to_string(k) + " (" + word + ")";
+            // The words, or the first of many; the numbered form gives each one's number.
+            const std::string_view words = SpecOf(n.kind, n.number)->words;
+            for (int k = 0; k < WordCount(words); ++k) {
+                if (k > 0) {
+                    unit += " or ";
+                    numbered += ", ";
+                }
+                unit += WordAt(words, k);
+                numbered += ControlName(n.kind, n.number) + " " + std::to_string(k) + " (" +
+                            std::string(WordAt(words, k)) + ")";
             }
+            if (unit.size() > 21) unit = std::string(WordAt(words, 0)) + " or ...";
             break;
         }
         case NamedValue::Camera:

@@ -1423,6 +1423,10 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
         <translation>Aerodynamics</translation>
     </message>
     <message>
+        <source>Силовая установка</source>
+        <translation>Power system</translation>
+    </message>
+    <message>
         <source>как задумано</source>
         <translation>as designed</translation>
     </message>
@@ -1441,6 +1445,10 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
     <message>
         <source>Профиль крыла (по учебнику): симметричный, Кларк Y, изогнутая пластина</source>
         <translation>The wing&apos;s section (textbook laws): symmetric, Clark Y, cambered plate</translation>
+    </message>
+    <message>
+        <source>аккумулятор, регулятор, мотор, винт</source>
+        <translation>battery, controller, motor, propeller</translation>
     </message>
 </context>
 <context>
@@ -1625,6 +1633,109 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
     </message>
 </context>
 <context>
+    <name>airlark::PowerWindow</name>
+    <message>
+        <source>Силовая установка: как задумано или аккумулятор, регулятор, мотор, винт</source>
+        <translation>Power system: as designed, or battery, controller, motor and propeller</translation>
+    </message>
+    <message>
+        <source>Банок в аккумуляторе (последовательно)</source>
+        <translation>Cells in the battery (in series)</translation>
+    </message>
+    <message>
+        <source>Ёмкость аккумулятора, мА·ч</source>
+        <translation>Battery capacity, mAh</translation>
+    </message>
+    <message>
+        <source>Внутреннее сопротивление банки, мОм</source>
+        <translation>A cell&apos;s internal resistance, mOhm</translation>
+    </message>
+    <message>
+        <source>Сопротивление обмотки мотора, мОм</source>
+        <translation>Motor winding resistance, mOhm</translation>
+    </message>
+    <message>
+        <source>Ток холостого хода мотора, А</source>
+        <translation>Motor no-load current, A</translation>
+    </message>
+    <message>
+        <source>Винт: таблица UIUC (APC Thin Electric)</source>
+        <translation>Propeller: a UIUC table (APC Thin Electric)</translation>
+    </message>
+    <message>
+        <source>Силовая установка</source>
+        <translation>Power system</translation>
+    </message>
+    <message>
+        <source>Газ, %</source>
+        <translation>Throttle, %</translation>
+    </message>
+    <message>
+        <source>Тяга, г</source>
+        <translation>Thrust, g</translation>
+    </message>
+    <message>
+        <source>Ток, А</source>
+        <translation>Current, A</translation>
+    </message>
+    <message>
+        <source>об/мин</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>Мощность, Вт</source>
+        <translation>Power, W</translation>
+    </message>
+    <message>
+        <source>КПД, %</source>
+        <translation>Efficiency, %</translation>
+    </message>
+    <message>
+        <source>Скорость, м/с</source>
+        <translation>Airspeed, m/s</translation>
+    </message>
+    <message>
+        <source>Тяга, Н; ток, А</source>
+        <translation>Thrust, N; current, A</translation>
+    </message>
+    <message>
+        <source>тяга</source>
+        <translation>thrust</translation>
+    </message>
+    <message>
+        <source>ток</source>
+        <translation>current</translation>
+    </message>
+    <message>
+        <source>Аккумулятор, регулятор, мотор, винт</source>
+        <translation>Battery, controller, motor, propeller</translation>
+    </message>
+    <message>
+        <source>Силовая установка как задумано (таблицы — для электрической)</source>
+        <translation>Power system as designed (the tables are the electric one&apos;s)</translation>
+    </message>
+    <message>
+        <source>В полёте — силовая установка как задумано: «Полёт → Силовая установка» включает аккумулятор, регулятор, мотор и винт.</source>
+        <translation>The flight has the designed power system: “Flight → Power system” switches on the battery, controller, motor and propeller.</translation>
+    </message>
+    <message>
+        <source>%1 об/мин, %2 А, %3 В; мощность %4 Вт, на валу %5 Вт, КПД %6 %; израсходовано %7 из %8 мА·ч; осталось %9 мин при этом токе, %10 мин на половине газа.</source>
+        <translation>%1 rpm, %2 A, %3 V; power %4 W, at the shaft %5 W, efficiency %6 %; used %7 of %8 mAh; %9 min left at this current, %10 min at half throttle.</translation>
+    </message>
+    <message>
+        <source>Регулятор снизил мощность: банка ниже 3,0 В под нагрузкой.</source>
+        <translation>The controller has cut the power: a cell is under 3.0 V on load.</translation>
+    </message>
+    <message>
+        <source>%1. Аккумулятор: банок %2, %3 мА·ч, %4 мОм на банку; мотор %5 об/мин/В, %6 мОм, холостой ход %7 А; винт «%8» (%9 × %10 дюймов).</source>
+        <translation>%1. Battery: %2 cells, %3 mAh, %4 mOhm a cell; motor %5 rpm/V, %6 mOhm, no-load current %7 A; propeller “%8” (%9 × %10 inches).</translation>
+    </message>
+    <message>
+        <source>Винты: «UIUC Propeller Data Site», том 1, авторы «Brandt, Deters, Ananda, Dantsker, Selig», статья «Brandt, Selig, AIAA 2011-1255». Мотор: модель первого порядка М. Дрелы («First-Order DC Electric Motor Model»). Аккумулятор: разряды банки «LiPo» 2250 мА·ч током 2,25 А и 50 А (журнал анализатора, sjkim-snu/propulsion_analysis).</source>
+        <translation>Propellers: UIUC Propeller Data Site, volume 1, by J.B. Brandt, R.W. Deters, G.K. Ananda, O.D. Dantsker and M.S. Selig; paper: Brandt and Selig, AIAA 2011-1255. Motor: M. Drela&apos;s first-order model (First-Order DC Electric Motor Model). Battery: discharges of a 2250 mAh LiPo cell at 2.25 A and 50 A (a battery analyser&apos;s log, sjkim-snu/propulsion_analysis).</translation>
+    </message>
+</context>
+<context>
     <name>airlark::Session</name>
     <message>
         <source>following или static</source>
@@ -1713,6 +1824,10 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
     <message>
         <source>ключ %1: %2</source>
         <translation>key %1: %2</translation>
+    </message>
+    <message>
+        <source>designed или electric</source>
+        <translation>designed or electric</translation>
     </message>
 </context>
 <context>
@@ -2336,10 +2451,10 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
     <message>
         <source>Свободная программа: GNU General Public License версии 3 или любой более поздней (GPL-3.0-or-later), без каких-либо гарантий.
 
-Построена на Qt, SDL2, Eigen, nlohmann/json и pybind11.</source>
+Построена на Qt, SDL2, Eigen, nlohmann/json и pybind11. Винты: «UIUC», «Brandt, Selig»; мотор: М. Дрела.</source>
         <translation>Free software: GNU General Public License, version 3 or any later version (GPL-3.0-or-later), with no warranty of any kind.
 
-Built on Qt, SDL2, Eigen, nlohmann/json and pybind11.</translation>
+Built on Qt, SDL2, Eigen, nlohmann/json and pybind11. Propellers: UIUC (Brandt, Selig); motor: M. Drela.</translation>
     </message>
 </context>
 <context>

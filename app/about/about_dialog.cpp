@@ -86,7 +86,8 @@ void TForm2::Retranslate()
     licence->setText(
         tr("Свободная программа: GNU General Public License версии 3 или любой более поздней "
            "(GPL-3.0-or-later), без каких-либо гарантий.\n\n"
-           "Построена на Qt, SDL2, Eigen, nlohmann/json и pybind11."));
+           "Построена на Qt, SDL2, Eigen, nlohmann/json и pybind11. Винты: «UIUC», «Brandt, Selig»; "
+           "мотор: М. Дрела."));
 }
 
 void TForm2::changeEvent(QEvent* event)

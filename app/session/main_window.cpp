@@ -26,6 +26,7 @@
 #include "app/views/flight_plots.h"
 #include "app/views/ghost_flight.h"
 #include "app/views/guide_window.h"
+#include "app/views/power_window.h"
 #include "app/views/stability_window.h"
 #include "app/views/trail_view.h"
 #include "app/window/flight_link.h"
@@ -81,6 +82,7 @@ void MainWindow::BuildTools()
     stability_ = new StabilityWindow(flight, *this);
     ghost_ = new GhostView(flight, *this);
     dependencies_ = new DependenciesWindow(flight, *this);
+    power_ = new PowerWindow(flight, *this);
     models_ = new ModelMenu(flight, *this);
     report_ = new ReportExport(flight, *this);
 }
@@ -239,6 +241,19 @@ void MainWindow::BuildMenus()
     designedLaws_->setObjectName("actionDesignedLaws");
     textbookLaws_->setObjectName("actionTextbookLaws");
     designedLaws_->setChecked(true);
+    // The power system, a choice of two through the Cockpit (script "power").
+    powerMenu_ = flight_->addMenu(QString());
+    powerMenu_->setObjectName("Силовая установка");
+    auto* powerChoice = new QActionGroup(powerMenu_);
+    designedPower_ = powerMenu_->addAction(QString(), this, [this] { form_->cockpit().Apply(Power::System, 0); });
+    designedPower_->setObjectName("actionPowerDesigned");
+    electricPower_ = powerMenu_->addAction(QString(), this, [this] { form_->cockpit().Apply(Power::System, 1); });
+    electricPower_->setObjectName("actionPowerElectric");
+    for (QAction* a : {designedPower_, electricPower_}) {
+        a->setCheckable(true);
+        a->setActionGroup(powerChoice);
+    }
+    designedPower_->setChecked(true);
     flight_->addSeparator();
     sticksAction_ = flight_->addAction(QString(), this, [this] { ShowStickDialog(); });
     sticksAction_->setObjectName("actionSticks");
@@ -252,6 +267,8 @@ void MainWindow::BuildMenus()
         airfieldAction_->setChecked(airfield);
         launchAction_->setEnabled(airfield);
         (form_->cockpit().ui().aero(Aero::Laws) != 0 ? textbookLaws_ : designedLaws_)->setChecked(true);
+        const bool electric = form_->cockpit().ui().power(Power::System) != 0;
+        (electric ? electricPower_ : designedPower_)->setChecked(true);
     });
 
     // F1 stays with the key list; the guide has a section on the keys too.
@@ -307,6 +324,9 @@ void MainWindow::Retranslate()
     lawsMenu_->setTitle(tr("Аэродинамика"));
     designedLaws_->setText(tr("как задумано"));
     textbookLaws_->setText(tr("по учебнику"));
+    powerMenu_->setTitle(tr("Силовая установка"));
+    designedPower_->setText(tr("как задумано"));
+    electricPower_->setText(tr("аккумулятор, регулятор, мотор, винт"));
     sticksAction_->setText(tr("Пульт и джойстик…"));
     keysAction_->setText(withKey(tr("Клавиши управления…"), input::KeyAction::KeyList));
     about_->setText(tr("О программе…"));
@@ -317,6 +337,7 @@ void MainWindow::Retranslate()
     ghost_->Retranslate();
     plots_->Retranslate();  // hidden, it may see the change only when shown
     dependencies_->Retranslate();
+    power_->Retranslate();
     for (const auto& [language, action] : languageActions_) action->setChecked(language == CurrentLanguage());
 }
 

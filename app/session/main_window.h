@@ -22,6 +22,7 @@ class QMenu;
 namespace airlark {
 
 class DependenciesWindow;
+class PowerWindow;
 class FlightPlots;
 class FlightRecorder;
 class GhostView;
@@ -64,6 +65,7 @@ public:
     GhostView& ghost() { return *ghost_; }                // "Вид → Эталон в полёте"
     // "Вид → Зависимости"
     DependenciesWindow& dependencies() { return *dependencies_; }
+    PowerWindow& power() { return *power_; }  // "Вид → Силовая установка"
     // The model actions of "Файл" and the model as a document.
     ModelMenu& models() { return *models_; }
     ReportExport& report() { return *report_; }
@@ -107,8 +109,13 @@ private:
     StabilityWindow* stability_ = nullptr;
     GhostView* ghost_ = nullptr;
     DependenciesWindow* dependencies_ = nullptr;
+    PowerWindow* power_ = nullptr;
     ModelMenu* models_ = nullptr;
     ReportExport* report_ = nullptr;
+    // "Полёт → Силовая установка": as designed, or the electric chain.
+    QMenu* powerMenu_ = nullptr;
+    QAction* designedPower_ = nullptr;
+    QAction* electricPower_ = nullptr;
     QAction* quit_ = nullptr;
     QAction* start_ = nullptr;
     QAction* stop_ = nullptr;

@@ -24,6 +24,7 @@
 #include "app/session/main_window.h"
 #include "app/views/dependencies_window.h"
 #include "app/views/flight_plots.h"
+#include "app/views/power_window.h"
 #include "app/views/stability_window.h"
 #include "app/views/trail_view.h"
 #include "app/window/language.h"
@@ -93,6 +94,7 @@ struct Stored {
     std::optional<QStringList> toolWindows;
     std::optional<bool> trail;
     std::optional<bool> neutralPoint;
+    std::optional<bool> electric;  // the power system
     std::vector<std::pair<QString, QByteArray>> places;
 };
 
@@ -156,6 +158,14 @@ public:
         s.toolWindows = List("toolWindows", 1);
         if (bool on = false; Flag("trail", on, 2)) s.trail = on;
         if (bool on = false; Flag("neutralPoint", on, 2)) s.neutralPoint = on;
+        // Written since the power system came, within version 2: never missed.
+        QString power;
+        if (Text("power", power, kVersion + 1)) {
+            if (power == QLatin1String("designed") || power == QLatin1String("electric"))
+                s.electric = power == QLatin1String("electric");
+            else
+                Fault("power", power, Session::tr("designed или electric"));
+        }
         for (const QString& tool : tools) {
             const QByteArray key = (QStringLiteral("place/") + tool).toUtf8();
             if (!store_.contains(QString::fromUtf8(key))) {
@@ -328,6 +338,7 @@ Session::Session(MainWindow& window, ModelMenu& models, std::unique_ptr<QSetting
     AddToolWindow(QStringLiteral("stability"), &window_.stability());
     AddToolWindow(QStringLiteral("plots"), &window_.plots());
     AddToolWindow(QStringLiteral("dependencies"), &window_.dependencies());
+    AddToolWindow(QStringLiteral("power"), &window_.power());
     // Also without a store: closing then asks about unsaved model edits.
     window_.installEventFilter(this);
     if (!store_) {
@@ -447,6 +458,7 @@ QString Session::Restore()
         if (s.switches[i]) cockpit.Apply(kSwitches[i].check, *s.switches[i]);
     if (s.trail) window_.trail().action()->setChecked(*s.trail);
     if (s.neutralPoint) window_.stability().ShowNeutralPoint(*s.neutralPoint);
+    if (s.electric) cockpit.Apply(Power::System, *s.electric ? 1 : 0);
 
     if (s.windowGeometry) window_.restoreGeometry(*s.windowGeometry);
     for (const auto& [name, tool] : tools_) {
@@ -483,14 +495,14 @@ QString Session::Save()
     st.setValue("pinnedModel",
                 models_.pinned() ? QString::fromStdString(models::WriteModel(*models_.pinned())) : QString());
     st.setValue("camera", ui.staticCamera ? QStringLiteral("static") : QStringLiteral("following"));
-    const std::string_view laws =
-        SpecOf(ControlKind::Aero, Number(Aero::Laws))->words[std::size_t(ui.aero(Aero::Laws))];
+    const std::string_view laws = WordAt(SpecOf(ControlKind::Aero, Number(Aero::Laws))->words, ui.aero(Aero::Laws));
     st.setValue("aerodynamics", QString::fromUtf8(laws.data(), qsizetype(laws.size())));
     st.setValue("zoom", ui.bar(Bar::Zoom));
     st.setValue("slowDown", ui.bar(Bar::SlowDown));
     for (const Switch& sw : kSwitches) st.setValue(sw.key, ui.checked(sw.check));
     st.setValue("trail", window_.trail().action()->isChecked());
     st.setValue("neutralPoint", window_.stability().neutralPointShown());
+    st.setValue("power", ui.power(Power::System) != 0 ? QStringLiteral("electric") : QStringLiteral("designed"));
     st.setValue("windowGeometry", window_.saveGeometry());
     QStringList open;
     for (const auto& [name, tool] : tools_) {

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "analysis/design.h"
+#include "analysis/power_table.h"
 #include "analysis/stability.h"
 #include "cockpit/controls.h"
 #include "sim/laws.h"
@@ -164,6 +165,17 @@ BENCHMARK_CAPTURE(TrimSpeed, out_of_reach, 60.0)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
 BENCHMARK(GlidePolar)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+
+// The power window's bench table: 101 throttles of the electric chain
+// standing still, each an rpm solved, on the design's power set.
+void PowerStaticTable101(benchmark::State& state)
+{
+    airlark::Simulation sim;
+    airlark::Cockpit cockpit(sim, '.');
+    cockpit.FormCreate();
+    for (auto _ : state) benchmark::DoNotOptimize(airlark::analysis::StaticTable(sim.par, sim.power, 101));
+}
+BENCHMARK(PowerStaticTable101)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 }  // namespace
 

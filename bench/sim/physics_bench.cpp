@@ -145,6 +145,31 @@ void CalcPhysicsLandingFromTheHand(benchmark::State& state)
 }
 BENCHMARK(CalcPhysicsLandingFromTheHand)->MinTime(2.0);
 
+// The same flight with each power system, started over every 3000 steps
+// (30 s) so the electric pack never runs down: the chain's cost per step is
+// the difference.
+void FlyWithPower(benchmark::State& state, int system)
+{
+    FlyFromStartUp(state, 3000, [system](airlark::Cockpit& cockpit, airlark::Simulation&) {
+        cockpit.Apply(airlark::Power::System, system);
+        cockpit.MoveBar(airlark::Bar::Throttle, -50);
+        cockpit.MoveBar(airlark::Bar::Elevator, 6);
+        cockpit.ClickButton(airlark::Button::Start);
+    });
+}
+
+void CalcPhysicsDesignedPower(benchmark::State& state)
+{
+    FlyWithPower(state, 0);
+}
+BENCHMARK(CalcPhysicsDesignedPower)->MinTime(2.0);
+
+void CalcPhysicsElectricPower(benchmark::State& state)
+{
+    FlyWithPower(state, 1);
+}
+BENCHMARK(CalcPhysicsElectricPower)->MinTime(2.0);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -86,7 +86,8 @@ TEST_F(GuideTest, BothLanguagesHaveEverySectionAndEveryPicture)
         ++i;
     }
     EXPECT_EQ(sections[0], sections[1]);
-    EXPECT_EQ(sections[0], (QStringList{"controls", "chart", "stability", "keys", "models", "flights", "licence"}));
+    EXPECT_EQ(sections[0],
+              (QStringList{"controls", "chart", "stability", "keys", "models", "flights", "power", "licence"}));
     // No Russian left on the English page.
     const QString english = browser->toPlainText();
     EXPECT_FALSE(english.contains(QRegularExpression(QStringLiteral("[\\x{0400}-\\x{04FF}]"))));

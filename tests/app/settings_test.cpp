@@ -15,18 +15,22 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include "app/controls/stick_settings.h"
+#include "app/files/flight_recorder.h"
 #include "app/files/model_menu.h"
 #include "app/session/command_line.h"
 #include "app/session/main_window.h"
 #include "app/session/session_store.h"
 #include "app/views/flight_plots.h"
+#include "app/views/power_window.h"
 #include "app/views/stability_window.h"
 #include "models/model_file.h"
 #include "sim/laws.h"
@@ -469,6 +473,47 @@ TEST_F(SettingsTest, AFifoAsTheStoreHoldsNothingUp)
     EXPECT_TRUE(isFifo(fifo + QStringLiteral(".bad")));
 }
 #endif
+
+// "Полёт → Силовая установка" chooses the flight's power system: the flight
+// then draws current once started; the store remembers the choice and the
+// power window open, and a store without it (or none) flies as designed.
+TEST_F(SettingsTest, ThePowerSystemIsChosenInTheMenuAndRemembered)
+{
+    {
+        Program first(store());
+        EXPECT_EQ(first.ui().power(Power::System), 0);
+        first.window.findChild<QAction*>(QStringLiteral("actionPowerElectric"))->trigger();
+        Simulation& sim = first.window.form().sim();
+        first.window.form().cockpit().Apply(Button::Start);
+        first.window.form().cockpit().Apply(Bar::Throttle, -50);
+        for (int i = 0; i < 100; ++i) first.window.form().TimerTick();
+        EXPECT_TRUE(sim.readout.Electric);
+        EXPECT_GT(sim.readout.Current, 1);
+        EXPECT_GT(sim.power.Used, 0);
+        first.window.power().show();
+        // The bench table's full-throttle row is the chain's static thrust.
+        const auto* bench = first.window.power().findChild<QTableWidget*>(QStringLiteral("benchTable"));
+        ASSERT_NE(bench, nullptr);
+        ASSERT_EQ(bench->rowCount(), 11);
+        EXPECT_GT(bench->item(10, 1)->text().toDouble(), 300);  // g
+        EXPECT_FALSE(first.window.power().findChild<QLabel*>(QStringLiteral("powerLive"))->text().isEmpty());
+        first.window.close();
+    }
+    {
+        Program second(store());
+        EXPECT_EQ(second.ignored.toStdString(), "");
+        EXPECT_EQ(second.ui().power(Power::System), 1);
+        // The recording holds the choice the store brought back, so a replay flies it.
+        std::string script;
+        second.window.recorder().recording().AppendScript(script, airlark::ScriptForm::Named);
+        EXPECT_NE(script.find("power electric"), std::string::npos) << script;
+        EXPECT_TRUE(second.window.power().isVisible());
+        second.window.findChild<QAction*>(QStringLiteral("actionPowerDesigned"))->trigger();
+        EXPECT_EQ(second.window.form().sim().laws.power, &kDesignedPower);
+    }
+    Program fresh(dir_.filePath(QStringLiteral("none.conf")));
+    EXPECT_EQ(fresh.window.form().sim().laws.power, &kDesignedPower);
+}
 
 }  // namespace
 }  // namespace airlark::testing

@@ -59,7 +59,7 @@ std::string Written(const ControlSpec& c, std::int64_t steps)
     switch (c.form) {
     case ValueForm::Units: return decimals(c.offset + c.sign * steps, c.divisor);
     case ValueForm::Tenths: return decimals(steps, 10);
-    case ValueForm::Word: return steps >= c.min && steps <= c.max ? std::string(c.words[std::size_t(steps)]) : "none";
+    case ValueForm::Word: return std::string(WordAt(c.words, steps));
     default: return std::to_string(steps);
     }
 }
@@ -124,7 +124,9 @@ TEST(ControlTable, EveryNamedRowIsInTheScriptsWithItsRange)
         }
         // Listed low end first, as the value is written.
         const std::int32_t low = reversed ? c.max : c.min, high = reversed ? c.min : c.max;
-        if (c.form != ValueForm::Switch && c.form != ValueForm::Word) {
+        if (c.form == ValueForm::Word) {
+            EXPECT_NE(list.find(Cat({Written(c, low), " or "})), std::string::npos);
+        } else if (c.form != ValueForm::Switch) {
             EXPECT_NE(list.find(Cat({Written(c, low), " .. ", Written(c, high)})), std::string::npos);
         }
     }
@@ -158,9 +160,10 @@ TEST(ControlTable, EveryKeptRowRoundTripsThroughTheModelFile)
             Cockpit applied(again, '.');
             applied.FormCreate();
             models::ApplyModel(applied, read);
-            EXPECT_EQ(c.kind == ControlKind::Field  ? applied.ui().field(Field(c.number))
-                      : c.kind == ControlKind::Aero ? applied.ui().aero(Aero(c.number))
-                                                    : applied.ui().bar(Bar(c.number)),
+            EXPECT_EQ(c.kind == ControlKind::Field   ? applied.ui().field(Field(c.number))
+                      : c.kind == ControlKind::Aero  ? applied.ui().aero(Aero(c.number))
+                      : c.kind == ControlKind::Power ? applied.ui().power(Power(c.number))
+                                                     : applied.ui().bar(Bar(c.number)),
                       end);
 
             if (absent) continue;
@@ -171,15 +174,18 @@ TEST(ControlTable, EveryKeptRowRoundTripsThroughTheModelFile)
             const std::size_t from = at + written.size(), to = text.find_first_of(",}\n", from);
             std::string beyond = text;
             const std::int32_t past = end == c.min ? c.min - 1 : c.max + 1;
-            const std::string pastText = c.kind == ControlKind::Field ? std::to_string(past)
-                                         : c.kind == ControlKind::Aero
-                                             ? models::AeroValueText({c.group, c.key, Aero(c.number)}, past)
-                                             : [&] {
-                                                   const models::ModelKey* key = nullptr;
-                                                   for (const models::ModelKey& k : models::kModelKeys)
-                                                       if (k.bar == Bar(c.number)) key = &k;
-                                                   return std::to_string(models::ValueOf(*key, past));
-                                               }();
+            const std::string pastText =
+                c.kind == ControlKind::Field   ? std::to_string(past)
+                : c.kind == ControlKind::Aero  ? models::AeroValueText({c.group, c.key, Aero(c.number)}, past)
+                : c.form == ValueForm::Word    ? std::string("\"no such word\"")
+                : c.form == ValueForm::Tenths  ? std::to_string(double(past) / 10)
+                : c.kind == ControlKind::Power ? std::to_string(past)
+                                               : [&] {
+                                                     const models::ModelKey* key = nullptr;
+                                                     for (const models::ModelKey& k : models::kModelKeys)
+                                                         if (k.bar == Bar(c.number)) key = &k;
+                                                     return std::to_string(models::ValueOf(*key, past));
+                                                 }();
             beyond.replace(from, to - from, pastText);
             const auto fault = models::ParseModel(beyond, "m.json", read);
             ASSERT_TRUE(fault) << beyond;
@@ -295,6 +301,7 @@ ScriptEvent MoveOf(const ControlSpec& c, const Cockpit& cockpit)
     if (c.kind == ControlKind::Air && c.ranged) value = Elsewhere(c, cockpit.ui().air(Air(c.number)));
     if (c.kind == ControlKind::Field && c.ranged) value = Elsewhere(c, cockpit.ui().field(Field(c.number)));
     if (c.kind == ControlKind::Aero) value = Elsewhere(c, cockpit.ui().aero(Aero(c.number)));
+    if (c.kind == ControlKind::Power) value = Elsewhere(c, cockpit.ui().power(Power(c.number)));
     return {0, value, c.kind, std::uint8_t(c.number)};
 }
 

@@ -111,7 +111,11 @@ TEST(Csv, HeaderUnitsRowsAndTheRunnersValuesInARussianLocale)
                                              "contact (0/1)",
                                              "verdict",
                                              "air u (m/s)",
-                                             "air w (m/s)"};
+                                             "air w (m/s)",
+                                             "rpm",
+                                             "current (A)",
+                                             "battery voltage (V)",
+                                             "used (mAh)"};
     EXPECT_EQ(rows[0], header);
 
     const auto trace = Split(Written(RowFormat::Trace, events, ticks), '\t', "\n");
@@ -154,6 +158,8 @@ TEST(Csv, HeaderUnitsRowsAndTheRunnersValuesInARussianLocale)
         EXPECT_EQ(c[18], "");
         EXPECT_EQ(c[19], "0");
         EXPECT_EQ(c[20], "0");
+        // The designed propulsion: no power columns.
+        for (std::size_t k = 21; k < 25; ++k) EXPECT_EQ(c[k], "");
     }
     EXPECT_GT(stalled, 0);
     EXPECT_EQ(rows[1][0], "0.01");
@@ -173,7 +179,7 @@ TEST(Csv, AirfieldColumnsShowHeightContactAndTheVerdictsTick)
     for (std::size_t t = 1; t < rows.size(); ++t) {
         SCOPED_TRACE(t);
         const auto& c = rows[t];
-        ASSERT_EQ(c.size(), 21u);
+        ASSERT_EQ(c.size(), 25u);
         EXPECT_EQ(c[16], "2");
         EXPECT_EQ(c[19], "-2");  // the air at the CG: the headwind blows along -x
         EXPECT_EQ(c[20], "0");
@@ -204,7 +210,7 @@ TEST(Csv, AirColumnsShowTheAirAtTheCgBeforeStartToo)
     double lowU = 1e9, highU = -1e9, lowW = 1e9, highW = -1e9;
     for (std::size_t t = 1; t < rows.size(); ++t) {
         const auto& c = rows[t];
-        ASSERT_EQ(c.size(), 21u);
+        ASSERT_EQ(c.size(), 25u);
         EXPECT_EQ(c[13], "0");  // no flight yet
         const double u = std::strtod(c[19].c_str(), nullptr), w = std::strtod(c[20].c_str(), nullptr);
         EXPECT_EQ(float(-u), float(std::strtod(c[16].c_str(), nullptr)));
@@ -294,6 +300,24 @@ TEST(Csv, FlightsOfASessionAndTheLastOneAlone)
     ASSERT_EQ(lastRows.size(), 101u);
     EXPECT_EQ(lastRows[1], rows[151]);
     EXPECT_EQ(lastRows[100], rows[250]);
+}
+
+// The electric power system fills the power columns from the flight's
+// readouts: no current before Start, then the chain's.
+TEST(Csv, ElectricPowerColumns)
+{
+    const auto rows = Split(
+        Written(RowFormat::Csv, Script("0 power electric\n0 cells 3\n0 motor_kv 920\n0 throttle 80\n50 start\n"), 300),
+        ',', "\r\n");
+    ASSERT_EQ(rows.size(), 301u);
+    const auto at = [&](std::size_t t, std::size_t k) { return std::strtod(rows[t][k].c_str(), nullptr); };
+    EXPECT_EQ(at(40, 21), 0);  // rpm
+    EXPECT_EQ(at(40, 22), 0);  // current
+    EXPECT_GT(at(40, 23), 12.0);
+    EXPECT_GT(at(300, 21), 5000);
+    EXPECT_GT(at(300, 22), 3);
+    EXPECT_LT(at(300, 23), at(40, 23));   // the sag
+    EXPECT_GT(at(300, 24), at(200, 24));  // the charge drawn grows
 }
 
 }  // namespace

@@ -90,10 +90,10 @@ struct Sample {
     double t, pitchDeg, speed, vx, y;
 };
 
-std::vector<Sample> FlyLesson(const Lesson& l)
+std::vector<Sample> FlyLesson(const Lesson& l, bool electric)
 {
     LessonFlight flight(Load(l.file), l.lever,
-                        l.start == Start::Trimmed ? FindSteady(analysis::FindSteadyFlight) : FindSteady());
+                        l.start == Start::Trimmed ? FindSteady(analysis::FindSteadyFlight) : FindSteady(), electric);
     Simulation& sim = flight.sim;
     std::vector<Sample> samples;
     double pitch = double(sim.body.Pitch0) * 180.0 / std::numbers::pi;
@@ -139,8 +139,9 @@ double Measure(const Lesson& l, const std::vector<Sample>& samples)
     return 0;
 }
 
-// Each description, flown as it tells the user to fly it. The design's own
-// rows are the contrast its variants are told against.
+// Each description, flown as it tells the user to fly it, with the designed
+// propulsion and on the model's electric power set. The design's own rows
+// are the contrast its variants are told against.
 TEST(BuiltInModelLessons, EachFliesAsItsDescriptionSays)
 {
     using enum Figure;
@@ -172,13 +173,14 @@ TEST(BuiltInModelLessons, EachFliesAsItsDescriptionSays)
         {"tail_heavy.json", Rest, kIdle, 0, 15, 40, FastestVx, -1e9, 0},
     };
     // clang-format on
-    for (const Lesson& l : lessons) {
-        SCOPED_TRACE(testing::Message() << l.file << " figure " << int(l.figure) << " over " << l.from << ".." << l.to
-                                        << " s");
-        const double figure = Measure(l, FlyLesson(l));
-        EXPECT_GE(figure, l.low);
-        EXPECT_LE(figure, l.high);
-    }
+    for (const bool electric : {false, true})
+        for (const Lesson& l : lessons) {
+            SCOPED_TRACE(testing::Message() << l.file << (electric ? " electric" : "") << " figure " << int(l.figure)
+                                            << " over " << l.from << ".." << l.to << " s");
+            const double figure = Measure(l, FlyLesson(l, electric));
+            EXPECT_GE(figure, l.low);
+            EXPECT_LE(figure, l.high);
+        }
 }
 
 }  // namespace

@@ -347,9 +347,10 @@ TEST(ModelFile, FaultsAreWordedInTheLanguageShown)
         allowed.insert(std::string(k.name));
         allowed.insert(std::string(k.group));
     }
-    for (const std::string w : {"mm",   "deg",       "in",   "g",       "rpm",   "per",     "v",        "x",
-                                "y",    "en",        "kv",   "span",    "chord", "pitch",   "static",   "thrust",
-                                "line", "incidence", "mass", "voltage", "taper", "airfoil", "fuselage", "width"})
+    for (const std::string w :
+         {"mm",   "deg",     "in",    "g",       "rpm",      "per",    "v",      "x",    "y",
+          "en",   "kv",      "span",  "chord",   "pitch",    "static", "thrust", "line", "incidence",
+          "mass", "voltage", "taper", "airfoil", "fuselage", "width",  "power"})
         allowed.insert(w);
     const std::string deep(20, '[');
     const std::string documents[] = {
@@ -372,6 +373,9 @@ TEST(ModelFile, FaultsAreWordedInTheLanguageShown)
         Edited("1100", "1100.5"),
         Edited("5.5", "5.25"),
         Edited("1100", "29"),
+        Edited("\"motor\"", "\"power\": {\"cells\": 0}, \"motor\""),
+        Edited("\"motor\"", "\"power\": {\"motor_io_a\": 0.55}, \"motor\""),
+        Edited("\"motor\"", "\"power\": {\"prop\": 3}, \"motor\""),
         Edited("\"voltage_v\": 11", "\"voltage_v\": 16"),
         Edited("\"kv_rpm_per_v\": 1000", "\"kv_rpm_per_v\": 1"),
         Edited("\"chord_mm\": 230", "\"chord_mm\": 0"),
@@ -526,6 +530,29 @@ TEST_F(ModelFileOnDisk, LoadsAGoodFileAndRefusesWhatIsNoFile)
         EXPECT_NE(error->message.find(r.says), std::string::npos) << error->message;
         EXPECT_EQ(m, before);
     }
+}
+
+// The power set is optional, and so is each of its keys: a file with only
+// a cell count flies the design's pack otherwise; written back it keeps all six.
+TEST(ModelFile, APowerSetTakesTheDesignsForWhatItLeavesOut)
+{
+    Model m;
+    ASSERT_FALSE(
+        ParseModel(Edited("\"motor\"", "\"power\": {\"cells\": 4, \"prop\": \"apce_10x7\"}, \"motor\""), "m.json", m));
+    ASSERT_TRUE(m.power);
+    PowerSet expected = DesignPowerSet();
+    expected[0] = 4;
+    expected[5] = 4;  // apce_10x7, the fifth table
+    EXPECT_EQ(*m.power, expected);
+    const std::string written = WriteModel(m);
+    EXPECT_NE(written.find("\"power\": {\"cells\": 4, \"capacity_mah\": 2200, \"cell_resistance_mohm\": 11.0, "
+                           "\"motor_rm_mohm\": 117, \"motor_io_a\": 0.5, \"prop\": \"apce_10x7\"}"),
+              std::string::npos)
+        << written;
+    Model none;
+    ASSERT_FALSE(ParseModel(kGood, "m.json", none));
+    EXPECT_FALSE(none.power);
+    EXPECT_EQ(WriteModel(none).find("power"), std::string::npos);
 }
 
 }  // namespace

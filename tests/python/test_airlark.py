@@ -63,10 +63,11 @@ def cell(name, text):
 
 # The golden flight with slow motion, stops and a restart: time, flight and
 # flying have something to show; a take-off and a dive into the runway: the
-# airfield's columns.
+# airfield's columns; the electric power system: the power columns.
 ARRAY_FLIGHTS = [
     ((SOURCE / "tests" / "golden" / "settings.script").read_text(), None),
     ("0 airfield 1\n1 start\n5 throttle 100\n200 elevator -4\n320 elevator 20\n", 700),
+    ("0 power electric\n0 motor_kv 920\n0 throttle 80\n50 start\n", 300),
 ]
 
 
@@ -89,7 +90,7 @@ def assert_columns_are_the_csv(columns, csv, ticks):
                                      equal_nan=True), name
 
 
-@pytest.mark.parametrize("script,ticks", ARRAY_FLIGHTS, ids=["golden", "airfield"])
+@pytest.mark.parametrize("script,ticks", ARRAY_FLIGHTS, ids=["golden", "airfield", "electric"])
 def test_arrays_are_the_csv_figures(script, ticks, tmp_path):
     if ticks is None:
         ticks = int(re.search(r"^# ticks (\d+)$", script, re.M).group(1))

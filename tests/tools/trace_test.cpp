@@ -555,10 +555,10 @@ TEST(Executable, ListControlsTellsWhatTheReaderTakes)
                   std::string::npos);
     }
     EXPECT_EQ(bars, std::size_t(kBarCount));
-    // Neither the gust, the hand launch, the three switches nor the two word-valued controls take a ranged value.
-    EXPECT_EQ(air, std::size_t(kAirCount - 3 + kFieldCount - 2 + kBalanceCount + kAeroCount - 2));
+    // Neither the gust, the hand launch, the three switches nor the four word-valued controls take a ranged value.
+    EXPECT_EQ(air, std::size_t(kAirCount - 3 + kFieldCount - 2 + kBalanceCount + kAeroCount - 2 + kPowerCount - 2));
     EXPECT_EQ(names, std::size_t(kBarCount + kButtonCount + kCheckBoxCount + kAirCount + kFieldCount + kBalanceCount +
-                                 kAeroCount + 3));  // camera, pause, start_trimmed
+                                 kAeroCount + kPowerCount + 3));  // camera, pause, start_trimmed
 }
 
 // GNU conventions: --help and --version answer on standard output, exit 0,

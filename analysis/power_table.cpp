@@ -1,0 +1,50 @@
+#include "analysis/power_table.h"
+
+#include <algorithm>
+
+#include "sim/electric.h"
+
+namespace airlark::analysis {
+
+namespace {
+
+PowerRow RowAt(const Parameters& p, const PowerState& state, double throttle, double airspeed)
+{
+    const ChainPoint x = SolveChain(p, state, throttle / 100, airspeed);
+    PowerRow r;
+    r.throttle = throttle;
+    r.airspeed = airspeed;
+    r.thrust = x.thrust;
+    r.rpm = x.rpm;
+    r.current = x.batteryCurrent;
+    r.batteryVoltage = x.batteryVoltage;
+    r.powerIn = x.batteryCurrent * x.batteryVoltage;
+    r.powerOut = x.torque * x.omega;
+    r.efficiency = r.powerIn > 0 ? std::max(0.0, r.powerOut / r.powerIn) : 0;
+    r.cutOff = x.batteryCurrent > 0 && x.cellVoltage < kCutOffCellVoltage;
+    return r;
+}
+
+}  // namespace
+
+std::vector<PowerRow> StaticTable(const Parameters& p, const PowerState& state, int points)
+{
+    std::vector<PowerRow> rows;
+    for (int i = 0; i < points; ++i) rows.push_back(RowAt(p, state, 100.0 * i / std::max(1, points - 1), 0));
+    return rows;
+}
+
+std::vector<PowerRow> AirspeedTable(const Parameters& p, const PowerState& state, double topSpeed, int points)
+{
+    std::vector<PowerRow> rows;
+    for (int i = 0; i < points; ++i) rows.push_back(RowAt(p, state, 100, topSpeed * i / std::max(1, points - 1)));
+    return rows;
+}
+
+double MinutesLeft(const Parameters& p, const PowerState& state, double current)
+{
+    if (current <= 0) return -1;
+    return std::max(0.0, double(p.Capacity) - state.Used) / current / 60;
+}
+
+}  // namespace airlark::analysis

@@ -1,0 +1,33 @@
+// The electric power system on the bench, like a maker's test table: the
+// chain (sim/electric) solved at each throttle standing still, and at full
+// throttle against the airspeed, from the battery's present state.
+#pragma once
+
+#include <vector>
+
+#include "sim/state.h"
+
+namespace airlark::analysis {
+
+struct PowerRow {
+    double throttle = 0;  // %
+    double airspeed = 0;  // m/s along the thrust line
+    double thrust = 0;    // N
+    double rpm = 0;
+    double current = 0;         // A from the battery
+    double batteryVoltage = 0;  // V under load
+    double powerIn = 0;         // W, electric from the battery
+    double powerOut = 0;        // W, the propeller's shaft
+    double efficiency = 0;      // powerOut / powerIn; 0 without current
+    bool cutOff = false;        // a cell under the controller's cut-off at this load
+};
+
+// `points` throttles from 0 to 100 %, standing still.
+std::vector<PowerRow> StaticTable(const Parameters& p, const PowerState& state, int points);
+// Full throttle at `points` airspeeds from 0 to `topSpeed` m/s.
+std::vector<PowerRow> AirspeedTable(const Parameters& p, const PowerState& state, double topSpeed, int points);
+
+// Minutes the charge left lasts at `current` A; none (negative) without current.
+double MinutesLeft(const Parameters& p, const PowerState& state, double current);
+
+}  // namespace airlark::analysis
