@@ -1,13 +1,14 @@
 // The laws behind the one force function, as sets chosen per flight
 // (Simulation::laws): a set of aerodynamic laws gives each surface's
 // coefficients at its angle of attack, a power system the thrust and its
-// readouts. The designed set is the only one a flight can choose today.
+// readouts. A flight chooses the designed set (the default), the textbook
+// aerodynamics (sim/textbook_laws) or the electric power system (sim/electric).
 //
 // A set is a table of plain functions, so a caller (a test, the next sets)
 // supplies its own without the step knowing it. The force function calls the
 // designed set's functions directly when the flight chose it, and through the
-// table otherwise: the designed arithmetic pays one pointer comparison a step
-// and runs unchanged. A switch over an enum would need a case for every set,
+// table otherwise: the designed arithmetic pays two pointer comparisons a
+// step and runs unchanged. A switch over an enum would need a case for every set,
 // a test's too; an interface a virtual call for every law.
 #pragma once
 
