@@ -17,12 +17,14 @@
 #include <QTranslator>
 
 #include "analysis/design.h"
+#include "analysis/power_table.h"
 #include "analysis/stability.h"
 #include "draw/draw_scene.h"
 #include "fileio/whole_file.h"
 #include "report/figures.h"
 #include "scene/cameras.h"
 #include "scene/outlines.h"
+#include "sim/laws.h"
 
 namespace airlark::report {
 
@@ -181,6 +183,9 @@ std::vector<Line> ReportLines(const Simulation& sim, const BarPositions& bars, c
     lines.push_back({Words::tr("Нагрузка на крыло"),
                      Words::tr("%1 г/дм²").arg(Fixed(grams / (double(p.WingArea) * 100), 1, decimal))});
     lines.push_back(Heading(Words::tr("Центровка и устойчивость")));
+    lines.push_back({Words::tr("Аэродинамика"), sim.laws.aerodynamics == &kDesignedAerodynamics
+                                                    ? Words::tr("как задумано")
+                                                    : Words::tr("по учебнику")});
     lines.push_back({Words::tr("ЦТ"), f.cgPercent});
     lines.push_back({Words::tr("Средняя хорда крыла"), f.meanChord});
     lines.push_back(
@@ -207,6 +212,18 @@ std::vector<Line> ReportLines(const Simulation& sim, const BarPositions& bars, c
         lines.push_back({m.name, Words::tr("период %1, демпфирование %2, %3").arg(m.period, m.damping, m.time)});
     if (f.modes.empty()) lines.push_back({Words::tr("нет"), {}});
     PolarLines(lines, analysis::GlidePolar(sim, bars), decimal);
+    // The electric power set: its static table, as the power window's bench.
+    if (sim.laws.power != &kDesignedPower) {
+        lines.push_back(Heading(Words::tr("Силовая установка: аккумулятор, регулятор, мотор, винт")));
+        for (const analysis::PowerRow& r : analysis::StaticTable(p, sim.power, 5)) {
+            if (r.throttle <= 0) continue;
+            lines.push_back({Words::tr("Газ %1 %").arg(Fixed(r.throttle, 0, decimal)),
+                             Words::tr("тяга %1 г, ток %2 А, %3 об/мин")
+                                 .arg(Fixed(r.thrust / 9.81 * 1000, 0, decimal), Fixed(r.current, 1, decimal),
+                                      Fixed(r.rpm, 0, decimal))});
+        }
+        return lines;
+    }
     // The power set, when the motor runs: as its boxes show it.
     if (setup.throttle > 0) {
         const auto box = [&](Bar bar, int decimals) {

@@ -2674,6 +2674,30 @@ Built on Qt, SDL2, Eigen, nlohmann/json and pybind11. Propellers: UIUC (Brandt, 
         <translation>Power set (throttle %1 %)</translation>
     </message>
     <message>
+        <source>Аэродинамика</source>
+        <translation>Aerodynamics</translation>
+    </message>
+    <message>
+        <source>как задумано</source>
+        <translation>as designed</translation>
+    </message>
+    <message>
+        <source>по учебнику</source>
+        <translation>by the textbook</translation>
+    </message>
+    <message>
+        <source>Силовая установка: аккумулятор, регулятор, мотор, винт</source>
+        <translation>Power set: battery, controller, motor, propeller</translation>
+    </message>
+    <message>
+        <source>Газ %1 %</source>
+        <translation>Throttle %1 %</translation>
+    </message>
+    <message>
+        <source>тяга %1 г, ток %2 А, %3 об/мин</source>
+        <translation>thrust %1 g, current %2 A, %3 rpm</translation>
+    </message>
+    <message>
         <source>Напряжение</source>
         <translation>Voltage</translation>
     </message>
