@@ -264,8 +264,8 @@ const std::vector<SweepParameter>& SweepParameters()
 {
     // The bars' rows that can be swept, in their order, then the CG shift.
     static const std::vector<SweepParameter> kParameters = [] {
-        std::vector<SweepParameter> all(std::size_t(CountOf([](const ControlSpec& c) { return c.sweepOrder > 0; })));
-        for (const ControlSpec& c : kControls)
+        std::vector<SweepParameter> all(std::size_t(CountOf([](const ControlRow& c) { return c.sweepOrder > 0; })));
+        for (const ControlRow& c : kControls)
             if (c.sweepOrder > 0) all.at(std::size_t(c.sweepOrder - 1)) = {c.script.data(), Bar(c.number)};
         all.push_back({"cg", std::nullopt});
         return all;

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "cockpit/control_ids.h"
-#include "cockpit/control_spec.h"
+#include "cockpit/control_table.h"
 #include "cockpit/controls.h"
 
 namespace airlark {

@@ -10,7 +10,7 @@
 namespace airlark {
 
 // Scroll bars. Positions are in the bar's own steps; each bar's row in
-// kControls (cockpit/control_spec.h) gives its range.
+// kControls (cockpit/control_table.h) gives its range.
 enum class Bar : int {
     PropX = 1,          // propeller x, mm
     PropY = 2,          // propeller y, mm, top is higher

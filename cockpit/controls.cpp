@@ -142,7 +142,8 @@ Cockpit::Cockpit(Simulation& sim, char decimal, SteadyFlightFinder findSteadyFli
     };
     for (const BarRange& b : kBars) ui_.bar(b.id) = b.design;
     for (const BoxOfBar& box : kBoxes) ui_.edit(box.box) = BoxText(box, BarRangeOf(box.bar).design, decimal);
-    for (int n = 1; n <= kCheckBoxCount; ++n) ui_.checked(Check(n)) = SpecOf(ControlKind::CheckBox, n)->design != 0;
+    for (int n = 1; n <= kCheckBoxCount; ++n)
+        ui_.checked(Check(n)) = RowOfControl(ControlKind::CheckBox, n)->design != 0;
     ui_.buttonsEnabled.Fill(true);
     ui_.buttonsEnabled[Button::Stop] = false;
     for (int n = 1; n <= kAirCount; ++n)
@@ -348,13 +349,13 @@ bool Cockpit::SetAero(Aero aero, std::int64_t value)
 }
 
 // The flight's parameters start where the power controls' rows do.
-static_assert(Parameters{}.Cells == SpecOf(ControlKind::Power, Number(Power::Cells))->design);
-static_assert(Parameters{}.Prop == SpecOf(ControlKind::Power, Number(Power::Prop))->design + 1);
-static_assert(Parameters{}.Capacity == float(SpecOf(ControlKind::Power, Number(Power::Capacity))->design * 3.6));
+static_assert(Parameters{}.Cells == RowOfControl(ControlKind::Power, Number(Power::Cells))->design);
+static_assert(Parameters{}.Prop == RowOfControl(ControlKind::Power, Number(Power::Prop))->design + 1);
+static_assert(Parameters{}.Capacity == float(RowOfControl(ControlKind::Power, Number(Power::Capacity))->design * 3.6));
 static_assert(Parameters{}.CellResistance ==
-              float(SpecOf(ControlKind::Power, Number(Power::CellResistance))->design / 10000.0));
-static_assert(Parameters{}.MotorRm == float(SpecOf(ControlKind::Power, Number(Power::MotorRm))->design / 1000.0));
-static_assert(Parameters{}.MotorIo == float(SpecOf(ControlKind::Power, Number(Power::MotorIo))->design / 10.0));
+              float(RowOfControl(ControlKind::Power, Number(Power::CellResistance))->design / 10000.0));
+static_assert(Parameters{}.MotorRm == float(RowOfControl(ControlKind::Power, Number(Power::MotorRm))->design / 1000.0));
+static_assert(Parameters{}.MotorIo == float(RowOfControl(ControlKind::Power, Number(Power::MotorIo))->design / 10.0));
 
 bool Cockpit::SetPower(Power power, std::int64_t value)
 {

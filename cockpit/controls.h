@@ -1,6 +1,6 @@
 // The flight controls as data: the state of every control a handler reads
 // or writes, and the handlers themselves (each control's facts are its row
-// in cockpit/control_spec.h). The window
+// in cockpit/control_table.h). The window
 // and the headless runner both drive this one model, so the toolkit's event
 // rules live here once:
 //   - a bar's change handler runs only when its clamped position differs;
@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "cockpit/control_ids.h"
-#include "cockpit/control_spec.h"
+#include "cockpit/control_table.h"
 #include "cockpit/texts.h"
 #include "sim/flight.h"
 #include "sim/state.h"

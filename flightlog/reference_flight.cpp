@@ -4,7 +4,7 @@
 #include <limits>
 #include <utility>
 
-#include "cockpit/control_spec.h"
+#include "cockpit/control_table.h"
 
 namespace airlark {
 

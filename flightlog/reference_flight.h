@@ -27,7 +27,7 @@ public:
     ~ReferenceFlight();
 
     // Whether an event of the flight beside is the reference's too: every
-    // one that does not shape the model (ShapesTheModel, cockpit/control_spec.h).
+    // one that does not shape the model (ShapesTheModel, cockpit/control_table.h).
     static bool Shared(ControlKind kind, int number);
 
     // Keeps a shared event, to be applied once `tick` ticks have run.

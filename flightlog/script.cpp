@@ -245,7 +245,7 @@ LineResult ParseNamed(const ScriptName& named, std::int64_t tick, std::span<cons
         e.value = fields[1] == "1";
         break;
     case NamedValue::Word: {
-        const ControlSpec& row = *SpecOf(named.kind, named.number);
+        const ControlRow& row = *RowOfControl(named.kind, named.number);
         const int k = WordValue(row, fields[1]);
         if (k < 0) return Fault({ScriptFault::MalformedWord, Shown(fields[1]), Shown(fields[0]), 0, WordsText(row)});
         e.value = k;
@@ -522,7 +522,7 @@ void AppendEvent(std::string& out, const ScriptEvent& e, ScriptForm form)
             for (const CameraWord& w : kCameraWords)
                 if (w.radio == e.number) (out += ' ') += w.word;
             break;
-        case NamedValue::Word: (out += ' ') += WordAt(SpecOf(e.kind, e.number)->words, e.value); break;
+        case NamedValue::Word: (out += ' ') += WordAt(RowOfControl(e.kind, e.number)->words, e.value); break;
         }
         out += '\n';
         return;

@@ -1,7 +1,7 @@
 // The script language's named form: every control a script can move, by a
 // name saying what it sets, a bar's value in the unit its number box shows
 // ("12 throttle 60", "40 elevator -2.5"). The names are the controls' rows'
-// (cockpit/control_spec.h); the reader, the writer, airlark-trace
+// (cockpit/control_table.h); the reader, the writer, airlark-trace
 // --list-controls and the manual follow them.
 // The numbered form ("12 ScrollBar5 -10") stays, for scripts and recordings
 // written before the names.
@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "cockpit/control_ids.h"
-#include "cockpit/control_spec.h"
+#include "cockpit/control_table.h"
 #include "cockpit/controls.h"
 
 namespace airlark {
@@ -32,10 +32,10 @@ struct ScriptName {
 namespace names {
 
 // The first row of each name, in the table's order.
-constexpr bool FirstOfItsName(const ControlSpec& row)
+constexpr bool FirstOfItsName(const ControlRow& row)
 {
     if (row.script.empty()) return false;
-    for (const ControlSpec& c : kControls) {
+    for (const ControlRow& c : kControls) {
         if (&c == &row) return true;
         if (c.script == row.script) return false;
     }
@@ -48,12 +48,12 @@ constexpr std::array<ScriptName, kNameCount> Names()
 {
     std::array<ScriptName, kNameCount> out{};
     std::size_t n = 0;
-    for (const ControlSpec& c : kControls)
+    for (const ControlRow& c : kControls)
         if (FirstOfItsName(c)) out[n++] = {c.script, c.kind, c.choice.empty() ? c.number : 0, c.form, c.unit};
     return out;
 }
 
-constexpr int kCameraWordCount = CountOf([](const ControlSpec& c) { return !c.choice.empty(); });
+constexpr int kCameraWordCount = CountOf([](const ControlRow& c) { return !c.choice.empty(); });
 
 }  // namespace names
 
@@ -72,7 +72,7 @@ constexpr std::array<CameraWord, kCameraWordCount> CameraWords()
 {
     std::array<CameraWord, kCameraWordCount> out{};
     std::size_t n = 0;
-    for (const ControlSpec& c : kControls)
+    for (const ControlRow& c : kControls)
         if (!c.choice.empty()) out[n++] = {c.choice, c.number};
     return out;
 }

@@ -133,7 +133,7 @@ void ApplyModel(Cockpit& cockpit, const Model& model)
 std::string AeroValueText(const AeroKey& key, std::int32_t value)
 {
     // Appended piece by piece (GCC 12 warns falsely about chains of operator+).
-    const ControlSpec& row = *SpecOf(ControlKind::Aero, Number(key.aero));
+    const ControlRow& row = *RowOfControl(ControlKind::Aero, Number(key.aero));
     std::string out;
     if (row.form == ValueForm::Word) {
         out += '"';

@@ -2,7 +2,7 @@
 // fly it (geometry and the settings panel), with a name and a description.
 // Flight controls (throttle, elevator, zoom, slow-down, cameras, switches)
 // are not part of it. The keys, their ranges and grids are the controls'
-// rows' (cockpit/control_spec.h).
+// rows' (cockpit/control_table.h).
 #pragma once
 
 #include <array>
@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "cockpit/control_spec.h"
+#include "cockpit/control_table.h"
 #include "cockpit/controls.h"
 
 namespace airlark::models {
@@ -33,15 +33,15 @@ struct ModelKey {
 
 namespace keys {
 
-constexpr bool KeptBar(const ControlSpec& c)
+constexpr bool KeptBar(const ControlRow& c)
 {
     return c.kind == ControlKind::ScrollBar && !c.key.empty();
 }
-constexpr bool KeptWheel(const ControlSpec& c)
+constexpr bool KeptWheel(const ControlRow& c)
 {
     return c.kind == ControlKind::Field && !c.key.empty();
 }
-constexpr bool KeptPower(const ControlSpec& c)
+constexpr bool KeptPower(const ControlRow& c)
 {
     return c.kind == ControlKind::Power && !c.key.empty();
 }
@@ -53,7 +53,7 @@ inline constexpr std::size_t kModelKeyCount = std::size_t(CountOf(keys::KeptBar)
 namespace keys {
 
 // The box's rule is the file's: a kept bar's box shows the value itself.
-constexpr Shown ShownOf(const ControlSpec& c)
+constexpr Shown ShownOf(const ControlRow& c)
 {
     return c.divisor == 2 ? Shown::Halved : c.sign < 0 ? Shown::Negated : Shown::Position;
 }
@@ -61,7 +61,7 @@ constexpr Shown ShownOf(const ControlSpec& c)
 constexpr std::array<ModelKey, kModelKeyCount> ModelKeys()
 {
     std::array<ModelKey, kModelKeyCount> out{};
-    const auto rows = spec::RowsBy<kModelKeyCount>([](const ControlSpec& c) { return KeptBar(c) ? c.fileOrder : 0; });
+    const auto rows = table::RowsBy<kModelKeyCount>([](const ControlRow& c) { return KeptBar(c) ? c.fileOrder : 0; });
     for (std::size_t i = 0; i < out.size(); ++i)
         out[i] = {rows[i]->group, rows[i]->key, Bar(rows[i]->number), ShownOf(*rows[i]), rows[i]->fileUnit};
     return out;
@@ -87,7 +87,7 @@ namespace keys {
 constexpr std::array<WheelKey, kWheelKeyCount> WheelKeys()
 {
     std::array<WheelKey, kWheelKeyCount> out{};
-    const auto rows = spec::RowsBy<kWheelKeyCount>([](const ControlSpec& c) { return KeptWheel(c) ? c.fileOrder : 0; });
+    const auto rows = table::RowsBy<kWheelKeyCount>([](const ControlRow& c) { return KeptWheel(c) ? c.fileOrder : 0; });
     for (std::size_t i = 0; i < out.size(); ++i) out[i] = {rows[i]->key, Field(rows[i]->number)};
     return out;
 }
@@ -110,7 +110,7 @@ struct AeroKey {
     airlark::Aero aero;
 };
 namespace keys {
-constexpr bool KeptAero(const ControlSpec& c)
+constexpr bool KeptAero(const ControlRow& c)
 {
     return c.kind == ControlKind::Aero && !c.key.empty();
 }
@@ -120,7 +120,7 @@ namespace keys {
 constexpr std::array<AeroKey, kAeroKeyCount> AeroKeys()
 {
     std::array<AeroKey, kAeroKeyCount> out{};
-    const auto rows = spec::RowsBy<kAeroKeyCount>([](const ControlSpec& c) { return KeptAero(c) ? c.fileOrder : 0; });
+    const auto rows = table::RowsBy<kAeroKeyCount>([](const ControlRow& c) { return KeptAero(c) ? c.fileOrder : 0; });
     for (std::size_t i = 0; i < out.size(); ++i) out[i] = {rows[i]->group, rows[i]->key, Aero(rows[i]->number)};
     return out;
 }
@@ -148,7 +148,7 @@ namespace keys {
 constexpr std::array<PowerKey, kPowerKeyCount> PowerKeys()
 {
     std::array<PowerKey, kPowerKeyCount> out{};
-    const auto rows = spec::RowsBy<kPowerKeyCount>([](const ControlSpec& c) { return KeptPower(c) ? c.fileOrder : 0; });
+    const auto rows = table::RowsBy<kPowerKeyCount>([](const ControlRow& c) { return KeptPower(c) ? c.fileOrder : 0; });
     for (std::size_t i = 0; i < out.size(); ++i)
         out[i] = {rows[i]->key, Power(rows[i]->number), rows[i]->form, rows[i]->fileUnit};
     return out;

@@ -356,7 +356,7 @@ std::optional<Fault> CheckAero(const Json& root, AeroValues& out, const Say& say
     const ModelWords& w = say.w;
     for (std::size_t i = 0; i < kAeroKeyCount; ++i) {
         const AeroKey& key = kAeroKeys[i];
-        const ControlSpec& row = *SpecOf(ControlKind::Aero, Number(key.aero));
+        const ControlRow& row = *RowOfControl(ControlKind::Aero, Number(key.aero));
         const Json* holder = &root;
         if (!key.group.empty()) holder = &root.at(std::string(key.group));  // the bars' keys checked it is there
         const auto it = holder->find(key.name);
@@ -404,7 +404,7 @@ std::optional<Fault> CheckPower(const Json& root, std::optional<PowerSet>& out, 
         if (it == group->end()) continue;
         const std::string path = Cat({g, ".", key.name});
         if (key.form == ValueForm::Word) {
-            const std::string_view words = SpecOf(ControlKind::Power, Number(key.power))->words;
+            const std::string_view words = RowOfControl(ControlKind::Power, Number(key.power))->words;
             std::string allowed = w.oneOf;
             for (int k = 0; k < WordCount(words); ++k) allowed += Cat({k ? ", " : "", Quoted(WordAt(words, k))});
             if (!it->is_string()) return Fault{path, Shown(*it), IsType(*it, say), allowed};
@@ -660,7 +660,7 @@ std::string WriteModel(const Model& model)
             const std::int32_t v = (*model.power)[i];
             out += Cat({i ? ", \"" : "\"", k.name, "\": "});
             if (k.form == ValueForm::Word)
-                out += Quoted(WordAt(SpecOf(ControlKind::Power, Number(k.power))->words, v));
+                out += Quoted(WordAt(RowOfControl(ControlKind::Power, Number(k.power))->words, v));
             else
                 out += k.form == ValueForm::Tenths ? Fixed(double(v) / 10.0, 1) : std::to_string(v);
         }

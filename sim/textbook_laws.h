@@ -12,7 +12,7 @@
 namespace airlark {
 
 // A section's figures at a Reynolds number of 10^5, by Airfoil (the model
-// file's words for them are the airfoil control's, cockpit/control_spec.h).
+// file's words for them are the airfoil control's, cockpit/control_table.h).
 struct SectionData {
     double zeroLift;  // rad, the angle of attack of no lift
     double cmAc;      // the moment about the aerodynamic centre, by the chord

@@ -97,7 +97,7 @@ std::string ControlList()
             break;
         case NamedValue::Word: {
             // The words, or the first of many; the numbered form gives each one's number.
-            const std::string_view words = SpecOf(n.kind, n.number)->words;
+            const std::string_view words = RowOfControl(n.kind, n.number)->words;
             for (int k = 0; k < WordCount(words); ++k) {
                 if (k > 0) {
                     unit += " or ";

@@ -57,7 +57,7 @@ void FieldDialog::Act(Field field, std::int64_t value)
 QAbstractSpinBox* FieldDialog::Box(Field field, const char* name)
 {
     // Tenths show one decimal, whole numbers none.
-    const ControlSpec& row = *SpecOf(ControlKind::Field, Number(field));
+    const ControlRow& row = *RowOfControl(ControlKind::Field, Number(field));
     const AirRange& range = *FieldRangeOf(Number(field));
     const int divisor = row.divisor;
     const int decimals = divisor > 1 ? 1 : 0;

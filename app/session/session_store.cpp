@@ -142,7 +142,7 @@ public:
         constexpr int kNeverMissing = std::numeric_limits<int>::max();
         QString laws;
         if (Text("aerodynamics", laws, kNeverMissing)) {
-            const ControlSpec& row = *SpecOf(ControlKind::Aero, Number(Aero::Laws));
+            const ControlRow& row = *RowOfControl(ControlKind::Aero, Number(Aero::Laws));
             if (const int k = WordValue(row, laws.toStdString()); k >= 0)
                 s.laws = k;
             else
@@ -495,7 +495,8 @@ QString Session::Save()
     st.setValue("pinnedModel",
                 models_.pinned() ? QString::fromStdString(models::WriteModel(*models_.pinned())) : QString());
     st.setValue("camera", ui.staticCamera ? QStringLiteral("static") : QStringLiteral("following"));
-    const std::string_view laws = WordAt(SpecOf(ControlKind::Aero, Number(Aero::Laws))->words, ui.aero(Aero::Laws));
+    const std::string_view laws =
+        WordAt(RowOfControl(ControlKind::Aero, Number(Aero::Laws))->words, ui.aero(Aero::Laws));
     st.setValue("aerodynamics", QString::fromUtf8(laws.data(), qsizetype(laws.size())));
     st.setValue("zoom", ui.bar(Bar::Zoom));
     st.setValue("slowDown", ui.bar(Bar::SlowDown));

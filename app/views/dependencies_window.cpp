@@ -22,7 +22,7 @@
 #include "app/views/stability_window.h"
 #include "app/views/xy_plot.h"
 #include "app/window/language.h"
-#include "cockpit/control_spec.h"
+#include "cockpit/control_table.h"
 #include "sim/angles.h"
 
 namespace airlark {
@@ -44,9 +44,9 @@ constexpr Hint kCgUnit = AIRLARK_HINT("airlark::DependenciesWindow", "мм");
 constexpr SweepSpan kCgSpan{60, 0, 0};
 
 // The swept bar's row; null for the CG shift.
-const ControlSpec* RowOf(const SweepParameter& p)
+const ControlRow* RowOf(const SweepParameter& p)
 {
-    return p.bar ? SpecOf(ControlKind::ScrollBar, Number(*p.bar)) : nullptr;
+    return p.bar ? RowOfControl(ControlKind::ScrollBar, Number(*p.bar)) : nullptr;
 }
 
 QString Translated(const Hint& h)
@@ -56,13 +56,13 @@ QString Translated(const Hint& h)
 
 QString Title(const SweepParameter& p)
 {
-    const ControlSpec* row = RowOf(p);
+    const ControlRow* row = RowOf(p);
     return Translated(row ? row->sweepTitle : kCgTitle);
 }
 
 QString Unit(const SweepParameter& p)
 {
-    const ControlSpec* row = RowOf(p);
+    const ControlRow* row = RowOf(p);
     return Translated(row ? row->sweepUnit : kCgUnit);
 }
 
@@ -206,7 +206,7 @@ SweepRange DefaultSweepRange(const SweepParameter& parameter, const BarPositions
     const SweepRange limits = SweepLimits(parameter, bars);
     const double now = parameter.bar ? BoxValue(*parameter.bar, bars[*parameter.bar]) : 0;
     SweepRange r = limits;
-    const ControlSpec* row = RowOf(parameter);
+    const ControlRow* row = RowOf(parameter);
     const SweepSpan& span = row ? row->sweepSpan : kCgSpan;
     if (span.half > 0)
         r = {now - span.half, now + span.half};

@@ -4,7 +4,7 @@
 #include <QtGlobal>
 #include <array>
 
-#include "cockpit/control_spec.h"
+#include "cockpit/control_table.h"
 
 namespace airlark::design {
 
@@ -12,13 +12,13 @@ namespace {
 
 // A control of the window's form; the air's, the airfield's and the menus'
 // rows are shown elsewhere.
-constexpr bool OnTheForm(const ControlSpec& c)
+constexpr bool OnTheForm(const ControlRow& c)
 {
     return c.kind == ControlKind::ScrollBar || c.kind == ControlKind::Button || c.kind == ControlKind::CheckBox ||
            c.kind == ControlKind::RadioButton;
 }
 
-constexpr Control ControlOf(const ControlSpec& c)
+constexpr Control ControlOf(const ControlRow& c)
 {
     switch (c.kind) {
     case ControlKind::ScrollBar: return Bar(c.number);
@@ -28,14 +28,14 @@ constexpr Control ControlOf(const ControlSpec& c)
     }
 }
 
-constexpr int kHintCount = CountOf([](const ControlSpec& c) { return OnTheForm(c) && !c.hint.text.empty(); });
-constexpr int kResetCount = CountOf([](const ControlSpec& c) { return c.resets != Bar{}; });
+constexpr int kHintCount = CountOf([](const ControlRow& c) { return OnTheForm(c) && !c.hint.text.empty(); });
+constexpr int kResetCount = CountOf([](const ControlRow& c) { return c.resets != Bar{}; });
 
 constexpr std::array<ControlHint, kHintCount> Hints()
 {
     std::array<ControlHint, kHintCount> out{};
     std::size_t n = 0;
-    for (const ControlSpec& c : kControls)
+    for (const ControlRow& c : kControls)
         if (OnTheForm(c) && !c.hint.text.empty()) out[n++] = {ControlOf(c), c.hint.text.data()};
     return out;
 }
@@ -44,7 +44,7 @@ constexpr std::array<ResetHint, kResetCount> Resets()
 {
     std::array<ResetHint, kResetCount> out{};
     std::size_t n = 0;
-    for (const ControlSpec& c : kControls)
+    for (const ControlRow& c : kControls)
         if (c.resets != Bar{}) out[n++] = {Button(c.number), c.resets};
     return out;
 }
@@ -67,7 +67,7 @@ std::span<const ResetHint> ResetHints()
 
 QString HintOf(ControlKind kind, int number)
 {
-    const ControlSpec* c = SpecOf(kind, number);
+    const ControlRow* c = RowOfControl(kind, number);
     if (!c || c->hint.text.empty()) return QString();
     return QCoreApplication::translate(c->hint.context.data(), c->hint.text.data());
 }

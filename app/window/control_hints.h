@@ -1,5 +1,5 @@
 // What each control of the main window sets, with its unit: the tooltips,
-// read from the controls' rows (cockpit/control_spec.h).
+// read from the controls' rows (cockpit/control_table.h).
 // Russian source texts in the context "TForm1"; the number boxes say what
 // their bar says, and how to type a value.
 #pragma once
@@ -8,7 +8,7 @@
 #include <span>
 
 #include "app/window/design.h"
-#include "cockpit/control_spec.h"
+#include "cockpit/control_table.h"
 
 namespace airlark::design {
 

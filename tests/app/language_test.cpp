@@ -15,7 +15,7 @@
 #include "analysis/design.h"
 #include "app/session/main_window.h"
 #include "app/window/language.h"
-#include "cockpit/control_spec.h"
+#include "cockpit/control_table.h"
 #include "timer/hr_timer.h"
 
 namespace airlark::testing {
@@ -143,7 +143,7 @@ TEST_F(LanguageTest, TheSweepNamesAControlAsItsHintDoes)
         Choose(code);
         for (const analysis::SweepParameter& p : analysis::SweepParameters()) {
             if (!p.bar) continue;  // the CG shift is no control
-            const ControlSpec& row = *SpecOf(ControlKind::ScrollBar, Number(*p.bar));
+            const ControlRow& row = *RowOfControl(ControlKind::ScrollBar, Number(*p.bar));
             const QString title = translated(row.sweepTitle), hint = translated(row.hint);
             EXPECT_TRUE(hint.contains(title, Qt::CaseInsensitive))
                 << code << ": " << title.toStdString() << " / " << hint.toStdString();

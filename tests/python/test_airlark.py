@@ -303,9 +303,9 @@ def test_a_ruler_puts_the_cg_where_the_analysis_then_reports_it():
 
 
 def cg_sweep_example():
-    spec = importlib.util.spec_from_file_location("cg_sweep", SOURCE / "examples" / "cg_sweep.py")
-    example = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(example)
+    found = importlib.util.spec_from_file_location("cg_sweep", SOURCE / "examples" / "cg_sweep.py")
+    example = importlib.util.module_from_spec(found)
+    found.loader.exec_module(example)
     return example
 
 

@@ -1,4 +1,4 @@
-#include "cockpit/control_spec.h"
+#include "cockpit/control_table.h"
 
 #include "sim/electric.h"
 
@@ -13,8 +13,8 @@ static_assert(kAirCount == 18 && kFieldCount == 8 && kBalanceCount == 1);
 
 constexpr bool OneRowEach()
 {
-    for (const ControlSpec& c : kControls)
-        if (SpecOf(c.kind, c.number) != &c) return false;
+    for (const ControlRow& c : kControls)
+        if (RowOfControl(c.kind, c.number) != &c) return false;
     return true;
 }
 static_assert(OneRowEach(), "a control with two rows");
@@ -23,16 +23,16 @@ static_assert(WordCount("designed|electric") == 2 && WordAt("designed|electric",
               WordAt("designed|electric", 2).empty() && WordValue("designed|electric", "designed") == 0 &&
               WordValue("designed|electric", "design") == -1 && WordCount("") == 0);
 
-constexpr auto kAirRanges = spec::ValueRanges<ControlKind::Air, kAirCount>();
-constexpr auto kFieldRanges = spec::ValueRanges<ControlKind::Field, kFieldCount>();
-constexpr auto kBalanceRanges = spec::ValueRanges<ControlKind::Balance, kBalanceCount>();
-constexpr auto kAeroRanges = spec::ValueRanges<ControlKind::Aero, kAeroCount>();
-constexpr auto kPowerRanges = spec::ValueRanges<ControlKind::Power, kPowerCount>();
+constexpr auto kAirRanges = table::ValueRanges<ControlKind::Air, kAirCount>();
+constexpr auto kFieldRanges = table::ValueRanges<ControlKind::Field, kFieldCount>();
+constexpr auto kBalanceRanges = table::ValueRanges<ControlKind::Balance, kBalanceCount>();
+constexpr auto kAeroRanges = table::ValueRanges<ControlKind::Aero, kAeroCount>();
+constexpr auto kPowerRanges = table::ValueRanges<ControlKind::Power, kPowerCount>();
 
 // The prop control's words are the power system's tables, in their order.
 constexpr bool PropWordsAreTheTables()
 {
-    const std::string_view words = SpecOf(ControlKind::Power, Number(Power::Prop))->words;
+    const std::string_view words = RowOfControl(ControlKind::Power, Number(Power::Prop))->words;
     if (WordCount(words) != int(kPropellerNames.size())) return false;
     for (std::size_t i = 0; i < kPropellerNames.size(); ++i)
         if (WordAt(words, std::int64_t(i)) != kPropellerNames[i]) return false;
@@ -44,7 +44,7 @@ template <ControlKind Kind, std::size_t N>
 const AirRange* RangeIn(const std::array<AirRange, N>& ranges, int number)
 {
     if (number < 1 || number >= int(N)) return nullptr;
-    const ControlSpec* c = SpecOf(Kind, number);
+    const ControlRow* c = RowOfControl(Kind, number);
     return c && c->ranged ? &ranges[std::size_t(number)] : nullptr;
 }
 
@@ -70,7 +70,7 @@ const AirRange* AeroRangeOf(int aero)
     return RangeIn<ControlKind::Aero>(kAeroRanges, aero);
 }
 
-std::string WordsText(const ControlSpec& c)
+std::string WordsText(const ControlRow& c)
 {
     std::string out;
     const int n = WordCount(c.words);

@@ -44,7 +44,7 @@ enum class ValueForm : std::uint8_t {
     Camera,  // static or following
     Tenths,  // an air or airfield control's value in m/s, m or degrees, to 0.1
     Whole,   // an air or airfield control's whole number (a seed, mm)
-    Word,    // one of the row's words (ControlSpec::words); the value is its place among them, from 0
+    Word,    // one of the row's words (ControlRow::words); the value is its place among them, from 0
 };
 
 // A word-valued control's words, '|' between them ("designed|electric").
@@ -96,7 +96,7 @@ inline constexpr std::string_view kWheelsGroup = "wheels";
 // The model file's group of the power set (the Power controls but the system's choice).
 inline constexpr std::string_view kPowerGroup = "power";
 
-struct ControlSpec {
+struct ControlRow {
     ControlKind kind{};
     int number = 0;  // Number() of the control; 0 for Pause and StartTrimmed
 
@@ -132,24 +132,24 @@ struct ControlSpec {
     SweepSpan sweepSpan{};
     Hint hint{};  // the window's tooltip ("" : a reset button's, which is its bar's)
 
-    constexpr ControlSpec Named(std::string_view name, std::string_view unitText = {}) const
+    constexpr ControlRow Named(std::string_view name, std::string_view unitText = {}) const
     {
-        ControlSpec c = *this;
+        ControlRow c = *this;
         c.script = name;
         c.unit = unitText;
         return c;
     }
-    constexpr ControlSpec Picks(std::string_view word) const
+    constexpr ControlRow Picks(std::string_view word) const
     {
-        ControlSpec c = *this;
+        ControlRow c = *this;
         c.choice = word;
         return c;
     }
     // A control whose value a script says as a word: value k is the k-th
     // word (from 0), the numbered form writes k.
-    constexpr ControlSpec Says(std::string_view list) const
+    constexpr ControlRow Says(std::string_view list) const
     {
-        ControlSpec c = *this;
+        ControlRow c = *this;
         c.words = list;
         c.form = ValueForm::Word;
         c.ranged = true;
@@ -157,61 +157,61 @@ struct ControlSpec {
         c.max = WordCount(list) - 1;
         return c;
     }
-    constexpr ControlSpec Shows(Box b, int signOf = 1, int offsetOf = 0, int divisorOf = 1) const
+    constexpr ControlRow Shows(Box b, int signOf = 1, int offsetOf = 0, int divisorOf = 1) const
     {
-        ControlSpec c = *this;
+        ControlRow c = *this;
         c.box = b;
         c.sign = signOf;
         c.offset = offsetOf;
         c.divisor = divisorOf;
         return c;
     }
-    constexpr ControlSpec Kept(std::string_view groupOf, std::string_view keyOf, int order,
-                               std::string_view unitOf) const
+    constexpr ControlRow Kept(std::string_view groupOf, std::string_view keyOf, int order,
+                              std::string_view unitOf) const
     {
-        ControlSpec c = *this;
+        ControlRow c = *this;
         c.group = groupOf;
         c.key = keyOf;
         c.fileOrder = order;
         c.fileUnit = unitOf;
         return c;
     }
-    constexpr ControlSpec Resets(Bar bar) const
+    constexpr ControlRow Resets(Bar bar) const
     {
-        ControlSpec c = *this;
+        ControlRow c = *this;
         c.resets = bar;
         return c;
     }
-    constexpr ControlSpec SlidesWithCg() const
+    constexpr ControlRow SlidesWithCg() const
     {
-        ControlSpec c = *this;
+        ControlRow c = *this;
         c.cg = true;
         return c;
     }
-    constexpr ControlSpec ShiftsCg() const
+    constexpr ControlRow ShiftsCg() const
     {
-        ControlSpec c = *this;
+        ControlRow c = *this;
         c.shifts = true;
         return c;
     }
-    constexpr ControlSpec Swept(int order, Hint title, Hint unitOf, SweepSpan span) const
+    constexpr ControlRow Swept(int order, Hint title, Hint unitOf, SweepSpan span) const
     {
-        ControlSpec c = *this;
+        ControlRow c = *this;
         c.sweepOrder = order;
         c.sweepTitle = title;
         c.sweepUnit = unitOf;
         c.sweepSpan = span;
         return c;
     }
-    constexpr ControlSpec Hinted(Hint h) const
+    constexpr ControlRow Hinted(Hint h) const
     {
-        ControlSpec c = *this;
+        ControlRow c = *this;
         c.hint = h;
         return c;
     }
 };
 
-namespace spec {
+namespace table {
 
 inline constexpr bool kTopDown = true;  // a vertical bar: its minimum at the top
 
@@ -224,18 +224,18 @@ constexpr SweepSpan Times(double below, double above)
     return {0, below, above};
 }
 
-constexpr ControlSpec Row(ControlKind kind, int number = 0)
+constexpr ControlRow Row(ControlKind kind, int number = 0)
 {
-    ControlSpec c;
+    ControlRow c;
     c.kind = kind;
     c.number = number;
     return c;
 }
 
-constexpr ControlSpec OfBar(Bar bar, std::int32_t min, std::int32_t max, std::int32_t design, std::int32_t large = 1,
-                            bool vertical = false)
+constexpr ControlRow OfBar(Bar bar, std::int32_t min, std::int32_t max, std::int32_t design, std::int32_t large = 1,
+                           bool vertical = false)
 {
-    ControlSpec c = Row(ControlKind::ScrollBar, Number(bar));
+    ControlRow c = Row(ControlKind::ScrollBar, Number(bar));
     c.form = ValueForm::Units;
     c.ranged = true;
     c.min = min;
@@ -245,31 +245,31 @@ constexpr ControlSpec OfBar(Bar bar, std::int32_t min, std::int32_t max, std::in
     c.vertical = vertical;
     return c;
 }
-constexpr ControlSpec OfButton(Button button)
+constexpr ControlRow OfButton(Button button)
 {
     return Row(ControlKind::Button, Number(button));
 }
-constexpr ControlSpec OfCheck(Check check, bool ticked = false)
+constexpr ControlRow OfCheck(Check check, bool ticked = false)
 {
-    ControlSpec c = Row(ControlKind::CheckBox, Number(check));
+    ControlRow c = Row(ControlKind::CheckBox, Number(check));
     c.form = ValueForm::Switch;
     c.ranged = true;
     c.max = 1;
     c.design = ticked ? 1 : 0;
     return c;
 }
-constexpr ControlSpec OfRadio(Radio radio)
+constexpr ControlRow OfRadio(Radio radio)
 {
-    ControlSpec c = Row(ControlKind::RadioButton, Number(radio));
+    ControlRow c = Row(ControlKind::RadioButton, Number(radio));
     c.form = ValueForm::Camera;
     return c;
 }
 // An air or airfield control with a value: tenths of its unit, a whole
 // number, or a switch.
-constexpr ControlSpec OfValue(ControlKind kind, int number, ValueForm form, std::int32_t min, std::int32_t max,
-                              std::int32_t design)
+constexpr ControlRow OfValue(ControlKind kind, int number, ValueForm form, std::int32_t min, std::int32_t max,
+                             std::int32_t design)
 {
-    ControlSpec c = Row(kind, number);
+    ControlRow c = Row(kind, number);
     c.form = form;
     c.ranged = true;
     c.min = min;
@@ -278,37 +278,37 @@ constexpr ControlSpec OfValue(ControlKind kind, int number, ValueForm form, std:
     c.divisor = form == ValueForm::Tenths ? 10 : 1;
     return c;
 }
-constexpr ControlSpec OfAir(Air air, ValueForm form, std::int32_t min, std::int32_t max, std::int32_t design)
+constexpr ControlRow OfAir(Air air, ValueForm form, std::int32_t min, std::int32_t max, std::int32_t design)
 {
     return OfValue(ControlKind::Air, Number(air), form, min, max, design);
 }
-constexpr ControlSpec OfField(Field field, ValueForm form, std::int32_t min, std::int32_t max, std::int32_t design)
+constexpr ControlRow OfField(Field field, ValueForm form, std::int32_t min, std::int32_t max, std::int32_t design)
 {
     return OfValue(ControlKind::Field, Number(field), form, min, max, design);
 }
-constexpr ControlSpec OfBalance(Balance balance, std::int32_t min, std::int32_t max)
+constexpr ControlRow OfBalance(Balance balance, std::int32_t min, std::int32_t max)
 {
     return OfValue(ControlKind::Balance, Number(balance), ValueForm::Whole, min, max, 0);
 }
 
-constexpr ControlSpec OfAero(Aero aero, ValueForm form, std::int32_t min, std::int32_t max, std::int32_t design)
+constexpr ControlRow OfAero(Aero aero, ValueForm form, std::int32_t min, std::int32_t max, std::int32_t design)
 {
     return OfValue(ControlKind::Aero, Number(aero), form, min, max, design);
 }
 
-constexpr ControlSpec OfPower(Power power, ValueForm form, std::int32_t min, std::int32_t max, std::int32_t design)
+constexpr ControlRow OfPower(Power power, ValueForm form, std::int32_t min, std::int32_t max, std::int32_t design)
 {
     return OfValue(ControlKind::Power, Number(power), form, min, max, design);
 }
 // A word-valued power control at the word of value `design`.
-constexpr ControlSpec OfPowerWord(Power power, std::string_view words, std::int32_t design)
+constexpr ControlRow OfPowerWord(Power power, std::string_view words, std::int32_t design)
 {
-    ControlSpec c = Row(ControlKind::Power, Number(power)).Says(words);
+    ControlRow c = Row(ControlKind::Power, Number(power)).Says(words);
     c.design = design;
     return c;
 }
 
-}  // namespace spec
+}  // namespace table
 
 // One row per control, in the order a script's names are listed
 // (airlark-trace --list-controls): the bars, the buttons, the check boxes,
@@ -317,265 +317,265 @@ constexpr ControlSpec OfPowerWord(Power power, std::string_view words, std::int3
 // clang-format off
 inline constexpr std::array kControls = {
     // The flight controls first, then the settings panel's (wing span on).
-    spec::OfBar(Bar::Throttle, -50, 50, 50, 1, spec::kTopDown).Named("throttle", "%")  // top is 100 %
+    table::OfBar(Bar::Throttle, -50, 50, 50, 1, table::kTopDown).Named("throttle", "%")  // top is 100 %
         .Shows(Box::Throttle, -1, 50)
         .Swept(1, AIRLARK_HINT("airlark::DependenciesWindow", "Газ"),
                Hint{"airlark::DependenciesWindow", "%"}, SweepSpan{})
         .Hinted(AIRLARK_HINT("TForm1", "Ручка газа, % (вверху — 100 %)")),
-    spec::OfBar(Bar::Elevator, -80, 80, 0, 1, spec::kTopDown).Named("elevator", "degrees, nose up < 0")  // top is nose down
+    table::OfBar(Bar::Elevator, -80, 80, 0, 1, table::kTopDown).Named("elevator", "degrees, nose up < 0")  // top is nose down
         .Shows(Box::Elevator, -1, 0, 2)
         .Swept(2, AIRLARK_HINT("airlark::DependenciesWindow", "Руль высоты"),
-               Hint{"airlark::DependenciesWindow", "°"}, spec::Around(10))
+               Hint{"airlark::DependenciesWindow", "°"}, table::Around(10))
         .Hinted(AIRLARK_HINT("TForm1", "Руль высоты (РВ), градусы (минус — нос вверх)")),
-    spec::OfBar(Bar::WingIncidence, -15, 15, 3).Named("incidence", "degrees")
+    table::OfBar(Bar::WingIncidence, -15, 15, 3).Named("incidence", "degrees")
         .Shows(Box::WingIncidence).Kept("wing", "incidence_deg", 6, "degrees")
         .Swept(3, AIRLARK_HINT("airlark::DependenciesWindow", "Угол установки крыла"),
-               Hint{"airlark::DependenciesWindow", "°"}, spec::Around(6))
+               Hint{"airlark::DependenciesWindow", "°"}, table::Around(6))
         .Hinted(AIRLARK_HINT("TForm1", "Угол установки крыла, градусы")),
-    spec::OfBar(Bar::ThrustLine, -90, 90, 0).Named("thrust_line", "degrees")
+    table::OfBar(Bar::ThrustLine, -90, 90, 0).Named("thrust_line", "degrees")
         .Shows(Box::ThrustLine).Kept("propeller", "thrust_line_deg", 13, "degrees")
         .Swept(4, AIRLARK_HINT("airlark::DependenciesWindow", "Выкос винта"),
-               Hint{"airlark::DependenciesWindow", "°"}, spec::Around(15))
+               Hint{"airlark::DependenciesWindow", "°"}, table::Around(15))
         .Hinted(AIRLARK_HINT("TForm1", "Выкос винта: наклон оси тяги, градусы")),
-    spec::OfBar(Bar::PropX, -850, 300, 250).Named("prop_x", "mm")
+    table::OfBar(Bar::PropX, -850, 300, 250).Named("prop_x", "mm")
         .Shows(Box::PropX).Kept("propeller", "x_mm", 11, "millimetres").SlidesWithCg()
         .Swept(7, AIRLARK_HINT("airlark::DependenciesWindow", "Положение винта"),
-               AIRLARK_HINT("airlark::DependenciesWindow", "мм"), spec::Around(200))
+               AIRLARK_HINT("airlark::DependenciesWindow", "мм"), table::Around(200))
         .Hinted(AIRLARK_HINT("TForm1", "Положение винта по X, мм от центра тяжести (вперёд — больше)")),
-    spec::OfBar(Bar::PropY, -250, 250, 0, 1, spec::kTopDown).Named("prop_y", "mm")
+    table::OfBar(Bar::PropY, -250, 250, 0, 1, table::kTopDown).Named("prop_y", "mm")
         .Shows(Box::PropY, -1).Kept("propeller", "y_mm", 12, "millimetres")
         .Hinted(AIRLARK_HINT("TForm1", "Положение винта по Y, мм от центра тяжести (вверх — выше)")),
-    spec::OfBar(Bar::WingX, -150, 150, 0).Named("wing_x", "mm")
+    table::OfBar(Bar::WingX, -150, 150, 0).Named("wing_x", "mm")
         .Shows(Box::WingX).Kept("wing", "x_mm", 4, "millimetres").SlidesWithCg()
         .Swept(5, AIRLARK_HINT("airlark::DependenciesWindow", "Положение крыла"),
-               AIRLARK_HINT("airlark::DependenciesWindow", "мм"), spec::Around(60))
+               AIRLARK_HINT("airlark::DependenciesWindow", "мм"), table::Around(60))
         .Hinted(AIRLARK_HINT("TForm1", "Положение крыла по X, мм от центра тяжести")),
-    spec::OfBar(Bar::WingY, -250, 250, 0, 1, spec::kTopDown).Named("wing_y", "mm")
+    table::OfBar(Bar::WingY, -250, 250, 0, 1, table::kTopDown).Named("wing_y", "mm")
         .Shows(Box::WingY, -1).Kept("wing", "y_mm", 5, "millimetres")
         .Hinted(AIRLARK_HINT("TForm1", "Высота крыла (Y), мм от центра тяжести (вверх — выше)")),
-    spec::OfBar(Bar::StabX, -1000, 1000, -510).Named("stab_x", "mm")
+    table::OfBar(Bar::StabX, -1000, 1000, -510).Named("stab_x", "mm")
         .Shows(Box::StabX).Kept("stabiliser", "x_mm", 9, "millimetres").SlidesWithCg()
         .Swept(6, AIRLARK_HINT("airlark::DependenciesWindow", "Положение стабилизатора"),
-               AIRLARK_HINT("airlark::DependenciesWindow", "мм"), spec::Around(250))
+               AIRLARK_HINT("airlark::DependenciesWindow", "мм"), table::Around(250))
         .Hinted(AIRLARK_HINT("TForm1", "Положение стабилизатора по X, мм от центра тяжести")),
-    spec::OfBar(Bar::StabY, -250, 250, -160, 1, spec::kTopDown).Named("stab_y", "mm")
+    table::OfBar(Bar::StabY, -250, 250, -160, 1, table::kTopDown).Named("stab_y", "mm")
         .Shows(Box::StabY, -1).Kept("stabiliser", "y_mm", 10, "millimetres")
         .Hinted(AIRLARK_HINT("TForm1", "Высота стабилизатора (Y), мм от центра тяжести (вверх — выше)")),
-    spec::OfBar(Bar::Zoom, 50, 700, 350, 30).Named("zoom", "px/m")
+    table::OfBar(Bar::Zoom, 50, 700, 350, 30).Named("zoom", "px/m")
         .Hinted(AIRLARK_HINT("TForm1", "Масштаб следящей камеры, пикселей на метр")),
-    spec::OfBar(Bar::SlowDown, 100, 1500, 100, 30).Named("slow_down", "1/s (a tick's step)")
+    table::OfBar(Bar::SlowDown, 100, 1500, 100, 30).Named("slow_down", "1/s (a tick's step)")
         .Hinted(AIRLARK_HINT("TForm1", "Замедление: шаг времени от 1/100 до 1/1500 с за кадр")),
-    spec::OfBar(Bar::WingSpan, 1, 3000, 1260, 10).Named("wing_span", "mm")
+    table::OfBar(Bar::WingSpan, 1, 3000, 1260, 10).Named("wing_span", "mm")
         .Shows(Box::WingSpan).Kept("wing", "span_mm", 2, "millimetres")
         .Swept(10, AIRLARK_HINT("airlark::DependenciesWindow", "Размах крыла"),
-               AIRLARK_HINT("airlark::DependenciesWindow", "мм"), spec::Times(0.5, 1.5))
+               AIRLARK_HINT("airlark::DependenciesWindow", "мм"), table::Times(0.5, 1.5))
         .Hinted(AIRLARK_HINT("TForm1", "Размах крыла, мм")),
-    spec::OfBar(Bar::StabSpan, 1, 3000, 430, 10).Named("stab_span", "mm")
+    table::OfBar(Bar::StabSpan, 1, 3000, 430, 10).Named("stab_span", "mm")
         .Shows(Box::StabSpan).Kept("stabiliser", "span_mm", 7, "millimetres")
         .Swept(8, AIRLARK_HINT("airlark::DependenciesWindow", "Размах стабилизатора"),
-               AIRLARK_HINT("airlark::DependenciesWindow", "мм"), spec::Times(0.5, 1.5))
+               AIRLARK_HINT("airlark::DependenciesWindow", "мм"), table::Times(0.5, 1.5))
         .Hinted(AIRLARK_HINT("TForm1", "Размах стабилизатора, мм")),
-    spec::OfBar(Bar::WingChord, 1, 1000, 170, 5).Named("wing_chord", "mm")
+    table::OfBar(Bar::WingChord, 1, 1000, 170, 5).Named("wing_chord", "mm")
         .Shows(Box::WingChord).Kept("wing", "chord_mm", 3, "millimetres")
         .Swept(11, AIRLARK_HINT("airlark::DependenciesWindow", "Хорда крыла"),
-               AIRLARK_HINT("airlark::DependenciesWindow", "мм"), spec::Times(0.5, 1.5))
+               AIRLARK_HINT("airlark::DependenciesWindow", "мм"), table::Times(0.5, 1.5))
         .Hinted(AIRLARK_HINT("TForm1", "Хорда крыла, мм")),
-    spec::OfBar(Bar::StabChord, 1, 1000, 90, 5).Named("stab_chord", "mm")
+    table::OfBar(Bar::StabChord, 1, 1000, 90, 5).Named("stab_chord", "mm")
         .Shows(Box::StabChord).Kept("stabiliser", "chord_mm", 8, "millimetres")
         .Swept(9, AIRLARK_HINT("airlark::DependenciesWindow", "Хорда стабилизатора"),
-               AIRLARK_HINT("airlark::DependenciesWindow", "мм"), spec::Times(0.5, 1.5))
+               AIRLARK_HINT("airlark::DependenciesWindow", "мм"), table::Times(0.5, 1.5))
         .Hinted(AIRLARK_HINT("TForm1", "Хорда стабилизатора, мм")),
-    spec::OfBar(Bar::Mass, 30, 4000, 700, 10).Named("mass", "g")
+    table::OfBar(Bar::Mass, 30, 4000, 700, 10).Named("mass", "g")
         .Shows(Box::Mass).Kept("", "mass_g", 1, "grams")
         .Swept(12, AIRLARK_HINT("airlark::DependenciesWindow", "Масса"),
-               AIRLARK_HINT("airlark::DependenciesWindow", "г"), spec::Times(0.5, 2))
+               AIRLARK_HINT("airlark::DependenciesWindow", "г"), table::Times(0.5, 2))
         .Hinted(AIRLARK_HINT("TForm1", "Масса модели, г")),
-    spec::OfBar(Bar::Voltage, 1, 15, 11).Named("voltage", "V")
+    table::OfBar(Bar::Voltage, 1, 15, 11).Named("voltage", "V")
         .Shows(Box::Voltage).Kept("motor", "voltage_v", 17, "volts")
         .Hinted(AIRLARK_HINT("TForm1", "Напряжение аккумулятора, В")),
-    spec::OfBar(Bar::MotorKv, 300, 3000, 1500, 10).Named("motor_kv", "rpm/V")
+    table::OfBar(Bar::MotorKv, 300, 3000, 1500, 10).Named("motor_kv", "rpm/V")
         .Shows(Box::MotorKv).Kept("motor", "kv_rpm_per_v", 16, "rpm per volt")
         .Hinted(AIRLARK_HINT("TForm1", "kV мотора, об/мин на вольт")),
-    spec::OfBar(Bar::PropPitch, 2, 20, 12).Named("prop_pitch", "inches")  // half-inches
+    table::OfBar(Bar::PropPitch, 2, 20, 12).Named("prop_pitch", "inches")  // half-inches
         .Shows(Box::PropPitch, 1, 0, 2).Kept("propeller", "pitch_in", 14, "inches")
         .Hinted(AIRLARK_HINT("TForm1", "Шаг винта, дюймы")),
-    spec::OfBar(Bar::StaticThrust, 1, 1500, 700).Named("static_thrust", "g")
+    table::OfBar(Bar::StaticThrust, 1, 1500, 700).Named("static_thrust", "g")
         .Shows(Box::StaticThrust).Kept("propeller", "static_thrust_g", 15, "grams")
         .Hinted(AIRLARK_HINT("TForm1", "Статическая тяга на полном газе (взвешенная на весах), г")),
 
-    spec::OfButton(Button::Start).Named("start").Hinted(AIRLARK_HINT("TForm1", "Начать полёт")),
-    spec::OfButton(Button::Stop).Named("stop")
+    table::OfButton(Button::Start).Named("start").Hinted(AIRLARK_HINT("TForm1", "Начать полёт")),
+    table::OfButton(Button::Stop).Named("stop")
         .Hinted(AIRLARK_HINT("TForm1", "Остановить: модель в начальную точку, в покое")),
-    spec::OfButton(Button::About).Named("about").Hinted(AIRLARK_HINT("TForm1", "Сведения о программе")),
-    spec::OfButton(Button::ZeroIncidence).Named("zero_incidence").Resets(Bar::WingIncidence),
-    spec::OfButton(Button::ZeroThrustLine).Named("zero_thrust_line").Resets(Bar::ThrustLine),
-    spec::OfButton(Button::ZeroPropX).Named("zero_prop_x").Resets(Bar::PropX),
-    spec::OfButton(Button::ZeroPropY).Named("zero_prop_y").Resets(Bar::PropY),
-    spec::OfButton(Button::ZeroElevator).Named("zero_elevator").Resets(Bar::Elevator),
-    spec::OfButton(Button::ResetStabX).Named("reset_stab_x").Resets(Bar::StabX),
-    spec::OfButton(Button::ZeroWingX).Named("zero_wing_x").Resets(Bar::WingX),
-    spec::OfButton(Button::ZeroStabY).Named("zero_stab_y").Resets(Bar::StabY),
-    spec::OfButton(Button::ZeroWingY).Named("zero_wing_y").Resets(Bar::WingY),
-    spec::OfButton(Button::Settings).Named("settings")
+    table::OfButton(Button::About).Named("about").Hinted(AIRLARK_HINT("TForm1", "Сведения о программе")),
+    table::OfButton(Button::ZeroIncidence).Named("zero_incidence").Resets(Bar::WingIncidence),
+    table::OfButton(Button::ZeroThrustLine).Named("zero_thrust_line").Resets(Bar::ThrustLine),
+    table::OfButton(Button::ZeroPropX).Named("zero_prop_x").Resets(Bar::PropX),
+    table::OfButton(Button::ZeroPropY).Named("zero_prop_y").Resets(Bar::PropY),
+    table::OfButton(Button::ZeroElevator).Named("zero_elevator").Resets(Bar::Elevator),
+    table::OfButton(Button::ResetStabX).Named("reset_stab_x").Resets(Bar::StabX),
+    table::OfButton(Button::ZeroWingX).Named("zero_wing_x").Resets(Bar::WingX),
+    table::OfButton(Button::ZeroStabY).Named("zero_stab_y").Resets(Bar::StabY),
+    table::OfButton(Button::ZeroWingY).Named("zero_wing_y").Resets(Bar::WingY),
+    table::OfButton(Button::Settings).Named("settings")
         .Hinted(AIRLARK_HINT("TForm1", "Показать или скрыть настройки: масса, размеры, силовая установка")),
 
-    spec::OfCheck(Check::Axis).Named("axis").Hinted(AIRLARK_HINT("TForm1", "Рисовать ось тяги винта")),
-    spec::OfCheck(Check::Gravity, true).Named("gravity")
+    table::OfCheck(Check::Axis).Named("axis").Hinted(AIRLARK_HINT("TForm1", "Рисовать ось тяги винта")),
+    table::OfCheck(Check::Gravity, true).Named("gravity")
         .Hinted(AIRLARK_HINT("TForm1", "Сила тяжести в полёте: включена или выключена")),
-    spec::OfCheck(Check::Osd).Named("osd")
+    table::OfCheck(Check::Osd).Named("osd")
         .Hinted(AIRLARK_HINT("TForm1", "Показывать скорость и скороподъёмность (м/с), угол планирования и угол атаки "
                                        "(градусы) и график Cy, Cx крыла")),
-    spec::OfCheck(Check::Vectors).Named("vectors")
+    table::OfCheck(Check::Vectors).Named("vectors")
         .Hinted(AIRLARK_HINT("TForm1", "Показывать векторы подъёмной силы, сопротивления и потока у крыла и стабилизатора")),
 
-    spec::OfRadio(Radio::StaticCamera).Named("camera").Picks("static")
+    table::OfRadio(Radio::StaticCamera).Named("camera").Picks("static")
         .Hinted(AIRLARK_HINT("TForm1", "Неподвижная камера, 60 пикселей на метр")),
-    spec::OfRadio(Radio::FollowingCamera).Named("camera").Picks("following")
+    table::OfRadio(Radio::FollowingCamera).Named("camera").Picks("following")
         .Hinted(AIRLARK_HINT("TForm1", "Камера следует за моделью; масштаб — полосой «Масштаб»")),
-    spec::OfRadio(Radio::Profile)
+    table::OfRadio(Radio::Profile)
         .Hinted(AIRLARK_HINT("TForm1", "Профиль крыла: абстрактный симметричный (другого нет)")),
 
-    spec::Row(ControlKind::Pause).Named("pause")
+    table::Row(ControlKind::Pause).Named("pause")
         .Hinted(AIRLARK_HINT("airlark::MainWindow", "Пауза")),
-    spec::Row(ControlKind::StartTrimmed).Named("start_trimmed")
+    table::Row(ControlKind::StartTrimmed).Named("start_trimmed")
         .Hinted(AIRLARK_HINT("airlark::StabilityWindow", "Пуск в равновесии")),
 
-    spec::OfAir(Air::Wind, ValueForm::Tenths, -150, 150, 0).Named("wind", "m/s, headwind > 0")  // -15 .. 15 m/s
+    table::OfAir(Air::Wind, ValueForm::Tenths, -150, 150, 0).Named("wind", "m/s, headwind > 0")  // -15 .. 15 m/s
         .Hinted(AIRLARK_HINT("airlark::AirDialog", "Ветер, м/с (встречный > 0)")),
-    spec::OfAir(Air::GustAmplitude, ValueForm::Tenths, -100, 100, 20).Named("gust_amplitude", "m/s, up > 0")
+    table::OfAir(Air::GustAmplitude, ValueForm::Tenths, -100, 100, 20).Named("gust_amplitude", "m/s, up > 0")
         .Hinted(AIRLARK_HINT("airlark::AirDialog", "Порыв: амплитуда, м/с (вверх > 0)")),
-    spec::OfAir(Air::GustLength, ValueForm::Tenths, 10, 1000, 200).Named("gust_length", "m")  // 1 .. 100 m
+    table::OfAir(Air::GustLength, ValueForm::Tenths, 10, 1000, 200).Named("gust_length", "m")  // 1 .. 100 m
         .Hinted(AIRLARK_HINT("airlark::AirDialog", "Порыв: длина, м")),
-    spec::Row(ControlKind::Air, Number(Air::Gust)).Named("gust")
+    table::Row(ControlKind::Air, Number(Air::Gust)).Named("gust")
         .Hinted(AIRLARK_HINT("airlark::AirDialog", "Порыв")),
-    spec::OfAir(Air::Turbulence, ValueForm::Tenths, 0, 50, 0).Named("turbulence", "m/s rms, 0 = still")
+    table::OfAir(Air::Turbulence, ValueForm::Tenths, 0, 50, 0).Named("turbulence", "m/s rms, 0 = still")
         .Hinted(AIRLARK_HINT("airlark::AirDialog", "Турбулентность, м/с (СКО, 0 — нет)")),
-    spec::OfAir(Air::TurbulenceSeed, ValueForm::Whole, 0, 99999, 1).Named("turbulence_seed")
+    table::OfAir(Air::TurbulenceSeed, ValueForm::Whole, 0, 99999, 1).Named("turbulence_seed")
         .Hinted(AIRLARK_HINT("airlark::AirDialog", "Турбулентность: номер варианта")),
-    spec::OfAir(Air::WindProfile, ValueForm::Switch, 0, 1, 0).Named("wind_profile")
+    table::OfAir(Air::WindProfile, ValueForm::Switch, 0, 1, 0).Named("wind_profile")
         .Hinted(AIRLARK_HINT("airlark::AirDialog", "Ветер растёт с высотой (как над травой; заданный — на 10 м)")),
-    spec::OfAir(Air::Thermal1X, ValueForm::Tenths, -10000, 10000, 1500).Named("thermal1_x", "m")
+    table::OfAir(Air::Thermal1X, ValueForm::Tenths, -10000, 10000, 1500).Named("thermal1_x", "m")
         .Hinted(AIRLARK_HINT("airlark::AirDialog", "Термик 1: x оси, м")),
-    spec::OfAir(Air::Thermal1Speed, ValueForm::Tenths, 0, 50, 0).Named("thermal1_speed", "m/s, w*; 0 = none")
+    table::OfAir(Air::Thermal1Speed, ValueForm::Tenths, 0, 50, 0).Named("thermal1_speed", "m/s, w*; 0 = none")
         .Hinted(AIRLARK_HINT("airlark::AirDialog", "Термик 1: w* дня, м/с (0 — нет)")),
-    spec::OfAir(Air::Thermal1Radius, ValueForm::Tenths, 10, 1000, 100).Named("thermal1_radius", "m")
+    table::OfAir(Air::Thermal1Radius, ValueForm::Tenths, 10, 1000, 100).Named("thermal1_radius", "m")
         .Hinted(AIRLARK_HINT("airlark::AirDialog", "Термик 1: радиус R прежнего воздуха, м")),
-    spec::OfAir(Air::Thermal2X, ValueForm::Tenths, -10000, 10000, 400).Named("thermal2_x", "m")
+    table::OfAir(Air::Thermal2X, ValueForm::Tenths, -10000, 10000, 400).Named("thermal2_x", "m")
         .Hinted(AIRLARK_HINT("airlark::AirDialog", "Термик 2: x оси, м")),
-    spec::OfAir(Air::Thermal2Speed, ValueForm::Tenths, 0, 50, 0).Named("thermal2_speed", "m/s, w*; 0 = none")
+    table::OfAir(Air::Thermal2Speed, ValueForm::Tenths, 0, 50, 0).Named("thermal2_speed", "m/s, w*; 0 = none")
         .Hinted(AIRLARK_HINT("airlark::AirDialog", "Термик 2: w* дня, м/с (0 — нет)")),
-    spec::OfAir(Air::Thermal2Radius, ValueForm::Tenths, 10, 1000, 100).Named("thermal2_radius", "m")
+    table::OfAir(Air::Thermal2Radius, ValueForm::Tenths, 10, 1000, 100).Named("thermal2_radius", "m")
         .Hinted(AIRLARK_HINT("airlark::AirDialog", "Термик 2: радиус R прежнего воздуха, м")),
-    spec::OfAir(Air::Thermal3X, ValueForm::Tenths, -10000, 10000, 800).Named("thermal3_x", "m")
+    table::OfAir(Air::Thermal3X, ValueForm::Tenths, -10000, 10000, 800).Named("thermal3_x", "m")
         .Hinted(AIRLARK_HINT("airlark::AirDialog", "Термик 3: x оси, м")),
-    spec::OfAir(Air::Thermal3Speed, ValueForm::Tenths, 0, 50, 0).Named("thermal3_speed", "m/s, w*; 0 = none")
+    table::OfAir(Air::Thermal3Speed, ValueForm::Tenths, 0, 50, 0).Named("thermal3_speed", "m/s, w*; 0 = none")
         .Hinted(AIRLARK_HINT("airlark::AirDialog", "Термик 3: w* дня, м/с (0 — нет)")),
-    spec::OfAir(Air::Thermal3Radius, ValueForm::Tenths, 10, 1000, 100).Named("thermal3_radius", "m")
+    table::OfAir(Air::Thermal3Radius, ValueForm::Tenths, 10, 1000, 100).Named("thermal3_radius", "m")
         .Hinted(AIRLARK_HINT("airlark::AirDialog", "Термик 3: радиус R прежнего воздуха, м")),
-    spec::OfAir(Air::ThermalZi, ValueForm::Tenths, 1000, 30000, 14000).Named("thermal_zi", "m")  // 100 .. 3000 m
+    table::OfAir(Air::ThermalZi, ValueForm::Tenths, 1000, 30000, 14000).Named("thermal_zi", "m")  // 100 .. 3000 m
         .Hinted(AIRLARK_HINT("airlark::AirDialog", "Термики: толщина слоя перемешивания zi, м")),
-    spec::OfAir(Air::ThermalSink, ValueForm::Switch, 0, 1, 0).Named("thermal_sink")
+    table::OfAir(Air::ThermalSink, ValueForm::Switch, 0, 1, 0).Named("thermal_sink")
         .Hinted(AIRLARK_HINT("airlark::AirDialog", "Термики: воздух между ними опускается")),
 
-    spec::OfField(Field::Airfield, ValueForm::Switch, 0, 1, 0).Named("airfield")
+    table::OfField(Field::Airfield, ValueForm::Switch, 0, 1, 0).Named("airfield")
         .Hinted(AIRLARK_HINT("airlark::FieldDialog", "Аэродром: земля, полоса, взлёт и посадка")),
-    spec::Row(ControlKind::Field, Number(Field::HandLaunch)).Named("launch_hand")
+    table::Row(ControlKind::Field, Number(Field::HandLaunch)).Named("launch_hand")
         .Hinted(AIRLARK_HINT("airlark::FieldDialog", "Запуск с руки")),
-    spec::OfField(Field::LaunchSpeed, ValueForm::Tenths, 10, 300, 70).Named("launch_speed", "m/s")  // 1 .. 30 m/s
+    table::OfField(Field::LaunchSpeed, ValueForm::Tenths, 10, 300, 70).Named("launch_speed", "m/s")  // 1 .. 30 m/s
         .Hinted(AIRLARK_HINT("airlark::FieldDialog", "Запуск с руки: скорость, м/с")),
-    spec::OfField(Field::LaunchAngle, ValueForm::Tenths, -300, 600, 100).Named("launch_angle", "degrees, climbing > 0")
+    table::OfField(Field::LaunchAngle, ValueForm::Tenths, -300, 600, 100).Named("launch_angle", "degrees, climbing > 0")
         .Hinted(AIRLARK_HINT("airlark::FieldDialog", "Запуск с руки: угол, ° (вверх > 0)")),
-    spec::OfField(Field::MainWheelX, ValueForm::Whole, -300, 500, 60).Named("main_wheel_x", "mm")
+    table::OfField(Field::MainWheelX, ValueForm::Whole, -300, 500, 60).Named("main_wheel_x", "mm")
         .Kept(kWheelsGroup, "main_x_mm", 1, "millimetres")
         .Hinted(AIRLARK_HINT("airlark::FieldDialog", "Основные колёса: X, мм от ЦТ")),
-    spec::OfField(Field::MainWheelY, ValueForm::Whole, -500, 0, -120).Named("main_wheel_y", "mm")
+    table::OfField(Field::MainWheelY, ValueForm::Whole, -500, 0, -120).Named("main_wheel_y", "mm")
         .Kept(kWheelsGroup, "main_y_mm", 2, "millimetres")
         .Hinted(AIRLARK_HINT("airlark::FieldDialog", "Основные колёса: Y, мм от ЦТ")),
-    spec::OfField(Field::TailWheelX, ValueForm::Whole, -1500, 300, -580).Named("tail_wheel_x", "mm")
+    table::OfField(Field::TailWheelX, ValueForm::Whole, -1500, 300, -580).Named("tail_wheel_x", "mm")
         .Kept(kWheelsGroup, "tail_x_mm", 3, "millimetres")
         .Hinted(AIRLARK_HINT("airlark::FieldDialog", "Хвостовое колесо: X, мм от ЦТ")),
-    spec::OfField(Field::TailWheelY, ValueForm::Whole, -500, 200, -30).Named("tail_wheel_y", "mm")
+    table::OfField(Field::TailWheelY, ValueForm::Whole, -500, 200, -30).Named("tail_wheel_y", "mm")
         .Kept(kWheelsGroup, "tail_y_mm", 4, "millimetres")
         .Hinted(AIRLARK_HINT("airlark::FieldDialog", "Хвостовое колесо: Y, мм от ЦТ")),
 
     // An action, not a state: the CG shift (wing, stabiliser and propeller
     // alike) that puts the CG so far behind the leading edge, within their travel.
-    spec::OfBalance(Balance::CgFromLeadingEdge, -1000, 2000).Named("cg_from_leading_edge", "mm")
+    table::OfBalance(Balance::CgFromLeadingEdge, -1000, 2000).Named("cg_from_leading_edge", "mm")
         .ShiftsCg()
         .Hinted(AIRLARK_HINT("airlark::CentringDialog", "ЦТ за передней кромкой крыла, мм")),
-    spec::OfAero(Aero::Laws, ValueForm::Word, 0, 1, 0).Says("designed|textbook").Named("aerodynamics")
+    table::OfAero(Aero::Laws, ValueForm::Word, 0, 1, 0).Says("designed|textbook").Named("aerodynamics")
         .Hinted(AIRLARK_HINT("airlark::MainWindow", "Аэродинамика: как задумано или по учебнику")),
-    spec::OfAero(Aero::FuselageWidth, ValueForm::Whole, 0, 300, 60).Named("fuselage_width", "mm, 0 = none")
+    table::OfAero(Aero::FuselageWidth, ValueForm::Whole, 0, 300, 60).Named("fuselage_width", "mm, 0 = none")
         .Kept("", "fuselage_width", 1, "millimetres")
         .Hinted(AIRLARK_HINT("airlark::MainWindow", "Ширина фюзеляжа, мм (по учебнику: его момент; 0 — нет)")),
     // The model file keeps a taper as the fraction, 0.3 .. 1, to the hundredth.
-    spec::OfAero(Aero::WingTaper, ValueForm::Whole, 30, 100, 100).Named("wing_taper", "%, tip / root chord")
+    table::OfAero(Aero::WingTaper, ValueForm::Whole, 30, 100, 100).Named("wing_taper", "%, tip / root chord")
         .Kept("wing", "taper", 2, "hundredths")
         .Hinted(AIRLARK_HINT("airlark::MainWindow", "Сужение крыла: концевая хорда к корневой, %")),
-    spec::OfAero(Aero::StabTaper, ValueForm::Whole, 30, 100, 100).Named("stab_taper", "%, tip / root chord")
+    table::OfAero(Aero::StabTaper, ValueForm::Whole, 30, 100, 100).Named("stab_taper", "%, tip / root chord")
         .Kept("stabiliser", "taper", 3, "hundredths")
         .Hinted(AIRLARK_HINT("airlark::MainWindow", "Сужение стабилизатора: концевая хорда к корневой, %")),
-    spec::OfAero(Aero::Airfoil, ValueForm::Word, 0, 2, 0).Says("symmetric|clark_y|cambered_plate")
+    table::OfAero(Aero::Airfoil, ValueForm::Word, 0, 2, 0).Says("symmetric|clark_y|cambered_plate")
         .Named("airfoil").Kept("wing", "airfoil", 4, "")
         .Hinted(AIRLARK_HINT("airlark::MainWindow", "Профиль крыла (по учебнику): симметричный, Кларк Y, "
                                                     "изогнутая пластина")),
     // The power system (sim/electric); its motor's Kv is the motor_kv bar.
-    spec::OfPowerWord(Power::System, "designed|electric", 0).Named("power")
+    table::OfPowerWord(Power::System, "designed|electric", 0).Named("power")
         .Hinted(AIRLARK_HINT("airlark::PowerWindow", "Силовая установка: как задумано или аккумулятор, регулятор, мотор, винт")),
-    spec::OfPower(Power::Cells, ValueForm::Whole, 1, 12, 2).Named("cells")
+    table::OfPower(Power::Cells, ValueForm::Whole, 1, 12, 2).Named("cells")
         .Kept(kPowerGroup, "cells", 1, "cells")
         .Hinted(AIRLARK_HINT("airlark::PowerWindow", "Банок в аккумуляторе (последовательно)")),
-    spec::OfPower(Power::Capacity, ValueForm::Whole, 100, 20000, 2200).Named("capacity", "mAh")
+    table::OfPower(Power::Capacity, ValueForm::Whole, 100, 20000, 2200).Named("capacity", "mAh")
         .Kept(kPowerGroup, "capacity_mah", 2, "milliampere-hours")
         .Hinted(AIRLARK_HINT("airlark::PowerWindow", "Ёмкость аккумулятора, мА·ч")),
-    spec::OfPower(Power::CellResistance, ValueForm::Tenths, 0, 1000, 110).Named("cell_resistance", "mOhm per cell")
+    table::OfPower(Power::CellResistance, ValueForm::Tenths, 0, 1000, 110).Named("cell_resistance", "mOhm per cell")
         .Kept(kPowerGroup, "cell_resistance_mohm", 3, "milliohms")
         .Hinted(AIRLARK_HINT("airlark::PowerWindow", "Внутреннее сопротивление банки, мОм")),
-    spec::OfPower(Power::MotorRm, ValueForm::Whole, 1, 2000, 117).Named("motor_rm", "mOhm")
+    table::OfPower(Power::MotorRm, ValueForm::Whole, 1, 2000, 117).Named("motor_rm", "mOhm")
         .Kept(kPowerGroup, "motor_rm_mohm", 4, "milliohms")
         .Hinted(AIRLARK_HINT("airlark::PowerWindow", "Сопротивление обмотки мотора, мОм")),
-    spec::OfPower(Power::MotorIo, ValueForm::Tenths, 0, 100, 5).Named("motor_io", "A")
+    table::OfPower(Power::MotorIo, ValueForm::Tenths, 0, 100, 5).Named("motor_io", "A")
         .Kept(kPowerGroup, "motor_io_a", 5, "amperes")
         .Hinted(AIRLARK_HINT("airlark::PowerWindow", "Ток холостого хода мотора, А")),
-    spec::OfPowerWord(Power::Prop, "apce_8x6|apce_9x6|apce_9x4.5|apce_10x5|apce_10x7|apce_11x7", 2).Named("prop")
+    table::OfPowerWord(Power::Prop, "apce_8x6|apce_9x6|apce_9x4.5|apce_10x5|apce_10x7|apce_11x7", 2).Named("prop")
         .Kept(kPowerGroup, "prop", 6, "a propeller's table")
         .Hinted(AIRLARK_HINT("airlark::PowerWindow", "Винт: таблица UIUC (APC Thin Electric)")),
 };
 // clang-format on
 
 // The control's row; null: no such control.
-constexpr const ControlSpec* SpecOf(ControlKind kind, int number)
+constexpr const ControlRow* RowOfControl(ControlKind kind, int number)
 {
-    for (const ControlSpec& c : kControls)
+    for (const ControlRow& c : kControls)
         if (c.kind == kind && c.number == number) return &c;
     return nullptr;
 }
 
 // The value a word-valued row's word stands for; -1: none of its words.
-constexpr int WordValue(const ControlSpec& c, std::string_view word)
+constexpr int WordValue(const ControlRow& c, std::string_view word)
 {
     return WordValue(c.words, word);
 }
 
 // The row's words as a message lists them: 'designed' or 'textbook'.
-std::string WordsText(const ControlSpec& c);
+std::string WordsText(const ControlRow& c);
 
 // How many rows there are of the kind, and how many of them pass.
 template <class Pass>
 constexpr int CountOf(Pass pass)
 {
     int n = 0;
-    for (const ControlSpec& c : kControls)
+    for (const ControlRow& c : kControls)
         if (pass(c)) ++n;
     return n;
 }
 constexpr int CountOf(ControlKind kind)
 {
-    return CountOf([kind](const ControlSpec& c) { return c.kind == kind; });
+    return CountOf([kind](const ControlRow& c) { return c.kind == kind; });
 }
 
 inline constexpr int kBarCount = CountOf(ControlKind::ScrollBar);
-inline constexpr int kEditCount = CountOf([](const ControlSpec& c) { return c.box != Box{}; });
+inline constexpr int kEditCount = CountOf([](const ControlRow& c) { return c.box != Box{}; });
 inline constexpr int kButtonCount = CountOf(ControlKind::Button);
 inline constexpr int kCheckBoxCount = CountOf(ControlKind::CheckBox);
 inline constexpr int kAirCount = CountOf(ControlKind::Air);
@@ -615,14 +615,14 @@ struct BoxOfBar {
     int divisor;  // 1 or 2
 };
 
-namespace spec {
+namespace table {
 
 // The rows that pass, in the order of key (1, 2, ...); each key once.
 template <std::size_t N, class Key>
-constexpr std::array<const ControlSpec*, N> RowsBy(Key key)
+constexpr std::array<const ControlRow*, N> RowsBy(Key key)
 {
-    std::array<const ControlSpec*, N> rows{};
-    for (const ControlSpec& c : kControls)
+    std::array<const ControlRow*, N> rows{};
+    for (const ControlRow& c : kControls)
         if (const int k = key(c); k >= 1 && k <= int(N)) rows[std::size_t(k - 1)] = &c;
     return rows;
 }
@@ -631,9 +631,9 @@ constexpr std::array<BarRange, kBarCount> Bars()
 {
     std::array<BarRange, kBarCount> bars{};
     const auto rows =
-        RowsBy<kBarCount>([](const ControlSpec& c) { return c.kind == ControlKind::ScrollBar ? c.number : 0; });
+        RowsBy<kBarCount>([](const ControlRow& c) { return c.kind == ControlKind::ScrollBar ? c.number : 0; });
     for (std::size_t i = 0; i < bars.size(); ++i) {
-        const ControlSpec& c = *rows[i];
+        const ControlRow& c = *rows[i];
         bars[i] = {Bar(c.number), c.min, c.max, c.design, c.largeChange, c.vertical};
     }
     return bars;
@@ -642,9 +642,9 @@ constexpr std::array<BarRange, kBarCount> Bars()
 constexpr std::array<BoxOfBar, kEditCount> Boxes()
 {
     std::array<BoxOfBar, kEditCount> boxes{};
-    const auto rows = RowsBy<kEditCount>([](const ControlSpec& c) { return Number(c.box); });
+    const auto rows = RowsBy<kEditCount>([](const ControlRow& c) { return Number(c.box); });
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const ControlSpec& c = *rows[i];
+        const ControlRow& c = *rows[i];
         boxes[i] = {c.box, Bar(c.number), c.sign, c.offset, c.divisor};
     }
     return boxes;
@@ -654,29 +654,29 @@ template <ControlKind Kind, int Count>
 constexpr std::array<AirRange, std::size_t(Count) + 1> ValueRanges()
 {
     std::array<AirRange, std::size_t(Count) + 1> ranges{};  // at the control's number; a click's stays empty
-    for (const ControlSpec& c : kControls)
+    for (const ControlRow& c : kControls)
         if (c.kind == Kind && c.ranged) ranges[std::size_t(c.number)] = {c.min, c.max, c.design};
     return ranges;
 }
 
-constexpr int kCgBarCount = CountOf([](const ControlSpec& c) { return c.cg; });
+constexpr int kCgBarCount = CountOf([](const ControlRow& c) { return c.cg; });
 constexpr std::array<Bar, kCgBarCount> CgBars()
 {
     std::array<Bar, kCgBarCount> bars{};
     std::size_t n = 0;
     for (int number = 1; number <= kBarCount; ++number)
-        if (SpecOf(ControlKind::ScrollBar, number)->cg) bars[n++] = Bar(number);
+        if (RowOfControl(ControlKind::ScrollBar, number)->cg) bars[n++] = Bar(number);
     return bars;
 }
 
-}  // namespace spec
+}  // namespace table
 
 // In the bars' order on the designed form.
-inline constexpr std::array<BarRange, kBarCount> kBars = spec::Bars();
+inline constexpr std::array<BarRange, kBarCount> kBars = table::Bars();
 // In the boxes' order on the designed form.
-inline constexpr std::array<BoxOfBar, kEditCount> kBoxes = spec::Boxes();
+inline constexpr std::array<BoxOfBar, kEditCount> kBoxes = table::Boxes();
 // The bars a CG shift slides alike, in the bars' order.
-inline constexpr std::array<Bar, spec::kCgBarCount> kCgBars = spec::CgBars();
+inline constexpr std::array<Bar, table::kCgBarCount> kCgBars = table::CgBars();
 
 // null for a control that takes no value (Air::Gust, Field::HandLaunch), or a
 // number out of range.
@@ -695,10 +695,10 @@ const AirRange* ValueRangeOf(ControlKind kind, int number);
 // other events.
 constexpr bool ShapesTheModel(ControlKind kind, int number)
 {
-    const ControlSpec* c = SpecOf(kind, number);
+    const ControlRow* c = RowOfControl(kind, number);
     if (!c) return false;
     if (c->shifts) return true;
-    if (c->resets != Bar{}) c = SpecOf(ControlKind::ScrollBar, Number(c->resets));
+    if (c->resets != Bar{}) c = RowOfControl(ControlKind::ScrollBar, Number(c->resets));
     return !c->key.empty();
 }
 

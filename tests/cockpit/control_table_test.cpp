@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/design.h"
-#include "cockpit/control_spec.h"
+#include "cockpit/control_table.h"
 #include "cockpit/controls.h"
 #include "flightlog/headless.h"
 #include "flightlog/script.h"
@@ -32,7 +32,7 @@ std::string Cat(std::initializer_list<std::string_view> parts)
     return out;
 }
 
-std::string What(const ControlSpec& c)
+std::string What(const ControlRow& c)
 {
     return c.script.empty() ? ControlName(c.kind, c.number) : Cat({ControlName(c.kind, c.number), " (", c.script, ")"});
 }
@@ -44,7 +44,7 @@ std::string Line(std::string_view name, std::string_view value = {})
 }
 
 // A value as a script writes it, worked out from the row alone.
-std::string Written(const ControlSpec& c, std::int64_t steps)
+std::string Written(const ControlRow& c, std::int64_t steps)
 {
     const auto decimals = [](std::int64_t v, int divisor) {
         const std::int64_t m = std::llabs(v);
@@ -67,16 +67,16 @@ std::string Written(const ControlSpec& c, std::int64_t steps)
 TEST(ControlTable, EachControlHasOneRow)
 {
     std::set<std::pair<ControlKind, int>> seen;
-    for (const ControlSpec& c : kControls) EXPECT_TRUE(seen.insert({c.kind, c.number}).second) << What(c);
+    for (const ControlRow& c : kControls) EXPECT_TRUE(seen.insert({c.kind, c.number}).second) << What(c);
     const std::pair<ControlKind, int> kinds[] = {
         {ControlKind::ScrollBar, Number(Bar::StaticThrust)}, {ControlKind::Button, Number(Button::Settings)},
         {ControlKind::CheckBox, Number(Check::Vectors)},     {ControlKind::RadioButton, Number(Radio::Profile)},
         {ControlKind::Air, Number(Air::Thermal3Radius)},     {ControlKind::Field, Number(Field::TailWheelY)},
     };
     for (const auto& [kind, last] : kinds)
-        for (int n = 1; n <= last; ++n) EXPECT_NE(SpecOf(kind, n), nullptr) << ControlName(kind, n);
-    EXPECT_NE(SpecOf(ControlKind::Pause, 0), nullptr);
-    EXPECT_NE(SpecOf(ControlKind::StartTrimmed, 0), nullptr);
+        for (int n = 1; n <= last; ++n) EXPECT_NE(RowOfControl(kind, n), nullptr) << ControlName(kind, n);
+    EXPECT_NE(RowOfControl(ControlKind::Pause, 0), nullptr);
+    EXPECT_NE(RowOfControl(ControlKind::StartTrimmed, 0), nullptr);
 }
 
 // A script says every named control by its name, both ends of its range
@@ -85,7 +85,7 @@ TEST(ControlTable, EachControlHasOneRow)
 TEST(ControlTable, EveryNamedRowIsInTheScriptsWithItsRange)
 {
     const std::string list = trace::ControlList();
-    for (const ControlSpec& c : kControls) {
+    for (const ControlRow& c : kControls) {
         if (c.script.empty()) continue;
         SCOPED_TRACE(What(c));
         const ScriptName* named = ScriptNameOf(c.script);
@@ -136,7 +136,7 @@ TEST(ControlTable, EveryNamedRowIsInTheScriptsWithItsRange)
 // come back as written, and a value beyond is refused.
 TEST(ControlTable, EveryKeptRowRoundTripsThroughTheModelFile)
 {
-    for (const ControlSpec& c : kControls) {
+    for (const ControlRow& c : kControls) {
         if (c.key.empty()) continue;
         SCOPED_TRACE(What(c));
         const std::string path = c.group.empty() ? std::string(c.key) : Cat({c.group, ".", c.key});
@@ -197,7 +197,7 @@ TEST(ControlTable, EveryKeptRowRoundTripsThroughTheModelFile)
 // A bar's box shows it by its row, and the box's ends read back as the bar's.
 TEST(ControlTable, EveryBoxRowMatchesItsBar)
 {
-    for (const ControlSpec& c : kControls) {
+    for (const ControlRow& c : kControls) {
         if (c.kind != ControlKind::ScrollBar) continue;
         SCOPED_TRACE(What(c));
         const BoxOfBar* box = BoxShowing(Bar(c.number));
@@ -231,7 +231,7 @@ TEST(ControlTable, EverySweepableRowIsInTheSweepList)
     Simulation sim;
     Cockpit cockpit(sim, '.');
     cockpit.FormCreate();
-    for (const ControlSpec& c : kControls) {
+    for (const ControlRow& c : kControls) {
         if (c.sweepOrder == 0) continue;
         SCOPED_TRACE(What(c));
         ++swept;
@@ -252,8 +252,8 @@ TEST(ControlTable, EverySweepableRowIsInTheSweepList)
 // of the bar it puts back.
 TEST(ControlTable, EveryControlHasAHint)
 {
-    for (const ControlSpec& c : kControls) {
-        const ControlSpec* said = c.resets == Bar{} ? &c : SpecOf(ControlKind::ScrollBar, Number(c.resets));
+    for (const ControlRow& c : kControls) {
+        const ControlRow* said = c.resets == Bar{} ? &c : RowOfControl(ControlKind::ScrollBar, Number(c.resets));
         ASSERT_NE(said, nullptr) << What(c);
         EXPECT_FALSE(said->hint.text.empty()) << What(c);
         EXPECT_FALSE(said->hint.context.empty()) << What(c);
@@ -266,16 +266,16 @@ struct Prepared {
     std::vector<ScriptEvent> events;
 };
 
-std::int32_t Elsewhere(const ControlSpec& c, std::int32_t from)
+std::int32_t Elsewhere(const ControlRow& c, std::int32_t from)
 {
     return from == c.max ? from - 1 : from + 1;
 }
 
-Prepared PrepareFor(const ControlSpec& c)
+Prepared PrepareFor(const ControlRow& c)
 {
     Prepared p;
     for (const BarRange& b : kBars) {
-        const ControlSpec& bar = *SpecOf(ControlKind::ScrollBar, Number(b.id));
+        const ControlRow& bar = *RowOfControl(ControlKind::ScrollBar, Number(b.id));
         p.events.push_back({0, Elsewhere(bar, bar.design), ControlKind::ScrollBar, std::uint8_t(Number(b.id))});
     }
     const auto add = [&p](ControlKind kind, int number, std::int32_t value = 0) {
@@ -293,7 +293,7 @@ Prepared PrepareFor(const ControlSpec& c)
 }
 
 // The row's own event: a step along its range, a click, a tick's change.
-ScriptEvent MoveOf(const ControlSpec& c, const Cockpit& cockpit)
+ScriptEvent MoveOf(const ControlRow& c, const Cockpit& cockpit)
 {
     std::int32_t value = 0;
     if (c.kind == ControlKind::ScrollBar) value = Elsewhere(c, cockpit.ui().bar(Bar(c.number)));
@@ -317,7 +317,7 @@ void Fly(Simulation& sim, Cockpit& cockpit, int ticks)
 // exactly as the flown one does.
 TEST(ControlTable, ShapingIsWhatAModelFileKeepsAndTheReferenceFliesByIt)
 {
-    for (const ControlSpec& c : kControls) {
+    for (const ControlRow& c : kControls) {
         SCOPED_TRACE(What(c));
         const bool shapes = ShapesTheModel(c.kind, c.number);
         const Prepared prep = PrepareFor(c);
