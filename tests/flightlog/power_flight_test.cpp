@@ -262,5 +262,41 @@ TEST(PowerFlight, TheBenchTableIsWhatTheFlightGives)
     EXPECT_LT(table[10].efficiency, 1.0);
 }
 
+// In electric mode the static-thrust and pitch bars are the chain's: greyed,
+// their boxes showing what the standing model gives at full throttle and the
+// table propeller's pitch; the bars keep their recorded positions, which the
+// designed power flies again.
+TEST(PowerFlight, TheChainDecidesTheStaticThrustAndPitchBoxes)
+{
+    const std::string script = kPowerSet + "0 static_thrust 900\n0 prop_pitch 5\n0 throttle 100\n300 power designed\n";
+    double chainThrust = 0;
+    Fly(script, 302, [&](std::int64_t t, const Simulation& s) {
+        if (t == 299) chainThrust = s.readout.StaticThrust;
+    });
+    std::vector<ScriptEvent> events;
+    ASSERT_FALSE(ReadScript(script, events));
+    FlyHeadless(events, 302, '.', [&](std::int64_t t, const Simulation& s, const Cockpit& cockpit) {
+        const ControlState& ui = cockpit.ui();
+        EXPECT_EQ(ui.bar(Bar::StaticThrust), 900);
+        EXPECT_EQ(ui.bar(Bar::PropPitch), 10);
+        if (t == 299) {
+            EXPECT_FALSE(ui.enabled(Bar::StaticThrust));
+            EXPECT_FALSE(ui.enabled(Bar::PropPitch));
+            EXPECT_NEAR(std::stod(ui.edit(Box::StaticThrust)), chainThrust * 100, 1);  // g
+            EXPECT_EQ(ui.edit(Box::PropPitch), "6.0");                                 // the 9x6E's
+            EXPECT_TRUE(ui.enabled(Bar::Mass));
+        }
+        if (t == 302) {
+            EXPECT_TRUE(ui.enabled(Bar::StaticThrust));
+            EXPECT_TRUE(ui.enabled(Bar::PropPitch));
+            EXPECT_EQ(ui.edit(Box::StaticThrust), "900");
+            EXPECT_EQ(ui.edit(Box::PropPitch), "5.0");
+            EXPECT_NEAR(s.readout.StaticThrust, 9.0, 0.05);  // the designed bar's 900 g, the throttle caught up
+        }
+        return true;
+    });
+    EXPECT_GT(chainThrust, 5);
+}
+
 }  // namespace
 }  // namespace airlark
