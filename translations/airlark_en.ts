@@ -1719,8 +1719,16 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
         <translation>The flight has the designed power system: “Flight → Power system” switches on the battery, controller, motor and propeller.</translation>
     </message>
     <message>
-        <source>%1 об/мин, %2 А, %3 В; мощность %4 Вт, на валу %5 Вт, КПД %6 %; израсходовано %7 из %8 мА·ч; осталось %9 мин при этом токе, %10 мин на половине газа.</source>
-        <translation>%1 rpm, %2 A, %3 V; power %4 W, at the shaft %5 W, efficiency %6 %; used %7 of %8 mAh; %9 min left at this current, %10 min at half throttle.</translation>
+        <source>%1 об/мин, %2 А, %3 В; мощность %4 Вт, на валу %5 Вт, КПД %6 %; израсходовано %7 из %8 мА·ч; осталось %9 мин при этом токе.</source>
+        <translation>%1 rpm, %2 A, %3 V; power %4 W, at the shaft %5 W, efficiency %6 %; used %7 of %8 mAh; %9 min left at this current.</translation>
+    </message>
+    <message>
+        <source>В горизонтальном полёте (газ %1 %, %2 м/с, %3 А) — %4 мин.</source>
+        <translation>In level flight (throttle %1 %, %2 m/s, %3 A): %4 min.</translation>
+    </message>
+    <message>
+        <source>Горизонтального полёта нет: при этой настройке его не держит и полный газ.</source>
+        <translation>No level flight: with this setup not even full throttle holds it.</translation>
     </message>
     <message>
         <source>Регулятор снизил мощность: банка ниже 3,0 В под нагрузкой.</source>

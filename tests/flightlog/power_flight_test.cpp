@@ -298,5 +298,47 @@ TEST(PowerFlight, TheChainDecidesTheStaticThrustAndPitchBoxes)
     EXPECT_GT(chainThrust, 5);
 }
 
+// The power window's cruise is where the flight holds its height: started
+// trimmed at the whole percent below the cruise's throttle the model sinks,
+// at the one above it climbs, and the cruise's current lies between theirs.
+TEST(PowerFlight, TheLevelCruiseIsWhereTheTrimmedFlightHoldsItsHeight)
+{
+    Simulation sim;
+    std::vector<ScriptEvent> events;
+    ASSERT_FALSE(ReadScript(kPowerSet, events));
+    FlyHeadless(events, 1, '.', [&](std::int64_t, const Simulation& s, const Cockpit&) {
+        sim = s;
+        return true;
+    });
+    const std::optional<analysis::Cruise> cruise = analysis::LevelCruise(analysis::SetupOf(sim));
+    ASSERT_TRUE(cruise);
+    std::cout << "level cruise at " << cruise->throttle << " %, " << cruise->speed << " m/s, " << cruise->current
+              << " A\n";
+    struct Flown {
+        double climb = 0, current = 0, speed = 0;
+    };
+    const auto fly = [](int throttle) {
+        Flown f;
+        int ticks = 0;
+        Fly(kPowerSet + "0 throttle " + std::to_string(throttle) + "\n1 StartTrimmed\n", 201,
+            [&](std::int64_t t, const Simulation& s) {
+                if (t < 2) return;
+                f.climb += double(s.body.Vy0);
+                ++ticks;
+                f.current = s.readout.Current;
+                f.speed = std::hypot(double(s.body.Vx0), double(s.body.Vy0));
+            });
+        f.climb /= ticks;
+        return f;
+    };
+    const Flown below = fly(int(std::floor(cruise->throttle)));
+    const Flown above = fly(int(std::ceil(cruise->throttle)));
+    EXPECT_LT(below.climb, 0);
+    EXPECT_GT(above.climb, 0);
+    EXPECT_GT(cruise->current, below.current);
+    EXPECT_LT(cruise->current, above.current);
+    EXPECT_NEAR(cruise->speed, above.speed, 0.02 * cruise->speed);
+}
+
 }  // namespace
 }  // namespace airlark
