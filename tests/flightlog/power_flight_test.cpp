@@ -243,17 +243,19 @@ TEST(PowerFlight, TheControlsEndsFlyFinite)
     EXPECT_EQ(flights, 32);
 }
 
+// The flight on the power set after its first tick, standing.
+Simulation StandingPowerSet()
+{
+    Simulation sim;
+    Fly(kPowerSet, 1, [&](std::int64_t, const Simulation& s) { sim = s; });
+    return sim;
+}
+
 // The power window's bench table is what the standing model's propeller
 // gives: its rows at 50 and 100 % are the flight's thrust at those throttles.
 TEST(PowerFlight, TheBenchTableIsWhatTheFlightGives)
 {
-    Simulation sim;
-    std::vector<ScriptEvent> events;
-    ASSERT_FALSE(ReadScript(kPowerSet, events));
-    FlyHeadless(events, 1, '.', [&](std::int64_t, const Simulation& s, const Cockpit&) {
-        sim = s;
-        return true;
-    });
+    const Simulation sim = StandingPowerSet();
     const auto table = analysis::StaticTable(sim.par, sim.power, 11);
     ASSERT_EQ(table.size(), 11u);
     EXPECT_NEAR(table[10].thrust, StandingThrust("0 throttle 100\n"), 1e-3 * table[10].thrust);
@@ -303,13 +305,7 @@ TEST(PowerFlight, TheChainDecidesTheStaticThrustAndPitchBoxes)
 // at the one above it climbs, and the cruise's current lies between theirs.
 TEST(PowerFlight, TheLevelCruiseIsWhereTheTrimmedFlightHoldsItsHeight)
 {
-    Simulation sim;
-    std::vector<ScriptEvent> events;
-    ASSERT_FALSE(ReadScript(kPowerSet, events));
-    FlyHeadless(events, 1, '.', [&](std::int64_t, const Simulation& s, const Cockpit&) {
-        sim = s;
-        return true;
-    });
+    const Simulation sim = StandingPowerSet();
     const std::optional<analysis::Cruise> cruise = analysis::LevelCruise(analysis::SetupOf(sim));
     ASSERT_TRUE(cruise);
     std::cout << "level cruise at " << cruise->throttle << " %, " << cruise->speed << " m/s, " << cruise->current
