@@ -48,6 +48,13 @@ double MinutesLeft(const Parameters& p, const PowerState& state, double current)
     return std::max(0.0, double(p.Capacity) - state.Used) / current / 60;
 }
 
+OverLimits CurrentOverLimits(const Parameters& p, double motorCurrent, double batteryCurrent)
+{
+    const double batteryMax = double(p.BatteryMaxC) * double(p.Capacity) / 3600;  // C x Ah
+    return {p.MotorMaxCurrent > 0 && motorCurrent > double(p.MotorMaxCurrent),
+            p.BatteryMaxC > 0 && batteryCurrent > batteryMax};
+}
+
 std::optional<Cruise> LevelCruise(Setup setup)
 {
     // The climb rate grows with the throttle; where nothing trims (forces

@@ -373,6 +373,8 @@ bool Cockpit::SetPower(Power power, std::int64_t value)
     case Power::MotorRm: par.MotorRm = float(double(v) / 1000.0); break;
     case Power::MotorIo: par.MotorIo = float(double(v) / 10.0); break;
     case Power::Prop: par.Prop = v + 1; break;
+    case Power::MotorMaxA: par.MotorMaxCurrent = float(v); break;
+    case Power::BatteryMaxC: par.BatteryMaxC = float(v); break;
     }
     ChainFiguresUpdate();
     return true;

@@ -1663,6 +1663,14 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
         <translation>Propeller: a UIUC table (APC Thin Electric)</translation>
     </message>
     <message>
+        <source>Наибольший ток мотора, А (0 — не задан)</source>
+        <translation>The motor&apos;s current limit, A (0: none given)</translation>
+    </message>
+    <message>
+        <source>Наибольший ток разряда аккумулятора, C (0 — не задан)</source>
+        <translation>The battery&apos;s discharge limit, C (0: none given)</translation>
+    </message>
+    <message>
         <source>Силовая установка</source>
         <translation>Power system</translation>
     </message>
@@ -1729,6 +1737,14 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
     <message>
         <source>Горизонтального полёта нет: при этой настройке его не держит и полный газ.</source>
         <translation>No level flight: with this setup not even full throttle holds it.</translation>
+    </message>
+    <message>
+        <source>Ток мотора %1 А больше допустимого %2 А.</source>
+        <translation>The motor draws %1 A, over its %2 A limit.</translation>
+    </message>
+    <message>
+        <source>Ток аккумулятора %1 А больше допустимого %2 А (%3 C).</source>
+        <translation>The battery gives %1 A, over its %2 A limit (%3 C).</translation>
     </message>
     <message>
         <source>Регулятор снизил мощность: банка ниже 3,0 В под нагрузкой.</source>

@@ -181,6 +181,17 @@ void PowerWindow::ShowLive()
                     .arg(Fixed(analysis::MinutesLeft(sim.par, sim.power, cruise_->current), 1, decimal));
     else
         text += tr("Горизонтального полёта нет: при этой настройке его не держит и полный газ.");
+    const analysis::OverLimits over = analysis::CurrentOverLimits(sim.par, r.MotorCurrent, r.Current);
+    if (over.motor)
+        text += QLatin1Char(' ') + tr("Ток мотора %1 А больше допустимого %2 А.")
+                                       .arg(Fixed(r.MotorCurrent, 1, decimal))
+                                       .arg(Fixed(double(sim.par.MotorMaxCurrent), 0, decimal));
+    if (over.battery)
+        text += QLatin1Char(' ') +
+                tr("Ток аккумулятора %1 А больше допустимого %2 А (%3 C).")
+                    .arg(Fixed(r.Current, 1, decimal))
+                    .arg(Fixed(double(sim.par.BatteryMaxC) * double(sim.par.Capacity) / 3600, 0, decimal))
+                    .arg(Fixed(double(sim.par.BatteryMaxC), 0, decimal));
     if (r.CutOff) text += QLatin1Char(' ') + tr("Регулятор снизил мощность: банка ниже 3,0 В под нагрузкой.");
     live_->setText(text);
 }

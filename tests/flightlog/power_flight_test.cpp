@@ -336,5 +336,42 @@ TEST(PowerFlight, TheLevelCruiseIsWhereTheTrimmedFlightHoldsItsHeight)
     EXPECT_NEAR(cruise->speed, above.speed, 0.02 * cruise->speed);
 }
 
+// The makers' current limits, when given, are warned of where the flight's
+// currents pass them: the motor's in amperes, the pack's in C of its
+// capacity (25 C of 2.2 Ah is 55 A); not given (0), never.
+TEST(PowerFlight, TheCurrentLimitsAreWhereTheFlightsCurrentsPassThem)
+{
+    const auto flown = [](const std::string& limits) {
+        Simulation flight;
+        Fly(kPowerSet + "0 capacity 2200\n0 throttle 100\n0 start\n" + limits, 50,
+            [&](std::int64_t, const Simulation& s) { flight = s; });
+        return flight;
+    };
+    const Simulation free = flown("");
+    const double motor = free.readout.MotorCurrent, battery = free.readout.Current;
+    std::cout << "full throttle: motor " << motor << " A, battery " << battery << " A\n";
+    ASSERT_GT(battery / 2.2, 2);
+    const analysis::OverLimits none = analysis::CurrentOverLimits(free.par, motor, battery);
+    EXPECT_FALSE(none.motor || none.battery);
+    struct Case {
+        std::string limits;
+        bool motor, battery;
+    };
+    const Case cases[] = {
+        {"0 motor_max_a " + std::to_string(int(std::floor(motor))) + "\n", true, false},
+        {"0 motor_max_a " + std::to_string(int(std::ceil(motor))) + "\n", false, false},
+        {"0 battery_max_c " + std::to_string(int(std::floor(battery / 2.2))) + "\n", false, true},
+        {"0 battery_max_c " + std::to_string(int(std::ceil(battery / 2.2))) + "\n", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.limits);
+        const Simulation s = flown(c.limits);
+        EXPECT_EQ(s.readout.MotorCurrent, float(motor));  // only warned of: the flight is the same
+        const analysis::OverLimits over = analysis::CurrentOverLimits(s.par, s.readout.MotorCurrent, s.readout.Current);
+        EXPECT_EQ(over.motor, c.motor);
+        EXPECT_EQ(over.battery, c.battery);
+    }
+}
+
 }  // namespace
 }  // namespace airlark
