@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analysis/laws_at.h"
 #include "sim/electric.h"
 
 namespace airlark::analysis {
@@ -45,6 +46,37 @@ double MinutesLeft(const Parameters& p, const PowerState& state, double current)
 {
     if (current <= 0) return -1;
     return std::max(0.0, double(p.Capacity) - state.Used) / current / 60;
+}
+
+OverLimits CurrentOverLimits(const Parameters& p, double motorCurrent, double batteryCurrent)
+{
+    const double batteryMax = double(p.BatteryMaxC) * double(p.Capacity) / 3600;  // C x Ah
+    return {p.MotorMaxCurrent > 0 && motorCurrent > double(p.MotorMaxCurrent),
+            p.BatteryMaxC > 0 && batteryCurrent > batteryMax};
+}
+
+std::optional<Cruise> LevelCruise(Setup setup)
+{
+    // The climb rate grows with the throttle; where nothing trims (forces
+    // outweighing gravity) counts as climbing.
+    const auto climbs = [&setup](double throttle) {
+        setup.throttle = float(throttle);
+        const Trim t = FindTrim(setup);
+        return !t.found || t.vy > 0;
+    };
+    if (!climbs(100)) return std::nullopt;
+    double lo = 0, hi = 100;
+    if (climbs(lo)) return std::nullopt;  // climbing gliding: no cruise to find
+    while (hi - lo > 0.05) {
+        const double mid = (lo + hi) / 2;
+        (climbs(mid) ? hi : lo) = mid;
+    }
+    setup.throttle = float((lo + hi) / 2);
+    const Trim t = FindTrim(setup);
+    if (!t.found) return std::nullopt;
+    LawsAt laws(setup);
+    const StepQuantities& q = laws.At(t.vx, t.vy, t.pitch, 0, true);
+    return Cruise{double(setup.throttle), t.speed, double(q.BatteryCurrent)};
 }
 
 }  // namespace airlark::analysis

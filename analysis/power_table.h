@@ -3,8 +3,10 @@
 // throttle against the airspeed, from the battery's present state.
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "analysis/stability.h"
 #include "sim/state.h"
 
 namespace airlark::analysis {
@@ -29,5 +31,23 @@ std::vector<PowerRow> AirspeedTable(const Parameters& p, const PowerState& state
 
 // Minutes the charge left lasts at `current` A; none (negative) without current.
 double MinutesLeft(const Parameters& p, const PowerState& state, double current);
+
+// The makers' limits the currents exceed, when given (par.MotorMaxCurrent,
+// par.BatteryMaxC times the capacity).
+struct OverLimits {
+    bool motor = false, battery = false;
+};
+OverLimits CurrentOverLimits(const Parameters& p, double motorCurrent, double batteryCurrent);
+
+// The level cruise: the throttle at which the setup trims to level flight
+// (FindTrim's climb rate zero, by bisection to 0.05 %), with its airspeed and
+// the battery current the chain draws there, from the battery's present
+// state. None when even full throttle sinks or nothing trims.
+struct Cruise {
+    double throttle = 0;  // %
+    double speed = 0;     // m/s through the air
+    double current = 0;   // A from the battery
+};
+std::optional<Cruise> LevelCruise(Setup setup);
 
 }  // namespace airlark::analysis

@@ -208,6 +208,8 @@ enum class Power : int {
     MotorRm,         // milliohms, the winding's
     MotorIo,         // tenths of an ampere, the no-load current
     Prop,            // the propeller's table
+    MotorMaxA,       // A, the motor's current limit; 0 none given
+    BatteryMaxC,     // C, the battery's continuous discharge limit; 0 none given
 };
 
 constexpr int Number(Bar c)

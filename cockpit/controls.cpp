@@ -145,6 +145,7 @@ Cockpit::Cockpit(Simulation& sim, char decimal, SteadyFlightFinder findSteadyFli
     for (int n = 1; n <= kCheckBoxCount; ++n)
         ui_.checked(Check(n)) = RowOfControl(ControlKind::CheckBox, n)->design != 0;
     ui_.buttonsEnabled.Fill(true);
+    ui_.barsEnabled.Fill(true);
     ui_.buttonsEnabled[Button::Stop] = false;
     for (int n = 1; n <= kAirCount; ++n)
         if (const AirRange* r = AirRangeOf(n)) ui_.airValues[Air(n)] = r->design;
@@ -373,8 +374,31 @@ bool Cockpit::SetPower(Power power, std::int64_t value)
     case Power::MotorRm: par.MotorRm = float(double(v) / 1000.0); break;
     case Power::MotorIo: par.MotorIo = float(double(v) / 10.0); break;
     case Power::Prop: par.Prop = v + 1; break;
+    case Power::MotorMaxA: par.MotorMaxCurrent = float(v); break;
+    case Power::BatteryMaxC: par.BatteryMaxC = float(v); break;
     }
+    ChainFiguresUpdate();
     return true;
+}
+
+// In electric mode the chain decides the static thrust (full throttle
+// standing still on a full pack) and the pitch (the table propeller's): their
+// bars are greyed and their boxes show the chain's figures. The bars keep
+// their positions, so a recording replays as flown and the designed power
+// flies them again.
+void Cockpit::ChainFiguresUpdate()
+{
+    const bool electric = sim_.laws.power == &kElectricPower;
+    for (const Bar bar : {Bar::StaticThrust, Bar::PropPitch}) {
+        ui_.barsEnabled[bar] = !electric;
+        const BoxOfBar* box = BoxShowing(bar);
+        std::int64_t shown = ui_.bar(bar);
+        if (electric && bar == Bar::StaticThrust)
+            shown = std::llround(SolveChain(sim_.par, PowerState{}, 1, 0).thrust * 100.0);  // 0.01 N per gram
+        if (electric && bar == Bar::PropPitch)
+            shown = std::llround(PropellerOf(sim_.par.Prop).pitch / 0.0254 * 2.0);  // half-inches
+        ui_.edit(box->box) = BoxText(*box, shown, decimal_);
+    }
 }
 
 bool Cockpit::MoveBar(Bar bar, std::int64_t position)
@@ -440,6 +464,7 @@ void Cockpit::BarChanged(Bar bar)
         break;                                                                // half-inches; an inch counts as 0.025 m
     case Bar::StaticThrust: par.MaxThrust = float(double(p) / 100.0); break;  // 0.01 N per gram
     }
+    if (bar == Bar::StaticThrust || bar == Bar::PropPitch || bar == Bar::MotorKv) ChainFiguresUpdate();
 }
 
 void Cockpit::WingShapeUpdate()

@@ -80,11 +80,13 @@ struct ControlState {
     bool checked(Check c) const { return checks[c]; }
     bool& checked(Check c) { return checks[c]; }
     bool enabled(Button b) const { return buttonsEnabled[b]; }
+    bool enabled(Bar b) const { return barsEnabled[b]; }  // its box with it
 
     BarPositions bars;
     BoxTexts edits;
     CheckStates checks;
     ButtonStates buttonsEnabled;
+    ByControl<Bar, bool, kBarCount> barsEnabled;
     bool staticCamera = false;
     bool followingCamera = true;
     float scale = 0;  // px/m, the zoom: the zoom bar's and the camera buttons' (the picture's, and the static world's)
@@ -211,6 +213,7 @@ public:
 private:
     bool Handle(ControlKind kind, int number, std::int64_t value);  // Apply's handlers
     void BarChanged(Bar bar);
+    void ChainFiguresUpdate();
     void WingShapeUpdate();
     void StabShapeUpdate();
     void WingLoadingUpdate();

@@ -658,6 +658,8 @@ std::string WriteModel(const Model& model)
         for (std::size_t i = 0; i < kPowerKeyCount; ++i) {
             const PowerKey& k = kPowerKeys[i];
             const std::int32_t v = (*model.power)[i];
+            // A limit not given (its design, 0) stays out, as files without it were written.
+            if (v == 0 && PowerRangeOf(Number(k.power))->design == 0) continue;
             out += Cat({i ? ", \"" : "\"", k.name, "\": "});
             if (k.form == ValueForm::Word)
                 out += Quoted(WordAt(RowOfControl(ControlKind::Power, Number(k.power))->words, v));

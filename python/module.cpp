@@ -309,7 +309,12 @@ std::optional<py::object> PowerKeyValue(const PyModel& m, const std::string& nam
     const auto doc = nlohmann::ordered_json::parse(airlark::models::WriteModel(withSet));
     const auto& set = doc.at(std::string(airlark::models::kPowerGroup));
     const auto it = set.find(name);
-    if (it == set.end()) return std::nullopt;
+    if (it == set.end()) {
+        // A limit not given, which the file leaves out: 0.
+        for (const auto& key : airlark::models::kPowerKeys)
+            if (key.name == name) return py::int_(0);
+        return std::nullopt;
+    }
     if (it->is_string()) return py::str(it->get<std::string>());
     if (it->is_number_integer()) return py::int_(it->get<std::int64_t>());
     return py::float_(it->get<double>());

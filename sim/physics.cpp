@@ -39,6 +39,7 @@ void RecordPropulsion(Simulation& s, float thrust)
         const bool on = s.run.Started;
         r.Rpm = on ? q.Rpm : 0.0f;
         r.Current = on ? q.BatteryCurrent : 0.0f;
+        r.MotorCurrent = on ? q.MotorCurrent : 0.0f;
         r.BatteryVoltage =
             on ? q.BatteryVoltage : float(double(s.par.Cells) * RestCellVoltage(s.power.Used / double(s.par.Capacity)));
         r.PowerIn = on ? float(double(q.BatteryCurrent) * double(q.BatteryVoltage)) : 0.0f;

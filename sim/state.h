@@ -111,6 +111,8 @@ struct Parameters {
     float MotorRm = 0.117f;         // ohm
     float MotorIo = 0.5f;           // A, no-load current
     std::int32_t Prop = 3;          // kPropellerNames[Prop - 1]
+    float MotorMaxCurrent = 0;      // A, the maker's limit; 0 none given (only warned of)
+    float BatteryMaxC = 0;          // C, the pack's continuous limit; 0 none given
 };
 
 // The air each step meets, found by sim/air before the forces from the air's
@@ -159,6 +161,7 @@ struct Readouts {
     // unless started.
     bool Electric = false;
     float Rpm = 0, Current = 0, BatteryVoltage = 0;  // rev/min, A from the battery, V
+    float MotorCurrent = 0;                          // A
     float PowerIn = 0, PowerOut = 0;                 // W, electric from the battery and the propeller's shaft
     float UsedMah = 0;                               // mAh drawn
     float CapacityMah = 0;

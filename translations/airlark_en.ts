@@ -1663,6 +1663,14 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
         <translation>Propeller: a UIUC table (APC Thin Electric)</translation>
     </message>
     <message>
+        <source>Наибольший ток мотора, А (0 — не задан)</source>
+        <translation>The motor&apos;s current limit, A (0: none given)</translation>
+    </message>
+    <message>
+        <source>Наибольший ток разряда аккумулятора, C (0 — не задан)</source>
+        <translation>The battery&apos;s discharge limit, C (0: none given)</translation>
+    </message>
+    <message>
         <source>Силовая установка</source>
         <translation>Power system</translation>
     </message>
@@ -1719,8 +1727,24 @@ The elevator goes to the nearest 0.5° step for it, if that step’s equilibrium
         <translation>The flight has the designed power system: “Flight → Power system” switches on the battery, controller, motor and propeller.</translation>
     </message>
     <message>
-        <source>%1 об/мин, %2 А, %3 В; мощность %4 Вт, на валу %5 Вт, КПД %6 %; израсходовано %7 из %8 мА·ч; осталось %9 мин при этом токе, %10 мин на половине газа.</source>
-        <translation>%1 rpm, %2 A, %3 V; power %4 W, at the shaft %5 W, efficiency %6 %; used %7 of %8 mAh; %9 min left at this current, %10 min at half throttle.</translation>
+        <source>%1 об/мин, %2 А, %3 В; мощность %4 Вт, на валу %5 Вт, КПД %6 %; израсходовано %7 из %8 мА·ч; осталось %9 мин при этом токе.</source>
+        <translation>%1 rpm, %2 A, %3 V; power %4 W, at the shaft %5 W, efficiency %6 %; used %7 of %8 mAh; %9 min left at this current.</translation>
+    </message>
+    <message>
+        <source>В горизонтальном полёте (газ %1 %, %2 м/с, %3 А) — %4 мин.</source>
+        <translation>In level flight (throttle %1 %, %2 m/s, %3 A): %4 min.</translation>
+    </message>
+    <message>
+        <source>Горизонтального полёта нет: при этой настройке его не держит и полный газ.</source>
+        <translation>No level flight: with this setup not even full throttle holds it.</translation>
+    </message>
+    <message>
+        <source>Ток мотора %1 А больше допустимого %2 А.</source>
+        <translation>The motor draws %1 A, over its %2 A limit.</translation>
+    </message>
+    <message>
+        <source>Ток аккумулятора %1 А больше допустимого %2 А (%3 C).</source>
+        <translation>The battery gives %1 A, over its %2 A limit (%3 C).</translation>
     </message>
     <message>
         <source>Регулятор снизил мощность: банка ниже 3,0 В под нагрузкой.</source>

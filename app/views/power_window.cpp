@@ -144,6 +144,8 @@ void PowerWindow::Refresh()
         current.points.emplace_back(r.throttle, r.current);
     }
     plot_->SetSeries({thrust, current});
+    cruise_.reset();
+    if (electric) cruise_ = analysis::LevelCruise(analysis::SetupOf(sim));
     ShowLive();
 }
 
@@ -158,11 +160,9 @@ void PowerWindow::ShowLive()
                "аккумулятор, регулятор, мотор и винт."));
         return;
     }
-    // Half throttle's current standing still: the flight time at a cruise.
-    const auto cruise = analysis::StaticTable(sim.par, sim.power, 3)[1];
     const double left = analysis::MinutesLeft(sim.par, sim.power, r.Current);
     QString text = tr("%1 об/мин, %2 А, %3 В; мощность %4 Вт, на валу %5 Вт, КПД %6 %; израсходовано %7 из %8 мА·ч; "
-                      "осталось %9 мин при этом токе, %10 мин на половине газа.")
+                      "осталось %9 мин при этом токе.")
                        .arg(Fixed(r.Rpm, 0, decimal))
                        .arg(Fixed(r.Current, 1, decimal))
                        .arg(Fixed(r.BatteryVoltage, 2, decimal))
@@ -171,8 +171,27 @@ void PowerWindow::ShowLive()
                        .arg(r.PowerIn > 0 ? Fixed(100.0 * r.PowerOut / r.PowerIn, 0, decimal) : QStringLiteral("—"))
                        .arg(Fixed(r.UsedMah, 0, decimal))
                        .arg(Fixed(r.CapacityMah, 0, decimal))
-                       .arg(left >= 0 ? Fixed(left, 1, decimal) : QStringLiteral("—"))
-                       .arg(Fixed(analysis::MinutesLeft(sim.par, sim.power, cruise.current), 1, decimal));
+                       .arg(left >= 0 ? Fixed(left, 1, decimal) : QStringLiteral("—"));
+    text += QLatin1Char(' ');
+    if (cruise_)
+        text += tr("В горизонтальном полёте (газ %1 %, %2 м/с, %3 А) — %4 мин.")
+                    .arg(Fixed(cruise_->throttle, 0, decimal))
+                    .arg(Fixed(cruise_->speed, 1, decimal))
+                    .arg(Fixed(cruise_->current, 1, decimal))
+                    .arg(Fixed(analysis::MinutesLeft(sim.par, sim.power, cruise_->current), 1, decimal));
+    else
+        text += tr("Горизонтального полёта нет: при этой настройке его не держит и полный газ.");
+    const analysis::OverLimits over = analysis::CurrentOverLimits(sim.par, r.MotorCurrent, r.Current);
+    if (over.motor)
+        text += QLatin1Char(' ') + tr("Ток мотора %1 А больше допустимого %2 А.")
+                                       .arg(Fixed(r.MotorCurrent, 1, decimal))
+                                       .arg(Fixed(double(sim.par.MotorMaxCurrent), 0, decimal));
+    if (over.battery)
+        text += QLatin1Char(' ') +
+                tr("Ток аккумулятора %1 А больше допустимого %2 А (%3 C).")
+                    .arg(Fixed(r.Current, 1, decimal))
+                    .arg(Fixed(double(sim.par.BatteryMaxC) * double(sim.par.Capacity) / 3600, 0, decimal))
+                    .arg(Fixed(double(sim.par.BatteryMaxC), 0, decimal));
     if (r.CutOff) text += QLatin1Char(' ') + tr("Регулятор снизил мощность: банка ниже 3,0 В под нагрузкой.");
     live_->setText(text);
 }

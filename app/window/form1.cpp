@@ -719,9 +719,11 @@ void TForm1::SyncControls()
         QScrollBar* bar = BarWidget(b.id);
         const QSignalBlocker blocker(bar);
         bar->setValue(ui.bar(b.id));
+        bar->setEnabled(ui.enabled(b.id));
     }
     for (const BoxOfBar& box : kBoxes) {
         QLineEdit* edit = BoxWidget(box.box);
+        edit->setEnabled(ui.enabled(box.bar));
         if (edit->hasFocus() && edit->isModified()) continue;  // being typed into
         edit->setText(Text(ui.edit(box.box)));
     }

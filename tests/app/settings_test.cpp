@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -474,15 +475,29 @@ TEST_F(SettingsTest, AFifoAsTheStoreHoldsNothingUp)
 }
 #endif
 
+// Whether the window lets the bar and its box be set by hand.
+bool SetByHand(MainWindow& window, Bar bar, Box box)
+{
+    const auto* b = window.findChild<QScrollBar*>(QString::fromStdString(ObjectName(bar)));
+    const auto* e = window.findChild<QLineEdit*>(QString::fromStdString(ObjectName(box)));
+    EXPECT_EQ(b->isEnabled(), e->isEnabled());
+    return b->isEnabled();
+}
+
 // "Полёт → Силовая установка" chooses the flight's power system: the flight
-// then draws current once started; the store remembers the choice and the
-// power window open, and a store without it (or none) flies as designed.
+// then draws current once started, the chain's static-thrust and pitch bars
+// greyed; the store remembers the choice and the power window open, and a
+// store without it (or none) flies as designed.
 TEST_F(SettingsTest, ThePowerSystemIsChosenInTheMenuAndRemembered)
 {
     {
         Program first(store());
         EXPECT_EQ(first.ui().power(Power::System), 0);
+        EXPECT_TRUE(SetByHand(first.window, Bar::StaticThrust, Box::StaticThrust));
         first.window.findChild<QAction*>(QStringLiteral("actionPowerElectric"))->trigger();
+        EXPECT_FALSE(SetByHand(first.window, Bar::StaticThrust, Box::StaticThrust));
+        EXPECT_FALSE(SetByHand(first.window, Bar::PropPitch, Box::PropPitch));
+        EXPECT_TRUE(SetByHand(first.window, Bar::MotorKv, Box::MotorKv));
         Simulation& sim = first.window.form().sim();
         first.window.form().cockpit().Apply(Button::Start);
         first.window.form().cockpit().Apply(Bar::Throttle, -50);
@@ -508,8 +523,10 @@ TEST_F(SettingsTest, ThePowerSystemIsChosenInTheMenuAndRemembered)
         second.window.recorder().recording().AppendScript(script, airlark::ScriptForm::Named);
         EXPECT_NE(script.find("power electric"), std::string::npos) << script;
         EXPECT_TRUE(second.window.power().isVisible());
+        EXPECT_FALSE(SetByHand(second.window, Bar::StaticThrust, Box::StaticThrust));
         second.window.findChild<QAction*>(QStringLiteral("actionPowerDesigned"))->trigger();
         EXPECT_EQ(second.window.form().sim().laws.power, &kDesignedPower);
+        EXPECT_TRUE(SetByHand(second.window, Bar::PropPitch, Box::PropPitch));
     }
     Program fresh(dir_.filePath(QStringLiteral("none.conf")));
     EXPECT_EQ(fresh.window.form().sim().laws.power, &kDesignedPower);

@@ -144,13 +144,17 @@ TEST(ControlTable, EveryKeptRowRoundTripsThroughTheModelFile)
             Simulation sim;
             Cockpit cockpit(sim, '.');
             cockpit.FormCreate();
-            // An optional key (the textbook laws') at its design value is not written.
-            const bool absent = c.kind == ControlKind::Aero && end == c.design;
+            // An optional key (the textbook laws', a power limit not given) at
+            // its design value is not written; a design power set not at all.
+            const bool absent =
+                (c.kind == ControlKind::Aero || (c.kind == ControlKind::Power && c.design == 0)) && end == c.design;
             EXPECT_EQ(cockpit.Apply(c.kind, c.number, end), !absent);
             const models::Model made = models::ModelFromCockpit(cockpit, "m", "");
             const std::string text = models::WriteModel(made);
             const std::string group = c.group.empty() ? std::string() : Cat({"\"", c.group, "\""});
-            EXPECT_NE(text.find(group), std::string::npos);
+            if (!absent || c.kind != ControlKind::Power) {
+                EXPECT_NE(text.find(group), std::string::npos);
+            }
 
             models::Model read;
             ASSERT_FALSE(models::ParseModel(text, "m.json", read)) << text;

@@ -243,23 +243,134 @@ TEST(PowerFlight, TheControlsEndsFlyFinite)
     EXPECT_EQ(flights, 32);
 }
 
+// The flight on the power set after its first tick, standing.
+Simulation StandingPowerSet()
+{
+    Simulation sim;
+    Fly(kPowerSet, 1, [&](std::int64_t, const Simulation& s) { sim = s; });
+    return sim;
+}
+
 // The power window's bench table is what the standing model's propeller
 // gives: its rows at 50 and 100 % are the flight's thrust at those throttles.
 TEST(PowerFlight, TheBenchTableIsWhatTheFlightGives)
 {
-    Simulation sim;
-    std::vector<ScriptEvent> events;
-    ASSERT_FALSE(ReadScript(kPowerSet, events));
-    FlyHeadless(events, 1, '.', [&](std::int64_t, const Simulation& s, const Cockpit&) {
-        sim = s;
-        return true;
-    });
+    const Simulation sim = StandingPowerSet();
     const auto table = analysis::StaticTable(sim.par, sim.power, 11);
     ASSERT_EQ(table.size(), 11u);
     EXPECT_NEAR(table[10].thrust, StandingThrust("0 throttle 100\n"), 1e-3 * table[10].thrust);
     EXPECT_NEAR(table[5].thrust, StandingThrust("0 throttle 50\n"), 1e-3 * table[5].thrust);
     EXPECT_GT(table[10].efficiency, 0.5);
     EXPECT_LT(table[10].efficiency, 1.0);
+}
+
+// In electric mode the static-thrust and pitch bars are the chain's: greyed,
+// their boxes showing what the standing model gives at full throttle and the
+// table propeller's pitch; the bars keep their recorded positions, which the
+// designed power flies again.
+TEST(PowerFlight, TheChainDecidesTheStaticThrustAndPitchBoxes)
+{
+    const std::string script = kPowerSet + "0 static_thrust 900\n0 prop_pitch 5\n0 throttle 100\n300 power designed\n";
+    double chainThrust = 0;
+    Fly(script, 302, [&](std::int64_t t, const Simulation& s) {
+        if (t == 299) chainThrust = s.readout.StaticThrust;
+    });
+    std::vector<ScriptEvent> events;
+    ASSERT_FALSE(ReadScript(script, events));
+    FlyHeadless(events, 302, '.', [&](std::int64_t t, const Simulation& s, const Cockpit& cockpit) {
+        const ControlState& ui = cockpit.ui();
+        EXPECT_EQ(ui.bar(Bar::StaticThrust), 900);
+        EXPECT_EQ(ui.bar(Bar::PropPitch), 10);
+        if (t == 299) {
+            EXPECT_FALSE(ui.enabled(Bar::StaticThrust));
+            EXPECT_FALSE(ui.enabled(Bar::PropPitch));
+            EXPECT_NEAR(std::stod(ui.edit(Box::StaticThrust)), chainThrust * 100, 1);  // g
+            EXPECT_EQ(ui.edit(Box::PropPitch), "6.0");                                 // the 9x6E's
+            EXPECT_TRUE(ui.enabled(Bar::Mass));
+        }
+        if (t == 302) {
+            EXPECT_TRUE(ui.enabled(Bar::StaticThrust));
+            EXPECT_TRUE(ui.enabled(Bar::PropPitch));
+            EXPECT_EQ(ui.edit(Box::StaticThrust), "900");
+            EXPECT_EQ(ui.edit(Box::PropPitch), "5.0");
+            EXPECT_NEAR(s.readout.StaticThrust, 9.0, 0.05);  // the designed bar's 900 g, the throttle caught up
+        }
+        return true;
+    });
+    EXPECT_GT(chainThrust, 5);
+}
+
+// The power window's cruise is where the flight holds its height: started
+// trimmed at the whole percent below the cruise's throttle the model sinks,
+// at the one above it climbs, and the cruise's current lies between theirs.
+TEST(PowerFlight, TheLevelCruiseIsWhereTheTrimmedFlightHoldsItsHeight)
+{
+    const Simulation sim = StandingPowerSet();
+    const std::optional<analysis::Cruise> cruise = analysis::LevelCruise(analysis::SetupOf(sim));
+    ASSERT_TRUE(cruise);
+    std::cout << "level cruise at " << cruise->throttle << " %, " << cruise->speed << " m/s, " << cruise->current
+              << " A\n";
+    struct Flown {
+        double climb = 0, current = 0, speed = 0;
+    };
+    const auto fly = [](int throttle) {
+        Flown f;
+        int ticks = 0;
+        Fly(kPowerSet + "0 throttle " + std::to_string(throttle) + "\n1 StartTrimmed\n", 201,
+            [&](std::int64_t t, const Simulation& s) {
+                if (t < 2) return;
+                f.climb += double(s.body.Vy0);
+                ++ticks;
+                f.current = s.readout.Current;
+                f.speed = std::hypot(double(s.body.Vx0), double(s.body.Vy0));
+            });
+        f.climb /= ticks;
+        return f;
+    };
+    const Flown below = fly(int(std::floor(cruise->throttle)));
+    const Flown above = fly(int(std::ceil(cruise->throttle)));
+    EXPECT_LT(below.climb, 0);
+    EXPECT_GT(above.climb, 0);
+    EXPECT_GT(cruise->current, below.current);
+    EXPECT_LT(cruise->current, above.current);
+    EXPECT_NEAR(cruise->speed, above.speed, 0.02 * cruise->speed);
+}
+
+// The makers' current limits, when given, are warned of where the flight's
+// currents pass them: the motor's in amperes, the pack's in C of its
+// capacity (25 C of 2.2 Ah is 55 A); not given (0), never.
+TEST(PowerFlight, TheCurrentLimitsAreWhereTheFlightsCurrentsPassThem)
+{
+    const auto flown = [](const std::string& limits) {
+        Simulation flight;
+        Fly(kPowerSet + "0 capacity 2200\n0 throttle 100\n0 start\n" + limits, 50,
+            [&](std::int64_t, const Simulation& s) { flight = s; });
+        return flight;
+    };
+    const Simulation free = flown("");
+    const double motor = free.readout.MotorCurrent, battery = free.readout.Current;
+    std::cout << "full throttle: motor " << motor << " A, battery " << battery << " A\n";
+    ASSERT_GT(battery / 2.2, 2);
+    const analysis::OverLimits none = analysis::CurrentOverLimits(free.par, motor, battery);
+    EXPECT_FALSE(none.motor || none.battery);
+    struct Case {
+        std::string limits;
+        bool motor, battery;
+    };
+    const Case cases[] = {
+        {"0 motor_max_a " + std::to_string(int(std::floor(motor))) + "\n", true, false},
+        {"0 motor_max_a " + std::to_string(int(std::ceil(motor))) + "\n", false, false},
+        {"0 battery_max_c " + std::to_string(int(std::floor(battery / 2.2))) + "\n", false, true},
+        {"0 battery_max_c " + std::to_string(int(std::ceil(battery / 2.2))) + "\n", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.limits);
+        const Simulation s = flown(c.limits);
+        EXPECT_EQ(s.readout.MotorCurrent, float(motor));  // only warned of: the flight is the same
+        const analysis::OverLimits over = analysis::CurrentOverLimits(s.par, s.readout.MotorCurrent, s.readout.Current);
+        EXPECT_EQ(over.motor, c.motor);
+        EXPECT_EQ(over.battery, c.battery);
+    }
 }
 
 }  // namespace

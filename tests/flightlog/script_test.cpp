@@ -148,6 +148,8 @@ TEST(NamedLines, ReadAsTheirNumberedEvents)
         {"13 motor_rm 95", "13 Power5 95"},
         {"13 motor_io 0.6", "13 Power6 6"},
         {"13 prop apce_10x7", "13 Power7 4"},
+        {"13 motor_max_a 30", "13 Power8 30"},
+        {"13 battery_max_c 25", "13 Power9 25"},
         {"\t10\tthrottle  +100\r", "10 ScrollBar5 -50"},
         {"12 aerodynamics textbook", "12 Aero1 1"},
         {"12 fuselage_width 80", "12 Aero2 80"},

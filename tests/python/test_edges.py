@@ -89,7 +89,10 @@ def test_every_key_of_the_file_is_an_attribute(name):
     for key, value in document.items():
         if isinstance(value, dict):
             group = getattr(model, key)
-            assert sorted(dir(group)) == sorted(value), key
+            # A power limit not given (0) is an attribute the file leaves out.
+            left_out = set(dir(group)) - set(value)
+            assert left_out <= {"motor_max_a", "battery_max_c"}, key
+            assert all(getattr(group, name) == 0 for name in left_out), key
             for inner, held in value.items():
                 assert getattr(group, inner) == held, f"{key}.{inner}"
         else:
