@@ -541,10 +541,10 @@ inline constexpr std::array kControls = {
         .Kept(kPowerGroup, "prop", 6, "a propeller's table")
         .Hinted(AIRLARK_HINT("airlark::PowerWindow", "Винт: таблица UIUC (APC Thin Electric)")),
     // The makers' limits, only warned of (0: none given).
-    spec::OfPower(Power::MotorMaxA, ValueForm::Whole, 0, 300, 0).Named("motor_max_a", "A")
+    table::OfPower(Power::MotorMaxA, ValueForm::Whole, 0, 300, 0).Named("motor_max_a", "A")
         .Kept(kPowerGroup, "motor_max_a", 7, "amperes")
         .Hinted(AIRLARK_HINT("airlark::PowerWindow", "Наибольший ток мотора, А (0 — не задан)")),
-    spec::OfPower(Power::BatteryMaxC, ValueForm::Whole, 0, 200, 0).Named("battery_max_c", "C")
+    table::OfPower(Power::BatteryMaxC, ValueForm::Whole, 0, 200, 0).Named("battery_max_c", "C")
         .Kept(kPowerGroup, "battery_max_c", 8, "C")
         .Hinted(AIRLARK_HINT("airlark::PowerWindow", "Наибольший ток разряда аккумулятора, C (0 — не задан)")),
 };
