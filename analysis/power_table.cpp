@@ -23,6 +23,8 @@ PowerRow RowAt(const Parameters& p, const PowerState& state, double throttle, do
     r.powerOut = x.torque * x.omega;
     r.efficiency = r.powerIn > 0 ? std::max(0.0, r.powerOut / r.powerIn) : 0;
     r.cutOff = x.batteryCurrent > 0 && x.cellVoltage < kCutOffCellVoltage;
+    const OverLimits over = CurrentOverLimits(p, x.motorCurrent, x.batteryCurrent);
+    r.overLimit = over.motor || over.battery;
     return r;
 }
 

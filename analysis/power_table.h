@@ -22,6 +22,7 @@ struct PowerRow {
     double powerOut = 0;        // W, the propeller's shaft
     double efficiency = 0;      // powerOut / powerIn; 0 without current
     bool cutOff = false;        // a cell under the controller's cut-off at this load
+    bool overLimit = false;     // a current past a maker's limit given (CurrentOverLimits)
 };
 
 // `points` throttles from 0 to 100 %, standing still.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QColor>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -43,7 +44,11 @@ void Fill(QTableWidget& table, const std::vector<analysis::PowerRow>& rows, bool
         for (int c = 0; c < int(std::size(cells)); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (r.cutOff) item->setForeground(Qt::red);
+            if (r.cutOff) {
+                item->setForeground(Qt::red);
+            } else if (r.overLimit) {
+                item->setForeground(QColor(0xc0, 0x60, 0x00));  // orange: past a maker's current limit
+            }
             table.setItem(i, c, item);
         }
     }

@@ -511,7 +511,17 @@ TEST_F(SettingsTest, ThePowerSystemIsChosenInTheMenuAndRemembered)
         ASSERT_NE(bench, nullptr);
         ASSERT_EQ(bench->rowCount(), 11);
         EXPECT_GT(bench->item(10, 1)->text().toDouble(), 300);  // g
-        EXPECT_FALSE(first.window.power().findChild<QLabel*>(QStringLiteral("powerLive"))->text().isEmpty());
+        const auto* live = first.window.power().findChild<QLabel*>(QStringLiteral("powerLive"));
+        EXPECT_FALSE(live->text().isEmpty());
+        // A motor limit under the flight's current is warned of; none given, nothing.
+        const QString motorWarning = PowerWindow::tr("Ток мотора %1 А больше допустимого %2 А.").section(u'%', 0, 0);
+        EXPECT_FALSE(live->text().contains(motorWarning)) << live->text().toStdString();
+        first.window.form().cockpit().Apply(Power::MotorMaxA, 1);
+        first.window.form().TimerTick();
+        EXPECT_TRUE(live->text().contains(motorWarning)) << live->text().toStdString();
+        first.window.form().cockpit().Apply(Power::MotorMaxA, 0);
+        first.window.form().TimerTick();
+        EXPECT_FALSE(live->text().contains(motorWarning));
         first.window.close();
     }
     {

@@ -371,6 +371,14 @@ TEST(PowerFlight, TheCurrentLimitsAreWhereTheFlightsCurrentsPassThem)
         EXPECT_EQ(over.motor, c.motor);
         EXPECT_EQ(over.battery, c.battery);
     }
+    // The bench table marks its rows alike: idle draws nothing past any limit.
+    Parameters limited = free.par;
+    for (const double limit : {1.0, 300.0}) {
+        limited.MotorMaxCurrent = float(limit);
+        const auto table = analysis::StaticTable(limited, PowerState{}, 2);
+        EXPECT_FALSE(table[0].overLimit);
+        EXPECT_EQ(table[1].overLimit, limit == 1.0);
+    }
 }
 
 }  // namespace
