@@ -33,7 +33,8 @@ T* Control(TForm1& form, Id id)
     return form.findChild<T*>(QString::fromStdString(airlark::ObjectName(id)));
 }
 
-// The widget in the format its name says (.png), written whole or not at all (a full disk keeps the old file).
+}  // namespace
+
 bool SavePicture(QWidget& widget, const QString& path)
 {
     QByteArray png;
@@ -49,8 +50,6 @@ bool SavePicture(QWidget& widget, const QString& path)
     std::fprintf(stderr, "airlark: cannot write %s: %s\n", qPrintable(path), qPrintable(reason));
     return false;
 }
-
-}  // namespace
 
 int TakeScreenshot(TForm1& form, const QString& path, Scene scene)
 {

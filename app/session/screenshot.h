@@ -5,9 +5,14 @@
 
 #include <QString>
 
+class QWidget;
 class TForm1;
 
 namespace airlark {
+
+// The widget in the format its name says (.png), written whole or not at all
+// (a full disk keeps the old file); false, told on standard error, on a fault.
+bool SavePicture(QWidget& widget, const QString& path);
 
 enum class Scene {
     Flight,    // the display and the vectors on

@@ -13,26 +13,19 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QPushButton>
-#include <QSaveFile>
 
 #include "app/files/model_menu.h"
 #include "app/files/report_export.h"
 #include "app/session/main_window.h"
-#include "app/window/fonts.h"
-#include "app/window/language.h"
+#include "app/session/screenshot.h"
+#include "tests/app/shot.h"
 #include "timer/hr_timer.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const std::optional<airlark::Language> language =
-        argc == 3 ? airlark::ParseLanguage(QString::fromLocal8Bit(argv[2])) : airlark::Language::Russian;
-    if (argc < 2 || argc > 3 || !language) {
-        std::fprintf(stderr, "usage: %s FOLDER [ru|en]\n", argv[0]);
-        return 2;
-    }
-    airlark::RegisterFontSubstitutes();
-    airlark::SetLanguage(*language);
+    const std::optional<airlark::Language> language = airlark::testing::ShotSetUp(argc, argv, "FOLDER");
+    if (!language) return 2;
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     airlark::MainWindow window(',');
     window.form().HRTimer()->SetEnabled(false);
@@ -48,11 +41,7 @@ int main(int argc, char** argv)
     dialog->adjustSize();
     QCoreApplication::processEvents();
 
-    QSaveFile out(folder.filePath(QStringLiteral("centring.png")));
-    if (!out.open(QIODevice::WriteOnly) || !dialog->grab().save(&out, "PNG") || !out.commit()) {
-        std::fprintf(stderr, "cannot write centring.png\n");
-        return 1;
-    }
+    if (!airlark::SavePicture(*dialog, folder.filePath(QStringLiteral("centring.png")))) return 1;
     const QString fault = window.report().Write(folder.filePath(QStringLiteral("report.pdf")));
     if (!fault.isEmpty()) {
         std::fprintf(stderr, "%s\n", fault.toLocal8Bit().constData());

@@ -13,26 +13,17 @@
 #include <QDir>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QSaveFile>
 
 #include "analysis/design.h"
 #include "app/files/model_menu.h"
 #include "app/session/main_window.h"
+#include "app/session/screenshot.h"
 #include "app/views/dependencies_window.h"
 #include "app/views/xy_plot.h"
-#include "app/window/fonts.h"
-#include "app/window/language.h"
+#include "tests/app/shot.h"
 #include "timer/hr_timer.h"
 
 namespace {
-
-bool Save(QWidget& w, const QString& file)
-{
-    QSaveFile out(file);
-    if (out.open(QIODevice::WriteOnly) && w.grab().save(&out, "PNG") && out.commit()) return true;
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-    return false;
-}
 
 // The mouse resting over a value of the plot.
 void Hover(airlark::XyPlot& plot, QPointF value)
@@ -47,14 +38,8 @@ void Hover(airlark::XyPlot& plot, QPointF value)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const std::optional<airlark::Language> language =
-        argc == 3 ? airlark::ParseLanguage(QString::fromLocal8Bit(argv[2])) : airlark::Language::Russian;
-    if (argc < 2 || argc > 3 || !language) {
-        std::fprintf(stderr, "usage: %s DIR [ru|en]\n", argv[0]);
-        return 2;
-    }
-    airlark::RegisterFontSubstitutes();
-    airlark::SetLanguage(*language);
+    const std::optional<airlark::Language> language = airlark::testing::ShotSetUp(argc, argv, "DIR");
+    if (!language) return 2;
     airlark::MainWindow window(',');
     window.form().HRTimer()->SetEnabled(false);
     window.show();
@@ -83,16 +68,16 @@ int main(int argc, char** argv)
     settle();
     const auto& sweepPoints = tool.sweepPlot().series().at(0).points;
     Hover(tool.sweepPlot(), sweepPoints.at(sweepPoints.size() / 4));
-    if (!Save(tool, dir.filePath(QStringLiteral("dependencies-sweep.png")))) return 1;
+    if (!airlark::SavePicture(tool, dir.filePath(QStringLiteral("dependencies-sweep.png")))) return 1;
 
     tool.ShowPage(airlark::DependenciesWindow::kLocusPage);
     settle();
     const auto& roots = tool.locusPlot().series().at(0).points;
     Hover(tool.locusPlot(), roots.at(roots.size() / 3));
-    if (!Save(tool, dir.filePath(QStringLiteral("dependencies-locus.png")))) return 1;
+    if (!airlark::SavePicture(tool, dir.filePath(QStringLiteral("dependencies-locus.png")))) return 1;
 
     tool.ShowPage(airlark::DependenciesWindow::kPolarPage);
     settle();
-    if (!Save(tool, dir.filePath(QStringLiteral("dependencies-polar.png")))) return 1;
+    if (!airlark::SavePicture(tool, dir.filePath(QStringLiteral("dependencies-polar.png")))) return 1;
     return 0;
 }

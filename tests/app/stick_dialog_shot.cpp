@@ -11,30 +11,23 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
 #include "app/controls/stick_control.h"
 #include "app/controls/stick_dialog.h"
-#include "app/window/fonts.h"
+#include "app/session/screenshot.h"
 #include "app/window/form1.h"
-#include "app/window/language.h"
+#include "tests/app/shot.h"
 #include "tests/input/virtual_stick.h"
 #include "timer/hr_timer.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const std::optional<airlark::Language> language =
-        argc == 3 ? airlark::ParseLanguage(QString::fromLocal8Bit(argv[2])) : airlark::Language::Russian;
-    if (argc < 2 || argc > 3 || !language) {
-        std::fprintf(stderr, "usage: %s FILE.png [ru|en]\n", argv[0]);
-        return 2;
-    }
-    airlark::RegisterFontSubstitutes();
-    airlark::SetLanguage(*language);
+    const std::optional<airlark::Language> language = airlark::testing::ShotSetUp(argc, argv, "FILE.png");
+    if (!language) return 2;
     QTemporaryDir dir;
     TForm1 form(',');
     form.HRTimer()->SetEnabled(false);
@@ -67,11 +60,7 @@ int main(int argc, char** argv)
         QCoreApplication::processEvents();
     }
 
-    QSaveFile out(QString::fromLocal8Bit(argv[1]));
-    if (!out.open(QIODevice::WriteOnly) || !dialog.grab().save(&out, "PNG") || !out.commit()) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
-        return 1;
-    }
+    if (!airlark::SavePicture(dialog, QString::fromLocal8Bit(argv[1]))) return 1;
     stick.Detach();  // before SDL's joystick subsystem closes
     return 0;
 }
